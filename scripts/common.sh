@@ -1,0 +1,50 @@
+# Shared by scripts/run and scripts/test: installs what a fresh Debian or Ubuntu machine lacks.
+# Sourced, not run.
+
+HOBWRIGHT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages the build, the tests and the application need.
+HOBWRIGHT_PACKAGES=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+    nlohmann-json3-dev
+    fonts-material-design-icons-iconfont
+)
+# npm fetches the embedded monospace font; a machine may have it from elsewhere than apt.
+command -v npm >/dev/null 2>&1 || HOBWRIGHT_PACKAGES+=(npm)
+
+hobwright_missing_packages() {
+    local missing=()
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    echo "${missing[@]:-}"
+}
+
+hobwright_install_packages() {
+    local missing
+    missing=$(hobwright_missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Missing packages: $missing (install them with your package manager)" >&2
+        return 1
+    fi
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: $missing"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures (once) and builds a build folder: hobwright_build DIR [cmake options...]
+hobwright_build() {
+    local dir="$1"
+    shift
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$HOBWRIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    fi
+    cmake --build "$dir" -j "$(nproc)"
+}

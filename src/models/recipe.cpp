@@ -1,0 +1,164 @@
+#include "models/recipe.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace hobwright {
+
+namespace {
+constexpr std::size_t temperatureByte = 2;
+constexpr std::size_t controlByte = 3;
+constexpr std::size_t hoursByte = 4;
+constexpr std::size_t minutesByte = 5;
+constexpr std::size_t secondsByte = 6;
+// Temperatures above 255 °F are stored as the temperature minus 255 with the rollover bit set.
+constexpr int rolloverOffset = 255;
+constexpr qint64 secondsPerHour = 3600;
+constexpr qint64 secondsPerMinute = 60;
+} // namespace
+
+Recipe::Recipe(QString name, SettingsBytes settings)
+    : name_(std::move(name)), settings_(std::move(settings)) {}
+
+Recipe Recipe::fromBytes(const QByteArray& bytes) {
+    if (bytes.size() != recordSize) {
+        throw std::invalid_argument("Recipe data must be 36 bytes");
+    }
+    qsizetype nameLength = 0;
+    while (nameLength < nameSize && bytes[nameLength] != '\0') {
+        ++nameLength;
+    }
+    QString name = QString::fromLatin1(bytes.constData(), nameLength);
+    SettingsBytes settings(bytes.begin() + nameSize, bytes.end());
+    return Recipe(std::move(name), std::move(settings));
+}
+
+QByteArray Recipe::toBytes() const {
+    QByteArray record(recordSize, '\0');
+    const qsizetype nameLength = std::min<qsizetype>(name_.size(), nameSize);
+    for (qsizetype i = 0; i < nameLength; ++i) {
+        record[i] = static_cast<char>(name_.at(i).unicode() & 0xFF);
+    }
+    const std::size_t copied = std::min<std::size_t>(settings_.size(), settingsSize - 1);
+    for (std::size_t i = 0; i < copied; ++i) {
+        record[nameSize + static_cast<qsizetype>(i)] = static_cast<char>(settings_[i]);
+    }
+    unsigned sum = 0;
+    for (qsizetype i = 0; i < recordSize - 1; ++i) {
+        sum += static_cast<std::uint8_t>(record[i]);
+    }
+    record[recordSize - 1] = static_cast<char>(sum & 0xFF);
+    return record;
+}
+
+Recipe Recipe::copyWith(const QString& newName) const { return Recipe(newName, settings_); }
+
+int Recipe::temperature() const {
+    if (settings_.size() <= controlByte) {
+        return 0;
+    }
+    return settings_[temperatureByte] + (controlInfo().rollover ? rolloverOffset : 0);
+}
+
+void Recipe::setTemperature(int fahrenheit) {
+    if (fahrenheit < minTemperature || fahrenheit > maxTemperature) {
+        throw std::range_error("Temperature must be 75-510°F");
+    }
+    const bool rollover = fahrenheit > rolloverOffset;
+    const ControlInfo info = controlInfo().copyWith(rollover);
+    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
+    settings_[temperatureByte] =
+        static_cast<std::uint8_t>(rollover ? fahrenheit - rolloverOffset : fahrenheit);
+    settings_[controlByte] = info.encode();
+}
+
+std::chrono::seconds Recipe::timer() const {
+    if (settings_.size() <= secondsByte) {
+        return std::chrono::seconds(0);
+    }
+    return std::chrono::seconds(settings_[hoursByte] * secondsPerHour +
+                                settings_[minutesByte] * secondsPerMinute + settings_[secondsByte]);
+}
+
+void Recipe::setTimer(std::chrono::seconds duration) {
+    const qint64 total = duration.count();
+    if (total < 0) {
+        throw std::range_error("Timer cannot be negative");
+    }
+    const qint64 hours = total / secondsPerHour;
+    if (hours > maxTimerHours) {
+        throw std::range_error("Timer hours cannot exceed 255");
+    }
+    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
+    settings_[hoursByte] = static_cast<std::uint8_t>(hours);
+    settings_[minutesByte] = static_cast<std::uint8_t>((total % secondsPerHour) / secondsPerMinute);
+    settings_[secondsByte] = static_cast<std::uint8_t>(total % secondsPerMinute);
+}
+
+ControlInfo Recipe::controlInfo() const {
+    if (settings_.size() <= controlByte) {
+        return ControlInfo{};
+    }
+    return ControlInfo::fromByte(settings_[controlByte]);
+}
+
+void Recipe::setControlInfo(const ControlInfo& info) {
+    const bool rollover = temperature() > rolloverOffset;
+    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
+    settings_[controlByte] = info.copyWith(rollover).encode();
+}
+
+QString Recipe::formatTimer(std::chrono::seconds duration) {
+    const qint64 total = duration.count();
+    const qint64 hours = total / secondsPerHour;
+    const qint64 minutes = total / secondsPerMinute;
+    const qint64 seconds = total % secondsPerMinute;
+    if (total == 0) {
+        return QString();
+    }
+    if (hours >= 1) {
+        return QStringLiteral("%1h %2m").arg(hours).arg(minutes % 60);
+    }
+    if (minutes >= 1) {
+        return seconds == 0 ? QStringLiteral("%1m").arg(minutes)
+                            : QStringLiteral("%1m%2s").arg(minutes).arg(seconds);
+    }
+    return QStringLiteral("%1s").arg(total);
+}
+
+QString Recipe::timerDisplay() const { return formatTimer(timer()); }
+
+QString Recipe::temperatureDisplay() const {
+    return QString::number(temperature()) + QStringLiteral("°F");
+}
+
+QString Recipe::fullDescription() const {
+    const ControlInfo info = controlInfo();
+    QStringList parts{temperatureDisplay()};
+    const bool timed = hasTimer();
+    if (timed) {
+        parts << timerDisplay();
+    }
+    parts << QStringLiteral("[%1]").arg(label(info.intensity));
+    if (timed) {
+        parts << QStringLiteral("(%1)").arg(label(info.timerStart));
+        if (info.timerEnd != TimerEnd::off) {
+            parts << QStringLiteral("→") + label(info.timerEnd);
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Recipe::settingsHex() const {
+    QString hex;
+    hex.reserve(static_cast<qsizetype>(settings_.size()) * 2);
+    for (std::uint8_t byte : settings_) {
+        hex += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return hex;
+}
+
+QString Recipe::toString() const { return name_ + QStringLiteral(": ") + fullDescription(); }
+
+} // namespace hobwright

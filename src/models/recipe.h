@@ -1,0 +1,76 @@
+#pragma once
+
+#include "models/control_byte.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace hobwright {
+
+using SettingsBytes = std::vector<std::uint8_t>;
+
+class Recipe;
+using RecipeList = std::vector<Recipe>;
+
+// One stored cooking program: a name and the eight settings bytes of its 36-byte record.
+// Record layout: name (28 bytes, one byte per character, zero-padded), then settings bytes
+//   0-1 not interpreted, 2 temperature, 3 control byte, 4-6 timer h/m/s, 7 checksum.
+// Everything but the name is derived from the bytes on each call.
+class Recipe {
+public:
+    static constexpr int recordSize = 36;
+    static constexpr int nameSize = 28;
+    static constexpr int settingsSize = 8;
+    static constexpr int minTemperature = 75;
+    static constexpr int maxTemperature = 510;
+    static constexpr int maxTimerHours = 255;
+
+    explicit Recipe(QString name = QString(), SettingsBytes settings = SettingsBytes(settingsSize, 0));
+
+    // Decodes one record. Throws std::invalid_argument unless `bytes` holds exactly 36 bytes.
+    static Recipe fromBytes(const QByteArray& bytes);
+
+    // A fresh record with the checksum computed; names are cut to 28 characters.
+    QByteArray toBytes() const;
+
+    Recipe copyWith(const QString& newName) const;
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+
+    const SettingsBytes& settings() const { return settings_; }
+    void setSettings(SettingsBytes settings) { settings_ = std::move(settings); }
+
+    // Degrees Fahrenheit: the temperature byte, plus 255 when the rollover bit is set.
+    int temperature() const;
+    // Throws std::range_error "Temperature must be 75-510°F" outside that range.
+    void setTemperature(int fahrenheit);
+
+    std::chrono::seconds timer() const;
+    bool hasTimer() const { return timer().count() > 0; }
+    // Throws std::range_error when the duration is negative or has more than 255 whole hours.
+    void setTimer(std::chrono::seconds duration);
+
+    ControlInfo controlInfo() const;
+    // The rollover bit is always taken from the current temperature, never from `info`.
+    void setControlInfo(const ControlInfo& info);
+
+    QString timerDisplay() const;
+    QString temperatureDisplay() const;
+    QString fullDescription() const;
+    QString settingsHex() const;
+    QString toString() const;
+
+    // "1h 30m", "5m", "5m30s", "45s"; "" for zero.
+    static QString formatTimer(std::chrono::seconds duration);
+
+private:
+    QString name_;
+    SettingsBytes settings_;
+};
+
+} // namespace hobwright

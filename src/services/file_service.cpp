@@ -1,0 +1,90 @@
+#include "services/file_service.h"
+
+#include "services/atomic_file_writer.h"
+#include "utils/errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace hobwright {
+
+namespace {
+
+bool allBytesAre(const QByteArray& bytes, qsizetype from, qsizetype count, char value) {
+    const auto begin = bytes.cbegin() + from;
+    return std::all_of(begin, begin + count, [value](char byte) { return byte == value; });
+}
+
+constexpr char emptyByte = static_cast<char>(0xFF);
+
+} // namespace
+
+QString FileService::invalidSizeMessage(qint64 size) {
+    return QStringLiteral("Invalid file size: expected %1, got %2").arg(fileSize).arg(size);
+}
+
+RecipeList FileService::loadFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+    }
+    if (info.size() != fileSize) {
+        throw FormatError(invalidSizeMessage(info.size()));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    const QByteArray bytes = file.read(fileSize + 1);
+    if (bytes.size() != fileSize) {
+        throw FormatError(invalidSizeMessage(bytes.size()));
+    }
+    return parseRecipes(bytes);
+}
+
+RecipeList FileService::parseRecipes(const QByteArray& bytes) {
+    RecipeList recipes;
+    qsizetype position = 0;
+    int inBlock = 0;
+    while (position + Recipe::recordSize <= bytes.size()) {
+        // A separator is looked for only after exactly seven records; if it is not there the
+        // count passes seven and the rest of the file is read as one run of records.
+        if (inBlock == recordsPerBlock && position + separatorSize <= bytes.size() &&
+            allBytesAre(bytes, position, separatorSize, emptyByte)) {
+            position += separatorSize;
+            inBlock = 0;
+            continue;
+        }
+        if (allBytesAre(bytes, position, Recipe::recordSize, emptyByte)) {
+            break;
+        }
+        Recipe recipe = Recipe::fromBytes(bytes.mid(position, Recipe::recordSize));
+        if (!recipe.name().isEmpty()) {
+            recipes.push_back(std::move(recipe));
+        }
+        position += Recipe::recordSize;
+        ++inBlock;
+    }
+    return recipes;
+}
+
+QByteArray FileService::buildFileData(const RecipeList& recipes) {
+    QByteArray data(fileSize, emptyByte);
+    const int count = std::min<int>(static_cast<int>(recipes.size()), maxRecipes);
+    for (int slot = 0; slot < count; ++slot) {
+        const QByteArray record = recipes[static_cast<std::size_t>(slot)].toBytes();
+        std::copy(record.cbegin(), record.cend(), data.begin() + slotOffset(slot));
+    }
+    return data;
+}
+
+void FileService::saveFile(const QString& path, const RecipeList& recipes) {
+    AtomicFileWriter::write(path, buildFileData(recipes));
+}
+
+} // namespace hobwright

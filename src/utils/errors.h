@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace hobwright {
+
+// Failures carry the text the user sees; commands catch them and show what().
+class HobwrightError : public std::runtime_error {
+public:
+    explicit HobwrightError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
+
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// A file could not be found, read or written.
+class FileSystemError : public HobwrightError {
+public:
+    FileSystemError(const QString& message, const QString& path)
+        : HobwrightError(message), path_(path) {}
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// Data that does not have the expected form.
+class FormatError : public HobwrightError {
+public:
+    using HobwrightError::HobwrightError;
+};
+
+} // namespace hobwright

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QString>
+
+#include <chrono>
+
+namespace hobwright::testing {
+
+// A recipe as the application would make it: settings bytes 0 and 1 zero, the given values set
+// through the setters.
+Recipe makeRecipe(const QString& name, int fahrenheit,
+                  std::chrono::seconds timer = std::chrono::seconds(0),
+                  Intensity intensity = Intensity::low,
+                  TimerStart timerStart = TimerStart::immediate, TimerEnd timerEnd = TimerEnd::off);
+
+// Writes `bytes` to `path`, replacing the file; false when that failed.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+} // namespace hobwright::testing
