@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QRectF>
+#include <QSettings>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace hobwright {
+
+// The unit temperatures are shown in; records always store degrees Fahrenheit.
+enum class TemperatureUnit { fahrenheit, celsius };
+
+// The application's preferences over the platform's own per-user store (QSettings): display unit,
+// recent files, window bounds. Every read works before init() and gives the default; every write
+// before init() does nothing.
+class SettingsService {
+public:
+    SettingsService();
+    ~SettingsService();
+
+    // Opens the store. Called once at start-up before anything reads settings.
+    void init();
+
+    TemperatureUnit getTemperatureUnit() const;
+    void setTemperatureUnit(TemperatureUnit unit);
+
+    // Whole degrees Fahrenheit to whole degrees Celsius, for display; halves round away from zero.
+    static int fahrenheitToCelsius(int fahrenheit);
+
+    // Most recent first, at most five.
+    QStringList getRecentFiles() const;
+    void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+    void clearRecentFiles();
+
+    // Stored bounds are used only when all four values are there, at least 800 by 600, and the
+    // top-left corner is not negative.
+    std::optional<QRectF> getWindowBounds() const;
+    void saveWindowBounds(const QRectF& bounds);
+
+private:
+    std::unique_ptr<QSettings> _prefs;
+};
+
+// The application's one settings store.
+SettingsService& settingsService();
+
+} // namespace hobwright

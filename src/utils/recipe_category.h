@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace hobwright {
+
+// A category derived from a recipe's name; never stored. The order is the category filter's.
+enum class RecipeCategory {
+    proteins,
+    seafood,
+    eggs,
+    dairy,
+    chocolate,
+    vegetables,
+    stocks,
+    beverages,
+    candy,
+    frying,
+    grains,
+    other
+};
+
+class RecipeCategoryUtils {
+public:
+    static RecipeCategory getCategory(const QString& name);
+
+    // "All" followed by every category's display name, in order.
+    static QStringList categoryNames();
+
+    static QString displayName(RecipeCategory category);
+    // Opaque colour as 0xRRGGBB.
+    static std::uint32_t color(RecipeCategory category);
+    // The Material Icons ligature name of the category's icon.
+    static QString icon(RecipeCategory category);
+};
+
+} // namespace hobwright
