@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace hobwright {
@@ -15,6 +16,10 @@ using SettingsBytes = std::vector<std::uint8_t>;
 
 class Recipe;
 using RecipeList = std::vector<Recipe>;
+// The home screen's list: recipe identity is the object, so views and commands hold shared
+// pointers to the very recipes in the list (two recipes may share a name and bytes).
+using RecipeRef = std::shared_ptr<Recipe>;
+using RecipeRefs = std::vector<RecipeRef>;
 
 // One stored cooking program: a name and the eight settings bytes of its 36-byte record.
 // Record layout: name (28 bytes, one byte per character, zero-padded), then settings bytes
