@@ -1,23 +1,121 @@
-// Placeholder implementation; the keyword rules are built with the catalogue work.
 #include "utils/recipe_category.h"
+
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace hobwright {
 
-RecipeCategory RecipeCategoryUtils::getCategory(const QString&) { return RecipeCategory::other; }
+namespace {
+
+struct CategoryInfo {
+    const char* displayName;
+    std::uint32_t color;
+    const char* icon;
+};
+
+constexpr std::array<CategoryInfo, 12> categoryInfos{{
+    {"Proteins", 0xE57373, "restaurant"},
+    {"Seafood", 0x4FC3F7, "sailing"},
+    {"Eggs", 0xFFD54F, "egg"},
+    {"Dairy", 0xF5F5F5, "water_drop"},
+    {"Chocolate", 0x8D6E63, "cookie"},
+    {"Vegetables", 0x81C784, "eco"},
+    {"Stocks", 0xFFB74D, "soup_kitchen"},
+    {"Beverages", 0xA1887F, "local_cafe"},
+    {"Candy", 0xF48FB1, "cake"},
+    {"Frying", 0xFF8A65, "local_fire_department"},
+    {"Grains", 0xDCE775, "grass"},
+    {"Other", 0x90A4AE, "restaurant_menu"},
+}};
+
+const CategoryInfo& infoOf(RecipeCategory category) {
+    return categoryInfos.at(static_cast<std::size_t>(category));
+}
+
+using KeywordRule = std::pair<RecipeCategory, QStringList>;
+
+// Tried in this order; the first category with a keyword in the name wins, so a keyword that
+// contains one of an earlier category ("eggplant", "poaching liquid", "hot chocolate") never
+// decides on its own.
+const std::vector<KeywordRule>& keywordRules() {
+    static const std::vector<KeywordRule> rules{
+        {RecipeCategory::proteins,
+         {"beef",  "pork",    "lamb",  "chicken",    "turkey",  "duck",  "steak",
+          "sear",  "ribeye",  "filet", "tenderloin", "chop",    "roast", "brisket",
+          "bacon", "sausage", "veal",  "game",       "venison", "goat"}},
+        {RecipeCategory::seafood,
+         {"fish",    "salmon", "shrimp",  "scallop", "lobster", "crab",      "tuna",
+          "halibut", "cod",    "trout",   "bass",    "tilapia", "clam",      "mussel",
+          "oyster",  "squid",  "octopus", "prawn",   "seafood", "shellfish", "caviar"}},
+        {RecipeCategory::eggs,
+         {"egg", "omelet", "omelette", "poach", "scramble", "frittata", "quiche", "custard",
+          "hollandaise"}},
+        {RecipeCategory::dairy,
+         {"butter", "cheese", "milk", "cream", "yogurt", "beurre", "bechamel", "mornay", "fondue",
+          "ghee", "clarified", "scalded"}},
+        {RecipeCategory::chocolate, {"chocolate", "cocoa", "ganache", "truffle", "temper"}},
+        {RecipeCategory::vegetables,
+         {"vegetable", "veggie",   "broccoli",  "carrot",   "onion",     "garlic",
+          "potato",    "tomato",   "pepper",    "mushroom", "asparagus", "spinach",
+          "kale",      "cabbage",  "corn",      "bean",     "pea",       "squash",
+          "zucchini",  "eggplant", "artichoke", "celery",   "leek",      "fennel"}},
+        {RecipeCategory::stocks,
+         {"stock", "broth", "soup", "dashi", "consomme", "bouillon", "simmer", "poaching liquid"}},
+        {RecipeCategory::beverages,
+         {"tea", "coffee", "water", "brew", "steep", "infuse", "cider", "mulled", "hot chocolate"}},
+        {RecipeCategory::candy,
+         {"candy", "sugar", "caramel", "syrup", "toffee", "fudge", "praline", "nougat", "brittle",
+          "jam", "jelly", "preserve", "marmalade", "compote"}},
+        {RecipeCategory::frying,
+         {"fry", "frying", "donut", "doughnut", "tempura", "deep fry", "fried", "fritter",
+          "beignet", "churro"}},
+        {RecipeCategory::grains,
+         {"rice", "pasta", "noodle", "risotto", "polenta", "oatmeal", "porridge", "grain", "quinoa",
+          "couscous", "pancake", "waffle", "crepe", "batter"}},
+    };
+    return rules;
+}
+
+} // namespace
+
+RecipeCategory RecipeCategoryUtils::getCategory(const QString& name) {
+    const QString lower = name.toLower();
+    for (const auto& [category, keywords] : keywordRules()) {
+        if (matchesAny(lower, keywords)) {
+            return category;
+        }
+    }
+    return RecipeCategory::other;
+}
+
+bool RecipeCategoryUtils::matchesAny(const QString& text, const QStringList& keywords) {
+    for (const QString& keyword : keywords) {
+        if (text.contains(keyword)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 QStringList RecipeCategoryUtils::categoryNames() {
-    return {QStringLiteral("All"),       QStringLiteral("Proteins"),   QStringLiteral("Seafood"),
-            QStringLiteral("Eggs"),      QStringLiteral("Dairy"),      QStringLiteral("Chocolate"),
-            QStringLiteral("Vegetables"), QStringLiteral("Stocks"),    QStringLiteral("Beverages"),
-            QStringLiteral("Candy"),     QStringLiteral("Frying"),     QStringLiteral("Grains"),
-            QStringLiteral("Other")};
+    QStringList names{QStringLiteral("All")};
+    for (const CategoryInfo& info : categoryInfos) {
+        names.append(QString::fromLatin1(info.displayName));
+    }
+    return names;
 }
 
 QString RecipeCategoryUtils::displayName(RecipeCategory category) {
-    return categoryNames().at(static_cast<int>(category) + 1);
+    return QString::fromLatin1(infoOf(category).displayName);
 }
 
-std::uint32_t RecipeCategoryUtils::color(RecipeCategory) { return 0x90A4AE; }
-QString RecipeCategoryUtils::icon(RecipeCategory) { return QStringLiteral("restaurant"); }
+std::uint32_t RecipeCategoryUtils::color(RecipeCategory category) {
+    return infoOf(category).color;
+}
+
+QString RecipeCategoryUtils::icon(RecipeCategory category) {
+    return QString::fromLatin1(infoOf(category).icon);
+}
 
 } // namespace hobwright

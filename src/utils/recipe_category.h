@@ -25,7 +25,12 @@ enum class RecipeCategory {
 
 class RecipeCategoryUtils {
 public:
+    // The first category, in enumeration order, with a keyword anywhere in the lower-cased name;
+    // `other` when none has.
     static RecipeCategory getCategory(const QString& name);
+
+    // True when one of `keywords` occurs in `text` as a plain, case-sensitive substring.
+    static bool matchesAny(const QString& text, const QStringList& keywords);
 
     // "All" followed by every category's display name, in order.
     static QStringList categoryNames();
