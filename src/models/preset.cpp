@@ -1,0 +1,25 @@
+#include "models/preset.h"
+
+namespace hobwright {
+
+Preset::Preset(QStringView id, QStringView name, QStringView category, int temperature,
+               QStringView description, Intensity intensity, std::chrono::seconds timer,
+               TimerStart timerStart, TimerEnd timerEnd)
+    : id_(id.toString()), name_(name.toString()), category_(category.toString()),
+      temperature_(temperature), description_(description.toString()), intensity_(intensity),
+      timer_(timer), timerStart_(timerStart), timerEnd_(timerEnd) {}
+
+Recipe Preset::toRecipe(const QString& name) const {
+    // The setters give exactly the bytes the cooktop expects, rollover included, starting from
+    // eight zero bytes.
+    Recipe recipe(name);
+    recipe.setTemperature(temperature_);
+    recipe.setTimer(timer_);
+    recipe.setControlInfo(ControlInfo{.rollover = false,
+                                      .timerEnd = timerEnd_,
+                                      .intensity = intensity_,
+                                      .timerStart = timerStart_});
+    return recipe;
+}
+
+} // namespace hobwright
