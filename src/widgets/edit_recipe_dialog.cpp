@@ -215,6 +215,9 @@ QWidget* EditRecipeDialog::_buildNameField() {
     _nameMessage->setObjectName(QStringLiteral("nameMessage"));
     _nameCounter = new QLabel;
     _nameCounter->setObjectName(QStringLiteral("nameCounter"));
+    _nameCounter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    _nameCounter->setMinimumWidth(
+        _nameCounter->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 8);
     helper->addWidget(_nameMessage, 1);
     helper->addWidget(_nameCounter, 0, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(helper);

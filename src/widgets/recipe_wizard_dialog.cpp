@@ -522,6 +522,9 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     auto* helper = new QHBoxLayout;
     _nameMessage = makeLabel(QString(), QStringLiteral("nameMessage"));
     _nameCounter = makeLabel(QString(), QStringLiteral("tertiary"));
+    _nameCounter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    _nameCounter->setMinimumWidth(
+        _nameCounter->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 8);
     helper->addWidget(_nameMessage, 1);
     helper->addWidget(_nameCounter);
     column->addLayout(helper);
