@@ -1,0 +1,59 @@
+#include "utils/recipe_name_rules.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace hobwright::recipe_name_rules {
+
+namespace {
+
+constexpr char32_t firstStorable = 0x01;
+constexpr char32_t lastStorable = 0xFF;
+
+bool storable(char32_t codePoint) {
+    return codePoint >= firstStorable && codePoint <= lastStorable;
+}
+
+// Shows a character as itself when it can be seen, else as U+XXXX.
+QString describe(char32_t codePoint) {
+    const QString text = QString::fromUcs4(&codePoint, 1);
+    const QChar::Category category = QChar::category(codePoint);
+    const bool invisible =
+        codePoint < 0x20 || category == QChar::Other_Control || category == QChar::Other_Format ||
+        category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned ||
+        category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    if (invisible) {
+        return QStringLiteral("U+") +
+               QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, '0');
+    }
+    return text;
+}
+
+} // namespace
+
+bool isStorable(const QString& name) {
+    const QList<uint> codePoints = name.toUcs4();
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [](uint c) { return storable(static_cast<char32_t>(c)); });
+}
+
+std::optional<QString> characterError(const QString& name) {
+    QStringList shown;
+    for (uint c : name.toUcs4()) {
+        const auto codePoint = static_cast<char32_t>(c);
+        if (!storable(codePoint)) {
+            const QString text = describe(codePoint);
+            if (!shown.contains(text)) {
+                shown << text;
+            }
+        }
+    }
+    if (shown.isEmpty()) {
+        return std::nullopt;
+    }
+    return QStringLiteral("The cooktop cannot store %1 in a name")
+        .arg(shown.join(QStringLiteral(" ")));
+}
+
+} // namespace hobwright::recipe_name_rules

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace hobwright {
+
+// What a recipe name may hold. The device file stores one byte per character, so only the
+// characters U+0001 to U+00FF survive a save unchanged (U+0000 would end the name early).
+namespace recipe_name_rules {
+
+// The number of characters a user may type into a name field; the record itself holds 28.
+inline constexpr int maxTypedLength = 27;
+
+// Whether every character of `name` can be stored.
+bool isStorable(const QString& name);
+
+// The message shown under a name field when `name` holds characters the device file cannot
+// store, naming them; nothing when the name can be stored. Emptiness is checked by the callers.
+std::optional<QString> characterError(const QString& name);
+
+} // namespace recipe_name_rules
+} // namespace hobwright

@@ -1,0 +1,456 @@
+#include "widgets/edit_recipe_dialog.h"
+
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_name_rules.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace hobwright {
+
+namespace {
+
+constexpr int dialogWidth = 500;
+constexpr int dialogHeight = 580;
+constexpr int contentMargin = 24;
+constexpr int cornerRadius = 12;
+constexpr int captionWidth = 100;
+constexpr int rowGap = 12;
+constexpr int sectionGap = 16;
+constexpr int dialSize = 80;
+constexpr int sliderMin = 75;
+constexpr int sliderMax = 482;
+constexpr int timerFieldWidth = 80;
+// The record holds at most 255 hours and 59 minutes.
+constexpr qint64 maxTimerMinutes = 255 * 60 + 59;
+constexpr int rolloverOffset = 255;
+
+// Colours of the figure by temperature, the same bands as the dial's.
+QColor figureColor(int fahrenheit) {
+    if (fahrenheit < 150) {
+        return QColor(0x00A8E8);
+    }
+    if (fahrenheit < 250) {
+        return QColor(0xFFB347);
+    }
+    if (fahrenheit < 400) {
+        return QColor(0xFF6B00);
+    }
+    return QColor(0xFF3D00);
+}
+
+QString dialogStyleSheet() {
+    return QStringLiteral(R"(
+        QLabel#caption { color: #B0B0B0; }
+        QLabel#nameMessage, QLabel#timerMessage { color: #F44336; font-size: 12px; }
+        QLabel#nameCounter { color: #707070; font-size: 12px; }
+        QLabel#nameCounter[over="true"] { color: #F44336; }
+        QToolButton#closeButton { border: none; color: #B0B0B0; background: transparent; }
+        QToolButton#closeButton:hover { color: #FFFFFF; }
+        QPushButton#cancelButton { border: none; background: transparent; color: #FF6B00;
+                                   padding: 12px 16px; }
+        QPushButton#saveButton { border: none; border-radius: 6px; background: #FF6B00;
+                                 color: #FFFFFF; padding: 12px 24px; }
+    )");
+}
+
+QLabel* captionLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("caption"));
+    label->setFixedWidth(captionWidth);
+    return label;
+}
+
+// A whole decimal number, optionally signed, with any surrounding white space.
+std::optional<qint64> parseWholeNumber(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    if (!ok) {
+        // Too many digits for any integer: keep the sign so the range check refuses it.
+        return text.trimmed().startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                                           : std::numeric_limits<qint64>::max();
+    }
+    return number;
+}
+
+} // namespace
+
+EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), _originalName(recipe.name()) {
+    for (const RecipeRef& existing : existingRecipes) {
+        if (existing) {
+            _existingNames << existing->name();
+        }
+    }
+    const ControlInfo info = recipe.controlInfo();
+    _temperature = recipe.temperature();
+    _intensity = info.intensity;
+    _timerStart = info.timerStart;
+    _timerEnd = info.timerEnd;
+    _timerMinutes = recipe.timer().count() / 60;
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(dialogWidth, dialogHeight);
+    setStyleSheet(dialogStyleSheet());
+    _buildLayout();
+    _refresh();
+}
+
+std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& recipe,
+                                             const RecipeRefs& existingRecipes) {
+    EditRecipeDialog dialog(recipe, existingRecipes, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.editedRecipe();
+}
+
+void EditRecipeDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::border, 1));
+    painter.setBrush(palette::raised);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
+                            cornerRadius);
+}
+
+void EditRecipeDialog::_buildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
+    column->setSpacing(0);
+    column->addWidget(_buildTitleRow());
+    column->addSpacing(sectionGap);
+    column->addWidget(_buildNameField());
+    column->addSpacing(sectionGap);
+    column->addWidget(_buildTemperatureRow());
+    column->addSpacing(sectionGap);
+
+    static constexpr std::array intensities = EnumTraits<Intensity>::values;
+    column->addWidget(_buildDropdown<Intensity>(QStringLiteral("Intensity"), _intensity,
+                                                intensities, label<Intensity>,
+                                                [this](Intensity value) { _intensity = value; }));
+    column->addSpacing(rowGap);
+    column->addWidget(_buildTimerRow());
+    column->addSpacing(rowGap);
+
+    static constexpr std::array starts = EnumTraits<TimerStart>::values;
+    column->addWidget(_buildDropdown<TimerStart>(
+        QStringLiteral("Timer Start"), _timerStart, starts, label<TimerStart>,
+        [this](TimerStart value) { _timerStart = value; }));
+    column->addSpacing(rowGap);
+
+    static constexpr std::array ends = EnumTraits<TimerEnd>::values;
+    column->addWidget(_buildDropdown<TimerEnd>(QStringLiteral("Timer End"), _timerEnd, ends,
+                                               label<TimerEnd>,
+                                               [this](TimerEnd value) { _timerEnd = value; }));
+    column->addStretch(1);
+    column->addWidget(_buildButtonRow());
+}
+
+QWidget* EditRecipeDialog::_buildTitleRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowGap);
+
+    auto* icon = new QLabel(QStringLiteral("edit"));
+    icon->setFont(HobwrightTheme::iconFont(24));
+    icon->setStyleSheet(QStringLiteral("color: #FF6B00;"));
+    layout->addWidget(icon);
+
+    auto* title = new QLabel(QStringLiteral("Edit Recipe"));
+    title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
+    layout->addWidget(title, 1);
+
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setFont(HobwrightTheme::iconFont(22));
+    close->setText(QStringLiteral("close"));
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    layout->addWidget(close);
+    return row;
+}
+
+QWidget* EditRecipeDialog::_buildNameField() {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+
+    auto* caption = new QLabel(QStringLiteral("Recipe Name"));
+    caption->setObjectName(QStringLiteral("caption"));
+    layout->addWidget(caption);
+
+    _nameField = new QLineEdit(_originalName);
+    _nameField->setObjectName(QStringLiteral("nameField"));
+    _nameField->setAccessibleName(QStringLiteral("Recipe Name"));
+    _nameField->setPlaceholderText(QStringLiteral("Enter recipe name"));
+    // A stored name may already be one character longer than what may be typed; it is kept whole.
+    _nameField->setMaxLength(
+        std::max<int>(recipe_name_rules::maxTypedLength, static_cast<int>(_originalName.size())));
+    connect(_nameField, &QLineEdit::textChanged, this, &EditRecipeDialog::_onNameEdited);
+    layout->addWidget(_nameField);
+
+    auto* helper = new QHBoxLayout;
+    _nameMessage = new QLabel;
+    _nameMessage->setObjectName(QStringLiteral("nameMessage"));
+    _nameCounter = new QLabel;
+    _nameCounter->setObjectName(QStringLiteral("nameCounter"));
+    _nameCounter->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    _nameCounter->setMinimumWidth(
+        _nameCounter->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 8);
+    helper->addWidget(_nameMessage, 1);
+    helper->addWidget(_nameCounter, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(helper);
+    _updateNameCounter();
+    return box;
+}
+
+QWidget* EditRecipeDialog::_buildTemperatureRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(sectionGap);
+    _dial = _buildDial();
+    layout->addWidget(_dial, 0, Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto* caption = new QLabel(QStringLiteral("Temperature"));
+    caption->setStyleSheet(QStringLiteral("color: #B0B0B0; font-size: 12px;"));
+    column->addWidget(caption);
+
+    _slider = new QSlider(Qt::Horizontal);
+    _slider->setObjectName(QStringLiteral("temperatureSlider"));
+    _slider->setAccessibleName(QStringLiteral("Temperature"));
+    _slider->setRange(sliderMin, sliderMax);
+    _slider->setSingleStep(1);
+    _slider->setPageStep(10);
+    // A stored temperature outside the slider's range is shown at the nearest end, but the value
+    // itself only changes once the user moves the slider.
+    _slider->setValue(static_cast<int>(std::lround(_temperature)));
+    connect(_slider, &QSlider::valueChanged, this, [this](int value) {
+        _temperature = value;
+        _refresh();
+    });
+    column->addWidget(_slider);
+
+    _figure = new QLabel;
+    _figure->setObjectName(QStringLiteral("temperatureFigure"));
+    column->addWidget(_figure);
+    layout->addLayout(column, 1);
+    return row;
+}
+
+QWidget* EditRecipeDialog::_buildDial() {
+    // Holds the place of the temperature dial.
+    auto* dial = new QWidget;
+    dial->setFixedSize(dialSize, dialSize);
+    return dial;
+}
+
+QWidget* EditRecipeDialog::_buildTimerRow() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(rowGap);
+    row->addWidget(captionLabel(QStringLiteral("Timer")));
+
+    _timerField = new QLineEdit(QString::number(_timerMinutes));
+    _timerField->setObjectName(QStringLiteral("timerField"));
+    _timerField->setAccessibleName(QStringLiteral("Timer"));
+    _timerField->setFixedWidth(timerFieldWidth);
+    _timerField->setAlignment(Qt::AlignCenter);
+    _timerField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    auto* suffix = new QLabel(QStringLiteral("min"), _timerField);
+    suffix->setStyleSheet(QStringLiteral("color: #B0B0B0; background: transparent;"));
+    suffix->adjustSize();
+    _timerField->setTextMargins(0, 0, suffix->width(), 0);
+    suffix->move(timerFieldWidth - suffix->width() - 8,
+                 (_timerField->sizeHint().height() - suffix->height()) / 2);
+    connect(_timerField, &QLineEdit::textChanged, this, &EditRecipeDialog::_onTimerEdited);
+    row->addWidget(_timerField);
+    row->addStretch(1);
+    column->addLayout(row);
+
+    _timerMessage = new QLabel;
+    _timerMessage->setObjectName(QStringLiteral("timerMessage"));
+    _timerMessage->setContentsMargins(captionWidth + rowGap, 0, 0, 0);
+    _timerMessage->hide();
+    column->addWidget(_timerMessage);
+    return box;
+}
+
+QWidget* EditRecipeDialog::_buildButtonRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowGap);
+    layout->addStretch(1);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cancel);
+
+    auto* save = new QPushButton(QStringLiteral("Save Changes"));
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &EditRecipeDialog::_saveRecipe);
+    layout->addWidget(save);
+    return row;
+}
+
+template <typename T>
+QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
+                                          std::span<const T> choices,
+                                          const std::function<QString(T)>& text,
+                                          const std::function<void(T)>& onChanged) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(rowGap);
+    layout->addWidget(captionLabel(caption));
+
+    auto* list = new QComboBox;
+    list->setObjectName(caption);
+    list->setAccessibleName(caption);
+    for (const T& choice : choices) {
+        list->addItem(text(choice));
+    }
+    const auto found = std::find(choices.begin(), choices.end(), current);
+    list->setCurrentIndex(found == choices.end() ? -1 : static_cast<int>(found - choices.begin()));
+    const std::vector<T> values(choices.begin(), choices.end());
+    connect(list, &QComboBox::currentIndexChanged, this, [this, values, onChanged](int index) {
+        if (index >= 0 && index < static_cast<int>(values.size())) {
+            onChanged(values[static_cast<std::size_t>(index)]);
+            _refresh();
+        }
+    });
+    layout->addWidget(list, 1);
+    return row;
+}
+
+void EditRecipeDialog::_onNameEdited(const QString& text) {
+    // Once a long stored name has been shortened, typing may not grow it past the limit again.
+    _nameField->setMaxLength(
+        std::max<int>(recipe_name_rules::maxTypedLength,
+                      std::min<int>(_nameField->maxLength(), static_cast<int>(text.size()))));
+    _updateNameCounter();
+}
+
+void EditRecipeDialog::_onTimerEdited(const QString& text) {
+    _timerMinutes = parseWholeNumber(text).value_or(0);
+}
+
+void EditRecipeDialog::_refresh() {
+    _updateDial();
+    const int shown = static_cast<int>(std::lround(_temperature));
+    _figure->setText(QString::number(shown) + QStringLiteral("°F"));
+    QFont font = HobwrightTheme::monoFont(24, QFont::Bold);
+    font.setPixelSize(24);
+    _figure->setFont(font);
+    _figure->setStyleSheet(QStringLiteral("color: %1;").arg(figureColor(shown).name()));
+}
+
+void EditRecipeDialog::_updateDial() {
+    // The dial follows the rounded temperature once it is in place.
+}
+
+void EditRecipeDialog::_updateNameCounter() {
+    const auto length = _nameField->text().size();
+    _nameCounter->setText(
+        QStringLiteral("%1/%2").arg(length).arg(recipe_name_rules::maxTypedLength));
+    _nameCounter->setProperty("over", length > recipe_name_rules::maxTypedLength);
+    _nameCounter->style()->unpolish(_nameCounter);
+    _nameCounter->style()->polish(_nameCounter);
+}
+
+void EditRecipeDialog::_showMessage(QLabel* label, const std::optional<QString>& message) {
+    label->setText(message.value_or(QString()));
+    label->setVisible(message.has_value());
+}
+
+std::optional<QString> EditRecipeDialog::_nameError() const {
+    const QString name = _nameField->text();
+    if (name.isEmpty()) {
+        return QStringLiteral("Please enter a recipe name");
+    }
+    if (auto error = recipe_name_rules::characterError(name)) {
+        return error;
+    }
+    // Every recipe that shares the old name, ignoring case, is left out: keeping the name or
+    // changing only its case is always allowed.
+    const QString lowered = name.toLower();
+    const QString originalLowered = _originalName.toLower();
+    for (const QString& existing : _existingNames) {
+        const QString existingLowered = existing.toLower();
+        if (existingLowered == lowered && existingLowered != originalLowered) {
+            return QStringLiteral("A recipe with this name already exists");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> EditRecipeDialog::_timerError() const {
+    if (_timerMinutes < 0 || _timerMinutes > maxTimerMinutes) {
+        return QStringLiteral("Timer must be 0 to %1 minutes").arg(maxTimerMinutes);
+    }
+    return std::nullopt;
+}
+
+bool EditRecipeDialog::_validate() {
+    const std::optional<QString> nameError = _nameError();
+    const std::optional<QString> timerError = _timerError();
+    _showMessage(_nameMessage, nameError);
+    _showMessage(_timerMessage, timerError);
+    return !nameError && !timerError;
+}
+
+void EditRecipeDialog::_saveRecipe() {
+    if (!_validate()) {
+        return;
+    }
+    _editedRecipe = Recipe(_nameField->text(), _settingsBytes());
+    accept();
+}
+
+SettingsBytes EditRecipeDialog::_settingsBytes() const {
+    const auto t = static_cast<int>(std::lround(_temperature));
+    const bool rollover = t > rolloverOffset;
+    const ControlInfo info{.rollover = rollover,
+                           .timerEnd = _timerEnd,
+                           .intensity = _intensity,
+                           .timerStart = _timerStart};
+    SettingsBytes bytes(Recipe::settingsSize, 0);
+    bytes[2] = static_cast<std::uint8_t>(rollover ? t - rolloverOffset : t);
+    bytes[3] = info.encode();
+    bytes[4] = static_cast<std::uint8_t>(_timerMinutes / 60);
+    bytes[5] = static_cast<std::uint8_t>(_timerMinutes % 60);
+    return bytes;
+}
+
+} // namespace hobwright

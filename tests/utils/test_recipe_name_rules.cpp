@@ -1,0 +1,45 @@
+#include "utils/recipe_name_rules.h"
+
+#include <QTest>
+
+using namespace hobwright;
+
+class TestRecipeNameRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tellsStorableNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("storable");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("plain") << QStringLiteral("Poached Egg") << true << QString();
+        QTest::newRow("empty") << QString() << true << QString();
+        QTest::newRow("Latin-1 letters up to U+00FF")
+            << QStringLiteral("Crème brûlée ÿ") << true << QString();
+        QTest::newRow("euro sign") << QStringLiteral("5€ Soup") << false
+                                   << QStringLiteral("The cooktop cannot store € in a name");
+        QTest::newRow("character outside the basic plane, named once")
+            << QStringLiteral("Egg 🍳 🍳") << false
+            << QStringLiteral("The cooktop cannot store 🍳 in a name");
+        QTest::newRow("several characters in order")
+            << QStringLiteral("Łódź “Tea”") << false
+            << QStringLiteral("The cooktop cannot store Ł ź “ ” in a name");
+        QTest::newRow("zero character would end the name")
+            << QStringLiteral("Tea") + QChar(0) + QStringLiteral("x") << false
+            << QStringLiteral("The cooktop cannot store U+0000 in a name");
+        QTest::newRow("invisible character")
+            << QStringLiteral("Tea\u200B") << false
+            << QStringLiteral("The cooktop cannot store U+200B in a name");
+    }
+
+    void tellsStorableNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, storable);
+        QFETCH(QString, error);
+        QCOMPARE(recipe_name_rules::isStorable(name), storable);
+        QCOMPARE(recipe_name_rules::characterError(name).value_or(QString()), error);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRecipeNameRules)
+#include "test_recipe_name_rules.moc"
