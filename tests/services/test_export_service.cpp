@@ -168,8 +168,9 @@ private slots:
         QCOMPARE(recipe.name(), QStringLiteral("Untitled"));
         QCOMPARE(recipe.temperature(), 350);
         QCOMPARE(recipe.timer(), 0s);
+        // 350 °F is stored as 95 with the rollover bit; without it the recipe would read as 95 °F.
         QCOMPARE(recipe.controlInfo(),
-                 (ControlInfo{false, TimerEnd::off, Intensity::high, TimerStart::atTemp}));
+                 (ControlInfo{true, TimerEnd::off, Intensity::high, TimerStart::atTemp}));
         QCOMPARE(recipe.settings()[0], 0);
         QCOMPARE(recipe.settings()[7], 0);
         const Recipe nulls = singleJsonRecipe(
