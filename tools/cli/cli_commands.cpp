@@ -1,5 +1,6 @@
 #include "cli_commands.h"
 
+#include "convert_command.h"
 #include "device_file_check.h"
 #include "services/file_service.h"
 #include "utils/errors.h"
@@ -22,9 +23,14 @@ QTextStream& err() {
     return stream;
 }
 
-const char* const usage = "Usage:\n"
-                          "  hobwright-cli show FILE.FA1    print every recipe, in file order\n"
-                          "  hobwright-cli check FILE.FA1   report on the file's integrity\n";
+const char* const usage =
+    "Usage:\n"
+    "  hobwright-cli show FILE.FA1                 print every recipe, in file order\n"
+    "  hobwright-cli check FILE.FA1                report on the file's integrity\n"
+    "  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,\n"
+    "                                              chosen by extension; --truncate keeps the\n"
+    "                                              first 224 recipes when more do not fit in\n"
+    "                                              a .FA1 file\n";
 
 int show(const QString& path) {
     for (const Recipe& recipe : FileService::loadFile(path)) {
@@ -39,16 +45,42 @@ int check(const QString& path) {
     return report.isSound() ? ok : problemsFound;
 }
 
+int convert(QStringList arguments) {
+    const bool truncate = arguments.removeAll(QStringLiteral("--truncate")) > 0;
+    out() << ConvertCommand::run(arguments[0], arguments[1], truncate) << '\n';
+    return ok;
+}
+
+bool isConvert(const QStringList& arguments) {
+    if (arguments.value(0) != QLatin1String("convert")) {
+        return false;
+    }
+    QStringList rest = arguments.mid(1);
+    const qsizetype options = rest.removeAll(QStringLiteral("--truncate"));
+    return options <= 1 && rest.size() == 2;
+}
+
+bool isFileCommand(const QStringList& arguments) {
+    return arguments.size() == 2 &&
+           (arguments[0] == QLatin1String("show") || arguments[0] == QLatin1String("check"));
+}
+
+int dispatch(const QStringList& arguments) {
+    if (arguments[0] == QLatin1String("convert")) {
+        return convert(arguments.mid(1));
+    }
+    return arguments[0] == QLatin1String("show") ? show(arguments[1]) : check(arguments[1]);
+}
+
 } // namespace
 
 int run(const QStringList& arguments) {
-    if (arguments.size() != 2 ||
-        (arguments[0] != QLatin1String("show") && arguments[0] != QLatin1String("check"))) {
+    if (!isFileCommand(arguments) && !isConvert(arguments)) {
         err() << usage;
         return failure;
     }
     try {
-        return arguments[0] == QLatin1String("show") ? show(arguments[1]) : check(arguments[1]);
+        return dispatch(arguments);
     } catch (const std::exception& error) {
         out().flush();
         err() << QString::fromStdString(error.what()) << '\n';

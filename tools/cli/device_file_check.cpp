@@ -75,9 +75,9 @@ QString DeviceFileCheck::toText() const {
     QString text;
     text += QStringLiteral("Size: %1 bytes\n").arg(size_);
     text += QStringLiteral("Recipes: %1\n").arg(recipeCount_);
-    text += emptyNameSlots_.isEmpty()
-                ? QStringLiteral("Slots skipped for an empty name: none\n")
-                : QStringLiteral("Slots skipped for an empty name: %1\n").arg(joinNumbers(emptyNameSlots_));
+    text += emptyNameSlots_.isEmpty() ? QStringLiteral("Slots skipped for an empty name: none\n")
+                                      : QStringLiteral("Slots skipped for an empty name: %1\n")
+                                            .arg(joinNumbers(emptyNameSlots_));
     if (badChecksums_.isEmpty()) {
         text += QStringLiteral("Checksums: all correct\n");
     } else {
@@ -89,7 +89,8 @@ QString DeviceFileCheck::toText() const {
                 ? QStringLiteral("Block separators: all intact\n")
                 : QStringLiteral("Block separators broken in blocks: %1\n")
                       .arg(joinNumbers(brokenSeparatorBlocks_));
-    text += isSound() ? QStringLiteral("Result: sound\n") : QStringLiteral("Result: problems found\n");
+    text +=
+        isSound() ? QStringLiteral("Result: sound\n") : QStringLiteral("Result: problems found\n");
     return text;
 }
 

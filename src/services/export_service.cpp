@@ -1,0 +1,372 @@
+#include "services/export_service.h"
+
+#include "services/atomic_file_writer.h"
+#include "services/csv_line_splitter.h"
+#include "utils/errors.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace hobwright {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t secondsPerHour = 3600;
+constexpr std::int64_t secondsPerMinute = 60;
+constexpr int csvColumnCount = 8;
+
+const QString csvHeader = QStringLiteral(
+    "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer Start,Timer End");
+
+// Local time, four-digit year, milliseconds, and microseconds only when they are not all zero.
+QString exportTimestamp() {
+    using namespace std::chrono;
+    const std::int64_t micros =
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t millis = micros / 1000;
+    const int extraMicros = static_cast<int>(micros % 1000);
+    QString text = QDateTime::fromMSecsSinceEpoch(millis).toString(
+        QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));
+    if (extraMicros != 0) {
+        text += QStringLiteral("%1").arg(extraMicros, 3, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+struct TimerParts {
+    std::int64_t hours;
+    std::int64_t minutes;
+    std::int64_t seconds;
+};
+
+TimerParts splitTimer(std::chrono::seconds timer) {
+    const std::int64_t total = timer.count();
+    return {total / secondsPerHour, (total % secondsPerHour) / secondsPerMinute,
+            total % secondsPerMinute};
+}
+
+// hours·3600 + minutes·60 + seconds without wrapping: a sum beyond 64 bits is far more than 255
+// hours, and is refused as such.
+std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
+    std::int64_t fromHours = 0;
+    std::int64_t fromMinutes = 0;
+    std::int64_t total = 0;
+    if (__builtin_mul_overflow(hours, secondsPerHour, &fromHours) ||
+        __builtin_mul_overflow(minutes, secondsPerMinute, &fromMinutes) ||
+        __builtin_add_overflow(fromHours, fromMinutes, &total) ||
+        __builtin_add_overflow(total, seconds, &total)) {
+        throw std::range_error("Timer hours cannot exceed 255");
+    }
+    return std::chrono::seconds(total);
+}
+
+// --- JSON ---------------------------------------------------------------------------------------
+
+Json recipeToJson(const Recipe& recipe) {
+    const TimerParts timer = splitTimer(recipe.timer());
+    const ControlInfo info = recipe.controlInfo();
+    Json object = Json::object();
+    object["name"] = recipe.name().toStdString();
+    object["temperature"] = recipe.temperature();
+    object["timer"] =
+        Json{{"hours", timer.hours}, {"minutes", timer.minutes}, {"seconds", timer.seconds}};
+    object["intensity"] = label(info.intensity).toStdString();
+    object["timerStart"] = label(info.timerStart).toStdString();
+    object["timerEnd"] = label(info.timerEnd).toStdString();
+    return object;
+}
+
+// The value of `key`, or nothing when the key is missing or null.
+const Json* presentValue(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+QString readString(const Json& object, const char* key, const QString& fallback) {
+    const Json* value = presentValue(object, key);
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (!value->is_string()) {
+        throw FormatError(QStringLiteral("\"%1\" must be a string").arg(QLatin1String(key)));
+    }
+    return QString::fromStdString(value->get_ref<const std::string&>());
+}
+
+// Numbers with a fraction or an exponent, and integers too large for 64 bits (which the decoder
+// keeps as floating point), are not integers. Unsigned values beyond the signed range saturate.
+std::int64_t readInteger(const Json& object, const char* key, std::int64_t fallback) {
+    const Json* value = presentValue(object, key);
+    if (value == nullptr) {
+        return fallback;
+    }
+    if (!value->is_number_integer()) {
+        throw FormatError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key)));
+    }
+    if (value->is_number_unsigned()) {
+        const auto unsignedValue = value->get<std::uint64_t>();
+        constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+        return unsignedValue > static_cast<std::uint64_t>(largest)
+                   ? largest
+                   : static_cast<std::int64_t>(unsignedValue);
+    }
+    return value->get<std::int64_t>();
+}
+
+Json readTimerObject(const Json& recipe) {
+    const Json* timer = presentValue(recipe, "timer");
+    if (timer == nullptr) {
+        return Json::object();
+    }
+    if (!timer->is_object()) {
+        throw FormatError(QStringLiteral("\"timer\" must be an object"));
+    }
+    return *timer;
+}
+
+Json parseDocument(const QString& text) {
+    try {
+        return Json::parse(text.toStdString());
+    } catch (const Json::exception& error) {
+        // Drop the library's "[json.exception.parse_error.101] " prefix.
+        const QString reason =
+            QString::fromUtf8(error.what()).section(QLatin1Char(']'), 1).trimmed();
+        throw FormatError(QStringLiteral("Invalid JSON: %1").arg(reason));
+    }
+}
+
+const Json* recipesArray(const Json& document) {
+    if (!document.is_object()) {
+        throw FormatError(QStringLiteral("The JSON document must be an object"));
+    }
+    const Json* recipes = presentValue(document, "recipes");
+    if (recipes != nullptr && !recipes->is_array()) {
+        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
+    }
+    return recipes;
+}
+
+// --- CSV ----------------------------------------------------------------------------------------
+
+// An optionally signed decimal integer with blanks around it; nothing when the text is anything
+// else or does not fit in 64 bits.
+std::optional<std::int64_t> parseCsvInteger(const QString& field) {
+    const QString text = field.trimmed();
+    qsizetype i = 0;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative || text.startsWith(QLatin1Char('+'))) {
+        i = 1;
+    }
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    std::int64_t result = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        const int digit = c - u'0';
+        if (__builtin_mul_overflow(result, 10, &result) ||
+            __builtin_add_overflow(result, negative ? -digit : digit, &result)) {
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString ExportService::toJSON(const RecipeList& recipes) {
+    Json list = Json::array();
+    for (const Recipe& recipe : recipes) {
+        list.push_back(recipeToJson(recipe));
+    }
+    Json document = Json::object();
+    document["version"] = "1.0";
+    document["exported"] = exportTimestamp().toStdString();
+    document["recipes"] = std::move(list);
+    return QString::fromStdString(document.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+RecipeList ExportService::fromJSON(const QString& text) {
+    const Json document = parseDocument(text);
+    const Json* recipes = recipesArray(document);
+    RecipeList result;
+    if (recipes == nullptr) {
+        return result;
+    }
+    result.reserve(recipes->size());
+    for (const Json& element : *recipes) {
+        if (!element.is_object()) {
+            throw FormatError(QStringLiteral("Every recipe must be a JSON object"));
+        }
+        const Json timer = readTimerObject(element);
+        const QString name = readString(element, "name", QStringLiteral("Untitled"));
+        const std::int64_t temperature = readInteger(element, "temperature", defaultTemperature);
+        const std::int64_t hours = readInteger(timer, "hours", 0);
+        const std::int64_t minutes = readInteger(timer, "minutes", 0);
+        const std::int64_t seconds = readInteger(timer, "seconds", 0);
+        const Intensity intensity = _parseIntensity(readString(element, "intensity", "High"));
+        const TimerStart start = _parseTimerStart(readString(element, "timerStart", "At Temp"));
+        const TimerEnd end = _parseTimerEnd(readString(element, "timerEnd", "Off"));
+        try {
+            result.push_back(
+                _createRecipe(name, temperature, hours, minutes, seconds, intensity, start, end));
+        } catch (const std::range_error& error) {
+            throw FormatError(QString::fromUtf8(error.what()));
+        }
+    }
+    return result;
+}
+
+QString ExportService::toCSV(const RecipeList& recipes) {
+    QString text = csvHeader + QLatin1Char('\n');
+    for (const Recipe& recipe : recipes) {
+        const TimerParts timer = splitTimer(recipe.timer());
+        const ControlInfo info = recipe.controlInfo();
+        const QStringList columns{
+            _escapeCSV(recipe.name()),      QString::number(recipe.temperature()),
+            QString::number(timer.hours),   QString::number(timer.minutes),
+            QString::number(timer.seconds), label(info.intensity),
+            label(info.timerStart),         label(info.timerEnd)};
+        text += columns.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+RecipeList ExportService::fromCSV(const QString& text) {
+    const QStringList lines = CsvLineSplitter::lines(text);
+    RecipeList result;
+    // The first line is taken to be the header, whatever it holds.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty()) {
+            continue;
+        }
+        const QStringList fields = _parseCSVLine(line);
+        if (fields.size() < csvColumnCount) {
+            continue;
+        }
+        try {
+            result.push_back(_recipeFromCSVFields(fields));
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return result;
+}
+
+QString ExportService::readFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+                              path);
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+    }
+    return text;
+}
+
+void ExportService::writeFile(const QString& path, const QString& content) {
+    AtomicFileWriter::write(path, content.toUtf8());
+}
+
+Recipe ExportService::_createRecipe(const QString& name, std::int64_t temperature,
+                                    std::int64_t hours, std::int64_t minutes, std::int64_t seconds,
+                                    Intensity intensity, TimerStart timerStart, TimerEnd timerEnd) {
+    Recipe recipe(name);
+    const std::int64_t clamped =
+        std::clamp<std::int64_t>(temperature, Recipe::minTemperature, Recipe::maxTemperature);
+    recipe.setTemperature(static_cast<int>(clamped));
+    recipe.setTimer(addUpTimer(hours, minutes, seconds));
+    // The recipe takes the rollover flag from its temperature.
+    recipe.setControlInfo(ControlInfo{.rollover = temperature > 255,
+                                      .timerEnd = timerEnd,
+                                      .intensity = intensity,
+                                      .timerStart = timerStart});
+    return recipe;
+}
+
+Intensity ExportService::_parseIntensity(const QString& text) {
+    const QString lower = text.toLower();
+    if (lower == QLatin1String("low")) {
+        return Intensity::low;
+    }
+    if (lower == QLatin1String("med-low") || lower == QLatin1String("medlow")) {
+        return Intensity::medLow;
+    }
+    if (lower == QLatin1String("med-high") || lower == QLatin1String("medhigh")) {
+        return Intensity::medHigh;
+    }
+    return Intensity::high;
+}
+
+TimerStart ExportService::_parseTimerStart(const QString& text) {
+    const QString lower = text.toLower();
+    if (lower == QLatin1String("immediate")) {
+        return TimerStart::immediate;
+    }
+    if (lower == QLatin1String("manual")) {
+        return TimerStart::manual;
+    }
+    return TimerStart::atTemp;
+}
+
+TimerEnd ExportService::_parseTimerEnd(const QString& text) {
+    const QString lower = text.toLower();
+    if (lower == QLatin1String("keep warm") || lower == QLatin1String("keepwarm")) {
+        return TimerEnd::keepWarm;
+    }
+    if (lower == QLatin1String("repeat")) {
+        return TimerEnd::repeat;
+    }
+    return TimerEnd::off;
+}
+
+QString ExportService::_escapeCSV(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QStringList ExportService::_parseCSVLine(const QString& line) {
+    return CsvLineSplitter::fields(line);
+}
+
+Recipe ExportService::_recipeFromCSVFields(const QStringList& fields) {
+    return _createRecipe(fields.at(0), parseCsvInteger(fields.at(1)).value_or(defaultTemperature),
+                         parseCsvInteger(fields.at(2)).value_or(0),
+                         parseCsvInteger(fields.at(3)).value_or(0),
+                         parseCsvInteger(fields.at(4)).value_or(0), _parseIntensity(fields.at(5)),
+                         _parseTimerStart(fields.at(6)), _parseTimerEnd(fields.at(7)));
+}
+
+} // namespace hobwright

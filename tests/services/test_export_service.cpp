@@ -1,0 +1,438 @@
+#include "services/csv_line_splitter.h"
+#include "services/export_service.h"
+#include "support/recipe_fixtures.h"
+#include "utils/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hobwright;
+using namespace std::chrono_literals;
+using hobwright::testing::makeRecipe;
+
+namespace {
+
+RecipeList sampleRecipes() {
+    return {makeRecipe(QStringLiteral("Tea"), 212),
+            makeRecipe(QStringLiteral("Rice, brown"), 350, 5400s, Intensity::medHigh,
+                       TimerStart::atTemp, TimerEnd::keepWarm),
+            makeRecipe(QStringLiteral("Say \"cheese\""), 510, 255h + 59min + 59s, Intensity::medLow,
+                       TimerStart::manual, TimerEnd::repeat),
+            makeRecipe(QStringLiteral("Crème brûlée"), 256, 45s, Intensity::high,
+                       TimerStart::immediate, TimerEnd::off)};
+}
+
+void compareRecipes(const RecipeList& actual, const RecipeList& expected) {
+    QCOMPARE(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        QCOMPARE(actual[i].name(), expected[i].name());
+        QCOMPARE(actual[i].temperature(), expected[i].temperature());
+        QCOMPARE(actual[i].timer(), expected[i].timer());
+        QCOMPARE(actual[i].controlInfo(), expected[i].controlInfo());
+        QCOMPARE(actual[i].settings(), expected[i].settings());
+    }
+}
+
+QString jsonFailure(const QString& text) {
+    try {
+        ExportService::fromJSON(text);
+    } catch (const FormatError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+Recipe singleJsonRecipe(const QString& members) {
+    const RecipeList recipes =
+        ExportService::fromJSON(QStringLiteral("{\"recipes\": [{%1}]}").arg(members));
+    return recipes.size() == 1 ? recipes.front() : Recipe(QStringLiteral("(none)"));
+}
+
+const QString header = QStringLiteral(
+    "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer Start,Timer End\n");
+
+} // namespace
+
+class TestExportService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    // --- enumeration texts, shared by both formats -------------------------------------------
+
+    void readsEnumerationSpellings_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        const auto row = [](const char* key, int column, const char* text, int expected) {
+            QTest::addRow("%s %s", key, text) << key << column << text << expected;
+        };
+        row("intensity", 5, "low", value(Intensity::low));
+        row("intensity", 5, "LOW", value(Intensity::low));
+        row("intensity", 5, "Med-Low", value(Intensity::medLow));
+        row("intensity", 5, "medlow", value(Intensity::medLow));
+        row("intensity", 5, "Med Low", value(Intensity::high));
+        row("intensity", 5, "MED-HIGH", value(Intensity::medHigh));
+        row("intensity", 5, "medhigh", value(Intensity::medHigh));
+        row("intensity", 5, " Low", value(Intensity::high));
+        row("intensity", 5, "", value(Intensity::high));
+        row("timerStart", 6, "IMMEDIATE", value(TimerStart::immediate));
+        row("timerStart", 6, "manual", value(TimerStart::manual));
+        row("timerStart", 6, "at temp", value(TimerStart::atTemp));
+        row("timerStart", 6, "whenever", value(TimerStart::atTemp));
+        row("timerEnd", 7, "Keep Warm", value(TimerEnd::keepWarm));
+        row("timerEnd", 7, "KEEPWARM", value(TimerEnd::keepWarm));
+        row("timerEnd", 7, "keep-warm", value(TimerEnd::off));
+        row("timerEnd", 7, "Repeat", value(TimerEnd::repeat));
+        row("timerEnd", 7, "again", value(TimerEnd::off));
+    }
+
+    void readsEnumerationSpellings() {
+        QFETCH(QString, key);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        const Recipe fromJson = singleJsonRecipe(QStringLiteral("\"%1\": \"%2\"").arg(key, text));
+        QStringList fields{"Tea", "300", "0", "0", "30", "Low", "Immediate", "Off"};
+        fields[column] = text;
+        const RecipeList fromCsv = ExportService::fromCSV(header + fields.join(','));
+        QCOMPARE(fromCsv.size(), std::size_t(1));
+        for (const Recipe& recipe : {fromJson, fromCsv.front()}) {
+            const ControlInfo info = recipe.controlInfo();
+            const int actual = key == "intensity"    ? value(info.intensity)
+                               : key == "timerStart" ? value(info.timerStart)
+                                                     : value(info.timerEnd);
+            QCOMPARE(actual, expected);
+        }
+    }
+
+    // --- JSON -----------------------------------------------------------------------------------
+
+    void writesJsonLayout() {
+        const RecipeList recipes{makeRecipe(QStringLiteral("Tea \"hot\"\\\n"), 212),
+                                 makeRecipe(QStringLiteral("Crème"), 400, 5430s, Intensity::medHigh,
+                                            TimerStart::atTemp, TimerEnd::keepWarm)};
+        QString text = ExportService::toJSON(recipes);
+        const QRegularExpression exported(QStringLiteral(
+            "\"exported\": \"(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(\\d{3})?)\""));
+        QVERIFY2(exported.match(text).hasMatch(), qPrintable(text));
+        text.replace(exported, QStringLiteral("\"exported\": \"X\""));
+        const QString expected = QStringList{"{",
+                                             "  \"version\": \"1.0\",",
+                                             "  \"exported\": \"X\",",
+                                             "  \"recipes\": [",
+                                             "    {",
+                                             "      \"name\": \"Tea \\\"hot\\\"\\\\\\n\",",
+                                             "      \"temperature\": 212,",
+                                             "      \"timer\": {",
+                                             "        \"hours\": 0,",
+                                             "        \"minutes\": 0,",
+                                             "        \"seconds\": 0",
+                                             "      },",
+                                             "      \"intensity\": \"Low\",",
+                                             "      \"timerStart\": \"Immediate\",",
+                                             "      \"timerEnd\": \"Off\"",
+                                             "    },",
+                                             "    {",
+                                             "      \"name\": \"Crème\",",
+                                             "      \"temperature\": 400,",
+                                             "      \"timer\": {",
+                                             "        \"hours\": 1,",
+                                             "        \"minutes\": 30,",
+                                             "        \"seconds\": 30",
+                                             "      },",
+                                             "      \"intensity\": \"Med-High\",",
+                                             "      \"timerStart\": \"At Temp\",",
+                                             "      \"timerEnd\": \"Keep Warm\"",
+                                             "    }",
+                                             "  ]",
+                                             "}"}
+                                     .join(QLatin1Char('\n'));
+        QCOMPARE(text, expected);
+    }
+
+    void writesEmptyJsonList() {
+        QVERIFY(ExportService::toJSON({}).endsWith(QStringLiteral(",\n  \"recipes\": []\n}")));
+    }
+
+    void readsJsonDefaults() {
+        QCOMPARE(ExportService::fromJSON(QStringLiteral("{}")).size(), std::size_t(0));
+        QCOMPARE(ExportService::fromJSON(QStringLiteral("{\"recipes\": null}")).size(),
+                 std::size_t(0));
+        const Recipe recipe = singleJsonRecipe(QStringLiteral("\"other\": [1, 2]"));
+        QCOMPARE(recipe.name(), QStringLiteral("Untitled"));
+        QCOMPARE(recipe.temperature(), 350);
+        QCOMPARE(recipe.timer(), 0s);
+        // 350 °F is stored as 95 with the rollover bit; without it the recipe would read as 95 °F.
+        QCOMPARE(recipe.controlInfo(),
+                 (ControlInfo{true, TimerEnd::off, Intensity::high, TimerStart::atTemp}));
+        QCOMPARE(recipe.settings()[0], 0);
+        QCOMPARE(recipe.settings()[7], 0);
+        const Recipe nulls = singleJsonRecipe(
+            QStringLiteral("\"name\": null, \"temperature\": null, \"timer\": {\"hours\": null}"));
+        QCOMPARE(nulls.name(), QStringLiteral("Untitled"));
+        QCOMPARE(nulls.temperature(), 350);
+    }
+
+    void forcesTemperatureIntoRange_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<bool>("rollover");
+        QTest::newRow("20") << "20" << 75 << false;
+        QTest::newRow("-40") << "-40" << 75 << false;
+        QTest::newRow("255") << "255" << 255 << false;
+        QTest::newRow("256") << "256" << 256 << true;
+        QTest::newRow("700") << "700" << 510 << true;
+        QTest::newRow("int64 max") << "9223372036854775807" << 510 << true;
+        QTest::newRow("uint64 max") << "18446744073709551615" << 510 << true;
+        QTest::newRow("int64 min") << "-9223372036854775808" << 75 << false;
+    }
+
+    void forcesTemperatureIntoRange() {
+        QFETCH(QString, given);
+        QFETCH(int, temperature);
+        QFETCH(bool, rollover);
+        const Recipe recipe = singleJsonRecipe(QStringLiteral("\"temperature\": %1").arg(given));
+        QCOMPARE(recipe.temperature(), temperature);
+        QCOMPARE(recipe.controlInfo().rollover, rollover);
+    }
+
+    void addsUpJsonTimerParts() {
+        QCOMPARE(singleJsonRecipe(QStringLiteral("\"timer\": {\"minutes\": 90}")).timer(), 5400s);
+        QCOMPARE(
+            singleJsonRecipe(
+                QStringLiteral("\"timer\": {\"hours\": 254, \"minutes\": 59, \"seconds\": 3659}"))
+                .timer(),
+            255h + 59min + 59s);
+        QCOMPARE(
+            singleJsonRecipe(QStringLiteral("\"timer\": {\"hours\": 1, \"minutes\": -30}")).timer(),
+            30min);
+    }
+
+    void refusesBadJson_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString ok = QStringLiteral("{\"name\": \"Tea\"}, ");
+        const auto recipe = [&](const char* members) {
+            return QStringLiteral("{\"recipes\": [%1{%2}]}").arg(ok, QLatin1String(members));
+        };
+        QTest::newRow("not JSON") << "{\"recipes\": ["
+                                  << "Invalid JSON: ";
+        QTest::newRow("empty text") << ""
+                                    << "Invalid JSON: ";
+        QTest::newRow("top level array") << "[]"
+                                         << "The JSON document must be an object";
+        QTest::newRow("recipes object") << "{\"recipes\": {}}"
+                                        << "\"recipes\" must be an array";
+        QTest::newRow("element number") << "{\"recipes\": [{}, 3]}"
+                                        << "Every recipe must be a JSON object";
+        QTest::newRow("name number") << recipe("\"name\": 3") << "\"name\" must be a string";
+        QTest::newRow("temperature 350.0")
+            << recipe("\"temperature\": 350.0") << "\"temperature\" must be an integer";
+        QTest::newRow("temperature text")
+            << recipe("\"temperature\": \"350\"") << "\"temperature\" must be an integer";
+        QTest::newRow("temperature exponent")
+            << recipe("\"temperature\": 35e1") << "\"temperature\" must be an integer";
+        QTest::newRow("temperature beyond 64 bits")
+            << recipe("\"temperature\": 100000000000000000000")
+            << "\"temperature\" must be an integer";
+        QTest::newRow("timer array") << recipe("\"timer\": []") << "\"timer\" must be an object";
+        QTest::newRow("hours text")
+            << recipe("\"timer\": {\"hours\": \"1\"}") << "\"hours\" must be an integer";
+        QTest::newRow("seconds true")
+            << recipe("\"timer\": {\"seconds\": true}") << "\"seconds\" must be an integer";
+        QTest::newRow("intensity number")
+            << recipe("\"intensity\": 3") << "\"intensity\" must be a string";
+        QTest::newRow("timerEnd list")
+            << recipe("\"timerEnd\": []") << "\"timerEnd\" must be a string";
+        QTest::newRow("256 hours")
+            << recipe("\"timer\": {\"hours\": 256}") << "Timer hours cannot exceed 255";
+        QTest::newRow("minutes adding to 256 hours")
+            << recipe("\"timer\": {\"minutes\": 15360}") << "Timer hours cannot exceed 255";
+        QTest::newRow("negative seconds")
+            << recipe("\"timer\": {\"seconds\": -1}") << "Timer cannot be negative";
+        QTest::newRow("negative total")
+            << recipe("\"timer\": {\"hours\": 1, \"minutes\": -61}") << "Timer cannot be negative";
+        QTest::newRow("hours that overflow")
+            << recipe("\"timer\": {\"hours\": 9223372036854775807}")
+            << "Timer hours cannot exceed 255";
+        QTest::newRow("unsigned hours") << recipe("\"timer\": {\"hours\": 18446744073709551615}")
+                                        << "Timer hours cannot exceed 255";
+        QTest::newRow("sum that would wrap")
+            << recipe(
+                   "\"timer\": {\"minutes\": 153722867280912930, \"seconds\": 9223372036854775807}")
+            << "Timer hours cannot exceed 255";
+    }
+
+    void refusesBadJson() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const QString failure = jsonFailure(text);
+        QVERIFY2(message.endsWith(' ') ? failure.startsWith(message) : failure == message,
+                 qPrintable(failure));
+    }
+
+    void roundTripsJson() {
+        compareRecipes(ExportService::fromJSON(ExportService::toJSON(sampleRecipes())),
+                       sampleRecipes());
+    }
+
+    // --- CSV ------------------------------------------------------------------------------------
+
+    void splitsCsvFields_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("plain") << "a,b,c" << QStringList{"a", "b", "c"};
+        QTest::newRow("empty line") << "" << QStringList{""};
+        QTest::newRow("empty fields") << ",," << QStringList{"", "", ""};
+        QTest::newRow("quoted comma") << "\"Rice, brown\",1" << QStringList{"Rice, brown", "1"};
+        QTest::newRow("doubled quote") << "\"Say \"\"hi\"\"\",1" << QStringList{"Say \"hi\"", "1"};
+        QTest::newRow("quote mid field") << "ab\"c,d\"e,f" << QStringList{"abc,de", "f"};
+        QTest::newRow("open quote at end") << "a,\"b,c" << QStringList{"a", "b,c"};
+        QTest::newRow("spaces kept") << " a , b " << QStringList{" a ", " b "};
+        QTest::newRow("doubled quote outside quotes") << "a\"\"b" << QStringList{"ab"};
+        QTest::newRow("empty quoted") << "\"\",x" << QStringList{"", "x"};
+    }
+
+    void splitsCsvFields() {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QCOMPARE(CsvLineSplitter::fields(line), fields);
+    }
+
+    void splitsCsvLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("final break") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("no final break") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("crlf and cr") << "a\r\nb\rc\r\n" << QStringList{"a", "b", "c"};
+        QTest::newRow("blank lines") << "a\n\n\r\n \nb" << QStringList{"a", "", "", " ", "b"};
+        QTest::newRow("lone break") << "\n" << QStringList{""};
+    }
+
+    void splitsCsvLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(CsvLineSplitter::lines(text), lines);
+    }
+
+    void writesCsv() {
+        QCOMPARE(ExportService::toCSV({}), header);
+        RecipeList recipes = sampleRecipes();
+        recipes.push_back(makeRecipe(QStringLiteral("Two\nlines"), 300));
+        recipes.push_back(Recipe(QStringLiteral("Short"), SettingsBytes{0, 0}));
+        QCOMPARE(ExportService::toCSV(recipes),
+                 header +
+                     QStringLiteral("Tea,212,0,0,0,Low,Immediate,Off\n"
+                                    "\"Rice, brown\",350,1,30,0,Med-High,At Temp,Keep Warm\n"
+                                    "\"Say \"\"cheese\"\"\",510,255,59,59,Med-Low,Manual,Repeat\n"
+                                    "Crème brûlée,256,0,0,45,High,Immediate,Off\n"
+                                    "\"Two\nlines\",300,0,0,0,Low,Immediate,Off\n"
+                                    "Short,0,0,0,0,Low,Immediate,Off\n"));
+    }
+
+    void readsCsvLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<int>("timer");
+        const auto csv = [](const char* lines) { return header + QLatin1String(lines); };
+        QTest::newRow("temperature not a number") << csv("Steak,abc,1,30,0,High,At Temp,Keep Warm")
+                                                  << QStringList{"Steak"} << 350 << 5400;
+        QTest::newRow("temperature above range")
+            << csv("Steak,600,0,0,0,High,At Temp,Off") << QStringList{"Steak"} << 510 << 0;
+        QTest::newRow("blanks and sign around numbers")
+            << csv("Steak, 300 ,+1,\t-30 ,0,High,At Temp,Off") << QStringList{"Steak"} << 300
+            << 1800;
+        QTest::newRow("seven fields skipped, nine read")
+            << csv("A,300,0,0,0,High,At Temp\nB,300,0,0,0,High,At Temp,Off,extra")
+            << QStringList{"B"} << 300 << 0;
+        QTest::newRow("no header loses first line")
+            << QString("A,300,0,0,0,High,At Temp,Off\nB,300,0,0,0,High,At Temp,Off\n")
+            << QStringList{"B"} << 300 << 0;
+        QTest::newRow("line feed in name loses the recipe")
+            << csv("\"Two\nlines\",300,0,0,0,High,At Temp,Off\nC,300,0,0,0,Low,Manual,Off")
+            << QStringList{"C"} << 300 << 0;
+        QTest::newRow("blank lines and trimmed ends")
+            << csv("\n   \n  D,300,0,0,0,High,At Temp,Off  \r\n\t\r\n") << QStringList{"D"} << 300
+            << 0;
+        QTest::newRow("empty name kept")
+            << csv(",300,0,0,0,High,At Temp,Off") << QStringList{""} << 300 << 0;
+        QTest::newRow("timer over 255 hours skipped")
+            << csv("A,300,256,0,0,High,At Temp,Off\nB,300,255,59,59,High,At Temp,Off")
+            << QStringList{"B"} << 300 << 921599;
+        QTest::newRow("negative timer skipped")
+            << csv("A,300,0,0,-1,High,At Temp,Off\nB,300,0,0,1,High,At Temp,Off")
+            << QStringList{"B"} << 300 << 1;
+        QTest::newRow("overflowing timer skipped")
+            << csv("A,300,9223372036854775807,0,0,High,At Temp,Off\nB,300,0,0,0,High,At Temp,Off")
+            << QStringList{"B"} << 300 << 0;
+        QTest::newRow("number beyond 64 bits is not a number")
+            << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+        QTest::newRow("decimal is not a number")
+            << csv("A,300.0,1.5,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+    }
+
+    void readsCsvLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(int, temperature);
+        QFETCH(int, timer);
+        const RecipeList recipes = ExportService::fromCSV(text);
+        QStringList actualNames;
+        for (const Recipe& recipe : recipes) {
+            actualNames << recipe.name();
+        }
+        QCOMPARE(actualNames, names);
+        QCOMPARE(recipes.front().temperature(), temperature);
+        QCOMPARE(recipes.front().timer(), std::chrono::seconds(timer));
+        QCOMPARE(recipes.front().controlInfo().rollover, temperature > 255);
+    }
+
+    void readsNothingFromUnusableCsv() {
+        QCOMPARE(ExportService::fromCSV(QString()).size(), std::size_t(0));
+        QCOMPARE(ExportService::fromCSV(header).size(), std::size_t(0));
+        QCOMPARE(ExportService::fromCSV(header + "a,b\n\"open,1,2,3,4,5,6,7\n").size(),
+                 std::size_t(0));
+    }
+
+    void roundTripsCsv() {
+        compareRecipes(ExportService::fromCSV(ExportService::toCSV(sampleRecipes())),
+                       sampleRecipes());
+    }
+
+    // --- files ----------------------------------------------------------------------------------
+
+    void writesAndReadsUtf8Files() {
+        const QString path = dir_.filePath(QStringLiteral("recipes.csv"));
+        const QString text = ExportService::toCSV(sampleRecipes());
+        ExportService::writeFile(path, text);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text.toUtf8());
+        QCOMPARE(ExportService::readFile(path), text);
+        ExportService::writeFile(path, QStringLiteral("short"));
+        QCOMPARE(ExportService::readFile(path), QStringLiteral("short"));
+    }
+
+    void reportsFileFailures() {
+        const QString missing = dir_.filePath(QStringLiteral("missing.json"));
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(missing));
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(dir_.path()));
+        const QString latin1 = dir_.filePath(QStringLiteral("latin1.csv"));
+        QVERIFY(testing::writeFile(latin1, QByteArray("Cr\xE8me,300\n")));
+        QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(latin1));
+        const QString unwritable = dir_.filePath(QStringLiteral("no/such/folder/out.json"));
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::writeFile(unwritable, "{}"));
+        QVERIFY(!QFile::exists(unwritable));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportService)
+#include "test_export_service.moc"
