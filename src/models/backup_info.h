@@ -12,8 +12,12 @@ struct BackupInfo {
     QDateTime timestamp;
     qint64 size = 0;
 
+    // "512 B", "8.0 KB", "1.5 MB".
     QString formattedSize() const;
+    // How long ago the backup was made ("Just now", "5m ago", "3h ago", "2d ago"), or its date
+    // ("1/15/2024") from seven days on.
     QString formattedTimestamp() const;
+    QString formattedTimestamp(const QDateTime& now) const;
 };
 
 } // namespace hobwright

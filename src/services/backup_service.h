@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace hobwright {
@@ -17,15 +18,35 @@ public:
     static QString getBackupDirectory();
 
     // Copies the file and describes it, then keeps the ten newest copies of that file name.
-    // Returns the copy's path, or nothing when there is no file at `filePath`.
+    // Returns the copy's path, or nothing when there is no file at `filePath` or the backup could
+    // not be made; it never throws, so that a save goes on regardless.
     static std::optional<QString> createBackup(const QString& filePath);
 
     // Newest first; with a filter, only backups whose original name contains it (ignoring case).
+    // Entries with a broken description or without their copy are left out. Throws
+    // FileSystemError when the folder cannot be created or read.
     static QList<BackupInfo> getBackups(const std::optional<QString>& nameFilter = std::nullopt);
 
+    // Deletes the copy, then its description. False when either could not be deleted.
     static bool deleteBackup(const BackupInfo& backup);
+
+    // The sum of the recorded sizes of all listed backups. Throws as getBackups does.
     static qint64 getTotalBackupSize();
+
+    // Deletes every file directly in the folder. Throws FileSystemError when some could not be
+    // deleted; a backup whose copy could not be deleted keeps its description and stays listed.
     static void clearAllBackups();
+
+    // The clock backups are stamped with, in microseconds since the epoch. Tests set their own to
+    // make backups at a chosen instant; an empty function restores the system clock.
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
+
+private:
+    static void _cleanupOldBackups(const QString& baseName);
+    static QString _copyToFreeName(const QString& filePath, const QString& folder,
+                                   const QString& baseName, const QString& stamp);
+    static qint64 _now();
 };
 
 } // namespace hobwright

@@ -18,6 +18,8 @@ enum class TemperatureUnit { fahrenheit, celsius };
 class SettingsService {
 public:
     SettingsService();
+    // A service already working on the given store (tests use a throw-away one).
+    explicit SettingsService(std::unique_ptr<QSettings> prefs);
     ~SettingsService();
 
     // Opens the store. Called once at start-up before anything reads settings.
@@ -41,6 +43,9 @@ public:
     void saveWindowBounds(const QRectF& bounds);
 
 private:
+    std::optional<double> _readNumber(const QString& key) const;
+    void _storeRecentFiles(const QStringList& paths);
+
     std::unique_ptr<QSettings> _prefs;
 };
 

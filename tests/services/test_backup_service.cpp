@@ -1,0 +1,471 @@
+#include "services/backup_service.h"
+#include "support/recipe_fixtures.h"
+#include "utils/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace hobwright;
+using hobwright::testing::writeFile;
+
+namespace {
+
+constexpr qint64 secondUs = 1000 * 1000;
+
+// 2024-01-15T14:30:45.123 local time, in microseconds since the epoch.
+qint64 januaryMorningUs() {
+    return QDateTime(QDate(2024, 1, 15), QTime(14, 30, 45, 123)).toMSecsSinceEpoch() * 1000;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray deviceBytes(char fill) {
+    return QByteArray(8192, fill);
+}
+
+QStringList names(const QList<BackupInfo>& backups) {
+    QStringList result;
+    for (const BackupInfo& backup : backups) {
+        result << backup.originalName;
+    }
+    return result;
+}
+
+} // namespace
+
+class TestBackupService : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<QTemporaryDir> sources_;
+    qint64 clockUs_ = 0;
+    qint64 clockStepUs_ = 0;
+
+    QString backupFolder() const { return home_->filePath(QStringLiteral(".hobwright/backups")); }
+
+    // A device file in a folder of its own (sub-folders keep equal names apart).
+    QString source(const QString& relativePath, char fill = 'r') const {
+        const QString path = sources_->filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        writeFile(path, deviceBytes(fill));
+        return path;
+    }
+
+    QString backup(const QString& path) {
+        const auto copy = BackupService::createBackup(path);
+        return copy ? *copy : QString();
+    }
+
+    // Writes a description (and by default its copy) by hand, as a damaged or foreign folder
+    // might hold it.
+    QString plant(const QString& copyName, const QByteArray& description, bool withCopy = true,
+                  const QString& suffix = QStringLiteral(".meta")) {
+        QDir().mkpath(backupFolder());
+        const QString copyPath = QDir(backupFolder()).filePath(copyName);
+        if (withCopy) {
+            writeFile(copyPath, deviceBytes('p'));
+        }
+        writeFile(copyPath + suffix, description);
+        return copyPath;
+    }
+
+private slots:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        sources_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(home_->isValid() && sources_->isValid());
+        qputenv("HOME", home_->path().toUtf8());
+        // A clock that moves one second at every reading, so no test depends on the real one.
+        clockUs_ = januaryMorningUs();
+        clockStepUs_ = secondUs;
+        BackupService::setClock([this] {
+            const qint64 now = clockUs_;
+            clockUs_ += clockStepUs_;
+            return now;
+        });
+    }
+
+    void cleanup() { BackupService::setClock({}); }
+
+    void namesTheCopyAndDescribesIt_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<qint64>("microseconds");
+        QTest::addColumn<QString>("copyName");
+        QTest::addColumn<QString>("timestamp");
+        QTest::newRow("device file")
+            << "HWD310.FA1" << qint64(456) << "HWD310_2024-01-15T14-30-45.123456.backup"
+            << "2024-01-15T14:30:45.123456";
+        QTest::newRow("whole milliseconds")
+            << "HWD310.FA1" << qint64(0) << "HWD310_2024-01-15T14-30-45.123.backup"
+            << "2024-01-15T14:30:45.123";
+        QTest::newRow("two dots") << "my.menu.FA1" << qint64(7)
+                                  << "my.menu_2024-01-15T14-30-45.123007.backup"
+                                  << "2024-01-15T14:30:45.123007";
+        QTest::newRow("no extension")
+            << "RECIPES" << qint64(0) << "RECIPES_2024-01-15T14-30-45.123.backup"
+            << "2024-01-15T14:30:45.123";
+    }
+    void namesTheCopyAndDescribesIt() {
+        QFETCH(QString, fileName);
+        QFETCH(qint64, microseconds);
+        QFETCH(QString, copyName);
+        QFETCH(QString, timestamp);
+        clockUs_ += microseconds;
+        clockStepUs_ = 0;
+        const QString path = source(fileName);
+
+        const QString copy = backup(path);
+
+        QCOMPARE(copy, QDir(backupFolder()).filePath(copyName));
+        QCOMPARE(readAll(copy), deviceBytes('r'));
+        const QString expected = QStringLiteral("{\"originalPath\":\"%1\",\"originalName\":\"%2\","
+                                                "\"timestamp\":\"%3\",\"size\":8192}")
+                                     .arg(path, fileName, timestamp);
+        QCOMPARE(QString::fromUtf8(readAll(copy + ".meta")), expected);
+        const QList<BackupInfo> listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].path, copy);
+        QCOMPARE(listed[0].originalName, fileName);
+        QCOMPARE(listed[0].size, qint64(8192));
+        QCOMPARE(listed[0].timestamp.toMSecsSinceEpoch(), januaryMorningUs() / 1000);
+    }
+
+    void descriptionIsTheOnlySourceOfTheListing() {
+        // The description's second clock reading, not the stamp in the name, is what is listed.
+        const QString copy = backup(source(QStringLiteral("HWD310.FA1")));
+        QVERIFY(copy.endsWith(QStringLiteral("T14-30-45.123.backup")));
+        QCOMPARE(BackupService::getBackups().value(0).timestamp.time(), QTime(14, 30, 46, 123));
+    }
+
+    void missingSourceGivesNothingAndWritesNothing_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void missingSourceGivesNothingAndWritesNothing() {
+        QFETCH(bool, folder);
+        const QString path = sources_->filePath(QStringLiteral("HWD310.FA1"));
+        if (folder) {
+            QDir().mkpath(path);
+        }
+        QVERIFY(!BackupService::createBackup(path));
+        QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral(".hobwright"))));
+    }
+
+    void backupFolderFollowsTheEnvironment_data() {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<bool>("userProfile");
+        QTest::addColumn<QString>("expectedUnder");
+        QTest::newRow("HOME") << true << true << "home";
+        QTest::newRow("USERPROFILE") << false << true << "profile";
+        QTest::newRow("neither") << false << false << "cwd";
+    }
+    void backupFolderFollowsTheEnvironment() {
+        QFETCH(bool, home);
+        QFETCH(bool, userProfile);
+        QFETCH(QString, expectedUnder);
+        QTemporaryDir root;
+        for (const char* name : {"home", "profile", "cwd"}) {
+            QVERIFY(QDir(root.path()).mkdir(name));
+        }
+        const QByteArray oldProfile = qgetenv("USERPROFILE");
+        const QString oldCwd = QDir::currentPath();
+        home ? qputenv("HOME", root.filePath("home").toUtf8()) : qunsetenv("HOME");
+        userProfile ? qputenv("USERPROFILE", root.filePath("profile").toUtf8())
+                    : qunsetenv("USERPROFILE");
+        QDir::setCurrent(root.filePath("cwd"));
+
+        const QString folder = BackupService::getBackupDirectory();
+
+        QDir::setCurrent(oldCwd);
+        oldProfile.isNull() ? qunsetenv("USERPROFILE") : qputenv("USERPROFILE", oldProfile);
+        if (expectedUnder == "cwd") {
+            QCOMPARE(folder, QStringLiteral("./.hobwright/backups"));
+        }
+        QVERIFY(QFileInfo(root.filePath(expectedUnder + "/.hobwright/backups")).isDir());
+    }
+
+    void elevenSavesKeepTheTenNewest() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        QStringList copies;
+        for (int i = 0; i < 11; ++i) {
+            copies << backup(path);
+        }
+        QCOMPARE(BackupService::getBackups().size(), 10);
+        QVERIFY(!QFileInfo::exists(copies[0]));
+        QVERIFY(!QFileInfo::exists(copies[0] + ".meta"));
+        QCOMPARE(BackupService::getBackups().constLast().path, copies[1]);
+        QCOMPARE(BackupService::getBackups().constFirst().path, copies[10]);
+    }
+
+    void retentionRemovesTheOldestByDescribedTime() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        QStringList copies;
+        for (int i = 0; i < 10; ++i) {
+            copies << backup(path);
+        }
+        writeFile(copies[4] + ".meta",
+                  QByteArrayLiteral("{\"originalPath\":\"/x/HWD310.FA1\","
+                                    "\"originalName\":\"HWD310.FA1\","
+                                    "\"timestamp\":\"2000-01-01T00:00:00.000\","
+                                    "\"size\":8192}"));
+        backup(path);
+        QVERIFY(!QFileInfo::exists(copies[4]));
+        QVERIFY(QFileInfo::exists(copies[0]));
+        QCOMPARE(BackupService::getBackups().size(), 10);
+    }
+
+    void retentionGroupsByExactFileNameIgnoringCase() {
+        const QString old = source(QStringLiteral("HWD310_old.FA1"));
+        const QString current = source(QStringLiteral("usb/HWD310.FA1"));
+        const QString other = source(QStringLiteral("desk/hwd310.fa1"));
+        for (int i = 0; i < 10; ++i) {
+            backup(old);
+        }
+        const QString oldestCurrent = backup(current);
+        for (int i = 0; i < 9; ++i) {
+            backup(current);
+        }
+        backup(other);
+
+        const QStringList listed = names(BackupService::getBackups());
+        QCOMPARE(listed.count(QStringLiteral("HWD310_old.FA1")), 10);
+        QCOMPARE(listed.count(QStringLiteral("HWD310.FA1")), 9);
+        QCOMPARE(listed.count(QStringLiteral("hwd310.fa1")), 1);
+        QVERIFY(!QFileInfo::exists(oldestCurrent));
+        // Callers that filter still get every name containing the text.
+        QCOMPARE(BackupService::getBackups(QStringLiteral("hwd310")).size(), 20);
+        QCOMPARE(BackupService::getBackups(QStringLiteral("_OLD")).size(), 10);
+        QCOMPARE(BackupService::getBackups(QStringLiteral("nothing")).size(), 0);
+    }
+
+    void savesAtTheSameInstantKeepEveryCopy() {
+        clockStepUs_ = 0;
+        const QString path = source(QStringLiteral("HWD310.FA1"), 'a');
+        const QString first = backup(path);
+        writeFile(path, deviceBytes('b'));
+        const QString second = backup(path);
+        writeFile(path, deviceBytes('c'));
+        const QString third = backup(path);
+
+        QVERIFY(!first.isEmpty() && !second.isEmpty() && !third.isEmpty());
+        QCOMPARE(QSet<QString>({first, second, third}).size(), 3);
+        QCOMPARE(readAll(first), deviceBytes('a'));
+        QCOMPARE(readAll(second), deviceBytes('b'));
+        QCOMPARE(readAll(third), deviceBytes('c'));
+        QCOMPARE(BackupService::getBackups().size(), 3);
+    }
+
+    void listingSkipsBrokenEntries_data() {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<bool>("withCopy");
+        QTest::addColumn<QString>("suffix");
+        const QString meta = QStringLiteral(".meta");
+        auto described = [](const QByteArray& middle) {
+            return QByteArray("{\"originalPath\":\"/u/B.FA1\",\"originalName\":\"B.FA1\",") +
+                   middle + "}";
+        };
+        const QByteArray good =
+            described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":8192");
+        QTest::newRow("not JSON") << QByteArray("{\"originalPath\":") << true << meta;
+        QTest::newRow("empty") << QByteArray() << true << meta;
+        QTest::newRow("array") << QByteArray("[1,2]") << true << meta;
+        QTest::newRow("no originalPath") << QByteArray("{\"originalName\":\"B.FA1\",\"timestamp\":"
+                                                       "\"2024-01-15T10:00:00\",\"size\":8192}")
+                                         << true << meta;
+        QTest::newRow("no size") << described("\"timestamp\":\"2024-01-15T10:00:00.000\"") << true
+                                 << meta;
+        QTest::newRow("size 8192.0")
+            << described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":8192.0") << true
+            << meta;
+        QTest::newRow("size as text")
+            << described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":\"8192\"") << true
+            << meta;
+        QTest::newRow("size beyond range")
+            << described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":18446744073709551615")
+            << true << meta;
+        QTest::newRow("timestamp a number")
+            << described("\"timestamp\":1705312800,\"size\":8192") << true << meta;
+        QTest::newRow("bad date") << described("\"timestamp\":\"yesterday\",\"size\":8192") << true
+                                  << meta;
+        QTest::newRow("month 13") << described(
+                                         "\"timestamp\":\"2024-13-15T10:00:00\",\"size\":8192")
+                                  << true << meta;
+        QTest::newRow("name a number")
+            << QByteArray("{\"originalPath\":\"/u/B.FA1\",\"originalName\":5,"
+                          "\"timestamp\":\"2024-01-15T10:00:00\",\"size\":8192}")
+            << true << meta;
+        QTest::newRow("not UTF-8") << QByteArray("{\"originalPath\":\"\xff\",\"originalName\":"
+                                                 "\"B.FA1\",\"timestamp\":\"2024-01-15T10:00:00\","
+                                                 "\"size\":8192}")
+                                   << true << meta;
+        QTest::newRow("copy missing") << good << false << meta;
+        QTest::newRow("capital suffix") << good << true << QStringLiteral(".META");
+    }
+    void listingSkipsBrokenEntries() {
+        QFETCH(QByteArray, description);
+        QFETCH(bool, withCopy);
+        QFETCH(QString, suffix);
+        backup(source(QStringLiteral("GOOD.FA1")));
+        const QString broken = plant(QStringLiteral("B_1.backup"), description, withCopy, suffix);
+        QDir(backupFolder()).mkdir(QStringLiteral("folder.backup.meta"));
+
+        QCOMPARE(names(BackupService::getBackups()), QStringList{"GOOD.FA1"});
+        QVERIFY(QFileInfo::exists(broken + suffix));
+    }
+
+    void listingReadsForeignTimesAndSortsNewestFirst() {
+        plant("a.backup", "{\"originalPath\":\"/a\",\"originalName\":\"A.FA1\","
+                          "\"timestamp\":\"2024-01-15T10:00:00\",\"size\":1}");
+        plant("b.backup", "{\"originalPath\":\"/b\",\"originalName\":\"B.FA1\","
+                          "\"timestamp\":\"2024-01-16T10:00:00.5\",\"size\":2,\"extra\":true}");
+        plant("c.backup", "{\"originalPath\":\"/c\",\"originalName\":\"C.FA1\","
+                          "\"timestamp\":\"2024-01-15T09:00:00Z\",\"size\":3}");
+        const QList<BackupInfo> listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(listed[0].originalName, QStringLiteral("B.FA1"));
+        QCOMPARE(listed[0].timestamp, QDateTime(QDate(2024, 1, 16), QTime(10, 0, 0, 500)));
+        QCOMPARE(listed[0].timestamp.timeSpec(), Qt::LocalTime);
+        const QDateTime utc(QDate(2024, 1, 15), QTime(9, 0), Qt::UTC);
+        const auto c = std::find_if(listed.begin(), listed.end(),
+                                    [](const BackupInfo& b) { return b.originalName == "C.FA1"; });
+        QCOMPARE(c->timestamp.toMSecsSinceEpoch(), utc.toMSecsSinceEpoch());
+        QCOMPARE(c->timestamp.timeSpec(), Qt::LocalTime);
+        QVERIFY(std::is_sorted(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+            return a.timestamp > b.timestamp;
+        }));
+    }
+
+    void onlyTheFinalMetaIsStripped() {
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("user.meta"));
+        QDir().mkpath(home);
+        qputenv("HOME", home.toUtf8());
+        const QString copy = backup(source(QStringLiteral("a.meta.FA1")));
+        QVERIFY(copy.startsWith(home));
+        const QList<BackupInfo> listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed[0].path, copy);
+        QCOMPARE(listed[0].originalName, QStringLiteral("a.meta.FA1"));
+    }
+
+    void deleteRemovesCopyAndDescription() {
+        const QString copy = backup(source(QStringLiteral("HWD310.FA1")));
+        const BackupInfo info = BackupService::getBackups().value(0);
+        QVERIFY(BackupService::deleteBackup(info));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(copy + ".meta"));
+        QVERIFY(BackupService::getBackups().isEmpty());
+        // Nothing left to delete is not a failure.
+        QVERIFY(BackupService::deleteBackup(info));
+    }
+
+    void deleteThatFailsSaysSoAndKeepsTheDescription() {
+        // A folder where the copy should be cannot be deleted as a file.
+        const QString copy = QDir(backupFolder()).filePath(QStringLiteral("X.backup"));
+        QDir().mkpath(copy + "/inside");
+        writeFile(copy + ".meta", "{}");
+        QVERIFY(!BackupService::deleteBackup(BackupInfo{copy, "X.FA1", QDateTime(), 0}));
+        QVERIFY(QFileInfo::exists(copy + ".meta"));
+    }
+
+    void totalSizeAddsUpTheRecordedSizes() {
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(0));
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        backup(path);
+        backup(path);
+        plant("small.backup", "{\"originalPath\":\"/s\",\"originalName\":\"S.FA1\","
+                              "\"timestamp\":\"2024-01-01T00:00:00\",\"size\":100}");
+        plant("gone.backup",
+              "{\"originalPath\":\"/g\",\"originalName\":\"G.FA1\","
+              "\"timestamp\":\"2024-01-01T00:00:00\",\"size\":5000}",
+              false);
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(2 * 8192 + 100));
+    }
+
+    void totalSizeDoesNotOverflow() {
+        for (const char* name : {"a.backup", "b.backup"}) {
+            plant(name, "{\"originalPath\":\"/s\",\"originalName\":\"S.FA1\","
+                        "\"timestamp\":\"2024-01-01T00:00:00\",\"size\":9223372036854775807}");
+        }
+        QCOMPARE(BackupService::getTotalBackupSize(), std::numeric_limits<qint64>::max());
+    }
+
+    void clearRemovesEveryFileButLeavesSubfolders() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        backup(path);
+        backup(path);
+        writeFile(QDir(backupFolder()).filePath("notes.txt"), "x");
+        writeFile(QDir(backupFolder()).filePath(".hidden"), "x");
+        QDir().mkpath(QDir(backupFolder()).filePath("keep"));
+        writeFile(QDir(backupFolder()).filePath("keep/inner.backup.meta"), "x");
+
+        BackupService::clearAllBackups();
+
+        const QStringList left =
+            QDir(backupFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{"keep"});
+        QVERIFY(QFileInfo::exists(QDir(backupFolder()).filePath("keep/inner.backup.meta")));
+        QVERIFY(BackupService::getBackups().isEmpty());
+    }
+
+    void clearThatFailsSaysSoAndLeavesBackupsListed() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        backup(path);
+        backup(path);
+        QFile::setPermissions(backupFolder(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool ignoresPermissions = writeFile(QDir(backupFolder()).filePath("probe"), "x");
+        if (ignoresPermissions) {
+            QFile::setPermissions(backupFolder(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("This user may delete files in a read-only folder");
+        }
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::clearAllBackups());
+        QCOMPARE(BackupService::getBackups().size(), 2);
+        QFile::setPermissions(backupFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void unreadableFolderIsReported() {
+        backup(source(QStringLiteral("HWD310.FA1")));
+        QFile::setPermissions(backupFolder(), QFile::Permissions());
+        const bool ignoresPermissions = QDir(backupFolder()).entryList(QDir::Files).size() > 0;
+        if (!ignoresPermissions) {
+            QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getBackups());
+            QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getTotalBackupSize());
+        }
+        QFile::setPermissions(backupFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (ignoresPermissions) {
+            QSKIP("This user may read any folder");
+        }
+    }
+
+    void unusableFolderIsReportedNotHidden() {
+        // A plain file where the .hobwright folder should be.
+        writeFile(home_->filePath(QStringLiteral(".hobwright")), "in the way");
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        QVERIFY(!BackupService::createBackup(path));
+        try {
+            BackupService::getBackups();
+            QFAIL("listing an unusable folder must fail");
+        } catch (const FileSystemError& error) {
+            QVERIFY2(error.message().startsWith("Cannot create the backup folder"),
+                     qPrintable(error.message()));
+        }
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getBackupDirectory());
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getTotalBackupSize());
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::clearAllBackups());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupService)
+#include "test_backup_service.moc"

@@ -1,0 +1,249 @@
+#include "services/onboarding_flag.h"
+#include "services/settings_service.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace hobwright;
+
+class TestSettingsService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    int storeNumber_ = 0;
+    QString storePath_;
+
+    // A fresh, empty store in the temporary folder for every test.
+    std::unique_ptr<QSettings> openStore() const {
+        return std::make_unique<QSettings>(storePath_, QSettings::IniFormat);
+    }
+
+    // Writes raw values as another program (or an older version) might have left them, then
+    // reopens the store from disk so that values come back the way the store gives them.
+    SettingsService serviceWith(const QVariantMap& values) {
+        {
+            QSettings raw(storePath_, QSettings::IniFormat);
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                raw.setValue(it.key(), it.value());
+            }
+        }
+        return SettingsService(openStore());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The default store, used by init() and the introduction's flag, goes to the temporary
+        // folder too, never to the user's own preferences.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+
+    void init() { storePath_ = dir_.filePath(QStringLiteral("store%1.ini").arg(++storeNumber_)); }
+
+    void freshStoreGivesDefaults() {
+        SettingsService service(openStore());
+        QCOMPARE(service.getTemperatureUnit(), TemperatureUnit::fahrenheit);
+        QVERIFY(service.getRecentFiles().isEmpty());
+        QVERIFY(!service.getWindowBounds());
+    }
+
+    void withoutInitReadsDefaultsAndForgetsWrites() {
+        SettingsService service;
+        service.setTemperatureUnit(TemperatureUnit::celsius);
+        service.addRecentFile(QStringLiteral("/a.FA1"));
+        service.saveWindowBounds(QRectF(0, 0, 1000, 800));
+        QCOMPARE(service.getTemperatureUnit(), TemperatureUnit::fahrenheit);
+        QVERIFY(service.getRecentFiles().isEmpty());
+        QVERIFY(!service.getWindowBounds());
+    }
+
+    void temperatureUnitIsStoredAndSurvivesReopening() {
+        {
+            SettingsService service(openStore());
+            service.setTemperatureUnit(TemperatureUnit::celsius);
+            // Seen at once, before anything is flushed to disk.
+            QCOMPARE(service.getTemperatureUnit(), TemperatureUnit::celsius);
+        }
+        SettingsService reopened(openStore());
+        QCOMPARE(reopened.getTemperatureUnit(), TemperatureUnit::celsius);
+        QCOMPARE(openStore()->value("temperature_unit").toString(), QStringLiteral("celsius"));
+        reopened.setTemperatureUnit(TemperatureUnit::fahrenheit);
+        QCOMPARE(openStore()->value("temperature_unit").toString(), QStringLiteral("fahrenheit"));
+    }
+
+    void storedUnitOtherThanCelsiusMeansFahrenheit_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("capital C") << QVariant(QStringLiteral("Celsius"));
+        QTest::newRow("padded") << QVariant(QStringLiteral(" celsius"));
+        QTest::newRow("number") << QVariant(1);
+        QTest::newRow("list") << QVariant(QStringList{QStringLiteral("celsius")});
+    }
+    void storedUnitOtherThanCelsiusMeansFahrenheit() {
+        QFETCH(QVariant, stored);
+        SettingsService service = serviceWith({{QStringLiteral("temperature_unit"), stored}});
+        QCOMPARE(service.getTemperatureUnit(), TemperatureUnit::fahrenheit);
+    }
+
+    void fahrenheitToCelsius_data() {
+        QTest::addColumn<int>("fahrenheit");
+        QTest::addColumn<int>("celsius");
+        QTest::newRow("boiling") << 212 << 100;
+        QTest::newRow("350 is 176.67") << 350 << 177;
+        QTest::newRow("75 is 23.89") << 75 << 24;
+        QTest::newRow("freezing") << 32 << 0;
+        QTest::newRow("33 is 0.56") << 33 << 1;
+        QTest::newRow("0 is -17.78") << 0 << -18;
+        QTest::newRow("510") << 510 << 266;
+        QTest::newRow("100 is 37.78") << 100 << 38;
+        QTest::newRow("-13 is exactly -25") << -13 << -25;
+        QTest::newRow("41 is exactly 5") << 41 << 5;
+        QTest::newRow("no overflow") << std::numeric_limits<int>::max() << 1193046453;
+    }
+    void fahrenheitToCelsius() {
+        QFETCH(int, fahrenheit);
+        QFETCH(int, celsius);
+        QCOMPARE(SettingsService::fahrenheitToCelsius(fahrenheit), celsius);
+    }
+
+    void recentFilesKeepTheFiveNewestFirst() {
+        SettingsService service(openStore());
+        for (int i = 1; i <= 6; ++i) {
+            service.addRecentFile(QStringLiteral("/usb/F%1.FA1").arg(i));
+        }
+        const QStringList expected{"/usb/F6.FA1", "/usb/F5.FA1", "/usb/F4.FA1", "/usb/F3.FA1",
+                                   "/usb/F2.FA1"};
+        QCOMPARE(service.getRecentFiles(), expected);
+        QCOMPARE(SettingsService(openStore()).getRecentFiles(), expected);
+    }
+
+    void addingAKnownPathMovesItToTheFront() {
+        SettingsService service(openStore());
+        service.addRecentFile(QStringLiteral("/a.FA1"));
+        service.addRecentFile(QStringLiteral("/b.FA1"));
+        service.addRecentFile(QStringLiteral("/c.FA1"));
+        service.addRecentFile(QStringLiteral("/a.FA1"));
+        QCOMPARE(service.getRecentFiles(), (QStringList{"/a.FA1", "/c.FA1", "/b.FA1"}));
+        // Exact comparison: a path differing in case is another entry.
+        service.addRecentFile(QStringLiteral("/A.FA1"));
+        QCOMPARE(service.getRecentFiles(), (QStringList{"/A.FA1", "/a.FA1", "/c.FA1", "/b.FA1"}));
+    }
+
+    void recentFilesAreStoredAsAJsonArray() {
+        SettingsService service(openStore());
+        service.addRecentFile(QStringLiteral("/b, \"quoted\".FA1"));
+        service.addRecentFile(QStringLiteral("/Ärger/ü.FA1"));
+        QCOMPARE(openStore()->value("recent_files").toString(),
+                 QStringLiteral("[\"/Ärger/ü.FA1\",\"/b, \\\"quoted\\\".FA1\"]"));
+        QCOMPARE(SettingsService(openStore()).getRecentFiles(),
+                 (QStringList{"/Ärger/ü.FA1", "/b, \"quoted\".FA1"}));
+    }
+
+    void removeAndClearRecentFiles() {
+        SettingsService service(openStore());
+        service.addRecentFile(QStringLiteral("/a.FA1"));
+        service.addRecentFile(QStringLiteral("/b.FA1"));
+        service.addRecentFile(QStringLiteral("/c.FA1"));
+        service.removeRecentFile(QStringLiteral("/b.FA1"));
+        service.removeRecentFile(QStringLiteral("/missing.FA1"));
+        QCOMPARE(service.getRecentFiles(), (QStringList{"/c.FA1", "/a.FA1"}));
+        service.clearRecentFiles();
+        QVERIFY(service.getRecentFiles().isEmpty());
+        QVERIFY(!openStore()->contains("recent_files"));
+    }
+
+    void unusableRecentFilesReadAsEmptyAndAreReplacedOnAdd_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("not JSON") << QVariant(QStringLiteral("[\"/a.FA1\""));
+        QTest::newRow("object") << QVariant(QStringLiteral("{\"0\":\"/a.FA1\"}"));
+        QTest::newRow("string") << QVariant(QStringLiteral("\"/a.FA1\""));
+        QTest::newRow("empty text") << QVariant(QString());
+        QTest::newRow("number") << QVariant(42);
+    }
+    void unusableRecentFilesReadAsEmptyAndAreReplacedOnAdd() {
+        QFETCH(QVariant, stored);
+        SettingsService service = serviceWith({{QStringLiteral("recent_files"), stored}});
+        QVERIFY(service.getRecentFiles().isEmpty());
+        service.addRecentFile(QStringLiteral("/new.FA1"));
+        QCOMPARE(service.getRecentFiles(), QStringList{"/new.FA1"});
+    }
+
+    void recentFilesSkipEntriesThatAreNotTexts() {
+        SettingsService service = serviceWith(
+            {{QStringLiteral("recent_files"), QStringLiteral("[\"/a.FA1\",7,null,\"/b.FA1\"]")}});
+        QCOMPARE(service.getRecentFiles(), (QStringList{"/a.FA1", "/b.FA1"}));
+    }
+
+    void windowBoundsRoundTrip() {
+        SettingsService(openStore()).saveWindowBounds(QRectF(12.5, 40, 1100, 800));
+        const auto bounds = SettingsService(openStore()).getWindowBounds();
+        QVERIFY(bounds);
+        QCOMPARE(*bounds, QRectF(12.5, 40, 1100, 800));
+        QCOMPARE(openStore()->value("window_width").toDouble(), 1100.0);
+    }
+
+    void windowBoundsAcceptance_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<bool>("accepted");
+        auto bounds = [](QVariant x, QVariant y, QVariant w, QVariant h) {
+            return QVariantMap{
+                {"window_x", x}, {"window_y", y}, {"window_width", w}, {"window_height", h}};
+        };
+        QTest::newRow("smallest") << bounds(0, 0, 800, 600) << true;
+        QTest::newRow("floats") << bounds(0.5, 3.25, 800.5, 600.0) << true;
+        QTest::newRow("too narrow") << bounds(10, 20, 799, 700) << false;
+        QTest::newRow("too low") << bounds(10, 20, 900, 599.9) << false;
+        QTest::newRow("left of screen") << bounds(-5, 0, 1000, 800) << false;
+        QTest::newRow("above screen") << bounds(0, -1, 1000, 800) << false;
+        QTest::newRow("not a number") << bounds(0, 0, "wide", 800) << false;
+        QTest::newRow("infinite") << bounds(0, 0, "inf", 800) << false;
+        QTest::newRow("a bool") << bounds(0, true, 1000, 800) << false;
+        QVariantMap missing = bounds(0, 0, 1000, 800);
+        missing.remove("window_height");
+        QTest::newRow("height missing") << missing << false;
+    }
+    void windowBoundsAcceptance() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(bool, accepted);
+        QCOMPARE(bool(serviceWith(stored).getWindowBounds()), accepted);
+    }
+
+    void defaultStoreIsSharedWithTheIntroductionFlag() {
+        QVERIFY(OnboardingFlag::shouldShow());
+        SettingsService service;
+        service.init();
+        service.setTemperatureUnit(TemperatureUnit::celsius);
+        OnboardingFlag::markCompleted();
+        QVERIFY(!OnboardingFlag::shouldShow());
+        QSettings store;
+        QCOMPARE(store.value("temperature_unit").toString(), QStringLiteral("celsius"));
+        QCOMPARE(store.value("onboarding_completed").toBool(), true);
+        store.clear();
+    }
+
+    void introductionFlagReadsOnlyTrueAsCompleted_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("shouldShow");
+        QTest::newRow("true") << QVariant(true) << false;
+        QTest::newRow("false") << QVariant(false) << true;
+        QTest::newRow("text") << QVariant(QStringLiteral("yes")) << true;
+        QTest::newRow("number") << QVariant(1) << true;
+    }
+    void introductionFlagReadsOnlyTrueAsCompleted() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, shouldShow);
+        {
+            QSettings store;
+            store.clear();
+            store.setValue("onboarding_completed", stored);
+        }
+        QCOMPARE(OnboardingFlag::shouldShow(), shouldShow);
+        QSettings().clear();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsService)
+#include "test_settings_service.moc"
