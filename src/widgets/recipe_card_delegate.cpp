@@ -102,8 +102,9 @@ void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& reci
 
 RecipeCardDelegate::RecipeCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-QSize RecipeCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return QSize(option.rect.width(), cardHeight + 2 * cardMarginY);
+QSize RecipeCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // Cards take the list's width; only the height matters to the layout.
+    return QSize(1, cardHeight + 2 * cardMarginY);
 }
 
 void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

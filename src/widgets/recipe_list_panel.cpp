@@ -175,6 +175,7 @@ QWidget* RecipeListPanel::_buildListPage() {
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setDefaultDropAction(Qt::MoveAction);
     list_->setDropIndicatorShown(true);
     list_->setDragDropOverwriteMode(false);

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hobwright {
@@ -37,6 +38,27 @@ QImage blurImage(const QImage& source, qreal sigma) {
     return result;
 }
 
+// A widget cannot paint outside its square, so the part of a glow that spills over the edge
+// fades out over the last pixels instead of ending in a hard line.
+void fadeOutsideCanvas(QImage& image, int pad) {
+    const int fade = std::max(1, pad / 2);
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int inside = std::min({x - pad, y - pad, w - 1 - pad - x, h - 1 - pad - y});
+            if (inside >= fade) {
+                continue;
+            }
+            const qreal keep = inside < 0 ? 0.0 : static_cast<qreal>(inside) / fade;
+            const QRgb p = line[x];
+            line[x] = qRgba(qRound(qRed(p) * keep), qRound(qGreen(p) * keep),
+                            qRound(qBlue(p) * keep), qRound(qAlpha(p) * keep));
+        }
+    }
+}
+
 } // namespace
 
 int RecipeViewGlow::margin(qreal sigma) {
@@ -44,7 +66,7 @@ int RecipeViewGlow::margin(qreal sigma) {
 }
 
 QImage RecipeViewGlow::blurred(const QString& cacheKey, const QSize& size, qreal sigma,
-                               const std::function<void(QPainter&)>& draw) {
+                               const std::function<void(QPainter&)>& draw, bool fadeAtEdges) {
     const QString key =
         cacheKey + QStringLiteral("|%1x%2|%3").arg(size.width()).arg(size.height()).arg(sigma);
     if (const QImage* cached = glowCache().object(key)) {
@@ -60,6 +82,9 @@ QImage RecipeViewGlow::blurred(const QString& cacheKey, const QSize& size, qreal
         draw(painter);
     }
     QImage result = blurImage(source, sigma);
+    if (fadeAtEdges) {
+        fadeOutsideCanvas(result, pad);
+    }
     glowCache().insert(key, new QImage(result));
     return result;
 }

@@ -104,7 +104,8 @@ public:
             [&](QPainter& p) {
                 p.setPen(QPen(QBrush(gradient), glowWidth, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(path);
-            });
+            },
+            true);
         const int margin = RecipeViewGlow::margin(glowSigma);
         painter.drawImage(QPointF(-margin, -margin), glow);
         painter.setPen(QPen(QBrush(gradient), strokeWidth, Qt::SolidLine, Qt::RoundCap));

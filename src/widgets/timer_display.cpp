@@ -70,10 +70,12 @@ private:
     void _paintGlow(QPainter& painter, const QSizeF& size, const QPainterPath& arc) const {
         const QImage glow = RecipeViewGlow::blurred(
             QStringLiteral("timer-ring|%1|%2").arg(color.name()).arg(progress), size.toSize(),
-            glowSigma, [&](QPainter& p) {
+            glowSigma,
+            [&](QPainter& p) {
                 p.setPen(QPen(withOpacity(color, 0.3), 8, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(arc);
-            });
+            },
+            true);
         const int margin = RecipeViewGlow::margin(glowSigma);
         painter.drawImage(QPointF(-margin, -margin), glow);
     }
