@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QString>
+
+namespace hobwright {
+
+// The recipe list's view of the home screen's recipes: search, category filter, sort order and
+// the drag-to-reorder rule. Works on shared references so the very recipe objects are kept.
+class RecipeListFilter {
+public:
+    static inline const QString allCategories = QStringLiteral("All");
+    static inline const QString sortCustom = QStringLiteral("custom");
+    static inline const QString sortName = QStringLiteral("name");
+    static inline const QString sortTemp = QStringLiteral("temp");
+
+    // True when search, category or a non-custom sort changes what the list shows.
+    static bool isFiltered(const QString& searchQuery, const QString& category,
+                           const QString& sortMode);
+
+    // A new list: the recipes whose lower-cased name contains the lower-cased query (not trimmed),
+    // of the category with that display name unless it is "All", sorted by `sortMode`.
+    static RecipeRefs filteredRecipes(const RecipeRefs& recipes, const QString& searchQuery,
+                                      const QString& category, const QString& sortMode);
+
+    // Whether the lower-cased `name` contains `lowerQuery` (already lower-cased).
+    static bool nameMatches(const QString& name, const QString& lowerQuery);
+
+    // Moves the recipe at `oldIndex` so that it lands before the recipe that was at `newIndex`;
+    // `newIndex` counts positions before the recipe is taken out. Out-of-range indices are ignored.
+    static void reorderRecipe(RecipeRefs& recipes, int oldIndex, int newIndex);
+};
+
+} // namespace hobwright

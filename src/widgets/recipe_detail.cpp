@@ -1,0 +1,264 @@
+#include "widgets/recipe_detail.h"
+
+#include "theme/hobwright_theme.h"
+#include "widgets/recipe_view_icons.h"
+#include "widgets/temperature_dial.h"
+#include "widgets/timer_display.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace hobwright {
+
+namespace {
+
+const QColor lit(0xFF, 0x6B, 0x00);
+const QColor unlit(0x3D, 0x3D, 0x3D);
+const QColor red(0xF4, 0x43, 0x36);
+
+QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* textLabel(const QString& text, const QColor& color, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
+}
+
+// The intensity's label and four bars, lit from the left up to the intensity's level.
+class IntensityIndicator : public QWidget {
+public:
+    static constexpr int barWidth = 6;
+    static constexpr int barHeight = 14;
+    static constexpr int barGap = 2;
+
+    IntensityIndicator(Intensity intensity, QWidget* parent)
+        : QWidget(parent), intensity_(intensity) {
+        setObjectName(QStringLiteral("intensityIndicator"));
+        setFont(textFont());
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return QSize(metrics.horizontalAdvance(label(intensity_)) + 8 + 4 * (barGap + barWidth),
+                     std::max(metrics.height(), barHeight));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(textFont());
+        painter.setPen(palette::textPrimary);
+        const QString text = label(intensity_);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        qreal x = QFontMetricsF(textFont()).horizontalAdvance(text) + 8;
+        const qreal top = (height() - barHeight) / 2.0;
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            x += barGap;
+            painter.setBrush(i < value(intensity_) + 1 ? lit : unlit);
+            painter.drawRoundedRect(QRectF(x, top, barWidth, barHeight), 2, 2);
+            x += barWidth;
+        }
+    }
+
+private:
+    static QFont textFont() { return pixelFont(14, QFont::Medium); }
+    Intensity intensity_;
+};
+
+// One row of the settings panel: icon, label and, at the right, the value or a trailing view.
+class SettingRow : public QWidget {
+public:
+    SettingRow(const QString& icon, const QString& label, const QString& value, QWidget* trailing,
+               QWidget* parent)
+        : QWidget(parent) {
+        setObjectName(QStringLiteral("settingRow"));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 6, 0, 6);
+        layout->setSpacing(0);
+        layout->addWidget(RecipeViewIcons::label(icon, 20, palette::textSecondary, this));
+        layout->addSpacing(12);
+        auto* name = textLabel(label, palette::textSecondary, pixelFont(14), this);
+        name->setObjectName(QStringLiteral("settingLabel"));
+        layout->addWidget(name);
+        layout->addStretch();
+        if (trailing) {
+            trailing->setParent(this);
+            layout->addWidget(trailing);
+            return;
+        }
+        auto* shown = textLabel(value, palette::textPrimary, pixelFont(14, QFont::Medium), this);
+        shown->setObjectName(QStringLiteral("settingValue"));
+        layout->addWidget(shown);
+    }
+};
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #3D3D3D; border: none;"));
+    return line;
+}
+
+QPushButton* outlinedButton(const QString& icon, const QString& text, const QColor& color,
+                            QWidget* parent) {
+    auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
+    button->setIconSize(QSize(18, 18));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
+                                         " border-radius: 6px; padding: 8px 16px;"
+                                         " background: transparent; }"
+                                         "QPushButton:hover { background: #2D2D2D; }")
+                              .arg(color.name(), color == red ? red.name() : unlit.name()));
+    return button;
+}
+
+} // namespace
+
+RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setRecipe(recipe);
+}
+
+void RecipeDetail::setRecipe(const Recipe& recipe) {
+    delete content_;
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(24);
+    column->addWidget(_buildName(recipe));
+    column->addWidget(_buildGauges(recipe));
+    column->addWidget(_buildSettingsPanel(recipe));
+    column->addWidget(_buildRawData(recipe));
+    column->addStretch(1);
+    column->addWidget(_buildButtons());
+    layout()->addWidget(content_);
+}
+
+QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
+    auto* name = new QLabel(recipe.name(), content_);
+    name->setObjectName(QStringLiteral("recipeName"));
+    name->setFont(HobwrightTheme::font(TextStyle::headlineMedium));
+    name->setStyleSheet(QStringLiteral("color: %1;")
+                            .arg(HobwrightTheme::textColor(TextStyle::headlineMedium).name()));
+    name->setAlignment(Qt::AlignCenter);
+    return name;
+}
+
+QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
+    auto* row = new QWidget(content_);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addWidget(new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row));
+    if (recipe.hasTimer()) {
+        layout->addSpacing(32);
+        layout->addWidget(new TimerDisplay(recipe.timer(), recipe.controlInfo().timerStart, row));
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
+    auto* panel = new QFrame(content_);
+    panel->setObjectName(QStringLiteral("settingsPanel"));
+    panel->setStyleSheet(QStringLiteral("#settingsPanel { background: #2D2D2D;"
+                                        " border: 1px solid #3D3D3D; border-radius: 12px; }"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(4);
+    const ControlInfo info = recipe.controlInfo();
+    const QString flame = QStringLiteral("local_fire_department");
+    layout->addWidget(new SettingRow(flame, QStringLiteral("Intensity"), label(info.intensity),
+                                     new IntensityIndicator(info.intensity, nullptr), panel));
+    layout->addWidget(divider(panel));
+    if (!recipe.hasTimer()) {
+        layout->addWidget(new SettingRow(QStringLiteral("timer_off"), QStringLiteral("Timer"),
+                                         QStringLiteral("None (hold temp)"), nullptr, panel));
+        return panel;
+    }
+    layout->addWidget(new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
+                                     recipe.timerDisplay(), nullptr, panel));
+    layout->addWidget(divider(panel));
+    layout->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
+                                     label(info.timerStart), nullptr, panel));
+    layout->addWidget(divider(panel));
+    layout->addWidget(new SettingRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
+                                     label(info.timerEnd), nullptr, panel));
+    return panel;
+}
+
+QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
+    auto* section = new QWidget(content_);
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toggle = new QToolButton(section);
+    toggle->setObjectName(QStringLiteral("rawDataToggle"));
+    toggle->setText(QStringLiteral("RAW DATA"));
+    toggle->setCheckable(true);
+    toggle->setChecked(rawDataOpen_);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setArrowType(rawDataOpen_ ? Qt::DownArrow : Qt::RightArrow);
+    QFont titleFont = pixelFont(12, QFont::Medium);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    toggle->setFont(titleFont);
+    toggle->setStyleSheet(QStringLiteral("QToolButton { color: #707070; border: none;"
+                                         " background: transparent; }"));
+    auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
+    hex->setObjectName(QStringLiteral("rawData"));
+    QFont mono = HobwrightTheme::monoFont(10);
+    mono.setPixelSize(14);
+    hex->setFont(mono);
+    hex->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hex->setStyleSheet(QStringLiteral("QLabel { color: #B0B0B0; background: #1A1A1A;"
+                                      " border-radius: 6px; padding: 12px; }"));
+    hex->setVisible(rawDataOpen_);
+    connect(toggle, &QToolButton::toggled, this, [this, toggle, hex](bool open) {
+        rawDataOpen_ = open;
+        toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        hex->setVisible(open);
+    });
+    layout->addWidget(toggle, 0, Qt::AlignLeft);
+    layout->addWidget(hex);
+    return section;
+}
+
+QWidget* RecipeDetail::_buildButtons() {
+    auto* row = new QWidget(content_);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto* edit =
+        outlinedButton(QStringLiteral("edit"), QStringLiteral("Edit"), palette::textPrimary, row);
+    auto* copy = outlinedButton(QStringLiteral("content_copy"), QStringLiteral("Copy"),
+                                palette::textPrimary, row);
+    auto* remove = outlinedButton(QStringLiteral("delete"), QStringLiteral("Delete"), red, row);
+    edit->setObjectName(QStringLiteral("editButton"));
+    copy->setObjectName(QStringLiteral("copyButton"));
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    connect(edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
+    connect(copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
+    connect(remove, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);
+    layout->addStretch();
+    layout->addWidget(edit);
+    layout->addWidget(copy);
+    layout->addWidget(remove);
+    layout->addStretch();
+    return row;
+}
+
+} // namespace hobwright

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QWidget>
+
+class QToolButton;
+class QVBoxLayout;
+
+namespace hobwright {
+
+// The detail pane for one recipe: name, temperature dial, timer ring, a panel spelling out the
+// settings, the raw settings bytes and the Edit, Copy and Delete buttons. It shows the recipe it
+// was last given and reports the button presses; the home screen decides what they act on.
+class RecipeDetail : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+
+    // Rebuilds the pane for `recipe`; the raw data section stays open or closed as it was.
+    void setRecipe(const Recipe& recipe);
+
+signals:
+    void editRequested();
+    void copyRequested();
+    void deleteRequested();
+
+private:
+    QWidget* _buildName(const Recipe& recipe);
+    QWidget* _buildGauges(const Recipe& recipe);
+    QWidget* _buildSettingsPanel(const Recipe& recipe);
+    QWidget* _buildRawData(const Recipe& recipe);
+    QWidget* _buildButtons();
+
+    QWidget* content_ = nullptr;
+    bool rawDataOpen_ = false;
+};
+
+} // namespace hobwright

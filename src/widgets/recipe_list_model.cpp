@@ -1,0 +1,136 @@
+#include "widgets/recipe_list_model.h"
+
+#include "utils/recipe_list_filter.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QMimeData>
+
+namespace hobwright {
+
+namespace {
+const QString rowMimeType = QStringLiteral("application/x-hobwright-recipe-row");
+}
+
+RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
+    beginResetModel();
+    recipes_ = std::move(recipes);
+    reorderable_ = reorderable;
+    endResetModel();
+}
+
+void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
+    if (selected == selected_) {
+        return;
+    }
+    selected_ = std::move(selected);
+    if (!recipes_.empty()) {
+        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
+    }
+}
+
+void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
+    if (unit == unit_) {
+        return;
+    }
+    unit_ = unit;
+    if (!recipes_.empty()) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
+}
+
+RecipeRef RecipeListModel::recipeAt(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return nullptr;
+    }
+    return recipes_[static_cast<std::size_t>(row)];
+}
+
+bool RecipeListModel::isSelected(const Recipe& recipe) const {
+    return selected_ && selected_->name() == recipe.name();
+}
+
+int RecipeListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(recipes_.size());
+}
+
+QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
+    const RecipeRef recipe = index.isValid() ? recipeAt(index.row()) : nullptr;
+    if (!recipe) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return recipe->name();
+    case SelectedRole:
+        return isSelected(*recipe);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags RecipeListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        // Drops land between cards, never on one.
+        return reorderable_ ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    }
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (reorderable_) {
+        result |= Qt::ItemIsDragEnabled;
+    }
+    return result;
+}
+
+Qt::DropActions RecipeListModel::supportedDropActions() const {
+    return reorderable_ ? Qt::MoveAction : Qt::IgnoreAction;
+}
+
+QStringList RecipeListModel::mimeTypes() const {
+    return {rowMimeType};
+}
+
+QMimeData* RecipeListModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) {
+        return nullptr;
+    }
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    stream << indexes.first().row();
+    auto* mime = new QMimeData;
+    mime->setData(rowMimeType, encoded);
+    return mime;
+}
+
+bool RecipeListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+    // Reached only when the view did not turn the drop into moveRows itself.
+    if (!reorderable_ || action != Qt::MoveAction || !data || !data->hasFormat(rowMimeType)) {
+        return false;
+    }
+    int sourceRow = -1;
+    QDataStream stream(data->data(rowMimeType));
+    stream >> sourceRow;
+    const int destination = row >= 0 ? row : (parent.isValid() ? parent.row() : rowCount());
+    return moveRows(QModelIndex(), sourceRow, 1, QModelIndex(), destination);
+}
+
+bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                               const QModelIndex& destinationParent, int destinationChild) {
+    if (!reorderable_ || sourceParent.isValid() || destinationParent.isValid() || count != 1 ||
+        sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 ||
+        destinationChild > rowCount()) {
+        return false;
+    }
+    if (destinationChild == sourceRow || destinationChild == sourceRow + 1) {
+        return true; // dropped on its own place: not a move
+    }
+    beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild);
+    RecipeListFilter::reorderRecipe(recipes_, sourceRow, destinationChild);
+    endMoveRows();
+    emit reorderRequested(sourceRow, destinationChild);
+    return true;
+}
+
+} // namespace hobwright

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/recipe.h"
+#include "services/settings_service.h"
+
+#include <QAbstractListModel>
+
+namespace hobwright {
+
+// The recipes the list shows, one row each, drawn by RecipeCardDelegate. It holds only what it
+// shows: the home screen hands it the recipes, the selection and the unit after every change.
+// In the unfiltered view a drag ends in moveRows(), which emits reorderRequested so the home
+// screen can apply the same move to its own list.
+class RecipeListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role { SelectedRole = Qt::UserRole + 1 };
+
+    explicit RecipeListModel(QObject* parent = nullptr);
+
+    void setRecipes(RecipeRefs recipes, bool reorderable);
+    // A card is highlighted when its recipe has the selected recipe's name.
+    void setSelectedRecipe(RecipeRef selected);
+    void setTemperatureUnit(TemperatureUnit unit);
+
+    const RecipeRefs& recipes() const { return recipes_; }
+    RecipeRef recipeAt(int row) const;
+    bool isReorderable() const { return reorderable_; }
+    TemperatureUnit temperatureUnit() const { return unit_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    // `destinationChild` is the insertion position counted before the row is taken out.
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
+
+signals:
+    void reorderRequested(int oldIndex, int newIndex);
+
+private:
+    bool isSelected(const Recipe& recipe) const;
+
+    RecipeRefs recipes_;
+    RecipeRef selected_;
+    TemperatureUnit unit_ = TemperatureUnit::fahrenheit;
+    bool reorderable_ = false;
+};
+
+} // namespace hobwright

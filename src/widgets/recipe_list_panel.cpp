@@ -1,0 +1,267 @@
+#include "widgets/recipe_list_panel.h"
+
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_category.h"
+#include "utils/recipe_list_filter.h"
+#include "widgets/recipe_card_delegate.h"
+#include "widgets/recipe_list_model.h"
+#include "widgets/recipe_view_icons.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedLayout>
+
+namespace hobwright {
+
+namespace {
+
+const QStringList& categories() {
+    static const QStringList names = RecipeCategoryUtils::categoryNames();
+    return names;
+}
+
+struct SortChoice {
+    const char* value;
+    const char* label;
+};
+constexpr SortChoice sortChoices[] = {{"custom", "Custom"}, {"name", "Name"}, {"temp", "Temp"}};
+
+QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #3D3D3D; border: none;"));
+    return line;
+}
+
+bool sameRecipes(const RecipeRefs& a, const RecipeRefs& b) {
+    return a == b;
+}
+
+} // namespace
+
+RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
+    pages_ = new QStackedLayout(this);
+    loadingPage_ = _buildLoadingPage();
+    emptyPage_ = _buildEmptyPage();
+    listPage_ = _buildListPage();
+    pages_->addWidget(loadingPage_);
+    pages_->addWidget(emptyPage_);
+    pages_->addWidget(listPage_);
+    pages_->setCurrentWidget(emptyPage_);
+}
+
+QString RecipeListPanel::countText(bool filtered, int shown, int total) {
+    if (filtered) {
+        return QStringLiteral("SHOWING %1 OF %2").arg(shown).arg(total);
+    }
+    return QStringLiteral("RECIPES (%1)").arg(total);
+}
+
+void RecipeListPanel::setState(const State& state) {
+    if (state.isLoading) {
+        pages_->setCurrentWidget(loadingPage_);
+        return;
+    }
+    if (state.recipes.empty()) {
+        model_->setRecipes({}, false);
+        pages_->setCurrentWidget(emptyPage_);
+        return;
+    }
+    pages_->setCurrentWidget(listPage_);
+    const bool filtered =
+        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortMode);
+    _showRecipes(state, filtered);
+    _syncControls(state, filtered, model_->rowCount());
+}
+
+void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
+    RecipeRefs shown =
+        filtered ? RecipeListFilter::filteredRecipes(state.recipes, state.searchQuery,
+                                                     state.selectedCategory, state.sortMode)
+                 : state.recipes;
+    model_->setTemperatureUnit(state.unit);
+    model_->setSelectedRecipe(state.selectedRecipe);
+    // A new selection alone must not reset the list (and its scroll position).
+    if (!sameRecipes(shown, model_->recipes()) || model_->isReorderable() == filtered) {
+        model_->setRecipes(std::move(shown), !filtered);
+    } else {
+        list_->viewport()->update();
+    }
+    list_->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
+                                    : QAbstractItemView::InternalMove);
+}
+
+void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown) {
+    if (search_->text() != state.searchQuery) {
+        search_->setText(state.searchQuery);
+    }
+    clearSearch_->setVisible(!state.searchQuery.isEmpty());
+    const int categoryIndex = categories().indexOf(state.selectedCategory);
+    category_->setCurrentIndex(categoryIndex);
+    sort_->setCurrentIndex(sort_->findData(state.sortMode));
+    count_->setText(countText(filtered, shown, static_cast<int>(state.recipes.size())));
+    clear_->setVisible(filtered);
+}
+
+QWidget* RecipeListPanel::_buildLoadingPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* spinner = new QProgressBar(page);
+    spinner->setRange(0, 0); // busy indicator
+    spinner->setTextVisible(false);
+    spinner->setFixedWidth(120);
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+    return page;
+}
+
+QWidget* RecipeListPanel::_buildEmptyPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    layout->addWidget(
+        RecipeViewIcons::label(QStringLiteral("folder_open"), 64, palette::textTertiary, page), 0,
+        Qt::AlignHCenter);
+    auto* text = new QLabel(QStringLiteral("No recipes loaded"), page);
+    setTextColor(text, palette::textTertiary);
+    layout->addWidget(text, 0, Qt::AlignHCenter);
+    auto* open = new QPushButton(QStringLiteral("Open .FA1 file"), page);
+    open->setFlat(true);
+    open->setObjectName(QStringLiteral("openFileButton"));
+    setTextColor(open, palette::primary);
+    connect(open, &QPushButton::clicked, this, &RecipeListPanel::openFileRequested);
+    layout->addWidget(open, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* RecipeListPanel::_buildListPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_buildSearchField());
+    layout->addWidget(_buildSelectorRow());
+    layout->addSpacing(4);
+    layout->addWidget(_buildCountLine());
+    layout->addWidget(divider(page));
+
+    model_ = new RecipeListModel(this);
+    list_ = new QListView(page);
+    list_->setObjectName(QStringLiteral("recipeList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new RecipeCardDelegate(list_));
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setDefaultDropAction(Qt::MoveAction);
+    list_->setDropIndicatorShown(true);
+    list_->setDragDropOverwriteMode(false);
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        emit recipeSelected(model_->recipeAt(index.row()));
+    });
+    connect(model_, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
+    layout->addWidget(list_, 1);
+    return page;
+}
+
+QWidget* RecipeListPanel::_buildSearchField() {
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(8, 8, 8, 8);
+    search_ = new QLineEdit(box);
+    search_->setObjectName(QStringLiteral("searchField"));
+    search_->setPlaceholderText(QStringLiteral("Search recipes..."));
+    search_->addAction(RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
+                       QLineEdit::LeadingPosition);
+    clearSearch_ = search_->addAction(
+        RecipeViewIcons::icon(QStringLiteral("close"), 16, palette::textSecondary),
+        QLineEdit::TrailingPosition);
+    clearSearch_->setObjectName(QStringLiteral("clearSearch"));
+    clearSearch_->setVisible(false);
+    connect(search_, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
+    connect(clearSearch_, &QAction::triggered, this, [this] {
+        search_->clear();
+        emit searchChanged(QString());
+    });
+    layout->addWidget(search_);
+    return box;
+}
+
+QWidget* RecipeListPanel::_buildSelectorRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(8);
+    category_ = new QComboBox(row);
+    category_->setObjectName(QStringLiteral("categorySelector"));
+    category_->setFont(pixelFont(12));
+    category_->addItems(categories());
+    sort_ = new QComboBox(row);
+    sort_->setObjectName(QStringLiteral("sortSelector"));
+    sort_->setFont(pixelFont(12));
+    for (const SortChoice& choice : sortChoices) {
+        sort_->addItem(QString::fromLatin1(choice.label), QString::fromLatin1(choice.value));
+    }
+    connect(category_, &QComboBox::activated, this, [this](int index) {
+        emit categoryChanged(index < 0 ? RecipeListFilter::allCategories : categories().at(index));
+    });
+    connect(sort_, &QComboBox::activated, this, [this](int index) {
+        emit sortModeChanged(index < 0 ? RecipeListFilter::sortCustom
+                                       : sort_->itemData(index).toString());
+    });
+    layout->addWidget(category_, 1);
+    layout->addWidget(sort_);
+    return row;
+}
+
+QWidget* RecipeListPanel::_buildCountLine() {
+    auto* row = new QWidget(this);
+    row->setFixedHeight(28);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 0, 8, 0);
+    count_ = new QLabel(row);
+    count_->setObjectName(QStringLiteral("countLine"));
+    QFont countFont = pixelFont(11, QFont::Bold);
+    countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    count_->setFont(countFont);
+    setTextColor(count_, palette::textTertiary);
+    clear_ = new QPushButton(QStringLiteral("Clear"), row);
+    clear_->setObjectName(QStringLiteral("clearFilters"));
+    clear_->setFlat(true);
+    clear_->setFont(pixelFont(11, QFont::Medium));
+    clear_->setCursor(Qt::PointingHandCursor);
+    setTextColor(clear_, palette::primary);
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        search_->clear();
+        emit clearRequested();
+    });
+    layout->addWidget(count_, 1);
+    layout->addWidget(clear_);
+    return row;
+}
+
+} // namespace hobwright

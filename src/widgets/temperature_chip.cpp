@@ -1,0 +1,83 @@
+#include "widgets/temperature_chip.h"
+
+#include "theme/hobwright_theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace hobwright {
+
+namespace {
+constexpr int horizontalPadding = 8;
+constexpr int verticalPadding = 4;
+constexpr qreal cornerRadius = 4;
+constexpr qreal fillOpacity = 0.15;
+constexpr qreal borderOpacity = 0.30;
+constexpr int fontPixels = 14;
+
+QColor withOpacity(QColor color, qreal opacity) {
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
+}
+} // namespace
+
+TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWidget* parent)
+    : QWidget(parent), temperature_(temperature), recipeName_(recipeName) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TemperatureChip::setTemperature(int temperature, const QString& recipeName) {
+    temperature_ = temperature;
+    recipeName_ = recipeName;
+    updateGeometry();
+    update();
+}
+
+QString TemperatureChip::text(int temperature, TemperatureUnit unit) {
+    if (unit == TemperatureUnit::celsius) {
+        return QString::number(SettingsService::fahrenheitToCelsius(temperature)) +
+               QStringLiteral("°C");
+    }
+    return QString::number(temperature) + QStringLiteral("°F");
+}
+
+QFont TemperatureChip::font() {
+    QFont font = HobwrightTheme::monoFont(10, QFont::Bold);
+    font.setPixelSize(fontPixels);
+    return font;
+}
+
+QSize TemperatureChip::chipSize(int temperature, TemperatureUnit unit) {
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text(temperature, unit)) + 2 * horizontalPadding,
+                 metrics.height() + 2 * verticalPadding);
+}
+
+void TemperatureChip::paintChip(QPainter& painter, const QRectF& rect, int temperature,
+                                const QString& recipeName, TemperatureUnit unit) {
+    const QColor color = HobwrightTheme::recipeColor(recipeName, temperature);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(withOpacity(color, borderOpacity), 1));
+    painter.setBrush(withOpacity(color, fillOpacity));
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    painter.setFont(font());
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, text(temperature, unit));
+    painter.restore();
+}
+
+QSize TemperatureChip::sizeHint() const {
+    return chipSize(temperature_, settingsService().getTemperatureUnit());
+}
+
+void TemperatureChip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const TemperatureUnit unit = settingsService().getTemperatureUnit();
+    const QSize size = chipSize(temperature_, unit);
+    const QRectF chip(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
+                      size);
+    paintChip(painter, chip, temperature_, recipeName_, unit);
+}
+
+} // namespace hobwright

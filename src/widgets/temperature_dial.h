@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/settings_service.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace hobwright {
+
+// A recipe's target temperature as a gauge: a 270° track open at the bottom, a value arc over
+// 75-510 °F with a dot at its end, optional tick marks and the number in the user's unit.
+// Angles are degrees clockwise from pointing right, with y pointing down.
+class TemperatureDial : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double startAngle = 135.0;
+    static constexpr double sweepAngle = 270.0;
+    static constexpr int rangeLabelMinSize = 140;
+
+    TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName = std::nullopt,
+                    bool showTicks = false, QWidget* parent = nullptr);
+    ~TemperatureDial() override;
+
+    // Repaints only what the new values change.
+    void setTemperature(int temperature, std::optional<QString> recipeName = std::nullopt);
+    void setShowTicks(bool showTicks);
+
+    int temperature() const { return temperature_; }
+    qreal dialSize() const { return size_; }
+    bool showsRangeLabels() const { return size_ >= rangeLabelMinSize; }
+
+    static double temperatureToAngle(int temperature);
+    static QColor dialColor(int temperature, const std::optional<QString>& recipeName);
+    // The number with its degree sign ("212°"), and the unit letter below it.
+    static QString centreNumber(int temperature, TemperatureUnit unit);
+    static QString unitLetter(TemperatureUnit unit);
+    static double tickAngle(int tick);
+    static QPointF pointAt(double angle, qreal distance, qreal size);
+    static qreal trackRadius(qreal size) { return size / 2 - 4; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layers;
+
+    void _rebuild(bool force);
+    void _paintCentreText(QPainter& painter, const QColor& color, TemperatureUnit unit) const;
+    void _paintRangeLabels(QPainter& painter) const;
+
+    int temperature_;
+    qreal size_;
+    std::optional<QString> recipeName_;
+    bool showTicks_;
+    std::unique_ptr<Layers> layers_;
+};
+
+} // namespace hobwright

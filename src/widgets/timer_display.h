@@ -1,0 +1,56 @@
+#pragma once
+
+#include "models/control_byte.h"
+
+#include <QFontMetricsF>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+namespace hobwright {
+
+// A recipe's timer as a 100 by 100 ring: the filled share of the longest timer (99:59:59), the
+// digits, a colour for short or long timers and a label saying when the timer starts.
+class TimerDisplay : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int displaySize = 100;
+    static constexpr qint64 longestTimerSeconds = 359999;
+
+    TimerDisplay(std::chrono::microseconds duration, TimerStart timerStart,
+                 QWidget* parent = nullptr);
+    ~TimerDisplay() override;
+
+    void setTimer(std::chrono::microseconds duration, TimerStart timerStart);
+
+    static QString formatTime(qint64 hours, qint64 minutes, qint64 seconds);
+    static double progress(std::chrono::microseconds duration);
+    static QColor timerColor(std::chrono::microseconds duration);
+    // The start label's icon ligature and text.
+    static QString startIcon(TimerStart timerStart);
+    static QString startText(TimerStart timerStart);
+    // "H    M    S" or "M    S", under the digit groups.
+    static QString legend(qint64 hours);
+
+    QSize sizeHint() const override { return QSize(displaySize, displaySize); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layers;
+
+    void _rebuild(bool force);
+    void _paintDigits(QPainter& painter) const;
+    void _paintLegend(QPainter& painter, const QRectF& row,
+                      const QFontMetricsF& digitMetrics) const;
+    void _paintStartIndicator(QPainter& painter) const;
+
+    std::chrono::microseconds duration_;
+    TimerStart timerStart_;
+    std::unique_ptr<Layers> layers_;
+};
+
+} // namespace hobwright

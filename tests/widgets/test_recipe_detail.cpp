@@ -1,0 +1,138 @@
+#include "support/recipe_fixtures.h"
+#include "widgets/empty_recipe_detail.h"
+#include "widgets/recipe_detail.h"
+#include "widgets/temperature_dial.h"
+#include "widgets/timer_display.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace hobwright;
+using namespace std::chrono_literals;
+using hobwright::testing::makeRecipe;
+
+namespace {
+
+QStringList texts(const QWidget& parent, const QString& objectName) {
+    QStringList result;
+    for (const QLabel* label : parent.findChildren<QLabel*>(objectName)) {
+        result << label->text();
+    }
+    return result;
+}
+
+// Counts the orange bars along the middle row of the intensity indicator.
+int litBars(QWidget* indicator) {
+    const QImage image = indicator->grab().toImage();
+    const int y = image.height() / 2;
+    int bars = 0;
+    bool inBar = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool orange = image.pixelColor(x, y) == QColor(0xFF, 0x6B, 0x00);
+        bars += orange && !inBar;
+        inBar = orange;
+    }
+    return bars;
+}
+
+} // namespace
+
+class TestRecipeDetail : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recipeWithoutTimerShowsTheDialAloneAndHoldTemp() {
+        RecipeDetail detail(makeRecipe("Tea", 212));
+        QCOMPARE(detail.findChildren<TemperatureDial*>().size(), 1);
+        QVERIFY(detail.findChildren<TimerDisplay*>().isEmpty());
+        QCOMPARE(texts(detail, "settingLabel"), (QStringList{"Intensity", "Timer"}));
+        QCOMPARE(texts(detail, "settingValue"), QStringList{"None (hold temp)"});
+    }
+
+    void recipeWithTimerShowsTheRingAndFourRows() {
+        RecipeDetail detail(makeRecipe("Steak", 400, 330s, Intensity::high, TimerStart::atTemp,
+                                       TimerEnd::keepWarm));
+        detail.resize(700, 800);
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        auto* dial = detail.findChild<TemperatureDial*>();
+        auto* ring = detail.findChild<TimerDisplay*>();
+        QVERIFY(ring);
+        QCOMPARE(ring->x() - (dial->x() + dial->width()), 32);
+        QCOMPARE(texts(detail, "settingLabel"),
+                 (QStringList{"Intensity", "Timer", "Timer Start", "Timer End"}));
+        QCOMPARE(texts(detail, "settingValue"), (QStringList{"5m30s", "At Temp", "Keep Warm"}));
+    }
+
+    void intensityIndicatorLightsBarsUpToTheLevel_data() {
+        QTest::addColumn<Intensity>("intensity");
+        QTest::addColumn<int>("lit");
+        QTest::newRow("low") << Intensity::low << 1;
+        QTest::newRow("medLow") << Intensity::medLow << 2;
+        QTest::newRow("medHigh") << Intensity::medHigh << 3;
+        QTest::newRow("high") << Intensity::high << 4;
+    }
+    void intensityIndicatorLightsBarsUpToTheLevel() {
+        QFETCH(Intensity, intensity);
+        QFETCH(int, lit);
+        RecipeDetail detail(makeRecipe("Soup", 300, 60s, intensity));
+        detail.resize(700, 800);
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        QCOMPARE(litBars(detail.findChild<QWidget*>("intensityIndicator")), lit);
+    }
+
+    void rawDataIsHiddenUntilOpenedAndUpperCase() {
+        RecipeDetail detail(makeRecipe("Tea", 212));
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        auto* hex = detail.findChild<QLabel*>("rawData");
+        QVERIFY(!hex->isVisible());
+        QTest::mouseClick(detail.findChild<QToolButton*>("rawDataToggle"), Qt::LeftButton);
+        QVERIFY(hex->isVisible());
+        QCOMPARE(hex->text(), QStringLiteral("0000D40000000000"));
+        QVERIFY(hex->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void buttonsReportTheirAction_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("edit") << "editButton"
+                              << "Edit";
+        QTest::newRow("copy") << "copyButton"
+                              << "Copy";
+        QTest::newRow("delete") << "deleteButton"
+                                << "Delete";
+    }
+    void buttonsReportTheirAction() {
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        RecipeDetail detail(makeRecipe("Tea", 212));
+        detail.show();
+        QSignalSpy edit(&detail, &RecipeDetail::editRequested);
+        QSignalSpy copy(&detail, &RecipeDetail::copyRequested);
+        QSignalSpy remove(&detail, &RecipeDetail::deleteRequested);
+        auto* pressed = detail.findChild<QPushButton*>(button);
+        QCOMPARE(pressed->text(), text);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        QCOMPARE((QList<int>{int(edit.count()), int(copy.count()), int(remove.count())}),
+                 (QList<int>{text == "Edit", text == "Copy", text == "Delete"}));
+    }
+
+    void emptyDetailInvitesToSelect() {
+        EmptyRecipeDetail empty;
+        QStringList shown;
+        for (const QLabel* label : empty.findChildren<QLabel*>()) {
+            shown << label->text();
+        }
+        QVERIFY(shown.contains("Select a recipe"));
+        QVERIFY(shown.contains("Choose a recipe from the list to view details"));
+        QVERIFY(empty.findChildren<QPushButton*>().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRecipeDetail)
+#include "test_recipe_detail.moc"

@@ -1,0 +1,205 @@
+#include "support/recipe_fixtures.h"
+#include "widgets/recipe_card_delegate.h"
+#include "widgets/recipe_list_model.h"
+#include "widgets/recipe_list_panel.h"
+#include "widgets/temperature_chip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace hobwright;
+using hobwright::testing::makeRecipe;
+
+namespace {
+
+RecipeRef ref(const QString& name, int fahrenheit = 212) {
+    return std::make_shared<Recipe>(makeRecipe(name, fahrenheit));
+}
+
+RecipeRefs threeRecipes() {
+    return {ref("Poached egg", 180), ref("Eggnog", 160), ref("Tea")};
+}
+
+QStringList namesOf(const RecipeRefs& recipes) {
+    QStringList names;
+    for (const RecipeRef& recipe : recipes) {
+        names << recipe->name();
+    }
+    return names;
+}
+
+struct Panel {
+    RecipeListPanel widget;
+    Panel() {
+        widget.resize(350, 600);
+        widget.show();
+    }
+    QLabel* count() { return widget.findChild<QLabel*>("countLine"); }
+    QPushButton* clear() { return widget.findChild<QPushButton*>("clearFilters"); }
+    QLineEdit* search() { return widget.findChild<QLineEdit*>("searchField"); }
+    QPoint rowCentre(int row) {
+        QListView* list = widget.listView();
+        return list->visualRect(list->model()->index(row, 0)).center();
+    }
+};
+
+} // namespace
+
+class TestRecipeListPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countLineAndClearFollowTheFilters_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("sortMode");
+        QTest::addColumn<QString>("countLine");
+        QTest::addColumn<bool>("clearShown");
+        QTest::addColumn<bool>("draggable");
+        QTest::newRow("unfiltered") << ""
+                                    << "All"
+                                    << "custom"
+                                    << "RECIPES (3)" << false << true;
+        QTest::newRow("search") << "EGG"
+                                << "All"
+                                << "custom"
+                                << "SHOWING 2 OF 3" << true << false;
+        QTest::newRow("nothing matches") << "x"
+                                         << "All"
+                                         << "custom"
+                                         << "SHOWING 0 OF 3" << true << false;
+        QTest::newRow("name order alone") << ""
+                                          << "All"
+                                          << "name"
+                                          << "SHOWING 3 OF 3" << true << false;
+        QTest::newRow("category") << ""
+                                  << "Other"
+                                  << "custom"
+                                  << "SHOWING 3 OF 3" << true << false;
+    }
+    void countLineAndClearFollowTheFilters() {
+        QFETCH(QString, query);
+        QFETCH(QString, category);
+        QFETCH(QString, sortMode);
+        QFETCH(QString, countLine);
+        QFETCH(bool, clearShown);
+        QFETCH(bool, draggable);
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes(),
+                               .searchQuery = query,
+                               .selectedCategory = category,
+                               .sortMode = sortMode});
+        QCOMPARE(panel.count()->text(), countLine);
+        QCOMPARE(panel.clear()->isVisible(), clearShown);
+        QCOMPARE(panel.search()->text(), query);
+        QCOMPARE(panel.widget.listView()->dragDropMode() == QAbstractItemView::InternalMove,
+                 draggable);
+        QCOMPARE(panel.widget.model()->isReorderable(), draggable);
+    }
+
+    void typingReportsTheWholeUntrimmedText() {
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes()});
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::searchChanged);
+        QTest::keyClicks(panel.search(), "egg ");
+        QCOMPARE(spy.last().at(0).toString(), QStringLiteral("egg "));
+    }
+
+    void clearEmptiesTheSearchAndAsksForAReset() {
+        Panel panel;
+        panel.widget.setState(
+            {.recipes = threeRecipes(), .searchQuery = "egg", .sortMode = "temp"});
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::clearRequested);
+        QTest::mouseClick(panel.clear(), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(panel.search()->text().isEmpty());
+        panel.widget.setState({.recipes = threeRecipes()});
+        QCOMPARE(panel.count()->text(), QStringLiteral("RECIPES (3)"));
+        QVERIFY(!panel.clear()->isVisible());
+    }
+
+    void clickSelectsThePressedObjectAndHighlightsNamesakes() {
+        const RecipeRefs recipes{ref("Tea"), ref("Tea"), ref("Soup")};
+        Panel panel;
+        panel.widget.setState({.recipes = recipes});
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::recipeSelected);
+        QTest::mouseClick(panel.widget.listView()->viewport(), Qt::LeftButton, {},
+                          panel.rowCentre(1));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<RecipeRef>(), recipes[1]);
+
+        panel.widget.setState({.recipes = recipes, .selectedRecipe = recipes[1]});
+        const RecipeListModel* model = panel.widget.model();
+        QVERIFY(model->index(0).data(RecipeListModel::SelectedRole).toBool());
+        QVERIFY(model->index(1).data(RecipeListModel::SelectedRole).toBool());
+        QVERIFY(!model->index(2).data(RecipeListModel::SelectedRole).toBool());
+    }
+
+    void selectedCardIsPaintedWithTheSelectedBackground() {
+        const RecipeRefs recipes{ref("Tea"), ref("Soup")};
+        Panel panel;
+        panel.widget.setState({.recipes = recipes, .selectedRecipe = recipes[0]});
+        QListView* list = panel.widget.listView();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel.widget));
+        list->doItemsLayout();
+        const QImage image = list->viewport()->grab().toImage();
+        // Just inside the card's left border, level with the card's middle.
+        auto cardPixel = [&](int row) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            return image.pixelColor(rect.left() + RecipeCardDelegate::cardMarginX + 4,
+                                    rect.top() + RecipeCardDelegate::cardMarginY + 4);
+        };
+        QCOMPARE(cardPixel(0), QColor(0x3D, 0x3D, 0x3D));
+        QCOMPARE(cardPixel(1), QColor(0x2D, 0x2D, 0x2D));
+    }
+
+    void dragOfTheFirstCardBelowTheThirdIsReportedAsTheListGivesIt() {
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes()});
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::reorderRequested);
+        // QListView turns an internal move into moveRows with the position before removal.
+        RecipeListModel* model = panel.widget.model();
+        QVERIFY(model->moveRows({}, 0, 1, {}, 3));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 0);
+        QCOMPARE(spy.at(0).at(1).toInt(), 3);
+        QCOMPARE(namesOf(model->recipes()), (QStringList{"Eggnog", "Tea", "Poached egg"}));
+    }
+
+    void dropsThatMoveNothingAreIgnored() {
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes()});
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::reorderRequested);
+        RecipeListModel* model = panel.widget.model();
+        QVERIFY(model->moveRows({}, 1, 1, {}, 1));
+        QVERIFY(model->moveRows({}, 1, 1, {}, 2));
+        panel.widget.setState({.recipes = threeRecipes(), .sortMode = "name"});
+        QVERIFY(!model->moveRows({}, 0, 1, {}, 3));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void emptyListInvitesToOpenAFile() {
+        Panel panel;
+        panel.widget.setState({});
+        QVERIFY(!panel.search()->isVisible());
+        QPushButton* open = panel.widget.findChild<QPushButton*>("openFileButton");
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->text(), QStringLiteral("Open .FA1 file"));
+        QSignalSpy spy(&panel.widget, &RecipeListPanel::openFileRequested);
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void chipTextFollowsTheUnit() {
+        QCOMPARE(TemperatureChip::text(212, TemperatureUnit::fahrenheit), QStringLiteral("212°F"));
+        QCOMPARE(TemperatureChip::text(212, TemperatureUnit::celsius),
+                 QString::number(SettingsService::fahrenheitToCelsius(212)) + "°C");
+    }
+};
+
+QTEST_MAIN(TestRecipeListPanel)
+#include "test_recipe_list_panel.moc"

@@ -1,0 +1,109 @@
+#include "widgets/temperature_dial.h"
+
+#include <QTest>
+
+using namespace hobwright;
+
+namespace {
+
+QImage render(int temperature, qreal size = 140) {
+    TemperatureDial dial(temperature, size);
+    return dial.grab().toImage();
+}
+
+// The colour on the centre line of the arcs at an angle of the dial.
+QColor arcPixel(const QImage& image, double angle, qreal size = 140) {
+    const QPointF p = TemperatureDial::pointAt(angle, TemperatureDial::trackRadius(size), size);
+    return image.pixelColor(int(p.x()), int(p.y())); // the pixel that holds the point
+}
+
+} // namespace
+
+class TestTemperatureDial : public QObject {
+    Q_OBJECT
+
+private slots:
+    void temperatureToAngle_data() {
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("below range") << 40 << 0.0;
+        QTest::newRow("lowest") << 75 << 0.0;
+        QTest::newRow("150") << 150 << 75.0 / 435 * 270;
+        QTest::newRow("300") << 300 << 225.0 / 435 * 270;
+        QTest::newRow("400") << 400 << 325.0 / 435 * 270;
+        QTest::newRow("highest") << 510 << 270.0;
+        QTest::newRow("above range") << 600 << 270.0;
+    }
+    void temperatureToAngle() {
+        QFETCH(int, temperature);
+        QFETCH(double, angle);
+        QCOMPARE(TemperatureDial::temperatureToAngle(temperature), angle);
+    }
+
+    void bandColoursWithoutAName_data() {
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("149") << 149 << QColor(0x00, 0xA8, 0xE8);
+        QTest::newRow("150") << 150 << QColor(0xFF, 0xB3, 0x47);
+        QTest::newRow("249") << 249 << QColor(0xFF, 0xB3, 0x47);
+        QTest::newRow("250") << 250 << QColor(0xFF, 0x6B, 0x00);
+        QTest::newRow("399") << 399 << QColor(0xFF, 0x6B, 0x00);
+        QTest::newRow("400") << 400 << QColor(0xFF, 0x3D, 0x00);
+    }
+    void bandColoursWithoutAName() {
+        QFETCH(int, temperature);
+        QFETCH(QColor, color);
+        QCOMPARE(TemperatureDial::dialColor(temperature, std::nullopt), color);
+    }
+
+    void geometryOfTicksAndDot() {
+        QCOMPARE(TemperatureDial::tickAngle(0), 135.0);
+        QCOMPARE(TemperatureDial::tickAngle(5), 270.0);
+        QCOMPARE(TemperatureDial::tickAngle(10), 405.0);
+        QCOMPARE(TemperatureDial::trackRadius(140), 66.0);
+        const QPointF top = TemperatureDial::pointAt(270, 66, 140);
+        QVERIFY(qAbs(top.x() - 70) < 1e-9);
+        QVERIFY(qAbs(top.y() - 4) < 1e-9);
+    }
+
+    void centreTextAndRangeLabels() {
+        QCOMPARE(TemperatureDial::centreNumber(212, TemperatureUnit::fahrenheit),
+                 QStringLiteral("212°"));
+        QCOMPARE(TemperatureDial::centreNumber(212, TemperatureUnit::celsius),
+                 QString::number(SettingsService::fahrenheitToCelsius(212)) + "°");
+        QCOMPARE(TemperatureDial::unitLetter(TemperatureUnit::celsius), QStringLiteral("C"));
+        QVERIFY(!TemperatureDial(300, 139).showsRangeLabels());
+        QVERIFY(TemperatureDial(300, 140).showsRangeLabels());
+    }
+
+    void lowestTemperatureDrawsTheTrackOnly() {
+        const QImage image = render(75);
+        const QColor track(0x3D, 0x3D, 0x3D);
+        QCOMPARE(arcPixel(image, 140), track);
+        QCOMPARE(arcPixel(image, 270), track);
+        QCOMPARE(arcPixel(image, 400), track);
+    }
+
+    void highestTemperatureFillsTheTrackFromBlueToRed() {
+        const QImage image = render(510);
+        const QColor start = arcPixel(image, 145);
+        const QColor middle = arcPixel(image, 270);
+        const QColor end = arcPixel(image, 395);
+        QVERIFY2(start.blue() > 200 && start.red() < 150, qPrintable(start.name()));
+        QVERIFY2(middle.red() > 230 && middle.green() > 150 && middle.blue() < 100,
+                 qPrintable(middle.name()));
+        QVERIFY2(end.red() > 200 && end.green() < 100, qPrintable(end.name()));
+        // The dot's white centre sits at the track's lower right end.
+        const QColor dot = arcPixel(image, 405);
+        QVERIFY2(qMin(dot.red(), qMin(dot.green(), dot.blue())) > 240, qPrintable(dot.name()));
+    }
+
+    void valueArcStopsAtTheTemperature() {
+        const QImage image = render(300); // about 139.66 degrees of arc
+        QVERIFY(arcPixel(image, 135 + 100) != QColor(0x3D, 0x3D, 0x3D));
+        QCOMPARE(arcPixel(image, 135 + 180), QColor(0x3D, 0x3D, 0x3D));
+    }
+};
+
+QTEST_MAIN(TestTemperatureDial)
+#include "test_temperature_dial.moc"
