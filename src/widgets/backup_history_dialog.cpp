@@ -243,6 +243,8 @@ void BackupHistoryDialog::_refresh() {
         column->addWidget(_buildList(), 1);
     }
     _mainAreaLayout->addWidget(_mainContent);
+    // Shown at once, not when the layout gets round to it, so what is on screen matches the state.
+    _mainContent->show();
 }
 
 QWidget* BackupHistoryDialog::_buildTitleRow() {
