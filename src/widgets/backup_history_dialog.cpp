@@ -69,12 +69,12 @@ QToolButton* iconButton(const QString& icon, const QString& toolTip, const QStri
     return button;
 }
 
-QWidget* centred(QWidget* content) {
+QWidget* centred(QWidget* content, Qt::Alignment alignment = Qt::AlignHCenter) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    layout->addWidget(content, 0, Qt::AlignHCenter);
+    layout->addWidget(content, 0, alignment);
     layout->addStretch();
     return box;
 }
@@ -289,6 +289,10 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
                        " QPushButton:hover { background: %2; border-radius: 6px; }")
             .arg(red, css(palette::border)));
     _clearAllButton->setCursor(Qt::PointingHandCursor);
+    // The bar keeps its height when the button goes.
+    QSizePolicy policy = _clearAllButton->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    _clearAllButton->setSizePolicy(policy);
     connect(_clearAllButton, &QPushButton::clicked, this, [this] { _clearAllBackups(); });
     layout->addWidget(_clearAllButton);
     return bar;
@@ -349,7 +353,8 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
     reason->setWordWrap(true);
     reason->setAlignment(Qt::AlignHCenter);
     layout->addWidget(reason);
-    return centred(box);
+    // Full width, so that a long reason wraps instead of being cut off.
+    return centred(box, {});
 }
 
 QWidget* BackupHistoryDialog::_buildList() {
