@@ -240,10 +240,11 @@ QWidget* AddRecipeDialog::_buildChip(int temperature, const QString& name) {
     const QColor color = HobwrightTheme::recipeColor(name, temperature);
     auto* chip = new QLabel(QString::number(temperature) + QStringLiteral("°F"));
     chip->setObjectName(QStringLiteral("temperatureChip"));
-    chip->setFont(HobwrightTheme::monoFont(14, QFont::Bold));
-    chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3;"
-                                       " border-radius: 4px; padding: 4px 8px;")
-                            .arg(css(color), rgba(color, 0.15), rgba(color, 0.30)));
+    chip->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border: 1px solid %3;"
+                       " border-radius: 4px; padding: 4px 8px;"
+                       " font-family: '%4'; font-size: 14px; font-weight: bold;")
+            .arg(css(color), rgba(color, 0.15), rgba(color, 0.30), HobwrightTheme::monoFamily()));
     return chip;
 }
 
