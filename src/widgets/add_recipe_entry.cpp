@@ -1,0 +1,64 @@
+#include "widgets/add_recipe_entry.h"
+
+#include "theme/hobwright_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+
+// Names come from device files, so they are shown as plain text, never as markup.
+QLabel* textLabel(const QString& text, const QColor& color, int pixelSize, const QString& name) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
+                             .arg(color.name())
+                             .arg(pixelSize));
+    return label;
+}
+
+} // namespace
+
+AddRecipeEntry::AddRecipeEntry(const QString& key, const QString& title, const QString& description,
+                               QWidget* chip, QWidget* parent)
+    : QFrame(parent), _key(key) {
+    setObjectName(QStringLiteral("addRecipeEntry"));
+    setCursor(Qt::PointingHandCursor);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(16);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(textLabel(title, palette::textPrimary, 14, QStringLiteral("entryTitle")));
+    texts->addWidget(
+        textLabel(description, palette::textSecondary, 13, QStringLiteral("entryDescription")));
+    layout->addLayout(texts, 1);
+    layout->addWidget(chip, 0, Qt::AlignVCenter);
+    setHighlighted(false);
+}
+
+void AddRecipeEntry::setHighlighted(bool highlighted) {
+    _highlighted = highlighted;
+    setStyleSheet(QStringLiteral("#addRecipeEntry { background: %1; border-radius: 6px; }")
+                      .arg(highlighted ? palette::border.name() : QStringLiteral("transparent")));
+}
+
+// Accepting the press makes the release come here too, wherever inside the entry it began.
+void AddRecipeEntry::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void AddRecipeEntry::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    event->accept();
+}
+
+} // namespace hobwright

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+namespace hobwright {
+
+// One clickable entry of the add dialog's lists: a title, a line of description below it and a
+// temperature chip at its right. `key` tells which preset or recipe the entry stands for.
+class AddRecipeEntry : public QFrame {
+    Q_OBJECT
+
+public:
+    AddRecipeEntry(const QString& key, const QString& title, const QString& description,
+                   QWidget* chip, QWidget* parent = nullptr);
+
+    const QString& key() const { return _key; }
+    bool isHighlighted() const { return _highlighted; }
+    void setHighlighted(bool highlighted);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString _key;
+    bool _highlighted = false;
+};
+
+} // namespace hobwright

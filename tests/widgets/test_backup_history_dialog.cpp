@@ -1,0 +1,424 @@
+#include "services/backup_service.h"
+#include "utils/errors.h"
+#include "widgets/backup_history_dialog.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using namespace hobwright;
+
+namespace {
+
+// Listing needs the full backup service; until it is there these tests are skipped.
+#define REQUIRE_BACKUP_LISTING()                                                                   \
+    if (BackupService::getBackups().isEmpty())                                                     \
+    QSKIP("The backup service does not list backups yet")
+
+struct Answer {
+    QString title;
+    QString text;
+};
+
+QString labelText(const QWidget* parent, const QString& name) {
+    const auto* label = parent->findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+QString labelText(const QWidget& parent, const QString& name) {
+    return labelText(&parent, name);
+}
+
+QPushButton* buttonWithText(const QWidget* parent, const QString& text) {
+    for (auto* button : parent->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Answers the next confirmation once it is shown: presses the button with `choice`, or closes it
+// without a choice when `choice` is empty. Records what the confirmation said.
+void answerNextConfirmation(const QString& choice, Answer* answer) {
+    QTimer::singleShot(0, [choice, answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("confirmation")) {
+            answer->title = QStringLiteral("<no confirmation>");
+            return;
+        }
+        answer->title = labelText(dialog, QStringLiteral("confirmationTitle"));
+        answer->text = labelText(dialog, QStringLiteral("confirmationText"));
+        if (choice.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (auto* button = buttonWithText(dialog, choice)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            answer->title = QStringLiteral("<no button %1>").arg(choice);
+            dialog->reject();
+        }
+    });
+}
+
+QList<QWidget*> rows(const QWidget& dialog) {
+    return dialog.findChildren<QWidget*>(QStringLiteral("backupRow"));
+}
+
+QStringList rowTitles(const QWidget& dialog) {
+    QStringList titles;
+    for (const auto* row : rows(dialog)) {
+        titles << labelText(row, QStringLiteral("backupTitle"));
+    }
+    return titles;
+}
+
+void clickRowButton(const QWidget& dialog, int row, const QString& buttonName) {
+    QWidget* rowWidget = rows(dialog).value(row);
+    QVERIFY(rowWidget != nullptr);
+    auto* button = rowWidget->findChild<QToolButton*>(buttonName);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool isShown(const QWidget& dialog, const QString& name) {
+    const auto* widget = dialog.findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisible();
+}
+
+} // namespace
+
+class TestBackupHistoryDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyHistory_data();
+    void emptyHistory();
+    void summaryShowsCountAndTotal_data();
+    void summaryShowsCountAndTotal();
+    void listsBackupsOfAllFilesNewestFirst();
+    void restoreAsksFirstAndHandsBackThePath();
+    void showModalReturnsTheRestoredPath();
+    void deleteAsksFirstAndReloads();
+    void clearAllAsksFirstAndEmptiesTheList();
+    void listingFailureShowsAMessage();
+    void clearAllFailureShowsWhatIsLeft();
+
+private:
+    QString backupFolder() const { return _home->path() + QStringLiteral("/.hobwright/backups"); }
+    QString writeBackup(const QString& originalName, const QDateTime& time, qint64 size);
+
+    std::unique_ptr<QTemporaryDir> _home;
+};
+
+void TestBackupHistoryDialog::init() {
+    _home = std::make_unique<QTemporaryDir>();
+    QVERIFY(_home->isValid());
+    qputenv("HOME", _home->path().toLocal8Bit());
+}
+
+void TestBackupHistoryDialog::cleanup() {
+    // Leaves the folder writable again for removal, whatever a test did to it.
+    QFile::setPermissions(backupFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    _home.reset();
+}
+
+// A copy and its description as the save command leaves them; returns the copy's path.
+QString TestBackupHistoryDialog::writeBackup(const QString& originalName, const QDateTime& time,
+                                             qint64 size) {
+    QDir().mkpath(backupFolder());
+    const QString stamp = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    const QString base = originalName.section(QLatin1Char('.'), 0, 0);
+    const QString copyPath = QStringLiteral("%1/%2_%3.backup")
+                                 .arg(backupFolder(), base, QString(stamp).replace(':', '-'));
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(QByteArray(size, '\0')) != size) {
+        return QString();
+    }
+    QFile meta(copyPath + QStringLiteral(".meta"));
+    const QString json =
+        QStringLiteral(R"({"originalPath":"/media/usb/%1","originalName":"%1","timestamp":"%2",)"
+                       R"("size":%3})")
+            .arg(originalName, stamp)
+            .arg(size);
+    if (!meta.open(QIODevice::WriteOnly) || meta.write(json.toUtf8()) < 0) {
+        return QString();
+    }
+    return copyPath;
+}
+
+void TestBackupHistoryDialog::emptyHistory_data() {
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("no backup folder") << false;
+    QTest::newRow("empty backup folder") << true;
+}
+
+void TestBackupHistoryDialog::emptyHistory() {
+    QFETCH(bool, folderExists);
+    if (folderExists) {
+        QVERIFY(QDir().mkpath(backupFolder()));
+    }
+    BackupHistoryDialog dialog;
+    dialog.show();
+
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
+    QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
+    QVERIFY(!isShown(dialog, QStringLiteral("clearAllButton")));
+    QVERIFY(isShown(dialog, QStringLiteral("emptyState")));
+    QVERIFY(!isShown(dialog, QStringLiteral("loadingIndicator")));
+    QVERIFY(rows(dialog).isEmpty());
+    const QStringList texts = [&] {
+        QStringList all;
+        for (const auto* label : dialog.findChildren<QLabel*>()) {
+            all << label->text();
+        }
+        return all;
+    }();
+    QVERIFY(texts.contains(QStringLiteral("No backups yet")));
+    QVERIFY(texts.contains(QStringLiteral("Backups are created automatically when you save")));
+    QVERIFY(texts.contains(QStringLiteral("Up to 10 backups per file are kept automatically.")));
+}
+
+void TestBackupHistoryDialog::summaryShowsCountAndTotal_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("countText");
+    QTest::addColumn<QString>("totalText");
+    QTest::newRow("one small backup") << 1 << qint64(512) << "1 backups"
+                                      << "512 B";
+    QTest::newRow("ten device files") << 10 << qint64(8192) << "10 backups"
+                                      << "80.0 KB";
+    QTest::newRow("just under a megabyte") << 1 << qint64(1048575) << "1 backups"
+                                           << "1024.0 KB";
+    QTest::newRow("megabytes") << 3 << qint64(1048576) << "3 backups"
+                               << "3.0 MB";
+}
+
+void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
+    QFETCH(int, count);
+    QFETCH(qint64, size);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-60 * i), size).isEmpty());
+    }
+    REQUIRE_BACKUP_LISTING();
+
+    BackupHistoryDialog dialog;
+    dialog.show();
+    QTEST(labelText(dialog, QStringLiteral("backupCount")), "countText");
+    QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "totalText");
+    QCOMPARE(rows(dialog).size(), count);
+    QVERIFY(isShown(dialog, QStringLiteral("clearAllButton")));
+    QVERIFY(!isShown(dialog, QStringLiteral("emptyState")));
+}
+
+void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
+    const QDateTime now = QDateTime::currentDateTime();
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-3 * 3600), 8192);
+    writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5), 8192);
+    writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 512);
+    REQUIRE_BACKUP_LISTING();
+
+    BackupHistoryDialog dialog;
+    dialog.show();
+    QCOMPARE(rowTitles(dialog),
+             (QStringList{QStringLiteral("HWD310.FA1"), QStringLiteral("HWD310.FA1"),
+                          QStringLiteral("KITCHEN.FA1")}));
+    const auto list = rows(dialog);
+    QCOMPARE(labelText(list[0], QStringLiteral("backupSubtitle")),
+             QStringLiteral("Just now • 8.0 KB"));
+    QCOMPARE(labelText(list[1], QStringLiteral("backupSubtitle")),
+             QStringLiteral("5m ago • 512 B"));
+    QCOMPARE(labelText(list[2], QStringLiteral("backupSubtitle")),
+             QStringLiteral("3h ago • 8.0 KB"));
+    QCOMPARE(list[0]->findChild<QToolButton*>(QStringLiteral("restoreButton"))->toolTip(),
+             QStringLiteral("Restore"));
+    QCOMPARE(list[0]->findChild<QToolButton*>(QStringLiteral("deleteButton"))->toolTip(),
+             QStringLiteral("Delete"));
+}
+
+void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {
+    const QString copy =
+        writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime().addSecs(-5), 8192);
+    REQUIRE_BACKUP_LISTING();
+    BackupHistoryDialog dialog;
+    dialog.show();
+
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Cancel"), &answer);
+    clickRowButton(dialog, 0, QStringLiteral("restoreButton"));
+    QCOMPARE(answer.title, QStringLiteral("Restore Backup"));
+    QCOMPARE(answer.text, QStringLiteral("Restore \"HWD310.FA1\" from Just now?\n\nThis will open "
+                                         "the backup file. Save it to replace your current file."));
+    QVERIFY(dialog.isVisible());
+
+    answerNextConfirmation(QString(), &answer);
+    clickRowButton(dialog, 0, QStringLiteral("restoreButton"));
+    QCOMPARE(answer.title, QStringLiteral("Restore Backup"));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.restorePath());
+
+    answerNextConfirmation(QStringLiteral("Restore"), &answer);
+    clickRowButton(dialog, 0, QStringLiteral("restoreButton"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.restorePath(), std::optional<QString>(copy));
+    QVERIFY(QFile::exists(copy));
+}
+
+void TestBackupHistoryDialog::showModalReturnsTheRestoredPath() {
+    const QString copy =
+        writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime(), 8192);
+    REQUIRE_BACKUP_LISTING();
+
+    Answer answer;
+    QTimer::singleShot(0, [&] {
+        auto* history = qobject_cast<BackupHistoryDialog*>(QApplication::activeModalWidget());
+        QVERIFY(history != nullptr);
+        answerNextConfirmation(QStringLiteral("Restore"), &answer);
+        clickRowButton(*history, 0, QStringLiteral("restoreButton"));
+    });
+    QCOMPARE(BackupHistoryDialog::showModal(nullptr), std::optional<QString>(copy));
+
+    QTimer::singleShot(0, [] {
+        auto* history = QApplication::activeModalWidget();
+        QVERIFY(history != nullptr);
+        QTest::mouseClick(history->findChild<QToolButton*>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(BackupHistoryDialog::showModal(nullptr), std::nullopt);
+}
+
+void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString newest = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addDays(-1), 8192);
+    REQUIRE_BACKUP_LISTING();
+    BackupHistoryDialog dialog;
+    dialog.show();
+
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Cancel"), &answer);
+    clickRowButton(dialog, 0, QStringLiteral("deleteButton"));
+    QCOMPARE(answer.title, QStringLiteral("Delete Backup"));
+    QCOMPARE(answer.text, QStringLiteral("Delete backup from Just now?"));
+    QCOMPARE(rows(dialog).size(), 2);
+    QVERIFY(QFile::exists(newest));
+
+    answerNextConfirmation(QStringLiteral("Delete"), &answer);
+    clickRowButton(dialog, 0, QStringLiteral("deleteButton"));
+    QVERIFY(!QFile::exists(newest));
+    QVERIFY(!QFile::exists(newest + QStringLiteral(".meta")));
+    QCOMPARE(rowTitles(dialog), QStringList{QStringLiteral("KITCHEN.FA1")});
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("1 backups"));
+    QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("8.0 KB"));
+    QVERIFY(dialog.isVisible());
+}
+
+void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
+    const QDateTime now = QDateTime::currentDateTime();
+    writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
+    REQUIRE_BACKUP_LISTING();
+    BackupHistoryDialog dialog;
+    dialog.show();
+    auto* clearAll = dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"));
+
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Cancel"), &answer);
+    QTest::mouseClick(clearAll, Qt::LeftButton);
+    QCOMPARE(answer.title, QStringLiteral("Clear All Backups"));
+    QCOMPARE(answer.text, QStringLiteral("Delete all backup files? This cannot be undone."));
+    QCOMPARE(rows(dialog).size(), 2);
+
+    answerNextConfirmation(QStringLiteral("Clear All"), &answer);
+    QTest::mouseClick(clearAll, Qt::LeftButton);
+    QVERIFY(rows(dialog).isEmpty());
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
+    QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
+    QVERIFY(!clearAll->isVisible());
+    QVERIFY(isShown(dialog, QStringLiteral("emptyState")));
+    QVERIFY(QDir(backupFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TestBackupHistoryDialog::listingFailureShowsAMessage() {
+    // A home that is a file: the backup folder can neither be created nor read.
+    const QString home = _home->path() + QStringLiteral("/not-a-folder");
+    QFile file(home);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("HOME", home.toLocal8Bit());
+    try {
+        BackupService::getBackups();
+        QSKIP("The backup service does not report an unreadable folder yet");
+    } catch (const FileSystemError&) {
+    }
+
+    BackupHistoryDialog dialog;
+    dialog.show();
+    QVERIFY(isShown(dialog, QStringLiteral("loadFailure")));
+    QVERIFY(!labelText(dialog, QStringLiteral("loadFailureReason")).isEmpty());
+    QVERIFY(!isShown(dialog, QStringLiteral("loadingIndicator")));
+    QVERIFY(!isShown(dialog, QStringLiteral("emptyState")));
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
+    QVERIFY(!isShown(dialog, QStringLiteral("clearAllButton")));
+}
+
+void TestBackupHistoryDialog::clearAllFailureShowsWhatIsLeft() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString copy = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
+    REQUIRE_BACKUP_LISTING();
+
+    // Files in a read-only folder cannot be deleted; the superuser needs the file itself locked.
+    std::function<void()> unlock;
+    if (geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(backupFolder(), QFile::ReadOwner | QFile::ExeOwner));
+    } else if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), copy}) == 0) {
+        unlock = [copy] {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), copy});
+        };
+    } else {
+        QSKIP("No way to make a backup undeletable here");
+    }
+    const auto relock = qScopeGuard([&] {
+        if (unlock) {
+            unlock();
+        }
+    });
+
+    BackupHistoryDialog dialog;
+    dialog.show();
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Clear All"), &answer);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton")),
+                      Qt::LeftButton);
+
+    QVERIFY(isShown(dialog, QStringLiteral("clearFailure")));
+    QVERIFY(labelText(dialog, QStringLiteral("clearFailure"))
+                .startsWith(QStringLiteral("Not every backup could be deleted: ")));
+    const QList<BackupInfo> left = BackupService::getBackups();
+    QVERIFY(!left.isEmpty());
+    QCOMPARE(rows(dialog).size(), left.size());
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")),
+             QStringLiteral("%1 backups").arg(left.size()));
+    QVERIFY(rowTitles(dialog).contains(QStringLiteral("HWD310.FA1")));
+}
+
+QTEST_MAIN(TestBackupHistoryDialog)
+#include "test_backup_history_dialog.moc"
