@@ -2,11 +2,7 @@
 
 #include "models/recipe.h"
 
-#if __has_include("models/presets.h")
 #include "models/presets.h"
-#else
-#include "widgets/add_recipe_presets_stand_in.h"
-#endif
 
 #include <QDialog>
 #include <QString>

@@ -58,9 +58,12 @@ private slots:
     }
 
     void categoryFilterKeepsOnlyThatCategory() {
-        const RecipeRefs recipes = refs({"Tea", "Mystery"});
-        QCOMPARE(RecipeListFilter::filteredRecipes(recipes, "", "Other", "custom").size(), 2u);
-        QCOMPARE(RecipeListFilter::filteredRecipes(recipes, "", "All", "custom").size(), 2u);
+        const RecipeRefs recipes = refs({"Tea", "Mystery", "Poached egg"});
+        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Other", "custom")),
+                 QStringList{"Mystery"});
+        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Beverages", "custom")),
+                 QStringList{"Tea"});
+        QCOMPARE(RecipeListFilter::filteredRecipes(recipes, "", "All", "custom").size(), 3u);
         // A name that is no category keeps nothing rather than everything.
         QVERIFY(RecipeListFilter::filteredRecipes(recipes, "", "Nonsense", "custom").empty());
     }

@@ -161,14 +161,9 @@ void TestAddRecipeDialog::categoriesAreThePresetCategories() {
     for (int i = 0; i < dropdown->count(); ++i) {
         shown << dropdown->itemText(i);
     }
-#ifdef HOBWRIGHT_PRESETS_STAND_IN
-    QCOMPARE(shown, Presets::categories());
-    QSKIP("The built-in presets are not in yet");
-#else
     QCOMPARE(shown,
              (QStringList{"Butter", "Candy", "Chocolate", "Eggs", "Frying", "Griddle", "Japanese",
                           "Misc", "Proteins", "Sauces", "Searing", "Stocks", "Tea", "Vegetables"}));
-#endif
 }
 
 void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {

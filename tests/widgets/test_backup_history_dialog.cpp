@@ -23,11 +23,6 @@ using namespace hobwright;
 
 namespace {
 
-// Listing needs the full backup service; until it is there these tests are skipped.
-#define REQUIRE_BACKUP_LISTING()                                                                   \
-    if (BackupService::getBackups().isEmpty())                                                     \
-    QSKIP("The backup service does not list backups yet")
-
 struct Answer {
     QString title;
     QString text;
@@ -216,7 +211,6 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
     for (int i = 0; i < count; ++i) {
         QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-60 * i), size).isEmpty());
     }
-    REQUIRE_BACKUP_LISTING();
 
     BackupHistoryDialog dialog;
     dialog.show();
@@ -232,7 +226,6 @@ void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-3 * 3600), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 512);
-    REQUIRE_BACKUP_LISTING();
 
     BackupHistoryDialog dialog;
     dialog.show();
@@ -255,7 +248,6 @@ void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
 void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {
     const QString copy =
         writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime().addSecs(-5), 8192);
-    REQUIRE_BACKUP_LISTING();
     BackupHistoryDialog dialog;
     dialog.show();
 
@@ -284,7 +276,6 @@ void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {
 void TestBackupHistoryDialog::showModalReturnsTheRestoredPath() {
     const QString copy =
         writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime(), 8192);
-    REQUIRE_BACKUP_LISTING();
 
     Answer answer;
     QTimer::singleShot(0, [&] {
@@ -308,7 +299,6 @@ void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
     const QDateTime now = QDateTime::currentDateTime();
     const QString newest = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addDays(-1), 8192);
-    REQUIRE_BACKUP_LISTING();
     BackupHistoryDialog dialog;
     dialog.show();
 
@@ -334,7 +324,6 @@ void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
     const QDateTime now = QDateTime::currentDateTime();
     writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
-    REQUIRE_BACKUP_LISTING();
     BackupHistoryDialog dialog;
     dialog.show();
     auto* clearAll = dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"));
@@ -363,11 +352,7 @@ void TestBackupHistoryDialog::listingFailureShowsAMessage() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     qputenv("HOME", home.toLocal8Bit());
-    try {
-        BackupService::getBackups();
-        QSKIP("The backup service does not report an unreadable folder yet");
-    } catch (const FileSystemError&) {
-    }
+    QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getBackups());
 
     BackupHistoryDialog dialog;
     dialog.show();
@@ -383,7 +368,6 @@ void TestBackupHistoryDialog::clearAllFailureShowsWhatIsLeft() {
     const QDateTime now = QDateTime::currentDateTime();
     const QString copy = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
-    REQUIRE_BACKUP_LISTING();
 
     // Files in a read-only folder cannot be deleted; the superuser needs the file itself locked.
     std::function<void()> unlock;

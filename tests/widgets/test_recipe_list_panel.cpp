@@ -77,9 +77,13 @@ private slots:
                                           << "name"
                                           << "SHOWING 3 OF 3" << true << false;
         QTest::newRow("category") << ""
-                                  << "Other"
+                                  << "Eggs"
                                   << "custom"
-                                  << "SHOWING 3 OF 3" << true << false;
+                                  << "SHOWING 2 OF 3" << true << false;
+        QTest::newRow("empty category") << ""
+                                        << "Other"
+                                        << "custom"
+                                        << "SHOWING 0 OF 3" << true << false;
     }
     void countLineAndClearFollowTheFilters() {
         QFETCH(QString, query);
