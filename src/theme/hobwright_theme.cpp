@@ -12,6 +12,12 @@
 #include <array>
 #include <utility>
 
+// Resources compiled into a static library are registered by hand.
+static void registerResources() {
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(fonts);
+}
+
 namespace hobwright {
 
 namespace {
@@ -64,7 +70,7 @@ StyleSpec styleSpec(TextStyle style) {
 // The style sheet names the palette's colours as {role}; they are filled in below, so every
 // colour of the look is defined once, in palette::*.
 const char* const styleTemplate = R"(
-QWidget { color: {text}; font-size: 14px; }
+QWidget { color: {text}; }
 QMainWindow { background: {surface}; }
 QDialog { background: {raised}; }
 QToolTip { background: {raised}; color: {text}; border: 1px solid {border}; padding: 4px; }
@@ -177,12 +183,21 @@ QString monoFamilyFound;
 
 } // namespace
 
+void HobwrightTheme::initResources() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        registerResources();
+    }
+}
+
 void HobwrightTheme::loadFonts() {
     static bool loaded = false;
     if (loaded) {
         return;
     }
     loaded = true;
+    initResources();
     const std::array files = {"RobotoMono_400Regular.ttf", "RobotoMono_500Medium.ttf",
                               "RobotoMono_700Bold.ttf", "MaterialIcons-Regular.ttf"};
     for (const char* file : files) {
@@ -198,6 +213,9 @@ void HobwrightTheme::apply(QApplication& app) {
     loadFonts();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(buildPalette());
+    QFont base = QApplication::font();
+    base.setPixelSize(14);
+    QApplication::setFont(base);
     app.setStyleSheet(styleSheet());
 }
 

@@ -66,6 +66,9 @@ public:
     // A Material icon drawn in one colour, for buttons and menu entries.
     static QIcon icon(const QString& ligature, const QColor& color, int pixelSize = 20);
 
+    // Registers the embedded images and fonts with the resource system, once.
+    static void initResources();
+
     // Registers the embedded fonts once; the other functions call it themselves.
     static void loadFonts();
 

@@ -1,5 +1,7 @@
 #include "widgets/rounded_pixmap.h"
 
+#include "theme/hobwright_theme.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +9,7 @@
 namespace hobwright {
 
 QPixmap roundedPixmap(const QString& path, int size, int radius) {
+    HobwrightTheme::initResources();
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QPixmap source = QPixmap(path).scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio,
                                                 Qt::SmoothTransformation);
