@@ -30,6 +30,9 @@ void FileDialog::setNextFileName(const QString& path) {
 std::optional<QString> FileDialog::_takeNextAnswer() {
     std::optional<QString> answer;
     answer.swap(_nextFileName);
+    if (!answer && _testMode) {
+        answer = QString();
+    }
     return answer;
 }
 

@@ -19,6 +19,9 @@ public:
 
     // Test hook: the next dialog is not shown and answers `path` instead.
     void setNextFileName(const QString& path);
+    void clearNextFileName() { _nextFileName.reset(); }
+    // Test hook: no dialog is ever shown; without a next answer the user cancels.
+    void setTestMode(bool enabled) { _testMode = enabled; }
     // What the last dialog was asked to propose (the file name of a save dialog).
     const QString& lastProposedName() const { return _lastProposedName; }
     // How many dialogs were asked for, answered by the hook or not.
@@ -30,6 +33,7 @@ private:
     std::optional<QString> _nextFileName;
     QString _lastProposedName;
     int _requestCount = 0;
+    bool _testMode = false;
 };
 
 FileDialog* fileDialog();
