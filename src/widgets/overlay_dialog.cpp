@@ -31,6 +31,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
     centre->addWidget(_card, 0, Qt::AlignCenter);
     if (parent) {
         parent->window()->installEventFilter(this);
+        _coverHostWindow();
     }
 }
 

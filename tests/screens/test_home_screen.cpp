@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -134,7 +135,11 @@ private slots:
         QCOMPARE(listPane->width(), 350);
         QCOMPARE(listPane->currentWidget()->objectName(), QStringLiteral("invitationPage"));
         QVERIFY(findButton(listPane, QStringLiteral("Open .FA1 file")));
+        // Nothing stored: the default size, in the middle of the screen.
         QCOMPARE(screen().size(), QSize(1100, 800));
+        const QPoint offCentre =
+            screen().geometry().center() - screen().screen()->availableGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 4); // the platform may add a window frame
     }
 
     void opensFileAndSelectsFirstRecipe() {
