@@ -391,6 +391,15 @@ private slots:
         QCOMPARE(screen().geometry(), QRect(40, 60, 900, 700));
     }
 
+    void snackBarSitsAtTheBottomAndHidesItself() {
+        auto* snackBar = screen().findChild<SnackBar*>();
+        snackBar->showMessage(QStringLiteral("Hello"), 50);
+        QVERIFY(snackBar->isVisible());
+        QCOMPARE(snackBar->geometry().bottom(), screen().height() - 17);
+        QCOMPARE(snackBar->x(), screen().width() - snackBar->x() - snackBar->width());
+        QTRY_VERIFY(!snackBar->isVisible());
+    }
+
     void logoOpensTheAboutDialog() {
         child<QToolButton>("logoButton")->click();
         auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
