@@ -20,6 +20,7 @@ namespace {
 
 constexpr int headerIconSize = 22;
 constexpr int recentEntryWidth = 260;
+constexpr int maxFileNameWidth = 320;
 const QColor unsavedOrange(0xFF, 0x98, 0x00);
 
 QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
@@ -140,8 +141,12 @@ QToolButton* HomeScreen::_buildOpenButton() {
 }
 
 void HomeScreen::_refreshHeader() {
-    _fileNameLabel->setText(_currentFilePath ? lastPathPart(*_currentFilePath)
-                                             : QStringLiteral("No file loaded"));
+    const QString fileName =
+        _currentFilePath ? lastPathPart(*_currentFilePath) : QStringLiteral("No file loaded");
+    // A long name is shortened so that it never widens the window.
+    _fileNameLabel->setText(
+        _fileNameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, maxFileNameWidth));
+    _fileNameLabel->setToolTip(_currentFilePath.value_or(QString()));
     _unsavedBadge->setVisible(_hasUnsavedChanges);
     _saveButton->setEnabled(!_recipes.empty());
     _unitButton->setText(_temperatureUnit == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
