@@ -22,7 +22,7 @@ namespace hobwright {
 
 namespace {
 
-struct StyleSpec {
+struct StyleValues {
     int pixelSize;
     QFont::Weight weight;
     QColor color;
@@ -30,7 +30,7 @@ struct StyleSpec {
     bool monospaced;
 };
 
-StyleSpec styleSpec(TextStyle style) {
+StyleValues styleValues(TextStyle style) {
     using W = QFont::Weight;
     switch (style) {
     case TextStyle::displayLarge:
@@ -244,18 +244,18 @@ QString HobwrightTheme::styleSheet() {
 }
 
 QFont HobwrightTheme::font(TextStyle style) {
-    const StyleSpec spec = styleSpec(style);
-    QFont font = spec.monospaced ? QFont(monoFamily()) : QApplication::font();
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.weight);
-    if (spec.letterSpacing > 0) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    const StyleValues values = styleValues(style);
+    QFont font = values.monospaced ? QFont(monoFamily()) : QApplication::font();
+    font.setPixelSize(values.pixelSize);
+    font.setWeight(values.weight);
+    if (values.letterSpacing > 0) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, values.letterSpacing);
     }
     return font;
 }
 
 QColor HobwrightTheme::textColor(TextStyle style) {
-    return styleSpec(style).color;
+    return styleValues(style).color;
 }
 
 QString HobwrightTheme::monoFamily() {
