@@ -1,14 +1,24 @@
+#include "screens/home_screen.h"
+#include "screens/window_placement.h"
+#include "services/settings_service.h"
+#include "theme/hobwright_theme.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
+#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Hobwright"));
     QApplication::setApplicationName(QStringLiteral("Hobwright Recipe Manager"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Hobwright Recipe Manager"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    hobwright::HobwrightTheme::apply(app);
+    hobwright::settingsService().init();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
-    window.resize(1100, 800);
+    hobwright::HomeScreen window;
+    hobwright::placeWindow(window);
     window.show();
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }

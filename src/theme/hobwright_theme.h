@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QApplication;
@@ -50,7 +51,7 @@ public:
 
     static QString styleSheet();
 
-    // The font of a text style (its colour comes from textColor).
+    // The font of a text style (its colour comes from textColor). Sizes are logical pixels.
     static QFont font(TextStyle style);
     static QColor textColor(TextStyle style);
 
@@ -58,8 +59,18 @@ public:
     static QString monoFamily();
     static QFont monoFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 
-    // The Material Icons font at a pixel size; draw icons by ligature name ("local_fire_department").
+    // The Material Icons font at a pixel size; draw icons by ligature name
+    // ("local_fire_department").
     static QFont iconFont(int pixelSize);
+
+    // A Material icon drawn in one colour, for buttons and menu entries.
+    static QIcon icon(const QString& ligature, const QColor& color, int pixelSize = 20);
+
+    // Registers the embedded images and fonts with the resource system, once.
+    static void initResources();
+
+    // Registers the embedded fonts once; the other functions call it themselves.
+    static void loadFonts();
 
     // getRecipeColor as a QColor.
     static QColor recipeColor(const QString& name, int temperature);

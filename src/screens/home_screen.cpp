@@ -1,0 +1,221 @@
+#include "screens/home_screen.h"
+
+#include "services/onboarding_flag.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/snack_bar.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+constexpr int listPaneWidth = 350;
+} // namespace
+
+HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("homeScreen"));
+    setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(_buildHeader());
+    page->addWidget(_buildDivider(false));
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(_buildListPane());
+    body->addWidget(_buildDivider(true));
+    body->addWidget(_buildDetailPane(), 1);
+    page->addLayout(body, 1);
+
+    _snackBar = new SnackBar(this);
+    _temperatureUnit = settingsService().getTemperatureUnit();
+    _checkOnboarding();
+    refresh();
+}
+
+HomeScreen::~HomeScreen() = default;
+
+QWidget* HomeScreen::_buildDivider(bool vertical) {
+    auto* line = new QFrame(this);
+    line->setProperty("role", QStringLiteral("divider"));
+    if (vertical) {
+        line->setFixedWidth(1);
+    } else {
+        line->setFixedHeight(1);
+    }
+    return line;
+}
+
+QWidget* HomeScreen::_buildListPane() {
+    _listPane = new QStackedWidget(this);
+    _listPane->setObjectName(QStringLiteral("listPane"));
+    _listPane->setFixedWidth(listPaneWidth);
+
+    _loadingPage = new QWidget(_listPane);
+    auto* loading = new QVBoxLayout(_loadingPage);
+    auto* progress = new QProgressBar(_loadingPage);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedWidth(160);
+    loading->addWidget(progress, 0, Qt::AlignCenter);
+
+    _invitationPage = new QWidget(_listPane);
+    _invitationPage->setObjectName(QStringLiteral("invitationPage"));
+    auto* invitation = new QVBoxLayout(_invitationPage);
+    invitation->addStretch();
+    auto* icon = new QLabel(QStringLiteral("folder_open"), _invitationPage);
+    icon->setFont(HobwrightTheme::iconFont(64));
+    icon->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
+    invitation->addWidget(icon, 0, Qt::AlignHCenter);
+    invitation->addSpacing(16);
+    auto* text = new QLabel(QStringLiteral("No recipes loaded"), _invitationPage);
+    text->setFont(HobwrightTheme::font(TextStyle::bodyLarge));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    invitation->addWidget(text, 0, Qt::AlignHCenter);
+    invitation->addSpacing(16);
+    auto* open =
+        new QPushButton(HobwrightTheme::icon(QStringLiteral("folder_open"), palette::onPrimary, 18),
+                        QStringLiteral("Open .FA1 file"), _invitationPage);
+    open->setObjectName(QStringLiteral("invitationOpenButton"));
+    connect(open, &QPushButton::clicked, this, &HomeScreen::_openFile);
+    invitation->addWidget(open, 0, Qt::AlignHCenter);
+    invitation->addStretch();
+
+    _recipeList = _buildRecipeList();
+    _listPane->addWidget(_loadingPage);
+    _listPane->addWidget(_invitationPage);
+    _listPane->addWidget(_recipeList);
+    return _listPane;
+}
+
+// Stands in for the recipe list view until it is connected; shows how many recipes there are.
+QWidget* HomeScreen::_buildRecipeList() {
+    auto* list = new QLabel(_listPane);
+    list->setObjectName(QStringLiteral("recipeList"));
+    list->setAlignment(Qt::AlignCenter);
+    list->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    return list;
+}
+
+// Stands in for the recipe detail view until it is connected; names the selected recipe.
+QWidget* HomeScreen::_buildDetailPane() {
+    auto* detail = new QLabel(this);
+    detail->setObjectName(QStringLiteral("detailPane"));
+    detail->setAlignment(Qt::AlignCenter);
+    detail->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    _detailPane = detail;
+    return detail;
+}
+
+void HomeScreen::refresh() {
+    _refreshHeader();
+    _refreshListPane();
+    _refreshDetailPane();
+}
+
+void HomeScreen::_refreshListPane() {
+    if (_isLoading) {
+        _listPane->setCurrentWidget(_loadingPage);
+    } else if (_recipes.empty()) {
+        _listPane->setCurrentWidget(_invitationPage);
+    } else {
+        _listPane->setCurrentWidget(_recipeList);
+        static_cast<QLabel*>(_recipeList)
+            ->setText(QStringLiteral("%1 recipes").arg(_recipes.size()));
+    }
+}
+
+void HomeScreen::_refreshDetailPane() {
+    static_cast<QLabel*>(_detailPane)
+        ->setText(_selectedRecipe ? _selectedRecipe->name() : QStringLiteral("No recipe selected"));
+}
+
+void HomeScreen::_saveWindowBounds() {
+    if (isVisible() && !isMinimized()) {
+        settingsService().saveWindowBounds(QRectF(geometry()));
+    }
+}
+
+void HomeScreen::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    _saveWindowBounds();
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _saveWindowBounds();
+}
+
+void HomeScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HomeScreen::_toggleTemperatureUnit() {
+    _temperatureUnit = _temperatureUnit == TemperatureUnit::fahrenheit
+                           ? TemperatureUnit::celsius
+                           : TemperatureUnit::fahrenheit;
+    refresh();
+    settingsService().setTemperatureUnit(_temperatureUnit);
+}
+
+void HomeScreen::_checkOnboarding() {
+    _onboardingDue = OnboardingFlag::shouldShow();
+}
+
+// The introduction opens over the finished screen: right after its first frame.
+void HomeScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (_onboardingDue) {
+        _onboardingDue = false;
+        QTimer::singleShot(0, this, [this] { OnboardingDialog::show(this); });
+    }
+}
+
+void HomeScreen::_showSnackBar(const QString& message, int durationMs) {
+    _snackBar->showMessage(message, durationMs > 0 ? durationMs : SnackBar::defaultDurationMs);
+}
+
+void HomeScreen::closeEvent(QCloseEvent* event) {
+    if (_hasUnsavedChanges && !_confirmDiscardOnClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// Closing would drop the changes without a trace, so ask first.
+bool HomeScreen::_confirmDiscardOnClose() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
+                    QStringLiteral("You have unsaved changes."), QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Save them to a file before closing?"));
+    QPushButton* save = box.addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    discard->setProperty("kind", QStringLiteral("outlined"));
+    cancel->setProperty("kind", QStringLiteral("text"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return _saveFileAs(false);
+    }
+    return box.clickedButton() == discard;
+}
+
+} // namespace hobwright

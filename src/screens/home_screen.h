@@ -1,0 +1,100 @@
+#pragma once
+
+#include "models/recipe.h"
+#include "services/settings_service.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace hobwright {
+
+class SnackBar;
+
+// The application's one screen and window: the header, the recipe list and the detail pane. It
+// owns everything the user works on; after every change refresh() brings all parts up to date.
+class HomeScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HomeScreen(QWidget* parent = nullptr);
+    ~HomeScreen() override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class HomeScreenTestAccess;
+
+    // Layout
+    QWidget* _buildHeader();
+    QToolButton* _buildOpenButton();
+    QWidget* _buildListPane();
+    QWidget* _buildRecipeList();
+    QWidget* _buildDetailPane();
+    QWidget* _buildDivider(bool vertical);
+
+    // Bringing the views up to date from the fields
+    void refresh();
+    void _refreshHeader();
+    void _refreshOpenMenu();
+    void _refreshListPane();
+    void _refreshDetailPane();
+
+    // Window, unit, messages, introduction
+    void _saveWindowBounds();
+    void _toggleTemperatureUnit();
+    void _checkOnboarding();
+    void _showSnackBar(const QString& message, int durationMs = -1);
+    void _showAboutDialog();
+
+    // File commands
+    void _openFile();
+    void _openRecentFile(const QString& path);
+    void _loadFile(const QString& path);
+    bool _saveFileAs(bool confirm = true);
+    bool _confirmTruncation();
+    void _showSaveSuccessDialog();
+    bool _confirmDiscardOnClose();
+
+    // State
+    RecipeRefs _recipes;
+    RecipeRef _selectedRecipe;
+    std::optional<QString> _currentFilePath;
+    bool _hasUnsavedChanges = false;
+    bool _isLoading = false;
+    TemperatureUnit _temperatureUnit = TemperatureUnit::fahrenheit;
+    QString _searchQuery;
+    QString _selectedCategory = QStringLiteral("All");
+    QString _sortMode = QStringLiteral("custom");
+    bool _onboardingDue = false;
+
+    // Views
+    QHBoxLayout* _headerRow = nullptr;
+    QLabel* _fileNameLabel = nullptr;
+    QLabel* _unsavedBadge = nullptr;
+    QToolButton* _openButton = nullptr;
+    QMenu* _openMenu = nullptr;
+    QToolButton* _saveButton = nullptr;
+    QToolButton* _unitButton = nullptr;
+    QStackedWidget* _listPane = nullptr;
+    QWidget* _loadingPage = nullptr;
+    QWidget* _invitationPage = nullptr;
+    QWidget* _recipeList = nullptr;
+    QWidget* _detailPane = nullptr;
+    SnackBar* _snackBar = nullptr;
+};
+
+} // namespace hobwright

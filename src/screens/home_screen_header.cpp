@@ -1,0 +1,211 @@
+// The header across the top of the home screen, the open button with its recent-files menu, and
+// the about dialog.
+#include "screens/home_screen.h"
+
+#include "platform/shortcut_text.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/about_dialog.h"
+#include "widgets/rounded_pixmap.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+
+constexpr int headerIconSize = 22;
+constexpr int recentEntryWidth = 260;
+constexpr int maxFileNameWidth = 320;
+const QColor unsavedOrange(0xFF, 0x98, 0x00);
+
+QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    QIcon icon = HobwrightTheme::icon(ligature, palette::textPrimary, headerIconSize);
+    icon.addPixmap(HobwrightTheme::icon(ligature, palette::textTertiary, headerIconSize)
+                       .pixmap(headerIconSize),
+                   QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(QSize(headerIconSize, headerIconSize));
+    button->setToolTip(tooltip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QWidget* buildTitle(QWidget* parent) {
+    auto* title = new QWidget(parent);
+    auto* column = new QVBoxLayout(title);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* name = new QLabel(QStringLiteral("RECIPE MANAGER"), title);
+    QFont nameFont(HobwrightTheme::monoFamily());
+    nameFont.setPixelSize(16);
+    nameFont.setBold(true);
+    nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    name->setFont(nameFont);
+    name->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textPrimary.name()));
+    auto* subtitle = new QLabel(QStringLiteral("for Hobwright"), title);
+    subtitle->setFont(HobwrightTheme::font(TextStyle::bodySmall));
+    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    column->addWidget(name);
+    column->addWidget(subtitle);
+    return title;
+}
+
+QString lastPathPart(const QString& path) {
+    return path.section(QLatin1Char('/'), -1);
+}
+
+} // namespace
+
+QWidget* HomeScreen::_buildHeader() {
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("header"));
+    header->setStyleSheet(
+        QStringLiteral("#header { background: %1; }").arg(palette::surface.name()));
+    _headerRow = new QHBoxLayout(header);
+    _headerRow->setContentsMargins(20, 12, 16, 12);
+    _headerRow->setSpacing(8);
+
+    auto* flame = new QLabel(QStringLiteral("local_fire_department"), header);
+    flame->setFont(HobwrightTheme::iconFont(32));
+    flame->setStyleSheet(QStringLiteral("color: %1;").arg(palette::primary.name()));
+    _headerRow->addWidget(flame);
+    _headerRow->addSpacing(4);
+    _headerRow->addWidget(buildTitle(header));
+    _headerRow->addSpacing(24);
+
+    _fileNameLabel = new QLabel(header);
+    _fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    _fileNameLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
+    _fileNameLabel->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    _headerRow->addWidget(_fileNameLabel);
+
+    _unsavedBadge = new QLabel(QStringLiteral("UNSAVED"), header);
+    _unsavedBadge->setObjectName(QStringLiteral("unsavedBadge"));
+    QFont badgeFont = HobwrightTheme::font(TextStyle::labelSmall);
+    badgeFont.setBold(true);
+    _unsavedBadge->setFont(badgeFont);
+    _unsavedBadge->setStyleSheet(
+        QStringLiteral("color: %1; background: rgba(255, 152, 0, 51); border-radius: 4px; "
+                       "padding: 2px 6px;")
+            .arg(unsavedOrange.name()));
+    _headerRow->addWidget(_unsavedBadge);
+    _headerRow->addStretch(1);
+
+    _openButton = _buildOpenButton();
+    _headerRow->addWidget(_openButton);
+
+    _saveButton =
+        iconButton(QStringLiteral("save"), shortcutText(QStringLiteral("Save As (Cmd+S)")), header);
+    _saveButton->setObjectName(QStringLiteral("saveButton"));
+    connect(_saveButton, &QToolButton::clicked, this, [this] { _saveFileAs(); });
+    _headerRow->addWidget(_saveButton);
+
+    _unitButton = new QToolButton(header);
+    _unitButton->setObjectName(QStringLiteral("unitButton"));
+    _unitButton->setToolTip(QStringLiteral("Toggle °F/°C"));
+    QFont unitFont = HobwrightTheme::font(TextStyle::titleMedium);
+    unitFont.setBold(true);
+    _unitButton->setFont(unitFont);
+    _unitButton->setCursor(Qt::PointingHandCursor);
+    connect(_unitButton, &QToolButton::clicked, this, &HomeScreen::_toggleTemperatureUnit);
+    _headerRow->addWidget(_unitButton);
+    _headerRow->addSpacing(8);
+
+    auto* logo = new QToolButton(header);
+    logo->setObjectName(QStringLiteral("logoButton"));
+    logo->setIcon(QIcon(roundedPixmap(QStringLiteral(":/logo.png"), 56, 12)));
+    logo->setIconSize(QSize(56, 56));
+    logo->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
+    logo->setCursor(Qt::PointingHandCursor);
+    connect(logo, &QToolButton::clicked, this, &HomeScreen::_showAboutDialog);
+    _headerRow->addWidget(logo);
+    return header;
+}
+
+QToolButton* HomeScreen::_buildOpenButton() {
+    auto* button = iconButton(QStringLiteral("folder_open"),
+                              shortcutText(QStringLiteral("Open (Cmd+O)")), this);
+    button->setObjectName(QStringLiteral("openButton"));
+    connect(button, &QToolButton::clicked, this, [this] {
+        if (!_openButton->menu()) {
+            _openFile();
+        }
+    });
+    return button;
+}
+
+void HomeScreen::_refreshHeader() {
+    const QString fileName =
+        _currentFilePath ? lastPathPart(*_currentFilePath) : QStringLiteral("No file loaded");
+    // A long name is shortened so that it never widens the window.
+    _fileNameLabel->setText(
+        _fileNameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, maxFileNameWidth));
+    _fileNameLabel->setToolTip(_currentFilePath.value_or(QString()));
+    _unsavedBadge->setVisible(_hasUnsavedChanges);
+    _saveButton->setEnabled(!_recipes.empty());
+    _unitButton->setText(_temperatureUnit == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
+                                                                         : QStringLiteral("°C"));
+    _refreshOpenMenu();
+}
+
+// Read from the store at every refresh, so a file opened or removed shows at once. The menu's
+// commands are queued so that they run after the menu has closed.
+void HomeScreen::_refreshOpenMenu() {
+    const QStringList recentFiles = settingsService().getRecentFiles();
+    if (_openMenu) {
+        _openButton->setMenu(nullptr);
+        _openMenu->deleteLater();
+        _openMenu = nullptr;
+    }
+    if (recentFiles.isEmpty()) {
+        _openButton->setPopupMode(QToolButton::DelayedPopup);
+        return;
+    }
+    _openMenu = new QMenu(_openButton);
+    _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    const QColor iconColor = palette::textSecondary;
+    QAction* browse =
+        _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),
+                             QStringLiteral("Browse..."));
+    connect(browse, &QAction::triggered, this, &HomeScreen::_openFile, Qt::QueuedConnection);
+    _openMenu->addSeparator();
+    const QFontMetrics metrics(_openMenu->font());
+    for (const QString& path : recentFiles) {
+        const QString name =
+            metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
+        QAction* entry = _openMenu->addAction(
+            HobwrightTheme::icon(QStringLiteral("description"), iconColor), name);
+        entry->setData(path);
+        entry->setToolTip(path);
+        connect(
+            entry, &QAction::triggered, this, [this, path] { _openRecentFile(path); },
+            Qt::QueuedConnection);
+    }
+    _openMenu->addSeparator();
+    QAction* clear =
+        _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
+                             QStringLiteral("Clear Recent"));
+    connect(
+        clear, &QAction::triggered, this,
+        [this] {
+            settingsService().clearRecentFiles();
+            refresh();
+        },
+        Qt::QueuedConnection);
+    _openButton->setMenu(_openMenu);
+    _openButton->setPopupMode(QToolButton::InstantPopup);
+}
+
+void HomeScreen::_showAboutDialog() {
+    auto* dialog = new AboutDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+} // namespace hobwright

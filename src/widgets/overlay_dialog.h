@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QVBoxLayout;
+
+namespace hobwright {
+
+// A modal dialog drawn over its window: a dimmed barrier across the whole window and a card in the
+// middle holding the content. A click on the barrier closes it when the dialog allows that.
+class OverlayDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    OverlayDialog(QWidget* parent, int cardWidth, int innerMargin, bool closesOnOutsideClick);
+
+    QFrame* card() const { return _card; }
+    // The card's column; subclasses add their content here.
+    QVBoxLayout* content() const { return _content; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _coverHostWindow();
+
+    QFrame* _card;
+    QVBoxLayout* _content;
+    bool _closesOnOutsideClick;
+};
+
+} // namespace hobwright

@@ -1,0 +1,57 @@
+#include "widgets/save_success_dialog.h"
+
+#include "theme/hobwright_theme.h"
+#include "widgets/donation_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+
+const QColor successGreen(0x4C, 0xAF, 0x50);
+
+QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor& color,
+                     QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    return label;
+}
+
+} // namespace
+
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent) : OverlayDialog(parent, 320, 24, true) {
+    setObjectName(QStringLiteral("saveSuccessDialog"));
+    QVBoxLayout* column = content();
+    QWidget* host = card();
+
+    auto* check = new QLabel(QStringLiteral("check_circle"), host);
+    check->setFont(HobwrightTheme::iconFont(48));
+    check->setStyleSheet(QStringLiteral("color: %1;").arg(successGreen.name()));
+    check->setAlignment(Qt::AlignCenter);
+    column->addWidget(check);
+    column->addSpacing(16);
+    column->addWidget(
+        centredLabel(QStringLiteral("File Saved!"), 18, true, palette::textPrimary, host));
+    column->addSpacing(8);
+    column->addWidget(centredLabel(QStringLiteral("Enjoying Recipe Manager?"), 13, false,
+                                   palette::textSecondary, host));
+    column->addSpacing(16);
+    column->addWidget(new DonationButton(host), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), host);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setProperty("kind", QStringLiteral("text"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(close, 0, Qt::AlignHCenter);
+}
+
+} // namespace hobwright

@@ -1,0 +1,431 @@
+#include "platform/file_dialog.h"
+#include "platform/url_opener.h"
+#include "screens/home_screen.h"
+#include "screens/window_placement.h"
+#include "services/backup_service.h"
+#include "services/file_service.h"
+#include "services/onboarding_flag.h"
+#include "services/settings_service.h"
+#include "support/gui_test_environment.h"
+#include "support/home_screen_test_access.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/about_dialog.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/save_success_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using Access = HomeScreenTestAccess;
+
+#define REQUIRE_STORE()                                                                            \
+    if (!GuiTestEnvironment::settingsStoreAvailable())                                             \
+    QSKIP("settings store not available")
+
+namespace {
+
+RecipeList threeRecipes() {
+    return {makeRecipe(QStringLiteral("Seared Steak"), 450),
+            makeRecipe(QStringLiteral("Poached Egg"), 180),
+            makeRecipe(QStringLiteral("Seared Steak"), 450)};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+RecipeRefs refs(int count) {
+    RecipeRefs list;
+    for (int i = 0; i < count; ++i) {
+        list.push_back(std::make_shared<Recipe>(makeRecipe(QStringLiteral("R%1").arg(i), 100)));
+    }
+    return list;
+}
+
+} // namespace
+
+class TestHomeScreen : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<HomeScreen> screen_;
+
+    HomeScreen& screen() { return *screen_; }
+    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
+    QString headerFileName() { return child<QLabel>("fileNameLabel")->text(); }
+    bool badgeShown() { return child<QLabel>("unsavedBadge")->isVisible(); }
+
+    void startScreen() {
+        screen_ = std::make_unique<HomeScreen>();
+        placeWindow(*screen_);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+    }
+
+    QString writeDeviceFile(const QString& name, const RecipeList& recipes) {
+        const QString path = env_.path(name);
+        FileService::saveFile(path, recipes);
+        return path;
+    }
+
+    void openThroughDialog(const QString& path) {
+        fileDialog()->setNextFileName(path);
+        QToolButton* open = child<QToolButton>("openButton");
+        if (open->menu()) {
+            open->menu()->actions().constFirst()->trigger();
+            QTest::qWait(0);
+        } else {
+            open->click();
+        }
+    }
+
+    QAction* recentEntry(const QString& path) {
+        QMenu* menu = child<QToolButton>("openButton")->menu();
+        if (!menu) {
+            return nullptr;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->data().toString() == path) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+
+    // Closes whatever dialog is left open, so the next test starts on the bare screen.
+    void closeModals() {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            QApplication::processEvents();
+        }
+    }
+
+private slots:
+    void init() {
+        env_.reset();
+        OnboardingFlag::markCompleted();
+        startScreen();
+    }
+
+    void cleanup() {
+        fileDialog()->clearNextFileName();
+        closeModals();
+        screen_.reset();
+    }
+
+    void startsEmpty() {
+        QCOMPARE(headerFileName(), QStringLiteral("No file loaded"));
+        QVERIFY(!badgeShown());
+        QVERIFY(!child<QToolButton>("saveButton")->isEnabled());
+        QCOMPARE(child<QToolButton>("unitButton")->text(), QStringLiteral("°F"));
+        auto* listPane = child<QStackedWidget>("listPane");
+        QCOMPARE(listPane->width(), 350);
+        QCOMPARE(listPane->currentWidget()->objectName(), QStringLiteral("invitationPage"));
+        QVERIFY(findButton(listPane, QStringLiteral("Open .FA1 file")));
+        // Nothing stored: the default size, in the middle of the screen.
+        QCOMPARE(screen().size(), QSize(1100, 800));
+        const QPoint offCentre =
+            screen().geometry().center() - screen().screen()->availableGeometry().center();
+        QVERIFY(offCentre.manhattanLength() <= 4); // the platform may add a window frame
+    }
+
+    void opensFileAndSelectsFirstRecipe() {
+        const QString path = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        fileDialog()->setNextFileName(path);
+        findButton(&screen(), QStringLiteral("Open .FA1 file"))->click();
+
+        QCOMPARE(headerFileName(), QStringLiteral("HWD310.FA1"));
+        QCOMPARE(Access::recipes(screen()).size(), size_t(3));
+        QCOMPARE(Access::selected(screen()), Access::recipes(screen()).front());
+        QVERIFY(!badgeShown());
+        QVERIFY(child<QToolButton>("saveButton")->isEnabled());
+        if (GuiTestEnvironment::settingsStoreAvailable()) {
+            QCOMPARE(settingsService().getRecentFiles(), QStringList{path});
+            QVERIFY(recentEntry(path));
+        }
+    }
+
+    void cancellingTheOpenDialogChangesNothing() {
+        const QString path = writeDeviceFile(QStringLiteral("a.FA1"), threeRecipes());
+        openThroughDialog(path);
+        openThroughDialog(QString());
+        QCOMPARE(Access::filePath(screen()), std::optional<QString>(path));
+        QCOMPARE(Access::snackMessage(screen()), QString());
+    }
+
+    void failingOpenKeepsPreviousList_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong size") << 8000
+                                    << "Error loading file: Invalid file size: expected 8192, "
+                                       "got 8000";
+        QTest::newRow("missing") << -1 << "Error loading file: File not found";
+    }
+
+    void failingOpenKeepsPreviousList() {
+        QFETCH(int, size);
+        QFETCH(QString, message);
+        const QString good = writeDeviceFile(QStringLiteral("good.FA1"), threeRecipes());
+        openThroughDialog(good);
+        const RecipeRefs before = Access::recipes(screen());
+        const QStringList recentBefore = settingsService().getRecentFiles();
+
+        const QString bad = env_.path(QString::fromLatin1(QTest::currentDataTag()) + ".FA1");
+        if (size >= 0) {
+            QVERIFY(writeFile(bad, QByteArray(size, '\0')));
+        }
+        openThroughDialog(bad);
+
+        QCOMPARE(Access::snackMessage(screen()), message);
+        QCOMPARE(Access::recipes(screen()), before);
+        QCOMPARE(Access::selected(screen()), before.front());
+        QCOMPARE(headerFileName(), QStringLiteral("good.FA1"));
+        QCOMPARE(settingsService().getRecentFiles(), recentBefore);
+        QCOMPARE(child<QStackedWidget>("listPane")->currentWidget()->objectName(),
+                 QStringLiteral("recipeList"));
+    }
+
+    void fileWithoutRecipesSelectsNothing() {
+        const QString path = env_.path(QStringLiteral("empty.FA1"));
+        QVERIFY(writeFile(path, QByteArray(FileService::fileSize, '\xFF')));
+        openThroughDialog(path);
+        QCOMPARE(headerFileName(), QStringLiteral("empty.FA1"));
+        QVERIFY(!Access::selected(screen()));
+        QVERIFY(!child<QToolButton>("saveButton")->isEnabled());
+    }
+
+    void vanishedRecentFileIsRemoved() {
+        REQUIRE_STORE();
+        const QString path = writeDeviceFile(QStringLiteral("gone.FA1"), threeRecipes());
+        openThroughDialog(path);
+        QVERIFY(QFile::remove(path));
+
+        recentEntry(path)->trigger();
+        QTRY_COMPARE(Access::snackMessage(screen()),
+                     QStringLiteral("File not found - removed from recent files"));
+        QVERIFY(settingsService().getRecentFiles().isEmpty());
+        // It was the only one: the button opens the dialog directly again.
+        QVERIFY(!child<QToolButton>("openButton")->menu());
+    }
+
+    void clearRecentEmptiesTheMenu() {
+        REQUIRE_STORE();
+        openThroughDialog(writeDeviceFile(QStringLiteral("a.FA1"), threeRecipes()));
+        openThroughDialog(writeDeviceFile(QStringLiteral("b.FA1"), threeRecipes()));
+        QMenu* menu = child<QToolButton>("openButton")->menu();
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        QCOMPARE(texts, (QStringList{"Browse...", "-", "b.FA1", "a.FA1", "-", "Clear Recent"}));
+
+        menu->actions().constLast()->trigger();
+        QTRY_VERIFY(!child<QToolButton>("openButton")->menu());
+        QVERIFY(settingsService().getRecentFiles().isEmpty());
+        QCOMPARE(Access::snackMessage(screen()), QString());
+    }
+
+    void saveWithoutOpenFileProposesDefaultName() {
+        Access::setRecipes(screen(), refs(2), true);
+        QVERIFY(badgeShown());
+        const QString target = env_.path(QStringLiteral("new.FA1"));
+        fileDialog()->setNextFileName(target);
+        child<QToolButton>("saveButton")->click();
+
+        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("Recipes.FA1"));
+        QCOMPARE(readAll(target).size(), FileService::fileSize);
+        QVERIFY(!badgeShown());
+        QCOMPARE(headerFileName(), QStringLiteral("new.FA1"));
+        QVERIFY(qobject_cast<SaveSuccessDialog*>(QApplication::activeModalWidget()));
+        QVERIFY(BackupService::getBackups().isEmpty());
+    }
+
+    void saveBacksUpTheOpenedFileFirst() {
+        const QString opened = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        const QByteArray original = readAll(opened);
+        openThroughDialog(opened);
+        Access::setRecipes(screen(), refs(1), true);
+
+        const QString target = env_.path(QStringLiteral("copy.FA1"));
+        fileDialog()->setNextFileName(target);
+        child<QToolButton>("saveButton")->click();
+
+        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("HWD310.FA1"));
+        QCOMPARE(FileService::loadFile(target).size(), size_t(1));
+        QCOMPARE(readAll(opened), original);
+        QVERIFY(!badgeShown());
+        closeModals();
+
+        // The next save proposes the file just written and backs that one up.
+        fileDialog()->setNextFileName(target);
+        child<QToolButton>("saveButton")->click();
+        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("copy.FA1"));
+
+        if (!GuiTestEnvironment::backupServiceAvailable(env_.path(QString()))) {
+            QSKIP("backup service not available");
+        }
+        closeModals();
+        BackupService::clearAllBackups();
+        openThroughDialog(opened);
+        Access::setRecipes(screen(), refs(1), true);
+        fileDialog()->setNextFileName(target);
+        child<QToolButton>("saveButton")->click();
+        const QList<BackupInfo> backups = BackupService::getBackups();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(backups.front().originalName, QStringLiteral("HWD310.FA1"));
+        QCOMPARE(readAll(backups.front().path), original);
+    }
+
+    void failedSaveKeepsChangesAndReportsTheReason() {
+        Access::setRecipes(screen(), refs(2), true);
+        fileDialog()->setNextFileName(env_.path(QStringLiteral("no/such/folder/x.FA1")));
+        child<QToolButton>("saveButton")->click();
+
+        QVERIFY(Access::snackMessage(screen()).startsWith(QStringLiteral("Error saving file: ")));
+        QVERIFY(badgeShown());
+        QCOMPARE(headerFileName(), QStringLiteral("No file loaded"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void cancellingTheSaveDialogChangesNothing() {
+        Access::setRecipes(screen(), refs(2), true);
+        fileDialog()->setNextFileName(QString());
+        child<QToolButton>("saveButton")->click();
+        QVERIFY(badgeShown());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Access::snackMessage(screen()), QString());
+    }
+
+    void savingMoreThanTheFileHoldsAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("go back") << "Go Back" << false;
+        QTest::newRow("save") << "Save First 224" << true;
+    }
+
+    void savingMoreThanTheFileHoldsAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        Access::setRecipes(screen(), refs(FileService::maxRecipes + 1), true);
+        const QString target = env_.path(QStringLiteral("big.FA1"));
+        fileDialog()->setNextFileName(target);
+        const int requests = fileDialog()->requestCount();
+        onNextModal([answer](QWidget* modal) {
+            QVERIFY(qobject_cast<QMessageBox*>(modal));
+            findButton(modal, answer)->click();
+        });
+        child<QToolButton>("saveButton")->click();
+
+        QCOMPARE(fileDialog()->requestCount(), requests + (saved ? 1 : 0));
+        QCOMPARE(QFile::exists(target), saved);
+        if (saved) {
+            QCOMPARE(FileService::loadFile(target).size(), size_t(FileService::maxRecipes));
+        }
+        QCOMPARE(badgeShown(), !saved);
+    }
+
+    void closingWithUnsavedChangesAsks_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("writes");
+        QTest::newRow("cancel") << "Cancel" << false << false;
+        QTest::newRow("discard") << "Discard" << true << false;
+        QTest::newRow("save") << "Save…" << true << true;
+    }
+
+    void closingWithUnsavedChangesAsks() {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, writes);
+        Access::setRecipes(screen(), refs(2), true);
+        const QString target = env_.path(QStringLiteral("closing.FA1"));
+        QFile::remove(target);
+        fileDialog()->setNextFileName(target);
+        onNextModal([answer](QWidget* modal) { findButton(modal, answer)->click(); });
+
+        QCOMPARE(screen().close(), closes);
+        QCOMPARE(screen().isVisible(), !closes);
+        QCOMPARE(QFile::exists(target), writes);
+    }
+
+    void closingWithoutChangesDoesNotAsk() { QVERIFY(screen().close()); }
+
+    void unitToggleShowsAndStoresTheUnit() {
+        QToolButton* unit = child<QToolButton>("unitButton");
+        QCOMPARE(unit->toolTip(), QStringLiteral("Toggle °F/°C"));
+        unit->click();
+        QCOMPARE(unit->text(), QStringLiteral("°C"));
+        REQUIRE_STORE();
+        QCOMPARE(settingsService().getTemperatureUnit(), TemperatureUnit::celsius);
+
+        // A new screen starts with the stored unit.
+        startScreen();
+        QCOMPARE(child<QToolButton>("unitButton")->text(), QStringLiteral("°C"));
+        child<QToolButton>("unitButton")->click();
+        QCOMPARE(child<QToolButton>("unitButton")->text(), QStringLiteral("°F"));
+        QCOMPARE(settingsService().getTemperatureUnit(), TemperatureUnit::fahrenheit);
+    }
+
+    void windowBoundsAreRestoredOnTheNextRun() {
+        REQUIRE_STORE();
+        screen().setGeometry(40, 60, 900, 700);
+        QTRY_COMPARE(settingsService().getWindowBounds(),
+                     std::optional<QRectF>(QRectF(40, 60, 900, 700)));
+        screen_.reset();
+
+        startScreen();
+        QCOMPARE(screen().geometry(), QRect(40, 60, 900, 700));
+    }
+
+    void snackBarSitsAtTheBottomAndHidesItself() {
+        auto* snackBar = screen().findChild<SnackBar*>();
+        snackBar->showMessage(QStringLiteral("Hello"), 50);
+        QVERIFY(snackBar->isVisible());
+        QCOMPARE(snackBar->geometry().bottom(), screen().height() - 17);
+        QCOMPARE(snackBar->x(), screen().width() - snackBar->x() - snackBar->width());
+        QTRY_VERIFY(!snackBar->isVisible());
+    }
+
+    void logoOpensTheAboutDialog() {
+        child<QToolButton>("logoButton")->click();
+        auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+    }
+
+    void introductionOpensOnceOverTheScreen() {
+        screen_.reset();
+        if (!GuiTestEnvironment::onboardingFlagAvailable()) {
+            QSKIP("introduction flag not available");
+        }
+        bool shown = false;
+        onNextModal([&shown](QWidget* modal) {
+            shown = qobject_cast<OnboardingDialog*>(modal) != nullptr;
+            findButton(modal, QStringLiteral("Skip"))->click();
+        });
+        startScreen();
+        QTRY_VERIFY(shown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        startScreen();
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestHomeScreen)
+#include "test_home_screen.moc"

@@ -1,0 +1,99 @@
+#include "support/gui_test_environment.h"
+
+#include "platform/file_dialog.h"
+#include "platform/url_opener.h"
+#include "services/backup_service.h"
+#include "services/onboarding_flag.h"
+#include "services/settings_service.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace hobwright::testing {
+
+GuiTestEnvironment::GuiTestEnvironment() {
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", _home.path().toLocal8Bit());
+    qputenv("USERPROFILE", _home.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("HobwrightTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("Hobwright Recipe Manager Tests"));
+    const QString store = _home.filePath(QStringLiteral("settings"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store);
+    settingsService().init();
+    urlOpener()->setTestMode(true);
+    fileDialog()->setTestMode(true);
+    reset();
+}
+
+void GuiTestEnvironment::reset() {
+    QSettings().clear();
+    QSettings().sync();
+    urlOpener()->clearOpenedUrls();
+}
+
+bool GuiTestEnvironment::settingsStoreAvailable() {
+    const TemperatureUnit before = settingsService().getTemperatureUnit();
+    settingsService().setTemperatureUnit(TemperatureUnit::celsius);
+    const bool stored = settingsService().getTemperatureUnit() == TemperatureUnit::celsius;
+    settingsService().setTemperatureUnit(before);
+    return stored;
+}
+
+bool GuiTestEnvironment::onboardingFlagAvailable() {
+    QSettings().remove(QStringLiteral("onboarding_completed"));
+    return OnboardingFlag::shouldShow();
+}
+
+bool GuiTestEnvironment::backupServiceAvailable(const QString& scratchFolder) {
+    const QString probe = QDir(scratchFolder).filePath(QStringLiteral("probe.FA1"));
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(8192, '\xFF')) != 8192) {
+        return false;
+    }
+    file.close();
+    const auto copy = BackupService::createBackup(probe);
+    if (copy) {
+        BackupService::clearAllBackups();
+    }
+    QFile::remove(probe);
+    return copy.has_value();
+}
+
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, action, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && clock->elapsed() < timeoutMs) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (modal) {
+            action(modal);
+        }
+    });
+    poll->start();
+}
+
+QAbstractButton* findButton(QWidget* parent, const QString& text) {
+    const auto buttons = parent->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->text() == text && button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace hobwright::testing

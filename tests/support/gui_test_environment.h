@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace hobwright::testing {
+
+// A fresh home folder and preferences store for one GUI test program. Create it once, in the test
+// object, before anything reads settings.
+class GuiTestEnvironment {
+public:
+    GuiTestEnvironment();
+
+    QString path(const QString& name) const { return _home.filePath(name); }
+    QString homePath() const { return _home.path(); }
+
+    // Empties the preferences store and the recorded browser requests.
+    void reset();
+
+    // False while the store is a stand-in that forgets what it is told.
+    static bool settingsStoreAvailable();
+    static bool onboardingFlagAvailable();
+    static bool backupServiceAvailable(const QString& scratchFolder);
+
+private:
+    QTemporaryDir _home;
+};
+
+// Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+
+// The first visible button of `parent` whose text is `text`.
+QAbstractButton* findButton(QWidget* parent, const QString& text);
+
+} // namespace hobwright::testing

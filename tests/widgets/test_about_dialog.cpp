@@ -1,0 +1,113 @@
+#include "platform/url_opener.h"
+#include "support/gui_test_environment.h"
+#include "widgets/about_dialog.h"
+#include "widgets/app_info.h"
+#include "widgets/save_success_dialog.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+
+namespace {
+
+std::unique_ptr<OverlayDialog> makeDialog(const QString& kind, QWidget* host) {
+    if (kind == QLatin1String("about")) {
+        return std::make_unique<AboutDialog>(host);
+    }
+    return std::make_unique<SaveSuccessDialog>(host);
+}
+
+} // namespace
+
+// The about and save-success dialogs share their behaviour: a donation button that leaves them
+// open, a close button, and closing by a click outside.
+class TestAboutDialog : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<QWidget> host_;
+    std::unique_ptr<OverlayDialog> dialog_;
+
+    void openDialog(const QString& kind) {
+        dialog_ = makeDialog(kind, host_.get());
+        dialog_->open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+    }
+
+private slots:
+    void init() {
+        env_.reset();
+        host_ = std::make_unique<QWidget>();
+        host_->resize(1100, 800);
+        host_->show();
+    }
+
+    void cleanup() {
+        dialog_.reset();
+        host_.reset();
+    }
+
+    void kinds_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::newRow("about") << "about" << 360;
+        QTest::newRow("save success") << "saved" << 320;
+    }
+
+    void donationOpensThePageAndStaysOpen_data() { kinds_data(); }
+    void donationOpensThePageAndStaysOpen() {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        openDialog(kind);
+        QCOMPARE(dialog_->card()->width(), width);
+        findButton(dialog_.get(), QStringLiteral("Buy Me a Coffee"))->click();
+        QCOMPARE(urlOpener()->openedUrls(), QList<QUrl>{QUrl(appinfo::donationUrl)});
+        QVERIFY(dialog_->isVisible());
+    }
+
+    void closesByButtonOrOutsideClick_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("about, button") << "about" << true;
+        QTest::newRow("about, outside") << "about" << false;
+        QTest::newRow("saved, button") << "saved" << true;
+        QTest::newRow("saved, outside") << "saved" << false;
+    }
+
+    void closesByButtonOrOutsideClick() {
+        QFETCH(QString, kind);
+        QFETCH(bool, byButton);
+        openDialog(kind);
+        // A click on the card itself keeps it open.
+        QTest::mouseClick(dialog_.get(), Qt::LeftButton, {},
+                          dialog_->card()->geometry().topLeft() + QPoint(4, 4));
+        QVERIFY(dialog_->isVisible());
+        if (byButton) {
+            findButton(dialog_.get(), QStringLiteral("Close"))->click();
+        } else {
+            QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QVERIFY(!dialog_->isVisible());
+    }
+
+    void aboutShowsVersionAndMaker() {
+        openDialog(QStringLiteral("about"));
+        QStringList texts;
+        for (const QLabel* label : dialog_->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Version 1.0.2")));
+        QVERIFY(texts.contains(QStringLiteral("for Hobwright")));
+        const QString credit = dialog_->findChild<QLabel*>("creditLine")->text();
+        QVERIFY(credit.startsWith(QStringLiteral("Built by ")));
+        QVERIFY(credit.contains(appinfo::makerName));
+    }
+};
+
+QTEST_MAIN(TestAboutDialog)
+#include "test_about_dialog.moc"
