@@ -30,10 +30,6 @@ using namespace hobwright;
 using namespace hobwright::testing;
 using Access = HomeScreenTestAccess;
 
-#define REQUIRE_STORE()                                                                            \
-    if (!GuiTestEnvironment::settingsStoreAvailable())                                             \
-    QSKIP("settings store not available")
-
 namespace {
 
 RecipeList threeRecipes() {
@@ -152,10 +148,8 @@ private slots:
         QCOMPARE(Access::selected(screen()), Access::recipes(screen()).front());
         QVERIFY(!badgeShown());
         QVERIFY(child<QToolButton>("saveButton")->isEnabled());
-        if (GuiTestEnvironment::settingsStoreAvailable()) {
-            QCOMPARE(settingsService().getRecentFiles(), QStringList{path});
-            QVERIFY(recentEntry(path));
-        }
+        QCOMPARE(settingsService().getRecentFiles(), QStringList{path});
+        QVERIFY(recentEntry(path));
     }
 
     void cancellingTheOpenDialogChangesNothing() {
@@ -208,7 +202,6 @@ private slots:
     }
 
     void vanishedRecentFileIsRemoved() {
-        REQUIRE_STORE();
         const QString path = writeDeviceFile(QStringLiteral("gone.FA1"), threeRecipes());
         openThroughDialog(path);
         QVERIFY(QFile::remove(path));
@@ -222,7 +215,6 @@ private slots:
     }
 
     void clearRecentEmptiesTheMenu() {
-        REQUIRE_STORE();
         openThroughDialog(writeDeviceFile(QStringLiteral("a.FA1"), threeRecipes()));
         openThroughDialog(writeDeviceFile(QStringLiteral("b.FA1"), threeRecipes()));
         QMenu* menu = child<QToolButton>("openButton")->menu();
@@ -275,9 +267,6 @@ private slots:
         child<QToolButton>("saveButton")->click();
         QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("copy.FA1"));
 
-        if (!GuiTestEnvironment::backupServiceAvailable(env_.path(QString()))) {
-            QSKIP("backup service not available");
-        }
         closeModals();
         BackupService::clearAllBackups();
         openThroughDialog(opened);
@@ -369,7 +358,6 @@ private slots:
         QCOMPARE(unit->toolTip(), QStringLiteral("Toggle °F/°C"));
         unit->click();
         QCOMPARE(unit->text(), QStringLiteral("°C"));
-        REQUIRE_STORE();
         QCOMPARE(settingsService().getTemperatureUnit(), TemperatureUnit::celsius);
 
         // A new screen starts with the stored unit.
@@ -381,7 +369,6 @@ private slots:
     }
 
     void windowBoundsAreRestoredOnTheNextRun() {
-        REQUIRE_STORE();
         screen().setGeometry(40, 60, 900, 700);
         QTRY_COMPARE(settingsService().getWindowBounds(),
                      std::optional<QRectF>(QRectF(40, 60, 900, 700)));
@@ -409,9 +396,7 @@ private slots:
 
     void introductionOpensOnceOverTheScreen() {
         screen_.reset();
-        if (!GuiTestEnvironment::onboardingFlagAvailable()) {
-            QSKIP("introduction flag not available");
-        }
+        env_.reset();
         bool shown = false;
         onNextModal([&shown](QWidget* modal) {
             shown = qobject_cast<OnboardingDialog*>(modal) != nullptr;

@@ -38,34 +38,6 @@ void GuiTestEnvironment::reset() {
     urlOpener()->clearOpenedUrls();
 }
 
-bool GuiTestEnvironment::settingsStoreAvailable() {
-    const TemperatureUnit before = settingsService().getTemperatureUnit();
-    settingsService().setTemperatureUnit(TemperatureUnit::celsius);
-    const bool stored = settingsService().getTemperatureUnit() == TemperatureUnit::celsius;
-    settingsService().setTemperatureUnit(before);
-    return stored;
-}
-
-bool GuiTestEnvironment::onboardingFlagAvailable() {
-    QSettings().remove(QStringLiteral("onboarding_completed"));
-    return OnboardingFlag::shouldShow();
-}
-
-bool GuiTestEnvironment::backupServiceAvailable(const QString& scratchFolder) {
-    const QString probe = QDir(scratchFolder).filePath(QStringLiteral("probe.FA1"));
-    QFile file(probe);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(8192, '\xFF')) != 8192) {
-        return false;
-    }
-    file.close();
-    const auto copy = BackupService::createBackup(probe);
-    if (copy) {
-        BackupService::clearAllBackups();
-    }
-    QFile::remove(probe);
-    return copy.has_value();
-}
-
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {
     auto* clock = new QElapsedTimer;
     clock->start();

@@ -22,11 +22,6 @@ public:
     // Empties the preferences store and the recorded browser requests.
     void reset();
 
-    // False while the store is a stand-in that forgets what it is told.
-    static bool settingsStoreAvailable();
-    static bool onboardingFlagAvailable();
-    static bool backupServiceAvailable(const QString& scratchFolder);
-
 private:
     QTemporaryDir _home;
 };

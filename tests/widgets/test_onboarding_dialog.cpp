@@ -91,18 +91,14 @@ private slots:
         next()->click();
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->result(), int(QDialog::Accepted));
-        if (!GuiTestEnvironment::onboardingFlagAvailable() && !completed()) {
-            QSKIP("introduction flag not available");
-        }
+        QVERIFY(completed());
     }
 
     void skipFinishesAtOnce() {
         skip()->click();
         QVERIFY(!dialog_->isVisible());
         QCOMPARE(dialog_->result(), int(QDialog::Accepted));
-        if (!completed()) {
-            QSKIP("introduction flag not available");
-        }
+        QVERIFY(completed());
         QVERIFY(!OnboardingFlag::shouldShow());
     }
 
