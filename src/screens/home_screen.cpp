@@ -2,7 +2,11 @@
 
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_list_filter.h"
+#include "widgets/empty_recipe_detail.h"
 #include "widgets/onboarding_dialog.h"
+#include "widgets/recipe_detail.h"
+#include "widgets/recipe_list_panel.h"
 #include "widgets/snack_bar.h"
 
 #include <QCloseEvent>
@@ -103,23 +107,81 @@ QWidget* HomeScreen::_buildListPane() {
     return _listPane;
 }
 
-// Stands in for the recipe list view until it is connected; shows how many recipes there are.
 QWidget* HomeScreen::_buildRecipeList() {
-    auto* list = new QLabel(_listPane);
-    list->setObjectName(QStringLiteral("recipeList"));
-    list->setAlignment(Qt::AlignCenter);
-    list->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
-    return list;
+    _recipeListPanel = new RecipeListPanel(_listPane);
+    _recipeListPanel->setObjectName(QStringLiteral("recipeList"));
+    connect(_recipeListPanel, &RecipeListPanel::searchChanged, this, [this](const QString& query) {
+        _searchQuery = query;
+        refresh();
+    });
+    connect(_recipeListPanel, &RecipeListPanel::categoryChanged, this,
+            [this](const QString& category) {
+                _selectedCategory = category;
+                refresh();
+            });
+    connect(_recipeListPanel, &RecipeListPanel::sortModeChanged, this,
+            [this](const QString& sortMode) {
+                _sortMode = sortMode;
+                refresh();
+            });
+    connect(_recipeListPanel, &RecipeListPanel::clearRequested, this, &HomeScreen::_clearFilters);
+    connect(_recipeListPanel, &RecipeListPanel::recipeSelected, this,
+            [this](const RecipeRef& recipe) {
+                _selectedRecipe = recipe;
+                refresh();
+            });
+    connect(_recipeListPanel, &RecipeListPanel::reorderRequested, this,
+            &HomeScreen::_reorderRecipe);
+    connect(_recipeListPanel, &RecipeListPanel::openFileRequested, this, &HomeScreen::_openFile);
+    return _recipeListPanel;
 }
 
-// Stands in for the recipe detail view until it is connected; names the selected recipe.
 QWidget* HomeScreen::_buildDetailPane() {
-    auto* detail = new QLabel(this);
-    detail->setObjectName(QStringLiteral("detailPane"));
-    detail->setAlignment(Qt::AlignCenter);
-    detail->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
-    _detailPane = detail;
-    return detail;
+    auto* pane = new QStackedWidget(this);
+    pane->setObjectName(QStringLiteral("detailPane"));
+    _emptyRecipeDetail = new EmptyRecipeDetail(pane);
+    _recipeDetail = new RecipeDetail(Recipe(), pane);
+    // The buttons act on the recipe that is selected at the moment of the click.
+    connect(_recipeDetail, &RecipeDetail::editRequested, this, [this] {
+        if (_selectedRecipe) {
+            _editRecipe(_selectedRecipe);
+        }
+    });
+    connect(_recipeDetail, &RecipeDetail::copyRequested, this, [this] {
+        if (_selectedRecipe) {
+            _copyRecipe(_selectedRecipe);
+        }
+    });
+    connect(_recipeDetail, &RecipeDetail::deleteRequested, this, [this] {
+        if (_selectedRecipe) {
+            _deleteRecipe(_selectedRecipe);
+        }
+    });
+    pane->addWidget(_emptyRecipeDetail);
+    pane->addWidget(_recipeDetail);
+    _detailPane = pane;
+    return pane;
+}
+
+RecipeRefs HomeScreen::_filteredRecipes() const {
+    return RecipeListFilter::filteredRecipes(_recipes, _searchQuery, _selectedCategory, _sortMode);
+}
+
+void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
+    RecipeListFilter::reorderRecipe(_recipes, oldIndex, newIndex);
+    _hasUnsavedChanges = true;
+    refresh();
+}
+
+// The list's "Clear" button and Escape: back to the unfiltered view in custom order.
+void HomeScreen::_clearFilters() {
+    if (!RecipeListFilter::isFiltered(_searchQuery, _selectedCategory, _sortMode)) {
+        return;
+    }
+    _searchQuery.clear();
+    _selectedCategory = QStringLiteral("All");
+    _sortMode = QStringLiteral("custom");
+    refresh();
 }
 
 void HomeScreen::refresh() {
@@ -131,18 +193,30 @@ void HomeScreen::refresh() {
 void HomeScreen::_refreshListPane() {
     if (_isLoading) {
         _listPane->setCurrentWidget(_loadingPage);
-    } else if (_recipes.empty()) {
+        return;
+    }
+    if (_recipes.empty()) {
         _listPane->setCurrentWidget(_invitationPage);
     } else {
         _listPane->setCurrentWidget(_recipeList);
-        static_cast<QLabel*>(_recipeList)
-            ->setText(QStringLiteral("%1 recipes").arg(_recipes.size()));
     }
+    _recipeListPanel->setState(RecipeListPanel::State{.recipes = _recipes,
+                                                      .selectedRecipe = _selectedRecipe,
+                                                      .searchQuery = _searchQuery,
+                                                      .selectedCategory = _selectedCategory,
+                                                      .sortMode = _sortMode,
+                                                      .unit = _temperatureUnit,
+                                                      .isLoading = false});
 }
 
 void HomeScreen::_refreshDetailPane() {
-    static_cast<QLabel*>(_detailPane)
-        ->setText(_selectedRecipe ? _selectedRecipe->name() : QStringLiteral("No recipe selected"));
+    auto* pane = static_cast<QStackedWidget*>(_detailPane);
+    if (_selectedRecipe) {
+        _recipeDetail->setRecipe(*_selectedRecipe);
+        pane->setCurrentWidget(_recipeDetail);
+    } else {
+        pane->setCurrentWidget(_emptyRecipeDetail);
+    }
 }
 
 void HomeScreen::_saveWindowBounds() {

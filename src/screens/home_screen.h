@@ -17,6 +17,9 @@ class QToolButton;
 
 namespace hobwright {
 
+class EmptyRecipeDetail;
+class RecipeDetail;
+class RecipeListPanel;
 class SnackBar;
 
 // The application's one screen and window: the header, the recipe list and the detail pane. It
@@ -69,6 +72,32 @@ private:
     void _showSaveSuccessDialog();
     bool _confirmDiscardOnClose();
 
+    // Recipe commands
+    QWidget* _buildAddButton();
+    QWidget* _buildWizardButton();
+    void _addRecipe();
+    void _openRecipeWizard();
+    void _editRecipe(const RecipeRef& recipe);
+    void _copyRecipe(const RecipeRef& recipe);
+    void _deleteRecipe(const RecipeRef& recipe);
+    void _selectNextRecipe();
+    void _selectPreviousRecipe();
+    void _buildShortcuts();
+
+    // The list's filtered and sorted view, and drag reordering in the unfiltered view
+    RecipeRefs _filteredRecipes() const;
+    void _reorderRecipe(int oldIndex, int newIndex);
+    void _clearFilters();
+
+    // Import, export and restore
+    QWidget* _buildMoreOptionsButton();
+    void _importFromJSON();
+    void _importFromCSV();
+    void _showImportDialog(const RecipeList& recipes);
+    void _exportToJSON();
+    void _exportToCSV();
+    void _showBackupHistory();
+
     // State
     RecipeRefs _recipes;
     RecipeRef _selectedRecipe;
@@ -93,6 +122,9 @@ private:
     QWidget* _loadingPage = nullptr;
     QWidget* _invitationPage = nullptr;
     QWidget* _recipeList = nullptr;
+    RecipeListPanel* _recipeListPanel = nullptr;
+    EmptyRecipeDetail* _emptyRecipeDetail = nullptr;
+    RecipeDetail* _recipeDetail = nullptr;
     QWidget* _detailPane = nullptr;
     SnackBar* _snackBar = nullptr;
 };

@@ -115,6 +115,9 @@ QWidget* HomeScreen::_buildHeader() {
     _unitButton->setCursor(Qt::PointingHandCursor);
     connect(_unitButton, &QToolButton::clicked, this, &HomeScreen::_toggleTemperatureUnit);
     _headerRow->addWidget(_unitButton);
+    _headerRow->addWidget(_buildAddButton());
+    _headerRow->addWidget(_buildWizardButton());
+    _headerRow->addWidget(_buildMoreOptionsButton());
     _headerRow->addSpacing(8);
 
     auto* logo = new QToolButton(header);
