@@ -121,6 +121,9 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
 
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("moreOptionsMenu"));
+    // The icons keep the same distance from the menu's edge as the texts have from them.
+    menu->setStyleSheet(QStringLiteral("QMenu::item { padding-left: 24px; } "
+                                       "QMenu::icon { left: 12px; }"));
     for (const MenuEntry& entry : moreOptionsEntries) {
         if (entry.value == nullptr) {
             menu->addSeparator();
