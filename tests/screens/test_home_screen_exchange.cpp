@@ -1,0 +1,406 @@
+#include "platform/file_dialog.h"
+#include "screens/home_screen.h"
+#include "screens/window_placement.h"
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "services/onboarding_flag.h"
+#include "support/gui_test_environment.h"
+#include "support/home_screen_test_access.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/backup_history_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using Access = HomeScreenTestAccess;
+
+namespace {
+
+RecipeList namedRecipes(const QString& prefix, int count) {
+    RecipeList recipes;
+    for (int i = 1; i <= count; ++i) {
+        recipes.push_back(makeRecipe(prefix + QString::number(i), 200 + i));
+    }
+    return recipes;
+}
+
+QStringList names(const RecipeRefs& recipes) {
+    QStringList list;
+    for (const RecipeRef& recipe : recipes) {
+        list << recipe->name();
+    }
+    return list;
+}
+
+QStringList names(const RecipeList& recipes) {
+    QStringList list;
+    for (const Recipe& recipe : recipes) {
+        list << recipe.name();
+    }
+    return list;
+}
+
+// Runs `action` once the active modal widget is named `name` or is of class `name`; `*seen` tells
+// whether it came. The wait ends with `owner`.
+void whenModal(QObject* owner, const QString& name, const std::function<void(QWidget*)>& action,
+               bool* seen) {
+    *seen = false;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    auto* poll = new QTimer(owner);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool found =
+            modal && (modal->objectName() == name || modal->inherits(qPrintable(name)));
+        if (!found && clock->elapsed() < 5000) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (found) {
+            *seen = true;
+            action(modal);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestHomeScreenExchange : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<HomeScreen> screen_;
+    std::unique_ptr<QObject> polls_;
+    bool dialogSeen_ = false;
+    bool confirmationSeen_ = false;
+
+    HomeScreen& screen() { return *screen_; }
+    QString message() { return Access::snackMessage(screen()); }
+
+    QMenu* moreOptionsMenu() {
+        auto* button = screen_->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
+        return button ? button->menu() : nullptr;
+    }
+
+    // Picks an entry of the "More Options" menu and waits until its command has run.
+    void choose(const QString& entry) {
+        QMenu* menu = moreOptionsMenu();
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                QTest::qWait(20);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no entry ") + entry));
+    }
+
+    // Opens a device file holding `recipes`, as the user would.
+    QString openDeviceFile(const QString& name, const RecipeList& recipes) {
+        const QString path = env_.path(name);
+        FileService::saveFile(path, recipes);
+        fileDialog()->setNextFileName(path);
+        findButton(&screen(), QStringLiteral("Open .FA1 file"))->click();
+        return path;
+    }
+
+    QString writeText(const QString& name, const QString& text) {
+        const QString path = env_.path(name);
+        ExportService::writeFile(path, text);
+        return path;
+    }
+
+    // Imports `path` through the menu entry and answers the choice dialog with `choice`.
+    void importAnswering(const QString& entry, const QString& path, const QString& choice) {
+        fileDialog()->setNextFileName(path);
+        whenModal(
+            polls_.get(), QStringLiteral("importChoiceDialog"),
+            [choice](QWidget* dialog) {
+                QAbstractButton* button = findButton(dialog, choice);
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+            },
+            &dialogSeen_);
+        choose(entry);
+    }
+
+    // Opens the history, runs `beforeRestore`, and restores the newest copy.
+    void restoreNewestBackup(const std::function<void()>& beforeRestore) {
+        whenModal(
+            polls_.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
+            [this, beforeRestore](QWidget* history) {
+                beforeRestore();
+                whenModal(
+                    polls_.get(), QStringLiteral("confirmation"),
+                    [](QWidget* confirmation) {
+                        QTest::mouseClick(findButton(confirmation, QStringLiteral("Restore")),
+                                          Qt::LeftButton);
+                    },
+                    &confirmationSeen_);
+                auto* row = history->findChild<QWidget*>(QStringLiteral("backupRow"));
+                QVERIFY(row);
+                QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("restoreButton")),
+                                  Qt::LeftButton);
+            },
+            &dialogSeen_);
+        choose(QStringLiteral("Backup History"));
+        QVERIFY(dialogSeen_);
+        QVERIFY(confirmationSeen_);
+    }
+
+    void closeModals() {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            QApplication::processEvents();
+        }
+    }
+
+private slots:
+    void init() {
+        env_.reset();
+        polls_ = std::make_unique<QObject>();
+        BackupService::clearAllBackups();
+        OnboardingFlag::markCompleted();
+        screen_ = std::make_unique<HomeScreen>();
+        placeWindow(*screen_);
+        screen_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+    }
+
+    void cleanup() {
+        fileDialog()->clearNextFileName();
+        closeModals();
+        polls_.reset();
+        screen_.reset();
+    }
+
+    void menuRunsEachEntryWithoutFile() {
+        auto* button = screen_->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
+        QCOMPARE(button->toolTip(), QStringLiteral("More Options"));
+        QStringList entries;
+        for (QAction* action : moreOptionsMenu()->actions()) {
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(entries, QStringList({"Backup History", "-", "Export to CSV", "Export to JSON",
+                                       "-", "Import from CSV", "Import from JSON"}));
+
+        choose(QStringLiteral("Export to CSV"));
+        QCOMPARE(message(), QStringLiteral("No recipes to export"));
+        const int requests = fileDialog()->requestCount();
+        choose(QStringLiteral("Import from CSV"));
+        choose(QStringLiteral("Import from JSON"));
+        QCOMPARE(fileDialog()->requestCount(), requests + 2);
+        whenModal(
+            polls_.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
+            [](QWidget* history) { history->close(); }, &dialogSeen_);
+        choose(QStringLiteral("Backup History"));
+        QVERIFY(dialogSeen_);
+        QVERIFY(Access::recipes(screen()).empty());
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
+    void importsByChoice_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("fileText");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::addColumn<int>("selectedIndex");
+        QTest::addColumn<QString>("expectedMessage");
+
+        const QStringList five = names(namedRecipes(QStringLiteral("Own "), 5));
+        QTest::newRow("json, add")
+            << "Import from JSON" << ExportService::toJSON(namedRecipes(QStringLiteral("New "), 3))
+            << "Add to Existing" << (five + QStringList{"New 1", "New 2", "New 3"}) << 5
+            << "Added 3 recipes";
+        QTest::newRow("csv, replace")
+            << "Import from CSV" << ExportService::toCSV(namedRecipes(QStringLiteral("New "), 1))
+            << "Replace All" << QStringList{"New 1"} << 0 << "Replaced with 1 recipes";
+        QTest::newRow("cancel") << "Import from JSON"
+                                << ExportService::toJSON(namedRecipes(QStringLiteral("New "), 2))
+                                << "Cancel" << five << 0 << "";
+    }
+
+    void importsByChoice() {
+        QFETCH(QString, entry);
+        QFETCH(QString, fileText);
+        QFETCH(QString, choice);
+        QFETCH(QStringList, expectedNames);
+        QFETCH(int, selectedIndex);
+        QFETCH(QString, expectedMessage);
+        const QString device =
+            openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 5));
+        const QString path = writeText(QStringLiteral("import.txt"), fileText);
+
+        importAnswering(entry, path, choice);
+
+        QVERIFY(dialogSeen_);
+        QCOMPARE(names(Access::recipes(screen())), expectedNames);
+        QCOMPARE(Access::selected(screen()), Access::recipes(screen()).at(selectedIndex));
+        QCOMPARE(Access::unsaved(screen()), !expectedMessage.isEmpty());
+        QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
+        QCOMPARE(message(), expectedMessage);
+    }
+
+    void failedOrEmptyImportChangesNothing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("fileText");
+        QTest::addColumn<QString>("expectedMessage");
+        QTest::newRow("invalid json") << "Import from JSON"
+                                      << "{\"recipes\": ["
+                                      << "Error importing: Invalid JSON: ";
+        QTest::newRow("unusable csv") << "Import from CSV"
+                                      << "Name,Temperature\nSteak,300\n\nToast,1,2\n"
+                                      << "No recipes found in file";
+        QTest::newRow("missing file") << "Import from CSV"
+                                      << ""
+                                      << "Error importing: File not found";
+    }
+
+    void failedOrEmptyImportChangesNothing() {
+        QFETCH(QString, entry);
+        QFETCH(QString, fileText);
+        QFETCH(QString, expectedMessage);
+        openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
+        const RecipeRefs before = Access::recipes(screen());
+        const QString path = fileText.isEmpty() ? env_.path(QStringLiteral("gone.csv"))
+                                                : writeText(QStringLiteral("import.txt"), fileText);
+
+        importAnswering(entry, path, QStringLiteral("Replace All"));
+
+        QVERIFY(!dialogSeen_);
+        QVERIFY2(message().startsWith(expectedMessage), qPrintable(message()));
+        QCOMPARE(Access::recipes(screen()), before);
+        QCOMPARE(Access::selected(screen()), before.front());
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
+    void exportWritesEveryRecipeInStoredOrder_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("proposedName");
+        QTest::addColumn<QString>("expectedMessage");
+        QTest::newRow("json") << "Export to JSON"
+                              << "recipes.json"
+                              << "Exported 5 recipes to JSON";
+        QTest::newRow("csv") << "Export to CSV"
+                             << "recipes.csv"
+                             << "Exported 5 recipes to CSV";
+    }
+
+    void exportWritesEveryRecipeInStoredOrder() {
+        QFETCH(QString, entry);
+        QFETCH(QString, proposedName);
+        QFETCH(QString, expectedMessage);
+        const QString device =
+            openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Dish "), 5));
+        auto* search = screen_->findChild<QLineEdit*>(QStringLiteral("searchField"));
+        QTest::keyClicks(search, QStringLiteral("dish 3"));
+        QCOMPARE(screen_->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("SHOWING 1 OF 5"));
+        const QString path = env_.path(QStringLiteral("out"));
+
+        fileDialog()->setNextFileName(path);
+        choose(entry);
+
+        QCOMPARE(message(), expectedMessage);
+        QCOMPARE(fileDialog()->lastProposedName(), proposedName);
+        const QString written = ExportService::readFile(path);
+        const RecipeList read = entry.endsWith(QLatin1String("JSON"))
+                                    ? ExportService::fromJSON(written)
+                                    : ExportService::fromCSV(written);
+        QCOMPARE(names(read), names(namedRecipes(QStringLiteral("Dish "), 5)));
+        QVERIFY(!Access::unsaved(screen()));
+        QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
+    }
+
+    void exportWithEmptyListAsksForNoPath() {
+        fileDialog()->setNextFileName(env_.path(QStringLiteral("never.json")));
+        const int requests = fileDialog()->requestCount();
+        choose(QStringLiteral("Export to JSON"));
+        QCOMPARE(message(), QStringLiteral("No recipes to export"));
+        QCOMPARE(fileDialog()->requestCount(), requests);
+        QVERIFY(!QFile::exists(env_.path(QStringLiteral("never.json"))));
+    }
+
+    // A write that fails half-way (here: the file size limit, as on a full drive) is reported and
+    // leaves the earlier export whole.
+    void failedExportKeepsEarlierFile() {
+        openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Dish "), 5));
+        const QString path = writeText(QStringLiteral("recipes.json"), QStringLiteral("{}"));
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        {
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tiny = saved;
+            tiny.rlim_cur = 64;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+            const auto restore = qScopeGuard([&] {
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, oldHandler);
+            });
+            fileDialog()->setNextFileName(path);
+            choose(QStringLiteral("Export to JSON"));
+        }
+
+        QVERIFY2(message().startsWith(QStringLiteral("Error exporting: ")), qPrintable(message()));
+        QCOMPARE(ExportService::readFile(path), QStringLiteral("{}"));
+    }
+
+    void restoresBackupAsUnsavedList() {
+        const QString backedUp = env_.path(QStringLiteral("HWD310.FA1"));
+        FileService::saveFile(backedUp, namedRecipes(QStringLiteral("Old "), 3));
+        QVERIFY(BackupService::createBackup(backedUp));
+        openDeviceFile(QStringLiteral("Other.FA1"), namedRecipes(QStringLiteral("New "), 2));
+
+        restoreNewestBackup([] {});
+
+        QTRY_COMPARE(message(), QStringLiteral("Backup restored. Save to keep changes."));
+        QCOMPARE(names(Access::recipes(screen())), names(namedRecipes(QStringLiteral("Old "), 3)));
+        QCOMPARE(Access::selected(screen()), Access::recipes(screen()).front());
+        QCOMPARE(Access::filePath(screen()), std::nullopt);
+        QVERIFY(Access::unsaved(screen()));
+        QCOMPARE(screen_->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                 QStringLiteral("No file loaded"));
+    }
+
+    void restoringDeletedBackupChangesNothing() {
+        const QString device =
+            openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 3));
+        const std::optional<QString> copy = BackupService::createBackup(device);
+        QVERIFY(copy);
+        const RecipeRefs before = Access::recipes(screen());
+
+        restoreNewestBackup([copy] { QFile::remove(*copy); });
+
+        QTRY_VERIFY2(message().startsWith(QStringLiteral("Error loading backup: ")),
+                     qPrintable(message()));
+        QCOMPARE(Access::recipes(screen()), before);
+        QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
+        QVERIFY(!Access::unsaved(screen()));
+    }
+};
+
+QTEST_MAIN(TestHomeScreenExchange)
+#include "test_home_screen_exchange.moc"
