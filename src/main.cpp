@@ -1,3 +1,4 @@
+#include "platform/first_frame_probe.h"
 #include "screens/home_screen.h"
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     hobwright::HomeScreen window;
     hobwright::placeWindow(window);
+    hobwright::FirstFrameProbe::installIfRequested(window);
     window.show();
     window.raise();
     window.activateWindow();
