@@ -282,6 +282,10 @@ QFont HobwrightTheme::iconFont(int pixelSize) {
 }
 
 QIcon HobwrightTheme::icon(const QString& ligature, const QColor& color, int pixelSize) {
+    return QIcon(iconPixmap(ligature, color, pixelSize));
+}
+
+QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color, int pixelSize) {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(QSize(pixelSize, pixelSize) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -292,7 +296,7 @@ QIcon HobwrightTheme::icon(const QString& ligature, const QColor& color, int pix
     painter.setPen(color);
     painter.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, ligature);
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 QColor HobwrightTheme::recipeColor(const QString& name, int temperature) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QApplication;
@@ -65,6 +66,9 @@ public:
 
     // A Material icon drawn in one colour, for buttons and menu entries.
     static QIcon icon(const QString& ligature, const QColor& color, int pixelSize = 20);
+    // The same as a pixmap, for labels: unlike a font set on a label, the style sheet cannot
+    // override it.
+    static QPixmap iconPixmap(const QString& ligature, const QColor& color, int pixelSize);
 
     // Registers the embedded images and fonts with the resource system, once.
     static void initResources();

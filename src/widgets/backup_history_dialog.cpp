@@ -25,23 +25,9 @@ QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-// A Material icon drawn by its ligature name, as a pixmap: unlike a font set on a label it is not
-// overridden by the application's style sheet.
-QPixmap iconPixmap(const QString& name, int size, const QColor& color) {
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setFont(HobwrightTheme::iconFont(size));
-    painter.setPen(color);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name);
-    return pixmap;
-}
-
 QLabel* iconLabel(const QString& name, int size, const QColor& color) {
     auto* label = new QLabel;
-    label->setPixmap(iconPixmap(name, size, color));
+    label->setPixmap(HobwrightTheme::iconPixmap(name, color, size));
     label->setFixedSize(size, size);
     return label;
 }
@@ -62,7 +48,7 @@ QString headlineSmallStyle() {
 QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName) {
     auto* button = new QToolButton;
     button->setObjectName(objectName);
-    button->setIcon(QIcon(iconPixmap(icon, 20, palette::textSecondary)));
+    button->setIcon(HobwrightTheme::icon(icon, palette::textSecondary, 20));
     button->setIconSize(QSize(20, 20));
     button->setToolTip(toolTip);
     button->setCursor(Qt::PointingHandCursor);
@@ -282,7 +268,7 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
 
     _clearAllButton = new QPushButton(QStringLiteral("Clear All"));
     _clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
-    _clearAllButton->setIcon(QIcon(iconPixmap(QStringLiteral("delete_sweep"), 18, QColor(red))));
+    _clearAllButton->setIcon(HobwrightTheme::icon(QStringLiteral("delete_sweep"), QColor(red), 18));
     _clearAllButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
                        " padding: 6px 8px; }"
@@ -394,7 +380,7 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
     auto* badge = new QLabel;
     badge->setFixedSize(40, 40);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(iconPixmap(QStringLiteral("save"), 20, palette::primary));
+    badge->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, 20));
     badge->setStyleSheet(QStringLiteral("background: rgba(255, 107, 0, 38); border-radius: 8px;"));
     layout->addWidget(badge);
 
