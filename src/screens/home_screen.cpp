@@ -47,6 +47,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
     page->addLayout(body, 1);
 
     _snackBar = new SnackBar(this);
+    _buildShortcuts();
     _temperatureUnit = settingsService().getTemperatureUnit();
     _checkOnboarding();
     refresh();

@@ -40,6 +40,7 @@ protected:
 
 private:
     friend class HomeScreenTestAccess;
+    friend class RecipeCommandsTestAccess;
 
     // Layout
     QWidget* _buildHeader();

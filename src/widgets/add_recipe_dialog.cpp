@@ -2,6 +2,7 @@
 
 #include "theme/hobwright_theme.h"
 #include "widgets/add_recipe_entry.h"
+#include "widgets/temperature_chip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,14 +26,6 @@ constexpr int notificationMilliseconds = 4000;
 
 QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
-}
-
-QString rgba(const QColor& color, double opacity) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(qRound(opacity * 255));
 }
 
 // A Material icon drawn by its ligature name, as a pixmap: unlike a font set on a label it is not
@@ -237,14 +230,8 @@ QWidget* AddRecipeDialog::_buildButtonRow() {
 
 // The place of the temperature chip of each entry.
 QWidget* AddRecipeDialog::_buildChip(int temperature, const QString& name) {
-    const QColor color = HobwrightTheme::recipeColor(name, temperature);
-    auto* chip = new QLabel(QString::number(temperature) + QStringLiteral("°F"));
+    auto* chip = new TemperatureChip(temperature, name);
     chip->setObjectName(QStringLiteral("temperatureChip"));
-    chip->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border: 1px solid %3;"
-                       " border-radius: 4px; padding: 4px 8px;"
-                       " font-family: '%4'; font-size: 14px; font-weight: bold;")
-            .arg(css(color), rgba(color, 0.15), rgba(color, 0.30), HobwrightTheme::monoFamily()));
     return chip;
 }
 

@@ -2,6 +2,7 @@
 
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_name_rules.h"
+#include "widgets/temperature_dial.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -261,10 +262,9 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
     return row;
 }
 
-QWidget* EditRecipeDialog::_buildDial() {
-    // Holds the place of the temperature dial.
-    auto* dial = new QWidget;
-    dial->setFixedSize(dialSize, dialSize);
+TemperatureDial* EditRecipeDialog::_buildDial() {
+    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), dialSize);
+    dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }
 
@@ -377,7 +377,7 @@ void EditRecipeDialog::_refresh() {
 }
 
 void EditRecipeDialog::_updateDial() {
-    // The dial follows the rounded temperature once it is in place.
+    _dial->setTemperature(static_cast<int>(std::lround(_temperature)));
 }
 
 void EditRecipeDialog::_updateNameCounter() {

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace hobwright {
 
+class TemperatureDial;
+
 // The modal dialog that changes one recipe: name, temperature, intensity, timer length in whole
 // minutes, timer start and timer end. It never changes the recipe it was given; saving builds a
 // fresh record whose settings bytes hold only what the dialog shows.
@@ -43,7 +45,7 @@ private:
     QWidget* _buildTitleRow();
     QWidget* _buildNameField();
     QWidget* _buildTemperatureRow();
-    QWidget* _buildDial();
+    TemperatureDial* _buildDial();
     QWidget* _buildTimerRow();
     QWidget* _buildButtonRow();
     template <typename T>
@@ -77,7 +79,7 @@ private:
     QLineEdit* _nameField = nullptr;
     QLabel* _nameMessage = nullptr;
     QLabel* _nameCounter = nullptr;
-    QWidget* _dial = nullptr;
+    TemperatureDial* _dial = nullptr;
     QSlider* _slider = nullptr;
     QLabel* _figure = nullptr;
     QLineEdit* _timerField = nullptr;

@@ -43,6 +43,7 @@ public:
 
     QListView* listView() const { return list_; }
     RecipeListModel* model() const { return model_; }
+    QLineEdit* searchField() const { return search_; }
 
 signals:
     void searchChanged(const QString& query);

@@ -5,6 +5,7 @@
 #include "widgets/recipe_wizard_icons.h"
 #include "widgets/recipe_wizard_pager.h"
 #include "widgets/recipe_wizard_switch.h"
+#include "widgets/temperature_dial.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -316,10 +317,10 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
     return _temperaturePage;
 }
 
-QWidget* RecipeWizardDialog::_buildDial() {
-    // Holds the place of the temperature dial.
-    auto* dial = new QWidget;
-    dial->setFixedSize(150, 150);
+TemperatureDial* RecipeWizardDialog::_buildDial() {
+    auto* dial =
+        new TemperatureDial(static_cast<int>(std::lround(_temperature)), 150, _dialName(), true);
+    dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }
 
@@ -742,8 +743,13 @@ void RecipeWizardDialog::_refreshFinalStep() {
 }
 
 void RecipeWizardDialog::_updateDial() {
-    // The dial follows the rounded temperature and the typed name ("New Recipe" while empty)
-    // once it is in place.
+    _dial->setTemperature(static_cast<int>(std::lround(_temperature)), _dialName());
+}
+
+// The dial takes the colour of the name as typed, or of "New Recipe" while there is none.
+QString RecipeWizardDialog::_dialName() const {
+    const QString typed = _nameController ? _nameController->text() : QString();
+    return typed.isEmpty() ? QStringLiteral("New Recipe") : typed;
 }
 
 void RecipeWizardDialog::_focusCurrentStep() {

@@ -20,6 +20,7 @@ namespace hobwright {
 
 class RecipeWizardPager;
 class RecipeWizardSwitch;
+class TemperatureDial;
 
 // Creates a new recipe in three steps: temperature and intensity, then the timer, then the name
 // with a summary of every choice. It never looks at the existing recipes.
@@ -56,7 +57,7 @@ private:
     QWidget* _buildProgress();
     QWidget* _buildButtonRow();
     QWidget* _buildTemperatureStep();
-    QWidget* _buildDial();
+    TemperatureDial* _buildDial();
     QWidget* _buildIntensitySelector();
     QWidget* _buildTimerStep();
     QWidget* _buildTimerPanel();
@@ -85,6 +86,7 @@ private:
     void _refreshTimerStep();
     void _refreshFinalStep();
     void _updateDial();
+    QString _dialName() const;
     void _focusCurrentStep();
 
     std::array<WizardStep, 3> _steps;
@@ -108,7 +110,7 @@ private:
     QLabel* _notice = nullptr;
 
     QWidget* _temperaturePage = nullptr;
-    QWidget* _dial = nullptr;
+    TemperatureDial* _dial = nullptr;
     QSlider* _slider = nullptr;
 
     RecipeWizardSwitch* _timerSwitch = nullptr;

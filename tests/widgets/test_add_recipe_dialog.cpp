@@ -1,6 +1,7 @@
 #include "support/recipe_fixtures.h"
 #include "widgets/add_recipe_dialog.h"
 #include "widgets/add_recipe_entry.h"
+#include "widgets/temperature_chip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -177,9 +178,9 @@ void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {
              (QStringList{"Green Tea", "White Tea", "Oolong Tea", "Herbal Tea", "Black Tea"}));
     QCOMPARE(entryText(list[0], QStringLiteral("entryDescription")),
              QStringLiteral("Green tea brewing"));
-    auto* chip = list[0]->findChild<QLabel*>(QStringLiteral("temperatureChip"));
+    auto* chip = list[0]->findChild<TemperatureChip*>(QStringLiteral("temperatureChip"));
     QVERIFY(chip != nullptr);
-    QVERIFY(chip->text().startsWith(QStringLiteral("176")));
+    QCOMPARE(chip->temperature(), 176);
     QVERIFY(highlighted(list).isEmpty());
 }
 

@@ -1,0 +1,89 @@
+// The home screen's key bindings. They act while the focus is anywhere inside the screen and
+// never while a dialog has it. The command key is Qt::CTRL, which Qt maps to Command on macOS.
+#include "screens/home_screen.h"
+
+#include "widgets/recipe_list_panel.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <functional>
+
+namespace hobwright {
+
+namespace {
+
+// Return typed into the search field belongs to the field, not to the binding that edits the
+// selected recipe. Backspace, Delete, Left, Right and typed characters are claimed by the field
+// itself; Up, Down and Escape are left to the bindings.
+class SearchFieldKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                modifiers == Qt::NoModifier) {
+                key->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void HomeScreen::_buildShortcuts() {
+    const auto bind = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    const auto withSelection = [this](void (HomeScreen::*command)(const RecipeRef&)) {
+        return [this, command] {
+            if (_selectedRecipe) {
+                // A copy: the command may replace the selection while it runs.
+                const RecipeRef recipe = _selectedRecipe;
+                (this->*command)(recipe);
+            }
+        };
+    };
+
+    bind(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { _openFile(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (!_recipes.empty()) {
+            _saveFileAs();
+        }
+    });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { _addRecipe(); });
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { _openRecipeWizard(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { _showBackupHistory(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        QLineEdit* search = _recipeListPanel->searchField();
+        if (!search->isVisible()) {
+            return; // no recipes, so no list to search
+        }
+        search->selectAll();
+        search->setFocus(Qt::ShortcutFocusReason);
+        // Taking the focus may move the cursor; select the whole text again.
+        search->selectAll();
+    });
+    bind(QKeySequence(Qt::Key_Up), [this] { _selectPreviousRecipe(); });
+    bind(QKeySequence(Qt::Key_Down), [this] { _selectNextRecipe(); });
+    bind(QKeySequence(Qt::Key_Return), withSelection(&HomeScreen::_editRecipe));
+    bind(QKeySequence(Qt::Key_Enter), withSelection(&HomeScreen::_editRecipe));
+    bind(QKeySequence(Qt::Key_Delete), withSelection(&HomeScreen::_deleteRecipe));
+    bind(QKeySequence(Qt::Key_Backspace), withSelection(&HomeScreen::_deleteRecipe));
+    bind(QKeySequence(Qt::CTRL | Qt::Key_D), withSelection(&HomeScreen::_copyRecipe));
+    bind(QKeySequence(Qt::Key_Escape), [this] { _clearFilters(); });
+
+    QLineEdit* search = _recipeListPanel->searchField();
+    search->installEventFilter(new SearchFieldKeys(search));
+}
+
+} // namespace hobwright

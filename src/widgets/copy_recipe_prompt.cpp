@@ -1,0 +1,100 @@
+#include "widgets/copy_recipe_prompt.h"
+
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_name_rules.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+
+constexpr int promptWidth = 400;
+constexpr int innerMargin = 24;
+
+QLabel* coloredLabel(const QString& text, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    return label;
+}
+
+// Return in the field must not confirm, so no button of the prompt is ever a default button.
+QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
+    : OverlayDialog(parent, promptWidth, innerMargin, true), _nameField(new QLineEdit(card())),
+      _message(coloredLabel(QString(), palette::error, card())) {
+    setObjectName(QStringLiteral("copyRecipePrompt"));
+    QVBoxLayout* column = content();
+    QWidget* host = card();
+
+    auto* title = new QLabel(QStringLiteral("Copy Recipe"), host);
+    title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
+    column->addWidget(title);
+    column->addSpacing(16);
+
+    column->addWidget(
+        coloredLabel(QStringLiteral("New recipe name"), palette::textSecondary, host));
+    column->addSpacing(4);
+    _nameField->setObjectName(QStringLiteral("copyNameField"));
+    _nameField->setAccessibleName(QStringLiteral("New recipe name"));
+    _nameField->setText(recipeName + QStringLiteral(" Copy"));
+    connect(_nameField, &QLineEdit::textEdited, _message, &QWidget::hide);
+    column->addWidget(_nameField);
+    column->addSpacing(4);
+    _message->setObjectName(QStringLiteral("copyNameMessage"));
+    _message->setWordWrap(true);
+    _message->hide();
+    column->addWidget(_message);
+    column->addSpacing(24);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    QPushButton* cancel =
+        plainButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
+    cancel->setProperty("kind", QStringLiteral("text"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    QPushButton* copy = plainButton(QStringLiteral("Copy"), QStringLiteral("copyButton"), host);
+    connect(copy, &QPushButton::clicked, this, &CopyRecipePrompt::_confirm);
+    buttons->addWidget(copy);
+    column->addLayout(buttons);
+}
+
+std::optional<QString> CopyRecipePrompt::ask(QWidget* parent, const QString& recipeName) {
+    CopyRecipePrompt prompt(recipeName, parent);
+    prompt.exec();
+    return prompt.confirmedName();
+}
+
+void CopyRecipePrompt::showEvent(QShowEvent* event) {
+    OverlayDialog::showEvent(event);
+    _nameField->setFocus(Qt::OtherFocusReason);
+}
+
+void CopyRecipePrompt::_confirm() {
+    const QString name = _nameField->text();
+    if (const std::optional<QString> error = recipe_name_rules::characterError(name)) {
+        _message->setText(*error);
+        _message->show();
+        return;
+    }
+    _confirmedName = name;
+    accept();
+}
+
+} // namespace hobwright

@@ -1,0 +1,310 @@
+#include "platform/file_dialog.h"
+#include "screens/home_screen.h"
+#include "screens/window_placement.h"
+#include "services/onboarding_flag.h"
+#include "support/gui_test_environment.h"
+#include "support/home_screen_test_access.h"
+#include "support/recipe_commands_test_access.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/recipe_list_panel.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using Access = HomeScreenTestAccess;
+using Commands = RecipeCommandsTestAccess;
+
+namespace {
+
+// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
+void onNextDialog(const std::function<void(QWidget*)>& action) {
+    onNextModal([action](QWidget* dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        action(dialog);
+    });
+}
+
+const QStringList threeNames{"Beta Egg", "Alpha Soup", "Gamma Egg"};
+
+RecipeRefs recipesNamed(const QStringList& names) {
+    RecipeRefs list;
+    for (const QString& name : names) {
+        list.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
+    }
+    return list;
+}
+
+// Closes every modal dialog other than `kept` as soon as it opens and records its class, so that
+// a binding that opens a dialog cannot block the test.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(QWidget* kept = nullptr) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, kept] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != kept) {
+                opened << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+    QStringList opened;
+
+private:
+    QTimer timer_;
+};
+
+void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void chooseFromCombo(QComboBox* combo, const QString& text) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QRect rect = view->visualRect(view->model()->index(combo->findText(text), 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!view->window()->isVisible());
+}
+
+} // namespace
+
+class TestHomeScreenShortcuts : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<HomeScreen> screen_;
+
+    HomeScreen& screen() { return *screen_; }
+    const RecipeRefs& recipes() { return Access::recipes(screen()); }
+    QLineEdit* searchField() { return screen_->findChild<RecipeListPanel*>()->searchField(); }
+
+    int selectedIndex() {
+        const auto found =
+            std::find(recipes().begin(), recipes().end(), Access::selected(screen()));
+        return found == recipes().end() ? -1 : int(found - recipes().begin());
+    }
+
+    void load(const QStringList& names, int selected = 0) {
+        Access::setRecipes(screen(), recipesNamed(names), false);
+        Commands::select(screen(), selected < 0 ? nullptr : recipes().at(size_t(selected)));
+    }
+
+    void clickRow(int row) {
+        QListView* list = screen_->findChild<RecipeListPanel*>()->listView();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+
+private slots:
+    void init() {
+        env_.reset();
+        OnboardingFlag::markCompleted();
+        screen_ = std::make_unique<HomeScreen>();
+        placeWindow(*screen_);
+        screen_->show();
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+    }
+
+    void cleanup() {
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+            QApplication::processEvents();
+        }
+        screen_.reset();
+    }
+
+    void bindingsOpenTheirDialogs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QStringList>("opened");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers cmd = Qt::ControlModifier;
+        const QStringList nothing;
+        const QStringList edit{"hobwright::EditRecipeDialog"};
+        const QStringList remove{"hobwright::DeleteRecipeConfirmation"};
+        const QStringList copy{"hobwright::CopyRecipePrompt"};
+        QTest::newRow("Return edits") << int(Qt::Key_Return) << none << true << edit;
+        QTest::newRow("keypad Enter edits")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << edit;
+        QTest::newRow("Delete asks") << int(Qt::Key_Delete) << none << true << remove;
+        QTest::newRow("Backspace asks") << int(Qt::Key_Backspace) << none << true << remove;
+        QTest::newRow("Cmd+D copies") << int(Qt::Key_D) << cmd << true << copy;
+        QTest::newRow("Cmd+N adds")
+            << int(Qt::Key_N) << cmd << false << QStringList{"hobwright::AddRecipeDialog"};
+        QTest::newRow("Cmd+Shift+N opens the wizard")
+            << int(Qt::Key_N) << (cmd | Qt::ShiftModifier) << false
+            << QStringList{"hobwright::RecipeWizardDialog"};
+        QTest::newRow("Return, none selected") << int(Qt::Key_Return) << none << false << nothing;
+        QTest::newRow("Delete, none selected") << int(Qt::Key_Delete) << none << false << nothing;
+        QTest::newRow("Backspace, none selected")
+            << int(Qt::Key_Backspace) << none << false << nothing;
+        QTest::newRow("Cmd+D, none selected") << int(Qt::Key_D) << cmd << false << nothing;
+        QTest::newRow("Cmd+Alt+N") << int(Qt::Key_N) << (cmd | Qt::AltModifier) << true << nothing;
+        QTest::newRow("Cmd+Shift+D")
+            << int(Qt::Key_D) << (cmd | Qt::ShiftModifier) << true << nothing;
+        QTest::newRow("Shift+Delete")
+            << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << nothing;
+    }
+
+    void bindingsOpenTheirDialogs() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, selected);
+        QFETCH(QStringList, opened);
+        load(threeNames, selected ? 1 : -1);
+        const RecipeRefs before = recipes();
+
+        ModalWatcher watcher;
+        press(key, modifiers);
+        QCOMPARE(watcher.opened, opened);
+        QCOMPARE(recipes(), before);
+        QCOMPARE(selectedIndex(), selected ? 1 : -1);
+    }
+
+    void fileBindings_data() {
+        QTest::addColumn<bool>("withRecipes");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("fileDialogs");
+        const Qt::KeyboardModifiers cmd = Qt::ControlModifier;
+        QTest::newRow("Cmd+S without a file") << false << int(Qt::Key_S) << cmd << 0;
+        QTest::newRow("Cmd+S with recipes") << true << int(Qt::Key_S) << cmd << 1;
+        QTest::newRow("Cmd+O without a file") << false << int(Qt::Key_O) << cmd << 1;
+        QTest::newRow("Cmd+Shift+S") << true << int(Qt::Key_S) << (cmd | Qt::ShiftModifier) << 0;
+    }
+
+    void fileBindings() {
+        QFETCH(bool, withRecipes);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, fileDialogs);
+        if (withRecipes) {
+            load(threeNames);
+        }
+        const int before = fileDialog()->requestCount();
+        press(key, modifiers); // the file dialog's test mode answers "cancelled"
+        QCOMPARE(fileDialog()->requestCount() - before, fileDialogs);
+    }
+
+    void arrowsStepOnlyWithoutModifiers() {
+        load(threeNames, 0);
+        clickRow(0);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(selectedIndex(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(selectedIndex(), 1);
+        press(Qt::Key_Up);
+        QCOMPARE(selectedIndex(), 0);
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
+    void escapeClearsEveryFilterTogether() {
+        load(threeNames);
+        QTest::mouseClick(searchField(), Qt::LeftButton);
+        QTest::keyClicks(searchField(), QStringLiteral("egg"));
+        chooseFromCombo(screen_->findChild<QComboBox*>(QStringLiteral("sortSelector")),
+                        QStringLiteral("Name"));
+        chooseFromCombo(screen_->findChild<QComboBox*>(QStringLiteral("categorySelector")),
+                        QStringLiteral("Eggs"));
+        QCOMPARE(Commands::filters(screen()), (QStringList{"egg", "Eggs", "name"}));
+
+        searchField()->setFocus();
+        press(Qt::Key_Escape);
+        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "custom"}));
+        QCOMPARE(searchField()->text(), QString());
+
+        // Unfiltered, Escape leaves everything as it is.
+        press(Qt::Key_Escape);
+        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "custom"}));
+        QCOMPARE(selectedIndex(), 0);
+    }
+
+    void findSelectsTheSearchTextForReplacing() {
+        load(threeNames);
+        QTest::mouseClick(searchField(), Qt::LeftButton);
+        QTest::keyClicks(searchField(), QStringLiteral("egg"));
+        clickRow(0);
+        QVERIFY(QApplication::focusWidget() != searchField());
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), searchField());
+        QCOMPARE(searchField()->selectedText(), QStringLiteral("egg"));
+        QTest::keyClicks(searchField(), QStringLiteral("soup"));
+        QCOMPARE(Commands::filters(screen()).front(), QStringLiteral("soup"));
+    }
+
+    void searchFieldKeepsItsEditingKeys() {
+        load(threeNames, 1);
+        const RecipeRefs before = recipes();
+        QTest::mouseClick(searchField(), Qt::LeftButton);
+        ModalWatcher watcher;
+        QTest::keyClicks(searchField(), QStringLiteral("eggs"));
+        press(Qt::Key_Backspace); // "egg"
+        press(Qt::Key_Left);
+        press(Qt::Key_Backspace); // "eg"
+        press(Qt::Key_Delete);    // "e"
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+
+        QCOMPARE(searchField()->text(), QStringLiteral("e"));
+        QCOMPARE(QApplication::focusWidget(), searchField());
+        QCOMPARE(watcher.opened, QStringList());
+        QCOMPARE(recipes(), before);
+
+        // Up and Down still step through the list shown.
+        press(Qt::Key_Down);
+        QCOMPARE(selectedIndex(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(selectedIndex(), 2);
+        press(Qt::Key_Up);
+        QCOMPARE(selectedIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), searchField());
+    }
+
+    void noBindingWhileADialogIsOpen() {
+        load(threeNames, 1);
+        const RecipeRefs before = recipes();
+        const int fileDialogsBefore = fileDialog()->requestCount();
+        QStringList openedInside;
+        int selectedInside = -2;
+        onNextDialog([&](QWidget* dialog) {
+            ModalWatcher watcher(dialog);
+            press(Qt::Key_Down);
+            press(Qt::Key_N, Qt::ControlModifier);
+            press(Qt::Key_D, Qt::ControlModifier);
+            press(Qt::Key_O, Qt::ControlModifier);
+            QTest::qWait(50);
+            openedInside = watcher.opened;
+            selectedInside = selectedIndex();
+            dialog->close();
+        });
+        press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QCOMPARE(openedInside, QStringList());
+        QCOMPARE(selectedInside, 1);
+        QCOMPARE(fileDialog()->requestCount(), fileDialogsBefore);
+        QCOMPARE(recipes(), before);
+    }
+};
+
+QTEST_MAIN(TestHomeScreenShortcuts)
+#include "test_home_screen_shortcuts.moc"
