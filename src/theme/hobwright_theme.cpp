@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -283,6 +284,16 @@ QFont HobwrightTheme::iconFont(int pixelSize) {
 
 QIcon HobwrightTheme::icon(const QString& ligature, const QColor& color, int pixelSize) {
     return QIcon(iconPixmap(ligature, color, pixelSize));
+}
+
+void HobwrightTheme::paintDialogPanel(QWidget& widget) {
+    constexpr qreal dialogCornerRadius = 12;
+    QPainter painter(&widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::border, 1));
+    painter.setBrush(palette::raised);
+    painter.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5),
+                            dialogCornerRadius, dialogCornerRadius);
 }
 
 QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color, int pixelSize) {

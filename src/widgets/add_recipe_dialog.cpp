@@ -28,20 +28,6 @@ QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-// A Material icon drawn by its ligature name, as a pixmap: unlike a font set on a label it is not
-// overridden by the application's style sheet.
-QPixmap iconPixmap(const QString& name, int size, const QColor& color) {
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setFont(HobwrightTheme::iconFont(size));
-    painter.setPen(color);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, name);
-    return pixmap;
-}
-
 QLabel* textLabel(const QString& text, const QString& style) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -130,7 +116,8 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     auto* icon = new QLabel;
-    icon->setPixmap(iconPixmap(QStringLiteral("add_circle_outline"), 24, palette::primary));
+    icon->setPixmap(
+        HobwrightTheme::iconPixmap(QStringLiteral("add_circle_outline"), palette::primary, 24));
     layout->addWidget(icon);
     layout->addWidget(textLabel(QStringLiteral("Add Recipe"),
                                 QStringLiteral("color: %1; font-size: 16px; font-weight: 600;")
@@ -138,7 +125,7 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
     layout->addStretch();
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(QIcon(iconPixmap(QStringLiteral("close"), 20, palette::textSecondary)));
+    close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 20));
     close->setIconSize(QSize(20, 20));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     layout->addWidget(close);

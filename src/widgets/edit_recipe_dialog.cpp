@@ -26,7 +26,6 @@ namespace {
 constexpr int dialogWidth = 500;
 constexpr int dialogHeight = 580;
 constexpr int contentMargin = 24;
-constexpr int cornerRadius = 12;
 constexpr int captionWidth = 100;
 constexpr int rowGap = 12;
 constexpr int sectionGap = 16;
@@ -124,12 +123,7 @@ std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& reci
 }
 
 void EditRecipeDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::border, 1));
-    painter.setBrush(palette::raised);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                            cornerRadius);
+    HobwrightTheme::paintDialogPanel(*this);
 }
 
 void EditRecipeDialog::_buildLayout() {

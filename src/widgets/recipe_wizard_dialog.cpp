@@ -2,7 +2,6 @@
 
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_name_rules.h"
-#include "widgets/recipe_wizard_icons.h"
 #include "widgets/recipe_wizard_pager.h"
 #include "widgets/recipe_wizard_switch.h"
 #include "widgets/temperature_dial.h"
@@ -30,7 +29,6 @@ namespace {
 
 constexpr int wizardSize = 550;
 constexpr int contentMargin = 24;
-constexpr int cornerRadius = 12;
 constexpr int lastStep = 2;
 constexpr int minTemperature = 75;
 constexpr int maxTemperature = 482;
@@ -138,12 +136,7 @@ std::optional<Recipe> RecipeWizardDialog::showModal(QWidget* parent) {
 }
 
 void RecipeWizardDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::border, 1));
-    painter.setBrush(palette::raised);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius,
-                            cornerRadius);
+    HobwrightTheme::paintDialogPanel(*this);
 }
 
 // The arrow keys anywhere on the temperature step change the temperature; key repeats are
@@ -255,7 +248,7 @@ QWidget* RecipeWizardDialog::_buildButtonRow() {
     _backSpacer->setFixedWidth(80);
     layout->addWidget(_backSpacer);
     _backButton =
-        new QPushButton(recipeWizardIcon(QStringLiteral("arrow_back"), palette::primary, 18),
+        new QPushButton(HobwrightTheme::icon(QStringLiteral("arrow_back"), palette::primary, 18),
                         QStringLiteral("Back"));
     _backButton->setObjectName(QStringLiteral("backButton"));
     _backButton->setAutoDefault(false);
@@ -489,7 +482,7 @@ QWidget* RecipeWizardDialog::_buildTimerButton(int change, const QString& icon) 
     button->setObjectName(QStringLiteral("timerButton"));
     button->setAccessibleName(change < 0 ? QStringLiteral("Less time")
                                          : QStringLiteral("More time"));
-    button->setIcon(recipeWizardIcon(icon, palette::onPrimary, 24));
+    button->setIcon(HobwrightTheme::icon(icon, palette::onPrimary, 24));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(48, 48);
     button->setCursor(Qt::PointingHandCursor);
@@ -514,8 +507,9 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     _nameController->setAccessibleName(QStringLiteral("Recipe Name"));
     _nameController->setPlaceholderText(QStringLiteral("Enter a name for your recipe"));
     _nameController->setMaxLength(recipe_name_rules::maxTypedLength);
-    _nameController->addAction(recipeWizardIcon(QStringLiteral("edit"), palette::textSecondary, 18),
-                               QLineEdit::LeadingPosition);
+    _nameController->addAction(
+        HobwrightTheme::icon(QStringLiteral("edit"), palette::textSecondary, 18),
+        QLineEdit::LeadingPosition);
     connect(_nameController, &QLineEdit::textChanged, this, [this] { _refresh(); });
     column->addWidget(_nameController);
     column->addSpacing(4);
@@ -702,7 +696,7 @@ void RecipeWizardDialog::_refreshButtons() {
     _backButton->setVisible(!first);
     const bool last = _currentStep == lastStep;
     _nextButton->setText(last ? QStringLiteral("Create Recipe") : QStringLiteral("Next"));
-    _nextButton->setIcon(recipeWizardIcon(
+    _nextButton->setIcon(HobwrightTheme::icon(
         last ? QStringLiteral("check") : QStringLiteral("arrow_forward"), palette::onPrimary, 18));
     // The forward arrow follows the text; the tick leads it.
     _nextButton->setLayoutDirection(last ? Qt::LeftToRight : Qt::RightToLeft);
