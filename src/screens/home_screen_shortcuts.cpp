@@ -4,6 +4,7 @@
 
 #include "widgets/recipe_list_panel.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -14,26 +15,29 @@ namespace hobwright {
 
 namespace {
 
-// Return typed into the search field belongs to the field, not to the binding that edits the
-// selected recipe. Backspace, Delete, Left, Right and typed characters are claimed by the field
-// itself; Up, Down and Escape are left to the bindings.
-class SearchFieldKeys : public QObject {
+// Keys that belong to a control rather than to the screen's bindings while it has the focus:
+// Return in the search field (Backspace, Delete, Left, Right and typed characters are claimed by
+// the field itself; Up, Down and Escape stay with the bindings), and Up, Down and Return in the
+// category and sort drop-downs, which use them to change the choice.
+class ControlKeys : public QObject {
 public:
-    using QObject::QObject;
+    ControlKeys(QList<int> keys, QObject* parent) : QObject(parent), keys_(std::move(keys)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
             const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                modifiers == Qt::NoModifier) {
+            if (keys_.contains(key->key()) && modifiers == Qt::NoModifier) {
                 key->accept();
                 return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QList<int> keys_;
 };
 
 } // namespace
@@ -83,7 +87,11 @@ void HomeScreen::_buildShortcuts() {
     bind(QKeySequence(Qt::Key_Escape), [this] { _clearFilters(); });
 
     QLineEdit* search = _recipeListPanel->searchField();
-    search->installEventFilter(new SearchFieldKeys(search));
+    search->installEventFilter(new ControlKeys({Qt::Key_Return, Qt::Key_Enter}, search));
+    for (QComboBox* dropDown : _recipeListPanel->findChildren<QComboBox*>()) {
+        dropDown->installEventFilter(
+            new ControlKeys({Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}, dropDown));
+    }
 }
 
 } // namespace hobwright

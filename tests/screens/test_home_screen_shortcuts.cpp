@@ -280,6 +280,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), searchField());
     }
 
+    void dropDownsKeepTheirArrowKeys() {
+        load(threeNames, 1);
+        auto* sort = screen_->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        sort->setFocus();
+        press(Qt::Key_Down);
+        QCOMPARE(sort->currentIndex(), 1);
+        QCOMPARE(selectedIndex(), 1);
+        press(Qt::Key_Up);
+        QCOMPARE(sort->currentIndex(), 0);
+        QCOMPARE(selectedIndex(), 1);
+    }
+
     void noBindingWhileADialogIsOpen() {
         load(threeNames, 1);
         const RecipeRefs before = recipes();
