@@ -94,7 +94,7 @@ QWidget* HomeScreen::_buildHeader() {
         QStringLiteral("color: %1; background: rgba(255, 152, 0, 51); border-radius: 4px; "
                        "padding: 2px 6px;")
             .arg(unsavedOrange.name()));
-    _headerRow->addWidget(_unsavedBadge);
+    _headerRow->addWidget(_unsavedBadge, 0, Qt::AlignVCenter);
     _headerRow->addStretch(1);
 
     _openButton = _buildOpenButton();
