@@ -103,6 +103,11 @@ QLineEdit, QComboBox, QSpinBox, QTextEdit, QPlainTextEdit {
 QLineEdit:focus, QComboBox:focus, QSpinBox:focus, QTextEdit:focus, QPlainTextEdit:focus {
     border: 2px solid {primary};
 }
+QComboBox::drop-down {
+    subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;
+    background: transparent;
+}
+QComboBox::down-arrow { image: url(:/arrow_drop_down.png); width: 10px; height: 6px; }
 QComboBox QAbstractItemView {
     background: {raised}; border: 1px solid {border}; selection-background-color: {border};
 }
