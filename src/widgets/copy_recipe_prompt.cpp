@@ -23,15 +23,6 @@ QLabel* coloredLabel(const QString& text, const QColor& color, QWidget* parent) 
     return label;
 }
 
-// Return in the field must not confirm, so no button of the prompt is ever a default button.
-QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 } // namespace
 
 CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
@@ -65,11 +56,11 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     buttons->setSpacing(8);
     buttons->addStretch(1);
     QPushButton* cancel =
-        plainButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
+        makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
     cancel->setProperty("kind", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    QPushButton* copy = plainButton(QStringLiteral("Copy"), QStringLiteral("copyButton"), host);
+    QPushButton* copy = makeButton(QStringLiteral("Copy"), QStringLiteral("copyButton"), host);
     connect(copy, &QPushButton::clicked, this, &CopyRecipePrompt::_confirm);
     buttons->addWidget(copy);
     column->addLayout(buttons);

@@ -15,15 +15,6 @@ constexpr int confirmationWidth = 400;
 constexpr int innerMargin = 24;
 const QColor deleteRed(0xF4, 0x43, 0x36);
 
-// The dialog opens from the Delete key; Return must not go on to confirm it.
-QPushButton* plainButton(const QString& text, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 } // namespace
 
 DeleteRecipeConfirmation::DeleteRecipeConfirmation(const QString& recipeName, QWidget* parent)
@@ -49,12 +40,12 @@ DeleteRecipeConfirmation::DeleteRecipeConfirmation(const QString& recipeName, QW
     buttons->setSpacing(8);
     buttons->addStretch(1);
     QPushButton* cancel =
-        plainButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
+        makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
     cancel->setProperty("kind", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
     QPushButton* remove =
-        plainButton(QStringLiteral("Delete"), QStringLiteral("deleteButton"), host);
+        makeButton(QStringLiteral("Delete"), QStringLiteral("deleteButton"), host);
     remove->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 6px;"
                        " padding: 12px 24px; }")

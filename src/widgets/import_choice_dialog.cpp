@@ -23,13 +23,11 @@ QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent) {
 }
 
 QPushButton* choiceButton(const QString& text, const QString& kind, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    // Return must not replace the whole list by accident.
+    QPushButton* button = OverlayDialog::makeButton(text, QString(), parent);
     if (!kind.isEmpty()) {
         button->setProperty("kind", kind);
     }
-    // Return must not replace the whole list by accident.
-    button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

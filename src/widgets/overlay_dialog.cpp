@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hobwright {
@@ -67,6 +68,16 @@ void OverlayDialog::_coverHostWindow() {
         return;
     }
     setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
+}
+
+QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objectName,
+                                       QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 } // namespace hobwright

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QFrame;
+class QPushButton;
 class QVBoxLayout;
 
 namespace hobwright {
@@ -18,6 +19,9 @@ public:
     QFrame* card() const { return _card; }
     // The card's column; subclasses add their content here.
     QVBoxLayout* content() const { return _content; }
+
+    // A button that is never the default one: Return must not confirm an overlay by accident.
+    static QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;
