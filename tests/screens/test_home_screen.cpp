@@ -65,9 +65,7 @@ class TestHomeScreen : public QObject {
     bool badgeShown() { return child<QLabel>("unsavedBadge")->isVisible(); }
 
     void startScreen() {
-        screen_ = std::make_unique<HomeScreen>();
-        placeWindow(*screen_);
-        screen_->show();
+        screen_ = showHomeScreen();
         QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
     }
 
@@ -99,14 +97,6 @@ class TestHomeScreen : public QObject {
             }
         }
         return nullptr;
-    }
-
-    // Closes whatever dialog is left open, so the next test starts on the bare screen.
-    void closeModals() {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-            QApplication::processEvents();
-        }
     }
 
 private slots:

@@ -169,22 +169,13 @@ class TestHomeScreenExchange : public QObject {
         QVERIFY(confirmationSeen_);
     }
 
-    void closeModals() {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-            QApplication::processEvents();
-        }
-    }
-
 private slots:
     void init() {
         env_.reset();
         polls_ = std::make_unique<QObject>();
         BackupService::clearAllBackups();
         OnboardingFlag::markCompleted();
-        screen_ = std::make_unique<HomeScreen>();
-        placeWindow(*screen_);
-        screen_->show();
+        screen_ = showHomeScreen();
         QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
     }
 

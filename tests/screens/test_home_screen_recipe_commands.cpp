@@ -127,18 +127,13 @@ private slots:
     void init() {
         env_.reset();
         OnboardingFlag::markCompleted();
-        screen_ = std::make_unique<HomeScreen>();
-        placeWindow(*screen_);
-        screen_->show();
+        screen_ = showHomeScreen();
         screen_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
     }
 
     void cleanup() {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-            QApplication::processEvents();
-        }
+        closeModals();
         screen_.reset();
     }
 

@@ -1,5 +1,8 @@
 #include "support/gui_test_environment.h"
 
+#include "screens/home_screen.h"
+#include "screens/window_placement.h"
+
 #include "platform/file_dialog.h"
 #include "platform/url_opener.h"
 #include "services/backup_service.h"
@@ -36,6 +39,20 @@ void GuiTestEnvironment::reset() {
     QSettings().clear();
     QSettings().sync();
     urlOpener()->clearOpenedUrls();
+}
+
+void closeModals() {
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QApplication::processEvents();
+    }
+}
+
+std::unique_ptr<HomeScreen> showHomeScreen() {
+    auto screen = std::make_unique<HomeScreen>();
+    placeWindow(*screen);
+    screen->show();
+    return screen;
 }
 
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {

@@ -5,8 +5,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
+
+namespace hobwright {
+class HomeScreen;
+}
 
 namespace hobwright::testing {
 
@@ -25,6 +30,12 @@ public:
 private:
     QTemporaryDir _home;
 };
+
+// Closes whatever dialog is left open, so the next test starts on the bare screen.
+void closeModals();
+
+// A home screen placed and shown as the application shows it; callers wait for its window.
+std::unique_ptr<HomeScreen> showHomeScreen();
 
 // Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
