@@ -133,7 +133,6 @@ QWidget* HomeScreen::_buildRecipeList() {
             });
     connect(_recipeListPanel, &RecipeListPanel::reorderRequested, this,
             &HomeScreen::_reorderRecipe);
-    connect(_recipeListPanel, &RecipeListPanel::openFileRequested, this, &HomeScreen::_openFile);
     return _recipeListPanel;
 }
 
@@ -206,8 +205,7 @@ void HomeScreen::_refreshListPane() {
                                                       .searchQuery = _searchQuery,
                                                       .selectedCategory = _selectedCategory,
                                                       .sortMode = _sortMode,
-                                                      .unit = _temperatureUnit,
-                                                      .isLoading = false});
+                                                      .unit = _temperatureUnit});
 }
 
 void HomeScreen::_refreshDetailPane() {

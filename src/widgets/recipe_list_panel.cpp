@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QStackedLayout>
 
 namespace hobwright {
 
@@ -61,14 +59,9 @@ bool sameRecipes(const RecipeRefs& a, const RecipeRefs& b) {
 } // namespace
 
 RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
-    pages_ = new QStackedLayout(this);
-    loadingPage_ = _buildLoadingPage();
-    emptyPage_ = _buildEmptyPage();
-    listPage_ = _buildListPage();
-    pages_->addWidget(loadingPage_);
-    pages_->addWidget(emptyPage_);
-    pages_->addWidget(listPage_);
-    pages_->setCurrentWidget(emptyPage_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_buildListPage());
 }
 
 QString RecipeListPanel::countText(bool filtered, int shown, int total) {
@@ -79,16 +72,6 @@ QString RecipeListPanel::countText(bool filtered, int shown, int total) {
 }
 
 void RecipeListPanel::setState(const State& state) {
-    if (state.isLoading) {
-        pages_->setCurrentWidget(loadingPage_);
-        return;
-    }
-    if (state.recipes.empty()) {
-        model_->setRecipes({}, false);
-        pages_->setCurrentWidget(emptyPage_);
-        return;
-    }
-    pages_->setCurrentWidget(listPage_);
     const bool filtered =
         RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortMode);
     _showRecipes(state, filtered);
@@ -122,37 +105,6 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     sort_->setCurrentIndex(sort_->findData(state.sortMode));
     count_->setText(countText(filtered, shown, static_cast<int>(state.recipes.size())));
     clear_->setVisible(filtered);
-}
-
-QWidget* RecipeListPanel::_buildLoadingPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    auto* spinner = new QProgressBar(page);
-    spinner->setRange(0, 0); // busy indicator
-    spinner->setTextVisible(false);
-    spinner->setFixedWidth(120);
-    layout->addWidget(spinner, 0, Qt::AlignCenter);
-    return page;
-}
-
-QWidget* RecipeListPanel::_buildEmptyPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addStretch();
-    layout->addWidget(
-        RecipeViewIcons::label(QStringLiteral("folder_open"), 64, palette::textTertiary, page), 0,
-        Qt::AlignHCenter);
-    auto* text = new QLabel(QStringLiteral("No recipes loaded"), page);
-    setTextColor(text, palette::textTertiary);
-    layout->addWidget(text, 0, Qt::AlignHCenter);
-    auto* open = new QPushButton(QStringLiteral("Open .FA1 file"), page);
-    open->setFlat(true);
-    open->setObjectName(QStringLiteral("openFileButton"));
-    setTextColor(open, palette::primary);
-    connect(open, &QPushButton::clicked, this, &RecipeListPanel::openFileRequested);
-    layout->addWidget(open, 0, Qt::AlignHCenter);
-    layout->addStretch();
-    return page;
 }
 
 QWidget* RecipeListPanel::_buildListPage() {

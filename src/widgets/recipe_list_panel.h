@@ -10,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStackedLayout;
 class QAction;
 
 namespace hobwright {
@@ -31,7 +30,6 @@ public:
         QString selectedCategory = QStringLiteral("All");
         QString sortMode = QStringLiteral("custom");
         TemperatureUnit unit = TemperatureUnit::fahrenheit;
-        bool isLoading = false;
     };
 
     explicit RecipeListPanel(QWidget* parent = nullptr);
@@ -53,11 +51,8 @@ signals:
     void recipeSelected(hobwright::RecipeRef recipe);
     // Positions in the full list; `newIndex` counts before the recipe is taken out.
     void reorderRequested(int oldIndex, int newIndex);
-    void openFileRequested();
 
 private:
-    QWidget* _buildLoadingPage();
-    QWidget* _buildEmptyPage();
     QWidget* _buildListPage();
     QWidget* _buildSearchField();
     QWidget* _buildSelectorRow();
@@ -65,10 +60,6 @@ private:
     void _showRecipes(const State& state, bool filtered);
     void _syncControls(const State& state, bool filtered, int shown);
 
-    QStackedLayout* pages_ = nullptr;
-    QWidget* loadingPage_ = nullptr;
-    QWidget* emptyPage_ = nullptr;
-    QWidget* listPage_ = nullptr;
     QLineEdit* search_ = nullptr;
     QAction* clearSearch_ = nullptr;
     QComboBox* category_ = nullptr;

@@ -186,18 +186,6 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    void emptyListInvitesToOpenAFile() {
-        Panel panel;
-        panel.widget.setState({});
-        QVERIFY(!panel.search()->isVisible());
-        QPushButton* open = panel.widget.findChild<QPushButton*>("openFileButton");
-        QVERIFY(open->isVisible());
-        QCOMPARE(open->text(), QStringLiteral("Open .FA1 file"));
-        QSignalSpy spy(&panel.widget, &RecipeListPanel::openFileRequested);
-        QTest::mouseClick(open, Qt::LeftButton);
-        QCOMPARE(spy.count(), 1);
-    }
-
     void chipTextFollowsTheUnit() {
         QCOMPARE(TemperatureChip::text(212, TemperatureUnit::fahrenheit), QStringLiteral("212°F"));
         QCOMPARE(TemperatureChip::text(212, TemperatureUnit::celsius),
