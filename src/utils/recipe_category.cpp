@@ -1,5 +1,6 @@
 #include "utils/recipe_category.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -77,16 +78,69 @@ const std::vector<KeywordRule>& keywordRules() {
     return rules;
 }
 
+// The keywords grouped by their first letter, each with its category, so that one pass over a
+// name finds every keyword in it. All keywords are lower-case ASCII.
+class KeywordIndex {
+public:
+    KeywordIndex() {
+        for (const auto& [category, keywords] : keywordRules()) {
+            for (const QString& keyword : keywords) {
+                byFirstLetter_[keyword.at(0).unicode()].push_back({keyword, category});
+            }
+        }
+    }
+
+    // The earliest category in the table that has a keyword anywhere in `lower`: the same answer
+    // as trying the categories one after the other, in one pass over the name.
+    RecipeCategory firstMatch(QStringView lower) const {
+        auto best = RecipeCategory::other;
+        for (qsizetype i = 0; i < lower.size() && best != RecipeCategory::proteins; ++i) {
+            const char16_t letter = lower[i].unicode();
+            if (letter >= byFirstLetter_.size()) {
+                continue;
+            }
+            for (const auto& [keyword, category] : byFirstLetter_[letter]) {
+                if (category < best && occursAt(lower, i, keyword)) {
+                    best = category;
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    // A plain comparison of code units: this runs for every letter of every name in a filter.
+    static bool occursAt(QStringView text, qsizetype at, const QString& keyword) {
+        if (at + keyword.size() > text.size()) {
+            return false;
+        }
+        const QChar* start = text.data() + at;
+        return std::equal(keyword.cbegin(), keyword.cend(), start);
+    }
+
+    std::array<std::vector<std::pair<QString, RecipeCategory>>, 128> byFirstLetter_;
+};
+
 } // namespace
 
 RecipeCategory RecipeCategoryUtils::getCategory(const QString& name) {
-    const QString lower = name.toLower();
-    for (const auto& [category, keywords] : keywordRules()) {
-        if (matchesAny(lower, keywords)) {
-            return category;
+    static const KeywordIndex index;
+    // Most names are short and plain ASCII: lower-case those on the stack, since a filter over a
+    // large import does this for every recipe; anything else gets full Unicode lower-casing.
+    constexpr qsizetype shortName = 64;
+    std::array<QChar, shortName> buffer;
+    if (name.size() <= shortName) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
+            const char16_t unit = name[i].unicode();
+            ascii = unit < 0x80;
+            buffer[std::size_t(i)] = QChar(unit >= u'A' && unit <= u'Z' ? unit + 0x20 : unit);
+        }
+        if (ascii) {
+            return index.firstMatch(QStringView(buffer.data(), name.size()));
         }
     }
-    return RecipeCategory::other;
+    return index.firstMatch(name.toLower());
 }
 
 bool RecipeCategoryUtils::matchesAny(const QString& text, const QStringList& keywords) {
@@ -96,6 +150,15 @@ bool RecipeCategoryUtils::matchesAny(const QString& text, const QStringList& key
         }
     }
     return false;
+}
+
+QStringList RecipeCategoryUtils::keywords(RecipeCategory category) {
+    for (const auto& [ruleCategory, keywords] : keywordRules()) {
+        if (ruleCategory == category) {
+            return keywords;
+        }
+    }
+    return {};
 }
 
 QStringList RecipeCategoryUtils::categoryNames() {

@@ -32,6 +32,9 @@ public:
     // True when one of `keywords` occurs in `text` as a plain, case-sensitive substring.
     static bool matchesAny(const QString& text, const QStringList& keywords);
 
+    // The keywords that put a name into `category`, in the order they are tried; none for `other`.
+    static QStringList keywords(RecipeCategory category);
+
     // "All" followed by every category's display name, in order.
     static QStringList categoryNames();
 

@@ -1,5 +1,6 @@
 #include "utils/recipe_category.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace hobwright;
@@ -48,6 +49,40 @@ private slots:
     void categorises() {
         QFETCH(QString, name);
         QTEST(RecipeCategoryUtils::getCategory(name), "expected");
+    }
+
+    // The quick lookup must agree with trying the categories in order, keyword by keyword, also
+    // for names that hold keywords of several categories, overlapping or inside other words.
+    void agreesWithTryingTheCategoriesInOrder() {
+        QStringList allKeywords;
+        for (int c = 0; c < int(RecipeCategory::other); ++c) {
+            allKeywords << RecipeCategoryUtils::keywords(RecipeCategory(c));
+        }
+        QVERIFY(!allKeywords.isEmpty());
+        QRandomGenerator random(7);
+        const QString filler = QStringLiteral("xyz ÉéK");
+        for (int round = 0; round < 5000; ++round) {
+            QString name;
+            const int parts = 1 + random.bounded(4);
+            for (int p = 0; p < parts; ++p) {
+                const QString keyword = allKeywords.at(random.bounded(allKeywords.size()));
+                // Cut keywords now and then, so near-misses are tried too.
+                name += random.bounded(3) == 0 ? keyword.left(keyword.size() - 1) : keyword;
+                name += filler.at(random.bounded(filler.size()));
+            }
+            if (random.bounded(2) == 0) {
+                name = name.toUpper();
+            }
+            RecipeCategory expected = RecipeCategory::other;
+            for (int c = 0; c < int(RecipeCategory::other); ++c) {
+                if (RecipeCategoryUtils::matchesAny(
+                        name.toLower(), RecipeCategoryUtils::keywords(RecipeCategory(c)))) {
+                    expected = RecipeCategory(c);
+                    break;
+                }
+            }
+            QCOMPARE(RecipeCategoryUtils::getCategory(name), expected);
+        }
     }
 
     void matchesAnyIsPlainSubstring() {
