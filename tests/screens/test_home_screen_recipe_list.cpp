@@ -1,0 +1,113 @@
+#include "screens/home_screen.h"
+#include "services/onboarding_flag.h"
+#include "support/gui_test_environment.h"
+#include "support/home_screen_test_access.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/recipe_list_model.h"
+#include "widgets/recipe_list_panel.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using Access = HomeScreenTestAccess;
+
+namespace {
+
+RecipeRefs recipesNamed(const QStringList& names) {
+    RecipeRefs recipes;
+    int fahrenheit = 150;
+    for (const QString& name : names) {
+        recipes.push_back(std::make_shared<Recipe>(makeRecipe(name, fahrenheit += 10)));
+    }
+    return recipes;
+}
+
+QStringList namesOf(const RecipeRefs& recipes) {
+    QStringList names;
+    for (const RecipeRef& recipe : recipes) {
+        names << recipe->name();
+    }
+    return names;
+}
+
+} // namespace
+
+// The recipe list inside the real home screen: what the user does in the list reaches the
+// screen's state.
+class TestHomeScreenRecipeList : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<HomeScreen> screen_;
+
+    HomeScreen& screen() { return *screen_; }
+    RecipeListPanel* panel() { return screen_->findChild<RecipeListPanel*>(); }
+
+    void clickRow(int row) {
+        QListView* list = panel()->listView();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+
+private slots:
+    void init() {
+        env_.reset();
+        OnboardingFlag::markCompleted();
+        screen_ = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+    }
+
+    void cleanup() {
+        closeModals();
+        screen_.reset();
+    }
+
+    void draggingTheFirstCardBelowTheThirdMovesItAndMarksTheFile() {
+        Access::setRecipes(screen(), recipesNamed({"Tea", "Eggs", "Steak", "Soup"}), false);
+        // QListView turns a drop below the third card into this move of the first row.
+        QVERIFY(panel()->model()->moveRows({}, 0, 1, {}, 3));
+        QCOMPARE(namesOf(Access::recipes(screen())), (QStringList{"Eggs", "Steak", "Tea", "Soup"}));
+        QVERIFY(Access::unsaved(screen()));
+        QCOMPARE(namesOf(panel()->model()->recipes()), namesOf(Access::recipes(screen())));
+    }
+
+    void selectionSurvivesFilters() {
+        Access::setRecipes(screen(), recipesNamed({"Poached Egg", "Green Tea", "Egg Custard"}),
+                           false);
+        clickRow(1);
+        const RecipeRef tea = Access::recipes(screen()).at(1);
+        QCOMPARE(Access::selected(screen()), tea);
+
+        QLineEdit* search = panel()->searchField();
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClicks(search, QStringLiteral("egg"));
+        QCOMPARE(panel()->model()->rowCount(), 2);
+        QCOMPARE(Access::selected(screen()), tea);
+
+        search->selectAll();
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(panel()->model()->rowCount(), 3);
+        QCOMPARE(Access::selected(screen()), tea);
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
+    void recipesThatShareANameStayApart() {
+        Access::setRecipes(screen(), recipesNamed({"Tea", "Tea", "Soup"}), false);
+        const RecipeRef second = Access::recipes(screen()).at(1);
+        clickRow(1);
+        QCOMPARE(Access::selected(screen()), second);
+
+        // Dragging the pressed namesake moves that very recipe.
+        QVERIFY(panel()->model()->moveRows({}, 1, 1, {}, 3));
+        QCOMPARE(Access::recipes(screen()).at(2), second);
+        QCOMPARE(Access::selected(screen()), second);
+    }
+};
+
+QTEST_MAIN(TestHomeScreenRecipeList)
+#include "test_home_screen_recipe_list.moc"
