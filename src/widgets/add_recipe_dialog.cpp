@@ -60,11 +60,10 @@ void addToColumn(QVBoxLayout* column, QWidget* entry) {
 } // namespace
 
 AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
-    : QDialog(parent), _existingRecipes(std::move(existingRecipes)) {
+    : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)) {
     setWindowTitle(QStringLiteral("Add Recipe"));
-    setFixedSize(500, 500);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    card()->setFixedHeight(500);
+    QVBoxLayout* layout = content();
     layout->setSpacing(16);
     layout->addWidget(_buildTitleRow());
 

@@ -4,7 +4,7 @@
 
 #include "models/presets.h"
 
-#include <QDialog>
+#include "widgets/overlay_dialog.h"
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +24,7 @@ class AddRecipeEntry;
 
 // Adds a recipe from one of the built-in presets or as a copy of a recipe in the list, each way
 // on its own tab. The list it is given is only read; the caller adds the new recipe itself.
-class AddRecipeDialog : public QDialog {
+class AddRecipeDialog : public OverlayDialog {
     Q_OBJECT
 
 public:

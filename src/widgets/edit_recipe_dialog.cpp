@@ -93,7 +93,7 @@ std::optional<qint64> parseWholeNumber(const QString& text) {
 
 EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), _originalName(recipe.name()) {
+    : OverlayDialog(parent, dialogWidth, contentMargin, true), _originalName(recipe.name()) {
     for (const RecipeRef& existing : existingRecipes) {
         if (existing) {
             _existingNames << existing->name();
@@ -106,8 +106,7 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
     _timerEnd = info.timerEnd;
     _timerMinutes = recipe.timer().count() / 60;
 
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(dialogWidth, dialogHeight);
+    card()->setFixedHeight(dialogHeight);
     setStyleSheet(dialogStyleSheet());
     _buildLayout();
     _refresh();
@@ -122,14 +121,8 @@ std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& reci
     return dialog.editedRecipe();
 }
 
-void EditRecipeDialog::paintEvent(QPaintEvent*) {
-    HobwrightTheme::paintDialogPanel(*this);
-}
-
 void EditRecipeDialog::_buildLayout() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
-    column->setSpacing(0);
+    QVBoxLayout* column = content();
     column->addWidget(_buildTitleRow());
     column->addSpacing(sectionGap);
     column->addWidget(_buildNameField());

@@ -2,7 +2,7 @@
 
 #include "models/recipe.h"
 
-#include <QDialog>
+#include "widgets/overlay_dialog.h"
 #include <QStringList>
 
 #include <functional>
@@ -22,7 +22,7 @@ class TemperatureDial;
 // The modal dialog that changes one recipe: name, temperature, intensity, timer length in whole
 // minutes, timer start and timer end. It never changes the recipe it was given; saving builds a
 // fresh record whose settings bytes hold only what the dialog shows.
-class EditRecipeDialog : public QDialog {
+class EditRecipeDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
@@ -36,9 +36,6 @@ public:
 
     // The recipe built by the last successful save; nothing before that.
     const std::optional<Recipe>& editedRecipe() const { return _editedRecipe; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _buildLayout();

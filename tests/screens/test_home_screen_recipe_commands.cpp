@@ -188,6 +188,11 @@ private slots:
                                       << "cancelButton";
         QTest::newRow("edit, close button") << "editButton"
                                             << "closeButton";
+        // An empty closer: a click outside the dialog's card, on the dimmed window.
+        QTest::newRow("add, click outside") << "addRecipeButton"
+                                            << "";
+        QTest::newRow("edit, click outside") << "editButton"
+                                             << "";
     }
 
     void dialogClosedWithoutResultChangesNothing() {
@@ -195,9 +200,16 @@ private slots:
         QFETCH(QString, closer);
         load({QStringLiteral("Seared Steak"), QStringLiteral("Poached Egg")}, 1);
         const RecipeRefs before = recipes();
-        onNextDialog([closer](QWidget* dialog) { click(dialog->findChild<QWidget*>(closer)); });
+        onNextDialog([closer](QWidget* dialog) {
+            if (closer.isEmpty()) {
+                QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(2, 2));
+            } else {
+                click(dialog->findChild<QWidget*>(closer));
+            }
+        });
         click(screen_->findChild<QWidget*>(opener));
 
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(recipes(), before);
         QCOMPARE(selectedIndex(), 1);
         QVERIFY(!Access::unsaved(screen()));
