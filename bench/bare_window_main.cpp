@@ -5,6 +5,7 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
+    hobwright::FirstFrameProbe::noteMainStarted();
     QApplication app(argc, argv);
     QWidget window;
     window.resize(1100, 800);

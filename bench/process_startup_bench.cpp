@@ -1,6 +1,7 @@
-// Start-up as the user sees it: from starting the process to the first painted frame of its
-// window, the application against a bare window program, each with a throw-away home folder and
-// preferences store. Prints the ratio of the medians at the end.
+// Start-up: the application against a bare window program, each started as its own process with a
+// throw-away home folder and preferences store, measured to the first painted frame of its window
+// two ways: from the start of main (as the program reports it) and from starting the process (as
+// the user waits for it). Prints the ratios of the medians at the end.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ void startUntilFirstFrame(benchmark::State& state, const char* program) {
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
+    double fromMainTotal = 0;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -35,7 +37,15 @@ void startUntilFirstFrame(benchmark::State& state, const char* program) {
             state.SkipWithError("the program did not reach its first frame");
             return;
         }
+        double fromMain = 0;
+        const QByteArray report = process.readAllStandardOutput();
+        if (std::sscanf(report.constData(), "first frame after %lf ms", &fromMain) != 1) {
+            state.SkipWithError("the program did not report its first frame");
+            return;
+        }
+        fromMainTotal += fromMain;
     }
+    state.counters["from_main_ms"] = fromMainTotal / double(state.iterations());
 }
 
 void BM_BareWindowProcess(benchmark::State& state) {
@@ -50,14 +60,23 @@ BENCHMARK(BM_ApplicationProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
-    double bare = 0;
-    double application = 0;
+    struct Medians {
+        double fromProcessStart = 0;
+        double fromMain = 0;
+    };
+    Medians bare;
+    Medians application;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 const std::string name = run.run_name.function_name;
-                (name == "BM_BareWindowProcess" ? bare : application) = run.GetAdjustedRealTime();
+                Medians& medians = name == "BM_BareWindowProcess" ? bare : application;
+                medians.fromProcessStart = run.GetAdjustedRealTime();
+                const auto counter = run.counters.find("from_main_ms");
+                if (counter != run.counters.end()) {
+                    medians.fromMain = counter->second.value;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -72,9 +91,16 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (reporter.bare > 0) {
-        std::printf("application / bare window, process start to first frame (medians): %.2f\n",
-                    reporter.application / reporter.bare);
+    const auto& bare = reporter.bare;
+    const auto& application = reporter.application;
+    if (bare.fromMain > 0 && bare.fromProcessStart > 0) {
+        std::printf("main to first frame (medians): application %.1f ms, bare window %.1f ms, "
+                    "ratio %.2f\n",
+                    application.fromMain, bare.fromMain, application.fromMain / bare.fromMain);
+        std::printf("process start to first frame (medians): application %.1f ms, bare window "
+                    "%.1f ms, ratio %.2f\n",
+                    application.fromProcessStart, bare.fromProcessStart,
+                    application.fromProcessStart / bare.fromProcessStart);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
+    hobwright::FirstFrameProbe::noteMainStarted();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hobwright"));
     QApplication::setApplicationName(QStringLiteral("Hobwright Recipe Manager"));

@@ -83,9 +83,9 @@ QWidget* HomeScreen::_buildListPane() {
     _invitationPage->setObjectName(QStringLiteral("invitationPage"));
     auto* invitation = new QVBoxLayout(_invitationPage);
     invitation->addStretch();
-    auto* icon = new QLabel(QStringLiteral("folder_open"), _invitationPage);
-    icon->setFont(HobwrightTheme::iconFont(64));
-    icon->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
+    auto* icon = new QLabel(_invitationPage);
+    icon->setPixmap(
+        HobwrightTheme::iconPixmap(QStringLiteral("folder_open"), palette::textTertiary, 64));
     invitation->addWidget(icon, 0, Qt::AlignHCenter);
     invitation->addSpacing(16);
     auto* text = new QLabel(QStringLiteral("No recipes loaded"), _invitationPage);
@@ -101,15 +101,17 @@ QWidget* HomeScreen::_buildListPane() {
     invitation->addWidget(open, 0, Qt::AlignHCenter);
     invitation->addStretch();
 
-    _recipeList = _buildRecipeList();
     _listPane->addWidget(_loadingPage);
     _listPane->addWidget(_invitationPage);
-    _listPane->addWidget(_recipeList);
     return _listPane;
 }
 
+// Built when the first recipes arrive, so that starting with an empty screen does not pay for it.
 QWidget* HomeScreen::_buildRecipeList() {
     _recipeListPanel = new RecipeListPanel(_listPane);
+    _recipeList = _recipeListPanel;
+    _listPane->addWidget(_recipeList);
+    _claimControlKeys(*_recipeListPanel);
     _recipeListPanel->setObjectName(QStringLiteral("recipeList"));
     connect(_recipeListPanel, &RecipeListPanel::searchChanged, this, [this](const QString& query) {
         _searchQuery = query;
@@ -140,6 +142,14 @@ QWidget* HomeScreen::_buildDetailPane() {
     auto* pane = new QStackedWidget(this);
     pane->setObjectName(QStringLiteral("detailPane"));
     _emptyRecipeDetail = new EmptyRecipeDetail(pane);
+    pane->addWidget(_emptyRecipeDetail);
+    _detailPane = pane;
+    return pane;
+}
+
+// Built when a recipe is first selected.
+QWidget* HomeScreen::_buildRecipeDetail() {
+    auto* pane = static_cast<QStackedWidget*>(_detailPane);
     _recipeDetail = new RecipeDetail(Recipe(), pane);
     // The buttons act on the recipe that is selected at the moment of the click.
     connect(_recipeDetail, &RecipeDetail::editRequested, this, [this] {
@@ -157,10 +167,8 @@ QWidget* HomeScreen::_buildDetailPane() {
             _deleteRecipe(_selectedRecipe);
         }
     });
-    pane->addWidget(_emptyRecipeDetail);
     pane->addWidget(_recipeDetail);
-    _detailPane = pane;
-    return pane;
+    return _recipeDetail;
 }
 
 RecipeRefs HomeScreen::_filteredRecipes() const {
@@ -195,11 +203,14 @@ void HomeScreen::_refreshListPane() {
         _listPane->setCurrentWidget(_loadingPage);
         return;
     }
-    if (_recipes.empty()) {
+    if (!_recipeListPanel && _recipes.empty()) {
         _listPane->setCurrentWidget(_invitationPage);
-    } else {
-        _listPane->setCurrentWidget(_recipeList);
+        return;
     }
+    if (!_recipeListPanel) {
+        _buildRecipeList();
+    }
+    _listPane->setCurrentWidget(_recipes.empty() ? _invitationPage : _recipeList);
     _recipeListPanel->setState(RecipeListPanel::State{.recipes = _recipes,
                                                       .selectedRecipe = _selectedRecipe,
                                                       .searchQuery = _searchQuery,
@@ -211,6 +222,9 @@ void HomeScreen::_refreshListPane() {
 void HomeScreen::_refreshDetailPane() {
     auto* pane = static_cast<QStackedWidget*>(_detailPane);
     if (_selectedRecipe) {
+        if (!_recipeDetail) {
+            _buildRecipeDetail();
+        }
         _recipeDetail->setRecipe(*_selectedRecipe);
         pane->setCurrentWidget(_recipeDetail);
     } else {

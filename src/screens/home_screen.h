@@ -48,6 +48,7 @@ private:
     QWidget* _buildListPane();
     QWidget* _buildRecipeList();
     QWidget* _buildDetailPane();
+    QWidget* _buildRecipeDetail();
     QWidget* _buildDivider(bool vertical);
 
     // Bringing the views up to date from the fields
@@ -84,6 +85,7 @@ private:
     void _selectNextRecipe();
     void _selectPreviousRecipe();
     void _buildShortcuts();
+    void _claimControlKeys(RecipeListPanel& panel);
 
     // The list's filtered and sorted view, and drag reordering in the unfiltered view
     RecipeRefs _filteredRecipes() const;

@@ -71,9 +71,9 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->setContentsMargins(20, 12, 16, 12);
     _headerRow->setSpacing(8);
 
-    auto* flame = new QLabel(QStringLiteral("local_fire_department"), header);
-    flame->setFont(HobwrightTheme::iconFont(32));
-    flame->setStyleSheet(QStringLiteral("color: %1;").arg(palette::primary.name()));
+    auto* flame = new QLabel(header);
+    flame->setPixmap(
+        HobwrightTheme::iconPixmap(QStringLiteral("local_fire_department"), palette::primary, 32));
     _headerRow->addWidget(flame);
     _headerRow->addSpacing(4);
     _headerRow->addWidget(buildTitle(header));
@@ -122,7 +122,7 @@ QWidget* HomeScreen::_buildHeader() {
 
     auto* logo = new QToolButton(header);
     logo->setObjectName(QStringLiteral("logoButton"));
-    logo->setIcon(QIcon(roundedPixmap(QStringLiteral(":/logo.png"), 56, 12)));
+    logo->setIcon(QIcon(roundedPixmap(QStringLiteral(":/logo-112.png"), 56, 12)));
     logo->setIconSize(QSize(56, 56));
     logo->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     logo->setCursor(Qt::PointingHandCursor);

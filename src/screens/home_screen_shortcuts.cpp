@@ -68,10 +68,10 @@ void HomeScreen::_buildShortcuts() {
     bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { _openRecipeWizard(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { _showBackupHistory(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        QLineEdit* search = _recipeListPanel->searchField();
-        if (!search->isVisible()) {
+        if (!_recipeListPanel || !_recipeListPanel->searchField()->isVisible()) {
             return; // no recipes, so no list to search
         }
+        QLineEdit* search = _recipeListPanel->searchField();
         search->selectAll();
         search->setFocus(Qt::ShortcutFocusReason);
         // Taking the focus may move the cursor; select the whole text again.
@@ -85,10 +85,12 @@ void HomeScreen::_buildShortcuts() {
     bind(QKeySequence(Qt::Key_Backspace), withSelection(&HomeScreen::_deleteRecipe));
     bind(QKeySequence(Qt::CTRL | Qt::Key_D), withSelection(&HomeScreen::_copyRecipe));
     bind(QKeySequence(Qt::Key_Escape), [this] { _clearFilters(); });
+}
 
-    QLineEdit* search = _recipeListPanel->searchField();
+void HomeScreen::_claimControlKeys(RecipeListPanel& panel) {
+    QLineEdit* search = panel.searchField();
     search->installEventFilter(new ControlKeys({Qt::Key_Return, Qt::Key_Enter}, search));
-    for (QComboBox* dropDown : _recipeListPanel->findChildren<QComboBox*>()) {
+    for (QComboBox* dropDown : panel.findChildren<QComboBox*>()) {
         dropDown->installEventFilter(
             new ControlKeys({Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}, dropDown));
     }

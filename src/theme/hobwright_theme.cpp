@@ -1,5 +1,6 @@
 #include "theme/hobwright_theme.h"
 
+#include "theme/material_icons.h"
 #include "utils/recipe_color.h"
 
 #include <QApplication>
@@ -205,13 +206,22 @@ void HobwrightTheme::loadFonts() {
     loaded = true;
     initResources();
     const std::array files = {"RobotoMono_400Regular.ttf", "RobotoMono_500Medium.ttf",
-                              "RobotoMono_700Bold.ttf", "MaterialIcons-Regular.ttf"};
+                              "RobotoMono_700Bold.ttf"};
     for (const char* file : files) {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file);
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (QLatin1String(file).startsWith(QLatin1String("RobotoMono")) && !families.isEmpty()) {
+        if (!families.isEmpty()) {
             monoFamilyFound = families.first();
         }
+    }
+}
+
+void HobwrightTheme::loadIconFont() {
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        initResources();
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
     }
 }
 
@@ -281,7 +291,7 @@ QFont HobwrightTheme::monoFont(qreal pointSize, QFont::Weight weight) {
 }
 
 QFont HobwrightTheme::iconFont(int pixelSize) {
-    loadFonts();
+    loadIconFont();
     QFont font(QStringLiteral("Material Icons"));
     font.setPixelSize(pixelSize);
     return font;
@@ -302,17 +312,7 @@ void HobwrightTheme::paintDialogPanel(QWidget& widget) {
 }
 
 QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color, int pixelSize) {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(pixelSize, pixelSize) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(iconFont(pixelSize));
-    painter.setPen(color);
-    painter.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, ligature);
-    painter.end();
-    return pixmap;
+    return MaterialIcons::pixmap(ligature, color, pixelSize);
 }
 
 QColor HobwrightTheme::recipeColor(const QString& name, int temperature) {

@@ -80,6 +80,9 @@ public:
     // Registers the embedded fonts once; the other functions call it themselves.
     static void loadFonts();
 
+    // Registers the embedded icon font for the font engine, once, when it is first asked for.
+    static void loadIconFont();
+
     // getRecipeColor as a QColor.
     static QColor recipeColor(const QString& name, int temperature);
 };

@@ -1,6 +1,6 @@
 #include "widgets/recipe_view_icons.h"
 
-#include "theme/hobwright_theme.h"
+#include "theme/material_icons.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,9 +20,9 @@ QIcon RecipeViewIcons::icon(const QString& ligature, int pixelSize, const QColor
 
 QLabel* RecipeViewIcons::label(const QString& ligature, int pixelSize, const QColor& color,
                                QWidget* parent) {
-    auto* label = new QLabel(ligature, parent);
-    label->setFont(HobwrightTheme::iconFont(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    auto* label = new QLabel(parent);
+    label->setPixmap(MaterialIcons::pixmap(ligature, color, pixelSize));
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
     label->setFixedSize(pixelSize, pixelSize);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -30,11 +30,7 @@ QLabel* RecipeViewIcons::label(const QString& ligature, int pixelSize, const QCo
 
 void RecipeViewIcons::paint(QPainter& painter, const QRectF& rect, const QString& ligature,
                             int pixelSize, const QColor& color) {
-    painter.save();
-    painter.setFont(HobwrightTheme::iconFont(pixelSize));
-    painter.setPen(color);
-    painter.drawText(rect, Qt::AlignCenter, ligature);
-    painter.restore();
+    MaterialIcons::paint(painter, rect, ligature, pixelSize, color);
 }
 
 } // namespace hobwright
