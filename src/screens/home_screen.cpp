@@ -71,14 +71,6 @@ QWidget* HomeScreen::_buildListPane() {
     _listPane->setObjectName(QStringLiteral("listPane"));
     _listPane->setFixedWidth(listPaneWidth);
 
-    _loadingPage = new QWidget(_listPane);
-    auto* loading = new QVBoxLayout(_loadingPage);
-    auto* progress = new QProgressBar(_loadingPage);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedWidth(160);
-    loading->addWidget(progress, 0, Qt::AlignCenter);
-
     _invitationPage = new QWidget(_listPane);
     _invitationPage->setObjectName(QStringLiteral("invitationPage"));
     auto* invitation = new QVBoxLayout(_invitationPage);
@@ -101,9 +93,21 @@ QWidget* HomeScreen::_buildListPane() {
     invitation->addWidget(open, 0, Qt::AlignHCenter);
     invitation->addStretch();
 
-    _listPane->addWidget(_loadingPage);
     _listPane->addWidget(_invitationPage);
     return _listPane;
+}
+
+// Built when a load first starts; an 8-kilobyte file loads too fast for it to be seen often.
+QWidget* HomeScreen::_buildLoadingPage() {
+    _loadingPage = new QWidget(_listPane);
+    auto* loading = new QVBoxLayout(_loadingPage);
+    auto* progress = new QProgressBar(_loadingPage);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedWidth(160);
+    loading->addWidget(progress, 0, Qt::AlignCenter);
+    _listPane->addWidget(_loadingPage);
+    return _loadingPage;
 }
 
 // Built when the first recipes arrive, so that starting with an empty screen does not pay for it.
@@ -200,7 +204,7 @@ void HomeScreen::refresh() {
 
 void HomeScreen::_refreshListPane() {
     if (_isLoading) {
-        _listPane->setCurrentWidget(_loadingPage);
+        _listPane->setCurrentWidget(_loadingPage ? _loadingPage : _buildLoadingPage());
         return;
     }
     if (!_recipeListPanel && _recipes.empty()) {

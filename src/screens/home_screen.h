@@ -47,6 +47,7 @@ private:
     QToolButton* _buildOpenButton();
     QWidget* _buildListPane();
     QWidget* _buildRecipeList();
+    QWidget* _buildLoadingPage();
     QWidget* _buildDetailPane();
     QWidget* _buildRecipeDetail();
     QWidget* _buildDivider(bool vertical);

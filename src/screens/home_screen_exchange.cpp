@@ -129,11 +129,20 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
             menu->addSeparator();
             continue;
         }
-        QAction* action =
-            menu->addAction(HobwrightTheme::icon(QLatin1String(entry.icon), palette::textSecondary),
-                            QLatin1String(entry.label));
+        QAction* action = menu->addAction(QLatin1String(entry.label));
         action->setData(QLatin1String(entry.value));
+        action->setProperty("iconName", QLatin1String(entry.icon));
     }
+    // The entries' icons are drawn when the menu first opens, not while the window starts.
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            const QString iconName = action->property("iconName").toString();
+            if (!iconName.isEmpty() && action->icon().isNull()) {
+                action->setIcon(HobwrightTheme::icon(iconName, palette::textSecondary));
+            }
+        }
+    });
     // Queued, so that the command runs after the menu has closed.
     connect(
         menu, &QMenu::triggered, this,

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace hobwright {
 
@@ -166,10 +169,23 @@ void SettingsService::saveWindowBounds(const QRectF& bounds) {
     if (!_prefs) {
         return;
     }
-    _prefs->setValue(windowXKey, bounds.left());
-    _prefs->setValue(windowYKey, bounds.top());
-    _prefs->setValue(windowWidthKey, bounds.right() - bounds.left());
-    _prefs->setValue(windowHeightKey, bounds.bottom() - bounds.top());
+    const std::array<std::pair<QString, double>, 4> values = {{
+        {windowXKey, bounds.left()},
+        {windowYKey, bounds.top()},
+        {windowWidthKey, bounds.right() - bounds.left()},
+        {windowHeightKey, bounds.bottom() - bounds.top()},
+    }};
+    // Every start reports the restored bounds once more. Writing them again would flush the
+    // preferences file to disk in front of the window's first frame, for nothing.
+    const bool unchanged = std::all_of(values.begin(), values.end(), [this](const auto& value) {
+        return _readNumber(value.first) == value.second;
+    });
+    if (unchanged) {
+        return;
+    }
+    for (const auto& [key, value] : values) {
+        _prefs->setValue(key, value);
+    }
 }
 
 SettingsService& settingsService() {

@@ -3,6 +3,7 @@
 #include "theme/hobwright_theme.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,18 +12,30 @@ namespace hobwright {
 QPixmap roundedPixmap(const QString& path, int size, int radius) {
     HobwrightTheme::initResources();
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QPixmap source = QPixmap(path).scaled(QSize(size, size) * ratio, Qt::KeepAspectRatio,
-                                                Qt::SmoothTransformation);
-    QPixmap result(QSize(size, size) * ratio);
-    result.setDevicePixelRatio(ratio);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
-    painter.setClipPath(clip);
-    painter.drawPixmap(QRectF(0, 0, size, size), source, QRectF(source.rect()));
-    return result;
+    const QSize pixels = QSize(size, size) * ratio;
+    QImage image = QImage(path)
+                       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+
+    // The corners are cut by an antialiased mask rather than by drawing the image through a
+    // rounded clip: a textured fill like that starts the raster engine's thread pool, which
+    // would then be started in the middle of the header's first frame.
+    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
+    mask.setDevicePixelRatio(ratio);
+    mask.fill(Qt::transparent);
+    QPainterPath corners;
+    corners.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
+    QPainter maskPainter(&mask);
+    maskPainter.setRenderHint(QPainter::Antialiasing);
+    maskPainter.fillPath(corners, Qt::black);
+    maskPainter.end();
+
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPointF(0, 0), mask);
+    painter.end();
+    return QPixmap::fromImage(image);
 }
 
 } // namespace hobwright

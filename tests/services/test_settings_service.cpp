@@ -1,6 +1,9 @@
 #include "services/onboarding_flag.h"
 #include "services/settings_service.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,6 +186,26 @@ private slots:
         QVERIFY(bounds);
         QCOMPARE(*bounds, QRectF(12.5, 40, 1100, 800));
         QCOMPARE(openStore()->value("window_width").toDouble(), 1100.0);
+    }
+
+    // Every start reports the restored bounds again; the store must not be rewritten (and
+    // flushed to disk) for that, but a real change is written.
+    void unchangedWindowBoundsLeaveTheStoreAlone() {
+        const QRectF bounds(12, 40, 1100, 800);
+        SettingsService(openStore()).saveWindowBounds(bounds);
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
+        const auto backdate = [&] {
+            QFile store(storePath_);
+            QVERIFY(store.open(QIODevice::ReadWrite));
+            QVERIFY(store.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        };
+        backdate();
+        SettingsService(openStore()).saveWindowBounds(bounds);
+        QCOMPARE(QFileInfo(storePath_).lastModified(), longAgo);
+
+        SettingsService(openStore()).saveWindowBounds(bounds.translated(1, 0));
+        QVERIFY(QFileInfo(storePath_).lastModified() > longAgo);
+        QCOMPARE(SettingsService(openStore()).getWindowBounds(), bounds.translated(1, 0));
     }
 
     void windowBoundsAcceptance_data() {
