@@ -1,7 +1,9 @@
 // Start-up: the application against a bare window program, each started as its own process with a
 // throw-away home folder and preferences store, measured to the first painted frame of its window
 // two ways: from the start of main (as the program reports it) and from starting the process (as
-// the user waits for it). Prints the ratios of the medians at the end.
+// the user waits for it). Prints the ratios of the medians at the end. A third program, a window
+// with one label in each font of the application's first frame, shows how much of the difference
+// any window with these texts pays (the font configuration is read before the first text).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -51,11 +53,15 @@ void startUntilFirstFrame(benchmark::State& state, const char* program) {
 void BM_BareWindowProcess(benchmark::State& state) {
     startUntilFirstFrame(state, HOBWRIGHT_BARE_WINDOW_PATH);
 }
+void BM_TextWindowProcess(benchmark::State& state) {
+    startUntilFirstFrame(state, HOBWRIGHT_TEXT_WINDOW_PATH);
+}
 void BM_ApplicationProcess(benchmark::State& state) {
     startUntilFirstFrame(state, HOBWRIGHT_APP_PATH);
 }
 
 BENCHMARK(BM_BareWindowProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_TextWindowProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 BENCHMARK(BM_ApplicationProcess)->Unit(benchmark::kMillisecond)->Repetitions(5)->UseRealTime();
 
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -65,13 +71,16 @@ public:
         double fromMain = 0;
     };
     Medians bare;
+    Medians textWindow;
     Medians application;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
                 const std::string name = run.run_name.function_name;
-                Medians& medians = name == "BM_BareWindowProcess" ? bare : application;
+                Medians& medians = name == "BM_BareWindowProcess"   ? bare
+                                   : name == "BM_TextWindowProcess" ? textWindow
+                                                                    : application;
                 medians.fromProcessStart = run.GetAdjustedRealTime();
                 const auto counter = run.counters.find("from_main_ms");
                 if (counter != run.counters.end()) {
@@ -92,15 +101,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto& bare = reporter.bare;
-    const auto& application = reporter.application;
     if (bare.fromMain > 0 && bare.fromProcessStart > 0) {
-        std::printf("main to first frame (medians): application %.1f ms, bare window %.1f ms, "
-                    "ratio %.2f\n",
-                    application.fromMain, bare.fromMain, application.fromMain / bare.fromMain);
-        std::printf("process start to first frame (medians): application %.1f ms, bare window "
-                    "%.1f ms, ratio %.2f\n",
-                    application.fromProcessStart, bare.fromProcessStart,
-                    application.fromProcessStart / bare.fromProcessStart);
+        const auto report = [&bare](const char* name, const auto& medians) {
+            std::printf("%s / bare window (medians): from main %.1f / %.1f ms = %.2f, from process "
+                        "start %.1f / %.1f ms = %.2f\n",
+                        name, medians.fromMain, bare.fromMain, medians.fromMain / bare.fromMain,
+                        medians.fromProcessStart, bare.fromProcessStart,
+                        medians.fromProcessStart / bare.fromProcessStart);
+        };
+        report("text window", reporter.textWindow);
+        report("application", reporter.application);
     }
     return 0;
 }

@@ -1,0 +1,52 @@
+// A window with nothing but one label in each font that the home screen's first frame shows,
+// started the way the application starts: what any window with these texts costs at start-up,
+// before a single icon, image or layout of the application's own.
+#include "platform/first_frame_probe.h"
+#include "theme/hobwright_theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+using hobwright::HobwrightTheme;
+using hobwright::TextStyle;
+
+namespace {
+
+void addLabel(QVBoxLayout& column, const QFont& font) {
+    auto* label = new QLabel(QStringLiteral("Milk Chocolate Temper 88 °F"));
+    label->setFont(font);
+    column.addWidget(label);
+}
+
+QFont bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    hobwright::FirstFrameProbe::noteMainStarted();
+    QApplication app(argc, argv);
+    HobwrightTheme::apply(app);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    for (TextStyle style :
+         {TextStyle::bodyLarge, TextStyle::bodySmall, TextStyle::bodyMedium, TextStyle::titleLarge,
+          TextStyle::titleMedium, TextStyle::headlineMedium, TextStyle::labelMedium}) {
+        addLabel(*column, HobwrightTheme::font(style));
+    }
+    addLabel(*column, bold(HobwrightTheme::font(TextStyle::titleMedium)));
+    addLabel(*column, bold(HobwrightTheme::font(TextStyle::labelSmall)));
+    QFont mono(HobwrightTheme::monoFamily());
+    mono.setPixelSize(14);
+    addLabel(*column, mono);
+    mono.setPixelSize(16);
+    addLabel(*column, bold(mono));
+    window.resize(1100, 800);
+    hobwright::FirstFrameProbe::installIfRequested(window);
+    window.show();
+    return QApplication::exec();
+}
