@@ -158,9 +158,8 @@ QWidget* EditRecipeDialog::_buildTitleRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowGap);
 
-    auto* icon = new QLabel(QStringLiteral("edit"));
-    icon->setFont(HobwrightTheme::iconFont(24));
-    icon->setStyleSheet(QStringLiteral("color: #FF6B00;"));
+    auto* icon = new QLabel;
+    icon->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("edit"), palette::primary, 24));
     layout->addWidget(icon);
 
     auto* title = new QLabel(QStringLiteral("Edit Recipe"));

@@ -55,17 +55,15 @@ QWidget* buildPage(const OnboardingPage& page) {
 
     QColor halo = page.color;
     halo.setAlphaF(0.15);
-    auto* icon = new QLabel(QString::fromLatin1(page.icon), widget);
+    auto* icon = new QLabel(widget);
     icon->setFixedSize(80, 80);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setFont(HobwrightTheme::iconFont(40));
-    icon->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 20px; "
-                                       "color: %5;")
+    icon->setPixmap(HobwrightTheme::iconPixmap(QString::fromLatin1(page.icon), page.color, 40));
+    icon->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 20px;")
                             .arg(halo.red())
                             .arg(halo.green())
                             .arg(halo.blue())
-                            .arg(halo.alpha())
-                            .arg(page.color.name()));
+                            .arg(halo.alpha()));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(24);
 

@@ -71,9 +71,9 @@ QLabel* makeLabel(const QString& text, const QString& objectName) {
 }
 
 QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
-    auto* label = new QLabel(ligature);
-    label->setFont(HobwrightTheme::iconFont(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    auto* label = new QLabel;
+    label->setPixmap(HobwrightTheme::iconPixmap(ligature, color, pixelSize));
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
     return label;
 }
 
@@ -195,11 +195,11 @@ QWidget* RecipeWizardDialog::_buildHeader() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
-    _headerIcon = iconLabel(QString(), 24, palette::primary);
+    _headerIcon = new QLabel;
     _headerIcon->setFixedSize(40, 40);
     _headerIcon->setAlignment(Qt::AlignCenter);
     _headerIcon->setStyleSheet(
-        QStringLiteral("color: #FF6B00; background: rgba(255, 107, 0, 38); border-radius: 8px;"));
+        QStringLiteral("background: rgba(255, 107, 0, 38); border-radius: 8px;"));
     layout->addWidget(_headerIcon);
 
     auto* texts = new QVBoxLayout;
@@ -678,7 +678,7 @@ void RecipeWizardDialog::_refresh() {
 
 void RecipeWizardDialog::_refreshHeader() {
     const WizardStep& step = _steps[static_cast<std::size_t>(_currentStep)];
-    _headerIcon->setText(step.icon);
+    _headerIcon->setPixmap(HobwrightTheme::iconPixmap(step.icon, palette::primary, 24));
     _headerTitle->setText(step.title);
     _headerSubtitle->setText(step.subtitle);
     for (int i = 0; i < static_cast<int>(_progressBars.size()); ++i) {

@@ -32,9 +32,8 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent) : OverlayDialog(parent, 32
     QVBoxLayout* column = content();
     QWidget* host = card();
 
-    auto* check = new QLabel(QStringLiteral("check_circle"), host);
-    check->setFont(HobwrightTheme::iconFont(48));
-    check->setStyleSheet(QStringLiteral("color: %1;").arg(successGreen.name()));
+    auto* check = new QLabel(host);
+    check->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("check_circle"), successGreen, 48));
     check->setAlignment(Qt::AlignCenter);
     column->addWidget(check);
     column->addSpacing(16);
