@@ -3,7 +3,9 @@
 #include "theme/hobwright_theme.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,7 +15,11 @@ QPixmap roundedPixmap(const QString& path, int size, int radius) {
     HobwrightTheme::initResources();
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize pixels = QSize(size, size) * ratio;
-    QImage image = QImage(path)
+    // Read by the format its name gives: left to guess, the reader loads every image-format
+    // plugin (and the libraries behind them) to ask each one, in the middle of the first frame.
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read()
                        .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
