@@ -33,18 +33,14 @@ int main(int argc, char* argv[]) {
     HobwrightTheme::apply(app);
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    for (TextStyle style :
-         {TextStyle::bodyLarge, TextStyle::bodySmall, TextStyle::bodyMedium, TextStyle::titleLarge,
-          TextStyle::titleMedium, TextStyle::headlineMedium, TextStyle::labelMedium}) {
+    for (TextStyle style : {TextStyle::bodyLarge, TextStyle::bodyMedium, TextStyle::bodySmall,
+                            TextStyle::titleLarge, TextStyle::titleMedium}) {
         addLabel(*column, HobwrightTheme::font(style));
     }
     addLabel(*column, bold(HobwrightTheme::font(TextStyle::titleMedium)));
-    addLabel(*column, bold(HobwrightTheme::font(TextStyle::labelSmall)));
-    QFont mono(HobwrightTheme::monoFamily());
-    mono.setPixelSize(14);
-    addLabel(*column, mono);
-    mono.setPixelSize(16);
-    addLabel(*column, bold(mono));
+    QFont title(HobwrightTheme::monoFamily());
+    title.setPixelSize(16);
+    addLabel(*column, bold(title));
     window.resize(1100, 800);
     hobwright::FirstFrameProbe::installIfRequested(window);
     window.show();
