@@ -38,11 +38,15 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
 
 void OverlayDialog::showEvent(QShowEvent* event) {
     _coverHostWindow();
+    _pictureHostWindow();
     QDialog::showEvent(event);
 }
 
 void OverlayDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!_hostPicture.isNull()) {
+        painter.drawPixmap(0, 0, _hostPicture);
+    }
     painter.fillRect(rect(), barrierColor);
 }
 
@@ -58,6 +62,9 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
         _coverHostWindow();
     }
+    if (event->type() == QEvent::Resize && isVisible()) {
+        _pictureHostWindow();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -68,6 +75,12 @@ void OverlayDialog::_coverHostWindow() {
         return;
     }
     setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
+}
+
+// Nothing changes in the window under a modal dialog but its size.
+void OverlayDialog::_pictureHostWindow() {
+    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    _hostPicture = host ? host->grab() : QPixmap();
 }
 
 QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objectName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QFrame;
 class QPushButton;
@@ -10,6 +11,8 @@ namespace hobwright {
 
 // A modal dialog drawn over its window: a dimmed barrier across the whole window and a card in the
 // middle holding the content. A click on the barrier closes it when the dialog allows that.
+// The barrier dims a picture of the window taken when the dialog opens, so the window shows
+// through it whether or not the desktop composites translucent windows.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 
@@ -31,6 +34,9 @@ protected:
 
 private:
     void _coverHostWindow();
+    void _pictureHostWindow();
+
+    QPixmap _hostPicture;
 
     QFrame* _card;
     QVBoxLayout* _content;

@@ -5,6 +5,7 @@
 #include "widgets/save_success_dialog.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -93,6 +94,19 @@ private slots:
             QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(5, 5));
         }
         QVERIFY(!dialog_->isVisible());
+    }
+
+    // Without a compositing desktop a translucent barrier shows black; the window must show
+    // through dimmed either way.
+    void theWindowShowsThroughTheBarrier() {
+        host_->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        host_->setAttribute(Qt::WA_StyledBackground);
+        openDialog(QStringLiteral("about"));
+        const QImage seen = dialog_->grab().toImage();
+        const QColor corner = seen.pixelColor(5, 5);
+        QCOMPARE(corner.alpha(), 255);
+        QVERIFY2(qAbs(corner.red() - 117) <= 3 && corner.red() == corner.blue(),
+                 qPrintable(corner.name()));
     }
 
     void aboutShowsVersionAndMaker() {
