@@ -111,10 +111,9 @@ QWidget* HomeScreen::_buildLoadingPage() {
 }
 
 // Built when the first recipes arrive, so that starting with an empty screen does not pay for it.
-QWidget* HomeScreen::_buildRecipeList() {
+void HomeScreen::_buildRecipeList() {
     _recipeListPanel = new RecipeListPanel(_listPane);
-    _recipeList = _recipeListPanel;
-    _listPane->addWidget(_recipeList);
+    _listPane->addWidget(_recipeListPanel);
     _claimControlKeys(*_recipeListPanel);
     _recipeListPanel->setObjectName(QStringLiteral("recipeList"));
     connect(_recipeListPanel, &RecipeListPanel::searchChanged, this, [this](const QString& query) {
@@ -139,7 +138,6 @@ QWidget* HomeScreen::_buildRecipeList() {
             });
     connect(_recipeListPanel, &RecipeListPanel::reorderRequested, this,
             &HomeScreen::_reorderRecipe);
-    return _recipeListPanel;
 }
 
 QWidget* HomeScreen::_buildDetailPane() {
@@ -152,7 +150,7 @@ QWidget* HomeScreen::_buildDetailPane() {
 }
 
 // Built when a recipe is first selected.
-QWidget* HomeScreen::_buildRecipeDetail() {
+void HomeScreen::_buildRecipeDetail() {
     auto* pane = static_cast<QStackedWidget*>(_detailPane);
     _recipeDetail = new RecipeDetail(Recipe(), pane);
     // The buttons act on the recipe that is selected at the moment of the click.
@@ -172,7 +170,6 @@ QWidget* HomeScreen::_buildRecipeDetail() {
         }
     });
     pane->addWidget(_recipeDetail);
-    return _recipeDetail;
 }
 
 RecipeRefs HomeScreen::_filteredRecipes() const {
@@ -214,7 +211,8 @@ void HomeScreen::_refreshListPane() {
     if (!_recipeListPanel) {
         _buildRecipeList();
     }
-    _listPane->setCurrentWidget(_recipes.empty() ? _invitationPage : _recipeList);
+    _listPane->setCurrentWidget(_recipes.empty() ? _invitationPage
+                                                 : static_cast<QWidget*>(_recipeListPanel));
     _recipeListPanel->setState(RecipeListPanel::State{.recipes = _recipes,
                                                       .selectedRecipe = _selectedRecipe,
                                                       .searchQuery = _searchQuery,

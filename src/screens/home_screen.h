@@ -46,10 +46,10 @@ private:
     QWidget* _buildHeader();
     QToolButton* _buildOpenButton();
     QWidget* _buildListPane();
-    QWidget* _buildRecipeList();
+    void _buildRecipeList();
     QWidget* _buildLoadingPage();
     QWidget* _buildDetailPane();
-    QWidget* _buildRecipeDetail();
+    void _buildRecipeDetail();
     QWidget* _buildDivider(bool vertical);
 
     // Bringing the views up to date from the fields
@@ -125,7 +125,6 @@ private:
     QStackedWidget* _listPane = nullptr;
     QWidget* _loadingPage = nullptr;
     QWidget* _invitationPage = nullptr;
-    QWidget* _recipeList = nullptr;
     RecipeListPanel* _recipeListPanel = nullptr;
     EmptyRecipeDetail* _emptyRecipeDetail = nullptr;
     RecipeDetail* _recipeDetail = nullptr;

@@ -68,8 +68,12 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+QWidget* OverlayDialog::_hostWindow() const {
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 void OverlayDialog::_coverHostWindow() {
-    const QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    const QWidget* host = _hostWindow();
     if (!host) {
         adjustSize();
         return;
@@ -79,7 +83,7 @@ void OverlayDialog::_coverHostWindow() {
 
 // Nothing changes in the window under a modal dialog but its size.
 void OverlayDialog::_pictureHostWindow() {
-    QWidget* host = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget* host = _hostWindow();
     _hostPicture = host ? host->grab() : QPixmap();
 }
 

@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* _hostWindow() const;
     void _coverHostWindow();
     void _pictureHostWindow();
 
