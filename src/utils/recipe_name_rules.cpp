@@ -56,4 +56,11 @@ std::optional<QString> characterError(const QString& name) {
         .arg(shown.join(QStringLiteral(" ")));
 }
 
+std::optional<QString> deviceFileProblem(const QString& name) {
+    if (name.isEmpty()) {
+        return QStringLiteral("A recipe without a name is not kept in the cooktop's file");
+    }
+    return characterError(name);
+}
+
 } // namespace hobwright::recipe_name_rules

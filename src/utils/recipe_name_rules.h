@@ -20,5 +20,11 @@ bool isStorable(const QString& name);
 // store, naming them; nothing when the name can be stored. Emptiness is checked by the callers.
 std::optional<QString> characterError(const QString& name);
 
+// Why the device file cannot hold `name` as it is, or nothing when it can. An empty name (or one
+// cut short by U+0000) would be written as a slot the cooktop and the reader skip, and characters
+// beyond U+00FF would be changed. Names longer than 28 characters are cut as the record demands
+// and are not a problem here.
+std::optional<QString> deviceFileProblem(const QString& name);
+
 } // namespace recipe_name_rules
 } // namespace hobwright

@@ -39,6 +39,29 @@ private slots:
         QCOMPARE(recipe_name_rules::isStorable(name), storable);
         QCOMPARE(recipe_name_rules::characterError(name).value_or(QString()), error);
     }
+
+    void tellsNamesTheDeviceFileCannotHold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("plain") << QStringLiteral("Tea") << QString();
+        QTest::newRow("longer than the record is cut, not refused")
+            << QString(40, 'a') << QString();
+        QTest::newRow("empty would be an empty slot")
+            << QString()
+            << QStringLiteral("A recipe without a name is not kept in the cooktop's file");
+        QTest::newRow("leading zero would be an empty slot")
+            << QChar(0) + QStringLiteral("Tea")
+            << QStringLiteral("The cooktop cannot store U+0000 in a name");
+        QTest::newRow("Cyrillic would be changed")
+            << QStringLiteral("Борщ")
+            << QStringLiteral("The cooktop cannot store Б о р щ in a name");
+    }
+
+    void tellsNamesTheDeviceFileCannotHold() {
+        QFETCH(QString, name);
+        QFETCH(QString, problem);
+        QCOMPARE(recipe_name_rules::deviceFileProblem(name).value_or(QString()), problem);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRecipeNameRules)
