@@ -71,8 +71,10 @@ private:
     void _openRecentFile(const QString& path);
     void _loadFile(const QString& path);
     bool _saveFileAs(bool confirm = true);
-    bool _confirmTruncation();
-    void _showSaveSuccessDialog();
+    std::optional<RecipeList> _recipesToWrite();
+    bool _confirmUnstorableNames(const QStringList& problems);
+    bool _confirmTruncation(int count);
+    void _showSaveSuccessDialog(const QString& backupProblem = QString());
     bool _confirmDiscardOnClose();
 
     // Recipe commands

@@ -5,6 +5,7 @@
 #include "services/backup_service.h"
 #include "services/file_service.h"
 #include "utils/errors.h"
+#include "utils/recipe_name_rules.h"
 #include "widgets/save_success_dialog.h"
 
 #include <QFileInfo>
@@ -73,9 +74,14 @@ void HomeScreen::_loadFile(const QString& path) {
 }
 
 // Backs up the file that was opened, then writes the list to the chosen path. False when nothing
-// was written: cancelled, refused, or failed.
+// was written: cancelled, refused, or failed. The backup of a failed save is discarded again, and
+// old backups are pruned only once the new file is safely written.
 bool HomeScreen::_saveFileAs(bool confirm) {
-    if (_recipes.empty() || !_confirmTruncation()) {
+    if (_recipes.empty()) {
+        return false;
+    }
+    const std::optional<RecipeList> recipes = _recipesToWrite();
+    if (!recipes) {
         return false;
     }
     const QString proposed = _currentFilePath ? _currentFilePath->section(QLatin1Char('/'), -1)
@@ -85,35 +91,90 @@ bool HomeScreen::_saveFileAs(bool confirm) {
     if (path.isEmpty()) {
         return false;
     }
+    std::optional<QString> backup;
+    QString backupProblem;
+    if (_currentFilePath) {
+        try {
+            backup = BackupService::makeBackup(*_currentFilePath);
+        } catch (const std::exception& failure) {
+            backupProblem = failureText(failure);
+        }
+    }
     try {
-        if (_currentFilePath) {
-            BackupService::createBackup(*_currentFilePath);
-        }
-        RecipeList recipes;
-        recipes.reserve(_recipes.size());
-        for (const RecipeRef& recipe : _recipes) {
-            recipes.push_back(*recipe);
-        }
-        FileService::saveFile(path, recipes);
+        FileService::saveFile(path, *recipes);
     } catch (const std::exception& failure) {
+        if (backup) {
+            BackupService::discardBackup(*backup);
+        }
         _showSnackBar(QStringLiteral("Error saving file: ") + failureText(failure));
         return false;
+    }
+    if (backup) {
+        BackupService::pruneBackups(*_currentFilePath, *backup);
     }
     _currentFilePath = path;
     _hasUnsavedChanges = false;
     refresh();
     if (confirm) {
-        _showSaveSuccessDialog();
+        _showSaveSuccessDialog(backupProblem);
     }
     return true;
 }
 
-// The device file holds 224 recipes; say so before leaving the rest out of it.
-bool HomeScreen::_confirmTruncation() {
-    const auto count = static_cast<int>(_recipes.size());
-    if (count <= FileService::maxRecipes) {
-        return true;
+// What goes into the device file, once the user agreed to leave out what it cannot hold: recipes
+// whose names it would drop or change, and everything past the 224th. Nothing when the user goes
+// back.
+std::optional<RecipeList> HomeScreen::_recipesToWrite() {
+    RecipeList recipes;
+    recipes.reserve(_recipes.size());
+    QStringList problems;
+    for (const RecipeRef& recipe : _recipes) {
+        if (const auto problem = recipe_name_rules::deviceFileProblem(recipe->name())) {
+            problems << QStringLiteral("\u201C%1\u201D: %2").arg(recipe->name(), *problem);
+        } else {
+            recipes.push_back(*recipe);
+        }
     }
+    if (!problems.isEmpty() && !_confirmUnstorableNames(problems)) {
+        return std::nullopt;
+    }
+    if (recipes.size() > std::size_t(FileService::maxRecipes)) {
+        if (!_confirmTruncation(static_cast<int>(recipes.size()))) {
+            return std::nullopt;
+        }
+        recipes.resize(FileService::maxRecipes);
+    }
+    return recipes;
+}
+
+bool HomeScreen::_confirmUnstorableNames(const QStringList& problems) {
+    constexpr qsizetype shownAtMost = 8;
+    const auto count = problems.size();
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Names the Cooktop Cannot Store"),
+        count == 1
+            ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
+            : QStringLiteral("%1 recipes have names the cooktop's file cannot hold.").arg(count),
+        QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QStringList lines = problems.mid(0, shownAtMost);
+    if (count > shownAtMost) {
+        lines << QStringLiteral("and %1 more").arg(count - shownAtMost);
+    }
+    box.setInformativeText(lines.join(QLatin1Char('\n')) +
+                           QStringLiteral("\n\nThey would be lost or changed in the file. Rename "
+                                          "them, or save without them; they stay in the list."));
+    QPushButton* save = box.addButton(QStringLiteral("Save Without Them"), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(QStringLiteral("Go Back"), QMessageBox::RejectRole);
+    back->setProperty("kind", QStringLiteral("outlined"));
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == save;
+}
+
+// The device file holds 224 recipes; say so before leaving the rest out of it.
+bool HomeScreen::_confirmTruncation(int count) {
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Too Many Recipes"),
         QStringLiteral("The cooktop's file holds at most %1 recipes.").arg(FileService::maxRecipes),
@@ -132,8 +193,8 @@ bool HomeScreen::_confirmTruncation() {
     return box.clickedButton() == save;
 }
 
-void HomeScreen::_showSaveSuccessDialog() {
-    auto* dialog = new SaveSuccessDialog(this);
+void HomeScreen::_showSaveSuccessDialog(const QString& backupProblem) {
+    auto* dialog = new SaveSuccessDialog(this, backupProblem);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -81,6 +81,7 @@ QWidget* HomeScreen::_buildHeader() {
 
     _fileNameLabel = new QLabel(header);
     _fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
+    _fileNameLabel->setTextFormat(Qt::PlainText);
     _fileNameLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
     _fileNameLabel->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
     _headerRow->addWidget(_fileNameLabel);
@@ -149,7 +150,7 @@ void HomeScreen::_refreshHeader() {
     // A long name is shortened so that it never widens the window.
     _fileNameLabel->setText(
         _fileNameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, maxFileNameWidth));
-    _fileNameLabel->setToolTip(_currentFilePath.value_or(QString()));
+    _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(_currentFilePath.value_or(QString())));
     _unsavedBadge->setVisible(_hasUnsavedChanges);
     _saveButton->setEnabled(!_recipes.empty());
     _unitButton->setText(_temperatureUnit == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
@@ -182,10 +183,11 @@ void HomeScreen::_refreshOpenMenu() {
     for (const QString& path : recentFiles) {
         const QString name =
             metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
-        QAction* entry = _openMenu->addAction(
-            HobwrightTheme::icon(QStringLiteral("description"), iconColor), name);
+        QAction* entry =
+            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("description"), iconColor),
+                                 HobwrightTheme::plainMenuText(name));
         entry->setData(path);
-        entry->setToolTip(path);
+        entry->setToolTip(HobwrightTheme::plainToolTip(path));
         connect(
             entry, &QAction::triggered, this, [this, path] { _openRecentFile(path); },
             Qt::QueuedConnection);

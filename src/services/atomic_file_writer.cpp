@@ -1,33 +1,198 @@
 #include "services/atomic_file_writer.h"
 
+#include "services/system_calls.h"
 #include "utils/errors.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace hobwright {
 
+namespace {
+
+constexpr int maxNameAttempts = 100;
+constexpr mode_t newFileMode = 0666;
+// Stands for "the bytes read back differ from those written", which has no errno of its own.
+constexpr int readBackDiffers = -1;
+
+// Thrown inside this file with the step's errno; turned into the user's message at the top.
+struct StepFailure {
+    int error;
+};
+
+void fail(int error = errno) {
+    throw StepFailure{error};
+}
+
+QString systemMessage(int error) {
+    return error == readBackDiffers
+               ? QStringLiteral("the drive gave back other bytes than were written")
+               : qt_error_string(error);
+}
+
+// Symbolic links are followed, so that the link stays and the file it points to is replaced.
+QString resolvedTarget(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+}
+
+mode_t modeFor(const QByteArray& target) {
+    struct stat existing {};
+    return ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode;
+}
+
+// A short name, so that the temporary file fits in any folder the target fits in.
+QByteArray temporaryName(const QString& folder) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = ".hw-";
+    for (int i = 0; i < 8; ++i) {
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))];
+    }
+    return QFile::encodeName(folder) + '/' + name + ".tmp";
+}
+
+int createTemporary(const QString& folder, mode_t mode, QByteArray& name) {
+    SystemCalls& calls = SystemCalls::current();
+    for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
+        name = temporaryName(folder);
+        const int fd = calls.open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            fail();
+        }
+    }
+    fail(EEXIST);
+    return -1;
+}
+
+void writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            SystemCalls::current().write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            fail(written == 0 ? EIO : errno);
+        }
+        done += written;
+    }
+}
+
+void closeChecked(int fd) {
+    // A close that fails may be the only report of a write that never reached the drive.
+    if (SystemCalls::current().close(fd) != 0 && errno != EINTR) {
+        fail();
+    }
+}
+
+void dropCachedPages([[maybe_unused]] int fd) {
+#if defined(POSIX_FADV_DONTNEED)
+    // Once the data is on the drive, forgetting the cached copy makes the read-back come from the
+    // drive itself rather than from memory.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+#endif
+}
+
+QByteArray readBack(const QByteArray& name, qsizetype expected) {
+    SystemCalls& calls = SystemCalls::current();
+    const int fd = calls.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        fail();
+    }
+    QByteArray bytes(expected + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = calls.read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            calls.close(fd);
+            fail(error);
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    calls.close(fd);
+    bytes.truncate(done);
+    return bytes;
+}
+
+void syncFolder(const QString& folder) {
+    SystemCalls& calls = SystemCalls::current();
+    const int fd =
+        calls.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        fail();
+    }
+    const bool synced = calls.syncData(fd) == 0;
+    const int error = errno;
+    calls.close(fd);
+    // Some file systems cannot flush a folder at all; they keep the rename without being asked.
+    if (!synced && error != EINVAL && error != ENOTSUP) {
+        fail(error);
+    }
+}
+
+// Writes, flushes, closes and verifies the temporary file; removes it again on any failure.
+void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes) {
+    SystemCalls& calls = SystemCalls::current();
+    try {
+        writeAll(fd, bytes);
+        if (calls.syncData(fd) != 0) {
+            fail();
+        }
+        dropCachedPages(fd);
+    } catch (const StepFailure&) {
+        calls.close(fd);
+        calls.unlink(name.constData());
+        throw;
+    }
+    try {
+        closeChecked(fd);
+        if (readBack(name, bytes.size()) != bytes) {
+            fail(readBackDiffers);
+        }
+    } catch (const StepFailure&) {
+        calls.unlink(name.constData());
+        throw;
+    }
+}
+
+} // namespace
+
 void AtomicFileWriter::write(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw FileSystemError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                              path);
+    const QString target = resolvedTarget(path);
+    const QString folder = QFileInfo(target).absolutePath();
+    const QByteArray encodedTarget = QFile::encodeName(target);
+    if (QFileInfo(target).isDir()) {
+        throw FileSystemError(QStringLiteral("Cannot write %1: it is a folder").arg(path), path);
     }
-    // Qt may report a failed final flush only through flush() itself and still commit the
-    // truncated file, so the flush is checked before the temporary file replaces the target.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileSystemError(QStringLiteral("Cannot write %1: %2").arg(path, reason), path);
-    }
-    if (!file.commit()) {
-        throw FileSystemError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                              path);
-    }
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
+    QByteArray temporary;
+    try {
+        const int fd = createTemporary(folder, modeFor(encodedTarget), temporary);
+        writeTemporary(temporary, fd, bytes);
+        if (SystemCalls::current().rename(temporary.constData(), encodedTarget.constData()) != 0) {
+            const int error = errno;
+            SystemCalls::current().unlink(temporary.constData());
+            fail(error);
+        }
+        syncFolder(folder);
+    } catch (const StepFailure& failure) {
         throw FileSystemError(
-            QStringLiteral("The file %1 could not be verified after saving").arg(path), path);
+            QStringLiteral("Cannot write %1: %2").arg(path, systemMessage(failure.error)), path);
     }
 }
 

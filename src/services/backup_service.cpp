@@ -84,21 +84,41 @@ std::optional<QString> BackupService::createBackup(const QString& filePath) {
         return std::nullopt;
     }
     try {
-        const QString folder = getBackupDirectory();
-        const QString originalName = QFileInfo(filePath).fileName();
-        const QString baseName = baseNameOf(originalName);
-        const QString stamp = BackupDescription::formatTimestamp(_now()).replace(':', '-');
-        const QString copyPath = _copyToFreeName(filePath, folder, baseName, stamp);
-
-        const QString timestamp = BackupDescription::formatTimestamp(_now());
-        const qint64 size = QFileInfo(filePath).size();
-        AtomicFileWriter::write(copyPath + metaSuffix,
-                                BackupDescription::encode(filePath, originalName, timestamp, size));
-        _cleanupOldBackups(baseName);
+        const QString copyPath = makeBackup(filePath);
+        pruneBackups(filePath, copyPath);
         return copyPath;
     } catch (const std::exception&) {
         // A backup that cannot be made must not stop the save it precedes.
         return std::nullopt;
+    }
+}
+
+QString BackupService::makeBackup(const QString& filePath) {
+    if (!QFileInfo(filePath).isFile()) {
+        throw FileSystemError(QStringLiteral("File not found: %1").arg(filePath), filePath);
+    }
+    const QString folder = getBackupDirectory();
+    const QString originalName = QFileInfo(filePath).fileName();
+    const QString stamp = BackupDescription::formatTimestamp(_now()).replace(':', '-');
+    const QString copyPath = _copyToFreeName(filePath, folder, baseNameOf(originalName), stamp);
+
+    const QString timestamp = BackupDescription::formatTimestamp(_now());
+    const qint64 size = QFileInfo(filePath).size();
+    AtomicFileWriter::write(copyPath + metaSuffix,
+                            BackupDescription::encode(filePath, originalName, timestamp, size));
+    return copyPath;
+}
+
+void BackupService::discardBackup(const QString& copyPath) {
+    removeIfPresent(copyPath);
+    removeIfPresent(copyPath + metaSuffix);
+}
+
+void BackupService::pruneBackups(const QString& filePath, const QString& keptCopyPath) {
+    try {
+        _cleanupOldBackups(baseNameOf(QFileInfo(filePath).fileName()), keptCopyPath);
+    } catch (const std::exception&) {
+        // Old backups that could not be listed stay; the next save tries again.
     }
 }
 
@@ -121,13 +141,14 @@ QString BackupService::_copyToFreeName(const QString& filePath, const QString& f
     throw FileSystemError(QStringLiteral("No free backup name for %1").arg(filePath), filePath);
 }
 
-void BackupService::_cleanupOldBackups(const QString& baseName) {
+void BackupService::_cleanupOldBackups(const QString& baseName, const QString& keptCopyPath) {
     // Grouped by the exact base name, so that saving HWD310.FA1 leaves the backups of
-    // HWD310_old.FA1 alone.
+    // HWD310_old.FA1 alone. The copy just made always stays and counts as one of the ten, also
+    // when the clock was set back and older copies carry later times.
     const QString group = baseName.toLower();
-    qsizetype kept = 0;
+    qsizetype kept = 1;
     for (const BackupInfo& backup : getBackups()) {
-        if (baseNameOf(backup.originalName).toLower() != group) {
+        if (baseNameOf(backup.originalName).toLower() != group || backup.path == keptCopyPath) {
             continue;
         }
         if (++kept > backupsPerFileName) {

@@ -22,6 +22,14 @@ public:
     // not be made; it never throws, so that a save goes on regardless.
     static std::optional<QString> createBackup(const QString& filePath);
 
+    // The steps of createBackup for a save that wants to know how it went. makeBackup copies and
+    // describes the file and returns the copy's path; it throws FileSystemError with the reason
+    // when the backup could not be made. A save that then fails discards the copy again, one that
+    // succeeds prunes the file name's backups to ten, never removing the copy it just made.
+    static QString makeBackup(const QString& filePath);
+    static void discardBackup(const QString& copyPath);
+    static void pruneBackups(const QString& filePath, const QString& keptCopyPath);
+
     // Newest first; with a filter, only backups whose original name contains it (ignoring case).
     // Entries with a broken description or without their copy are left out. Throws
     // FileSystemError when the folder cannot be created or read.
@@ -43,7 +51,7 @@ public:
     static void setClock(Clock clock);
 
 private:
-    static void _cleanupOldBackups(const QString& baseName);
+    static void _cleanupOldBackups(const QString& baseName, const QString& keptCopyPath);
     static QString _copyToFreeName(const QString& filePath, const QString& folder,
                                    const QString& baseName, const QString& stamp);
     static qint64 _now();

@@ -82,9 +82,13 @@ QStringList SettingsService::getRecentFiles() const {
     }
     QStringList paths;
     for (const auto& entry : list) {
-        // An entry that is not a text cannot be a path; the others are still worth keeping.
+        // An entry that is not a text cannot be a path; the others are still worth keeping. A
+        // store written by something else may hold any number; the menu shows five.
         if (entry.is_string()) {
             paths.append(QString::fromStdString(entry.get<std::string>()));
+        }
+        if (paths.size() == maxRecentFiles) {
+            break;
         }
     }
     return paths;

@@ -1,5 +1,7 @@
 #include "theme/hobwright_theme.h"
 
+#include <QTextDocument>
+
 #include "theme/material_icons.h"
 #include "utils/recipe_color.h"
 
@@ -317,6 +319,20 @@ QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color,
 
 QColor HobwrightTheme::recipeColor(const QString& name, int temperature) {
     return QColor::fromRgb(getRecipeColor(name, temperature));
+}
+
+QString HobwrightTheme::plainToolTip(const QString& text) {
+    // Tool tips guess whether a text is markup; an escaped text inside a paragraph is never
+    // guessed wrong.
+    if (text.isEmpty() || !Qt::mightBeRichText(text)) {
+        return text;
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+QString HobwrightTheme::plainMenuText(const QString& text) {
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace hobwright

@@ -74,6 +74,11 @@ public:
     // override it.
     static QPixmap iconPixmap(const QString& ligature, const QColor& color, int pixelSize);
 
+    // Texts from files and paths as the user sees them: never read as markup, whatever they hold
+    // ("<b>" in a file name shows as typed), and no "&" taken for a menu's shortcut letter.
+    static QString plainToolTip(const QString& text);
+    static QString plainMenuText(const QString& text);
+
     // Registers the embedded images and fonts with the resource system, once.
     static void initResources();
 

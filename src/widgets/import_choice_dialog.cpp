@@ -16,6 +16,7 @@ constexpr int cardMargin = 24;
 
 QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(HobwrightTheme::font(style));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(HobwrightTheme::textColor(style).name()));
     label->setWordWrap(true);

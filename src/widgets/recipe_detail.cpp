@@ -29,6 +29,7 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
 
 QLabel* textLabel(const QString& text, const QColor& color, const QFont& font, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
     return label;
@@ -151,6 +152,7 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
 QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
     auto* name = new QLabel(recipe.name(), content_);
     name->setObjectName(QStringLiteral("recipeName"));
+    name->setTextFormat(Qt::PlainText);
     name->setFont(HobwrightTheme::font(TextStyle::headlineMedium));
     name->setStyleSheet(QStringLiteral("color: %1;")
                             .arg(HobwrightTheme::textColor(TextStyle::headlineMedium).name()));

@@ -66,6 +66,7 @@ QString wizardStyleSheet() {
 
 QLabel* makeLabel(const QString& text, const QString& objectName) {
     auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(objectName);
     return label;
 }

@@ -16,6 +16,7 @@ const QColor successGreen(0x4C, 0xAF, 0x50);
 QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor& color,
                      QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
@@ -27,7 +28,8 @@ QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor
 
 } // namespace
 
-SaveSuccessDialog::SaveSuccessDialog(QWidget* parent) : OverlayDialog(parent, 320, 24, true) {
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProblem)
+    : OverlayDialog(parent, 320, 24, true) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
     QVBoxLayout* column = content();
     QWidget* host = card();
@@ -39,6 +41,14 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent) : OverlayDialog(parent, 32
     column->addSpacing(16);
     column->addWidget(
         centredLabel(QStringLiteral("File Saved!"), 18, true, palette::textPrimary, host));
+    if (!backupProblem.isEmpty()) {
+        column->addSpacing(8);
+        QLabel* warning = centredLabel(QStringLiteral("No backup was made: ") + backupProblem, 12,
+                                       false, palette::primary, host);
+        warning->setObjectName(QStringLiteral("backupProblem"));
+        warning->setWordWrap(true);
+        column->addWidget(warning);
+    }
     column->addSpacing(8);
     column->addWidget(centredLabel(QStringLiteral("Enjoying Recipe Manager?"), 13, false,
                                    palette::textSecondary, host));

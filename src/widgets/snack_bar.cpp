@@ -20,6 +20,7 @@ SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) 
                        "border-radius: 6px; } QLabel { color: %3; }")
             .arg(palette::raised.name(), palette::border.name(), palette::textPrimary.name()));
     _label->setWordWrap(true);
+    _label->setTextFormat(Qt::PlainText);
     _label->setFont(HobwrightTheme::font(TextStyle::bodyLarge));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

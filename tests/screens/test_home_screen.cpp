@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -278,6 +279,109 @@ private slots:
         QVERIFY(badgeShown());
         QCOMPARE(headerFileName(), QStringLiteral("No file loaded"));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void failedSavesLeaveTheBackupHistoryAlone() {
+        BackupService::clearAllBackups();
+        const QString opened = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        openThroughDialog(opened);
+        Access::setRecipes(screen(), refs(1), true);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            fileDialog()->setNextFileName(env_.path(QStringLiteral("no/such/folder/x.FA1")));
+            child<QToolButton>("saveButton")->click();
+        }
+        QVERIFY(BackupService::getBackups().isEmpty());
+
+        fileDialog()->setNextFileName(opened);
+        child<QToolButton>("saveButton")->click();
+        QCOMPARE(BackupService::getBackups().size(), 1);
+        BackupService::clearAllBackups();
+    }
+
+    void aBackupThatCouldNotBeMadeIsMentioned() {
+        const QString opened = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        openThroughDialog(opened);
+        Access::setRecipes(screen(), refs(1), true);
+        // A file where the backup folder should be: no backup can be made.
+        const QString blocker = env_.path(QStringLiteral(".hobwright"));
+        QDir(blocker).removeRecursively();
+        writeFile(blocker, "not a folder");
+
+        fileDialog()->setNextFileName(opened);
+        child<QToolButton>("saveButton")->click();
+        QFile::remove(blocker);
+
+        auto* dialog = qobject_cast<SaveSuccessDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* problem = dialog->findChild<QLabel*>("backupProblem");
+        QVERIFY(problem && problem->isVisible());
+        QVERIFY2(problem->text().startsWith(QStringLiteral("No backup was made: Cannot create")),
+                 qPrintable(problem->text()));
+        QVERIFY(!badgeShown());
+    }
+
+    void namesTheFileCannotHoldAreNamedBeforeSaving_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("go back") << "Go Back" << false;
+        QTest::newRow("save without them") << "Save Without Them" << true;
+    }
+
+    void namesTheFileCannotHoldAreNamedBeforeSaving() {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        RecipeRefs recipes = refs(1);
+        recipes.push_back(std::make_shared<Recipe>(makeRecipe(QString(), 200)));
+        recipes.push_back(std::make_shared<Recipe>(makeRecipe(QStringLiteral("Борщ"), 200)));
+        Access::setRecipes(screen(), recipes, true);
+        const QString target = env_.path(QStringLiteral("names.FA1"));
+        QFile::remove(target);
+        fileDialog()->setNextFileName(target);
+        QString shown;
+        onNextModal([answer, &shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            shown = box->text() + '\n' + box->informativeText();
+            findButton(modal, answer)->click();
+        });
+        child<QToolButton>("saveButton")->click();
+
+        QVERIFY2(shown.startsWith(QStringLiteral("2 recipes have names")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("\u201C\u201D: A recipe without a name")));
+        QVERIFY(shown.contains(QStringLiteral("\u201CБорщ\u201D: The cooktop cannot store")));
+        QCOMPARE(QFile::exists(target), saved);
+        if (saved) {
+            const RecipeList written = FileService::loadFile(target);
+            QCOMPARE(written.size(), size_t(1));
+            QCOMPARE(written.front().name(), QStringLiteral("R0"));
+            QCOMPARE(Access::recipes(screen()).size(), size_t(3));
+        }
+        QCOMPARE(badgeShown(), !saved);
+    }
+
+    void markupInNamesAndFileNamesIsShownAsTyped() {
+        const QString markup = QStringLiteral("<img width=9999 src=x>");
+        const QString path =
+            writeDeviceFile(markup + QStringLiteral(".FA1"), {makeRecipe(markup, 200)});
+        const QSize before = screen().size();
+        openThroughDialog(path);
+        QTest::qWait(0);
+
+        QCOMPARE(screen().size(), before);
+        QCOMPARE(headerFileName(), markup + QStringLiteral(".FA1"));
+        int shown = 0;
+        for (QLabel* label : screen().findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains(markup)) {
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                ++shown;
+            }
+        }
+        QVERIFY(shown >= 2); // the header's file name and the detail's title
+        QVERIFY(!Qt::mightBeRichText(child<QLabel>("fileNameLabel")->toolTip()) ||
+                child<QLabel>("fileNameLabel")->toolTip().contains(QStringLiteral("&lt;img")));
+        QAction* entry = recentEntry(path);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), markup + QStringLiteral(".FA1"));
     }
 
     void cancellingTheSaveDialogChangesNothing() {

@@ -223,6 +223,55 @@ private slots:
         QCOMPARE(BackupService::getBackups().size(), 10);
     }
 
+    void retentionNeverRemovesTheCopyJustMade() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        for (int i = 0; i < 10; ++i) {
+            backup(path);
+        }
+        clockUs_ -= 365 * 24 * 3600 * secondUs; // the clock was set back a year
+        const QString made = backup(path);
+        QVERIFY(QFileInfo::exists(made));
+        QCOMPARE(BackupService::getBackups().size(), 10);
+        QCOMPARE(BackupService::getBackups().constLast().path, made);
+    }
+
+    void aSaveKeepsOrDiscardsItsBackup() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        QStringList earlier;
+        for (int i = 0; i < 10; ++i) {
+            earlier << backup(path);
+        }
+        // Failed saves discard their copies: the ten earlier versions stay however often it fails.
+        for (int i = 0; i < 12; ++i) {
+            BackupService::discardBackup(BackupService::makeBackup(path));
+        }
+        QCOMPARE(BackupService::getBackups().size(), 10);
+        QCOMPARE(QDir(backupFolder()).entryList(QDir::Files).size(), 20);
+        QVERIFY(QFileInfo::exists(earlier[0]));
+
+        // A successful save prunes only afterwards.
+        const QString made = BackupService::makeBackup(path);
+        QCOMPARE(BackupService::getBackups().size(), 11);
+        BackupService::pruneBackups(path, made);
+        QCOMPARE(BackupService::getBackups().size(), 10);
+        QVERIFY(!QFileInfo::exists(earlier[0]));
+        QCOMPARE(BackupService::getBackups().constFirst().path, made);
+    }
+
+    void aBackupThatCannotBeMadeSaysWhy() {
+        QVERIFY_THROWS_EXCEPTION(FileSystemError,
+                                 BackupService::makeBackup(sources_->filePath("gone.FA1")));
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        writeFile(home_->filePath(QStringLiteral(".hobwright")), "a file, not a folder");
+        try {
+            BackupService::makeBackup(path);
+            QFAIL("a backup into a blocked folder succeeded");
+        } catch (const FileSystemError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("backup folder")),
+                     qPrintable(error.message()));
+        }
+    }
+
     void retentionGroupsByExactFileNameIgnoringCase() {
         const QString old = source(QStringLiteral("HWD310_old.FA1"));
         const QString current = source(QStringLiteral("usb/HWD310.FA1"));

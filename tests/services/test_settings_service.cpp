@@ -180,6 +180,17 @@ private slots:
         QCOMPARE(service.getRecentFiles(), (QStringList{"/a.FA1", "/b.FA1"}));
     }
 
+    void aHugeStoredListReadsAsItsFirstFive() {
+        QStringList stored;
+        for (int i = 0; i < 10000; ++i) {
+            stored << QStringLiteral("\"/f%1.FA1\"").arg(i);
+        }
+        SettingsService service = serviceWith(
+            {{QStringLiteral("recent_files"), QLatin1Char('[') + stored.join(',') + ']'}});
+        QCOMPARE(service.getRecentFiles(),
+                 (QStringList{"/f0.FA1", "/f1.FA1", "/f2.FA1", "/f3.FA1", "/f4.FA1"}));
+    }
+
     void windowBoundsRoundTrip() {
         SettingsService(openStore()).saveWindowBounds(QRectF(12.5, 40, 1100, 800));
         const auto bounds = SettingsService(openStore()).getWindowBounds();

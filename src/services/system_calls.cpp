@@ -1,0 +1,36 @@
+#include "services/system_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace hobwright {
+
+namespace {
+
+int openFile(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+int syncFileData(int fd) {
+#if defined(__APPLE__)
+    // fsync on macOS leaves the data in the drive's cache; F_FULLFSYNC asks the drive to store it.
+    return ::fcntl(fd, F_FULLFSYNC) == -1 ? ::fsync(fd) : 0;
+#else
+    return ::fdatasync(fd);
+#endif
+}
+
+} // namespace
+
+SystemCalls SystemCalls::system() {
+    return SystemCalls{openFile, ::write, ::read, syncFileData, ::close, std::rename, ::unlink};
+}
+
+SystemCalls& SystemCalls::current() {
+    static SystemCalls calls = system();
+    return calls;
+}
+
+} // namespace hobwright

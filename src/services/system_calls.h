@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace hobwright {
+
+// The few system calls a save goes through, reachable as one table so that tests can make any of
+// them fail the way a failing drive does (EIO from fdatasync, a close that reports a lost write).
+// The application never changes the table.
+struct SystemCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* buffer, size_t count);
+    ssize_t (*read)(int fd, void* buffer, size_t count);
+    // Flushes a file's data to the drive (fdatasync; fsync where there is none).
+    int (*syncData)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
+
+    // The calls in use; tests replace entries and put back `system()` afterwards.
+    static SystemCalls& current();
+    static SystemCalls system();
+};
+
+} // namespace hobwright

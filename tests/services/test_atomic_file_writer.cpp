@@ -1,0 +1,157 @@
+#include "services/atomic_file_writer.h"
+#include "services/system_calls.h"
+#include "utils/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <map>
+#include <string>
+
+using namespace hobwright;
+
+namespace {
+
+// One injected fault: the n-th call of one system call fails with `error`, as a failing USB
+// drive makes it fail. A read that "fails" hands back altered bytes instead.
+struct Fault {
+    std::string call;
+    int occurrence = 0;
+    int error = 0;
+};
+
+Fault fault;
+std::map<std::string, int> callCounts;
+
+bool failsNow(const std::string& call) {
+    if (++callCounts[call] != fault.occurrence || call != fault.call) {
+        return false;
+    }
+    errno = fault.error;
+    return true;
+}
+
+SystemCalls faultyCalls() {
+    SystemCalls calls = SystemCalls::system();
+    calls.open = [](const char* path, int flags, mode_t mode) {
+        return failsNow("open") ? -1 : SystemCalls::system().open(path, flags, mode);
+    };
+    calls.write = [](int fd, const void* buffer, size_t count) -> ssize_t {
+        return failsNow("write") ? -1 : SystemCalls::system().write(fd, buffer, count);
+    };
+    calls.read = [](int fd, void* buffer, size_t count) -> ssize_t {
+        const ssize_t got = SystemCalls::system().read(fd, buffer, count);
+        if (got > 0 && failsNow("read")) {
+            static_cast<char*>(buffer)[0] ^= 0x55;
+        }
+        return got;
+    };
+    calls.syncData = [](int fd) {
+        return failsNow("syncData") ? -1 : SystemCalls::system().syncData(fd);
+    };
+    calls.close = [](int fd) {
+        const int result = SystemCalls::system().close(fd);
+        return failsNow("close") ? -1 : result;
+    };
+    calls.rename = [](const char* from, const char* to) {
+        return failsNow("rename") ? -1 : SystemCalls::system().rename(from, to);
+    };
+    return calls;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestAtomicFileWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        target_ = dir_.filePath(QStringLiteral("HWD310.FA1"));
+        AtomicFileWriter::write(target_, oldBytes);
+        callCounts.clear();
+        SystemCalls::current() = faultyCalls();
+    }
+
+    void cleanup() {
+        SystemCalls::current() = SystemCalls::system();
+        fault = Fault{};
+        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(dir_.filePath(name));
+        }
+    }
+
+    void everyFailingStepIsAFailure_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("oldFileKept");
+        const QString io = qt_error_string(EIO);
+        QTest::newRow("creating the temporary file")
+            << "open" << 1 << EACCES << qt_error_string(EACCES) << true;
+        QTest::newRow("writing") << "write" << 1 << ENOSPC << qt_error_string(ENOSPC) << true;
+        QTest::newRow("flushing to the drive") << "syncData" << 1 << EIO << io << true;
+        QTest::newRow("closing") << "close" << 1 << EIO << io << true;
+        QTest::newRow("opening to read back") << "open" << 2 << EIO << io << true;
+        QTest::newRow("reading back other bytes")
+            << "read" << 1 << 0 << QStringLiteral("the drive gave back other bytes") << true;
+        QTest::newRow("renaming over the old file") << "rename" << 1 << EIO << io << true;
+        QTest::newRow("flushing the folder after the rename")
+            << "syncData" << 2 << EIO << io << false;
+    }
+
+    void everyFailingStepIsAFailure() {
+        QFETCH(QString, call);
+        QFETCH(int, occurrence);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QFETCH(bool, oldFileKept);
+        fault = Fault{call.toStdString(), occurrence, error};
+
+        QString message;
+        try {
+            AtomicFileWriter::write(target_, newBytes);
+        } catch (const FileSystemError& failure) {
+            message = failure.message();
+        }
+
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot write ") + target_),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(readAll(target_), oldFileKept ? oldBytes : newBytes);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    void writesANameAsLongAsTheSystemAllows() {
+        const QString longest = dir_.filePath(QString(251, QLatin1Char('n')) + ".FA1");
+        AtomicFileWriter::write(longest, newBytes);
+        QCOMPARE(readAll(longest), newBytes);
+    }
+
+    void replacesTheFileALinkPointsTo() {
+        const QString link = dir_.filePath(QStringLiteral("link.FA1"));
+        QVERIFY(QFile::link(target_, link));
+        AtomicFileWriter::write(link, newBytes);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(target_), newBytes);
+    }
+
+private:
+    const QByteArray oldBytes = QByteArray(8192, 'o');
+    const QByteArray newBytes = QByteArray(8192, 'n');
+    QTemporaryDir dir_;
+    QString target_;
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFileWriter)
+#include "test_atomic_file_writer.moc"
