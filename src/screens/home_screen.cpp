@@ -26,7 +26,7 @@ namespace {
 constexpr int listPaneWidth = 350;
 } // namespace
 
-HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
+HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(this)) {
     setObjectName(QStringLiteral("homeScreen"));
     setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
     setAttribute(Qt::WA_StyledBackground);
@@ -48,9 +48,15 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent) {
 
     _snackBar = new SnackBar(this);
     _buildShortcuts();
-    _temperatureUnit = settingsService().getTemperatureUnit();
+    _book->setUnit(settingsService().getTemperatureUnit());
+    _connectBook();
     _checkOnboarding();
     refresh();
+}
+
+// Every change of the book brings the views up to date once it is complete.
+void HomeScreen::_connectBook() {
+    connect(_book, &RecipeBook::changed, this, &HomeScreen::refresh);
 }
 
 HomeScreen::~HomeScreen() = default;
@@ -132,10 +138,7 @@ void HomeScreen::_buildRecipeList() {
             });
     connect(_recipeListPanel, &RecipeListPanel::clearRequested, this, &HomeScreen::_clearFilters);
     connect(_recipeListPanel, &RecipeListPanel::recipeSelected, this,
-            [this](const RecipeRef& recipe) {
-                _selectedRecipe = recipe;
-                refresh();
-            });
+            [this](const RecipeRef& recipe) { _book->select(recipe); });
     connect(_recipeListPanel, &RecipeListPanel::reorderRequested, this,
             &HomeScreen::_reorderRecipe);
 }
@@ -154,32 +157,22 @@ void HomeScreen::_buildRecipeDetail() {
     auto* pane = static_cast<QStackedWidget*>(_detailPane);
     _recipeDetail = new RecipeDetail(Recipe(), pane);
     // The buttons act on the recipe that is selected at the moment of the click.
-    connect(_recipeDetail, &RecipeDetail::editRequested, this, [this] {
-        if (_selectedRecipe) {
-            _editRecipe(_selectedRecipe);
-        }
-    });
-    connect(_recipeDetail, &RecipeDetail::copyRequested, this, [this] {
-        if (_selectedRecipe) {
-            _copyRecipe(_selectedRecipe);
-        }
-    });
-    connect(_recipeDetail, &RecipeDetail::deleteRequested, this, [this] {
-        if (_selectedRecipe) {
-            _deleteRecipe(_selectedRecipe);
-        }
-    });
+    connect(_recipeDetail, &RecipeDetail::editRequested, this,
+            [this] { _editRecipe(_book->selected()); });
+    connect(_recipeDetail, &RecipeDetail::copyRequested, this,
+            [this] { _copyRecipe(_book->selected()); });
+    connect(_recipeDetail, &RecipeDetail::deleteRequested, this,
+            [this] { _deleteRecipe(_book->selected()); });
     pane->addWidget(_recipeDetail);
 }
 
 RecipeRefs HomeScreen::_filteredRecipes() const {
-    return RecipeListFilter::filteredRecipes(_recipes, _searchQuery, _selectedCategory, _sortMode);
+    return RecipeListFilter::filteredRecipes(_book->recipes(), _searchQuery, _selectedCategory,
+                                             _sortMode);
 }
 
 void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
-    RecipeListFilter::reorderRecipe(_recipes, oldIndex, newIndex);
-    _hasUnsavedChanges = true;
-    refresh();
+    _book->move(oldIndex, newIndex);
 }
 
 // The list's "Clear" button and Escape: back to the unfiltered view in custom order.
@@ -204,30 +197,30 @@ void HomeScreen::_refreshListPane() {
         _listPane->setCurrentWidget(_loadingPage ? _loadingPage : _buildLoadingPage());
         return;
     }
-    if (!_recipeListPanel && _recipes.empty()) {
+    if (!_recipeListPanel && _book->isEmpty()) {
         _listPane->setCurrentWidget(_invitationPage);
         return;
     }
     if (!_recipeListPanel) {
         _buildRecipeList();
     }
-    _listPane->setCurrentWidget(_recipes.empty() ? _invitationPage
+    _listPane->setCurrentWidget(_book->isEmpty() ? _invitationPage
                                                  : static_cast<QWidget*>(_recipeListPanel));
-    _recipeListPanel->setState(RecipeListPanel::State{.recipes = _recipes,
-                                                      .selectedRecipe = _selectedRecipe,
+    _recipeListPanel->setState(RecipeListPanel::State{.recipes = _book->recipes(),
+                                                      .selectedRecipe = _book->selected(),
                                                       .searchQuery = _searchQuery,
                                                       .selectedCategory = _selectedCategory,
                                                       .sortMode = _sortMode,
-                                                      .unit = _temperatureUnit});
+                                                      .unit = _book->unit()});
 }
 
 void HomeScreen::_refreshDetailPane() {
     auto* pane = static_cast<QStackedWidget*>(_detailPane);
-    if (_selectedRecipe) {
+    if (const RecipeRef& selected = _book->selected()) {
         if (!_recipeDetail) {
             _buildRecipeDetail();
         }
-        _recipeDetail->setRecipe(*_selectedRecipe);
+        _recipeDetail->setRecipe(*selected, _book->unit());
         pane->setCurrentWidget(_recipeDetail);
     } else {
         pane->setCurrentWidget(_emptyRecipeDetail);
@@ -256,11 +249,12 @@ void HomeScreen::showEvent(QShowEvent* event) {
 }
 
 void HomeScreen::_toggleTemperatureUnit() {
-    _temperatureUnit = _temperatureUnit == TemperatureUnit::fahrenheit
-                           ? TemperatureUnit::celsius
-                           : TemperatureUnit::fahrenheit;
-    refresh();
-    settingsService().setTemperatureUnit(_temperatureUnit);
+    const TemperatureUnit unit = _book->unit() == TemperatureUnit::fahrenheit
+                                     ? TemperatureUnit::celsius
+                                     : TemperatureUnit::fahrenheit;
+    // Stored first: dialogs opened later read the unit from the store.
+    settingsService().setTemperatureUnit(unit);
+    _book->setUnit(unit);
 }
 
 void HomeScreen::_checkOnboarding() {
@@ -281,7 +275,7 @@ void HomeScreen::_showSnackBar(const QString& message, int durationMs) {
 }
 
 void HomeScreen::closeEvent(QCloseEvent* event) {
-    if (_hasUnsavedChanges && !_confirmDiscardOnClose()) {
+    if (_book->hasUnsavedChanges() && !_confirmDiscardOnClose()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/recipe_book.h"
 #include "services/settings_service.h"
 
 #include <QString>
@@ -31,6 +32,11 @@ public:
     explicit HomeScreen(QWidget* parent = nullptr);
     ~HomeScreen() override;
 
+    // The recipes on screen with their selection, file and unit; the screen shows it and sends
+    // the user's commands to it.
+    RecipeBook& book() { return *_book; }
+    const RecipeBook& book() const { return *_book; }
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,9 +45,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    friend class HomeScreenTestAccess;
-    friend class RecipeCommandsTestAccess;
-
     // Layout
     QWidget* _buildHeader();
     QToolButton* _buildOpenButton();
@@ -52,7 +55,8 @@ private:
     void _buildRecipeDetail();
     QWidget* _buildDivider(bool vertical);
 
-    // Bringing the views up to date from the fields
+    // Bringing the views up to date from the book and the list's filters
+    void _connectBook();
     void refresh();
     void _refreshHeader();
     void _refreshOpenMenu();
@@ -104,13 +108,9 @@ private:
     void _exportToCSV();
     void _showBackupHistory();
 
-    // State
-    RecipeRefs _recipes;
-    RecipeRef _selectedRecipe;
-    std::optional<QString> _currentFilePath;
-    bool _hasUnsavedChanges = false;
+    // State: the book holds the recipes; the screen keeps only how they are shown
+    RecipeBook* _book = nullptr;
     bool _isLoading = false;
-    TemperatureUnit _temperatureUnit = TemperatureUnit::fahrenheit;
     QString _searchQuery;
     QString _selectedCategory = QStringLiteral("All");
     QString _sortMode = QStringLiteral("custom");

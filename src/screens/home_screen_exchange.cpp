@@ -3,7 +3,6 @@
 
 #include "platform/file_dialog.h"
 #include "services/export_service.h"
-#include "services/file_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
 #include "widgets/backup_history_dialog.h"
@@ -56,15 +55,6 @@ QString failureText(const std::exception& failure) {
         return error->message();
     }
     return QString::fromUtf8(failure.what());
-}
-
-RecipeRefs toRefs(const RecipeList& recipes) {
-    RecipeRefs refs;
-    refs.reserve(recipes.size());
-    for (const Recipe& recipe : recipes) {
-        refs.push_back(std::make_shared<Recipe>(recipe));
-    }
-    return refs;
 }
 
 RecipeList toList(const RecipeRefs& refs) {
@@ -201,29 +191,21 @@ void HomeScreen::_showImportDialog(const RecipeList& recipes) {
     if (choice == ImportChoiceDialog::Choice::cancel) {
         return;
     }
-    RecipeRefs imported = toRefs(recipes);
-    _selectedRecipe = imported.front();
-    QString message;
-    if (choice == ImportChoiceDialog::Choice::addToExisting) {
-        _recipes.insert(_recipes.end(), imported.begin(), imported.end());
-        message = QStringLiteral("Added %1 recipes").arg(count);
-    } else {
-        _recipes = std::move(imported);
-        message = QStringLiteral("Replaced with %1 recipes").arg(count);
-    }
-    _hasUnsavedChanges = true;
-    refresh();
-    _showSnackBar(message);
+    const bool adding = choice == ImportChoiceDialog::Choice::addToExisting;
+    _book->importRecipes(recipes, adding ? RecipeBook::ImportMode::addToExisting
+                                         : RecipeBook::ImportMode::replaceAll);
+    _showSnackBar(adding ? QStringLiteral("Added %1 recipes").arg(count)
+                         : QStringLiteral("Replaced with %1 recipes").arg(count));
 }
 
 void HomeScreen::_exportToJSON() {
-    if (const auto message = exportRecipes(this, _recipes, jsonFormat)) {
+    if (const auto message = exportRecipes(this, _book->recipes(), jsonFormat)) {
         _showSnackBar(*message);
     }
 }
 
 void HomeScreen::_exportToCSV() {
-    if (const auto message = exportRecipes(this, _recipes, csvFormat)) {
+    if (const auto message = exportRecipes(this, _book->recipes(), csvFormat)) {
         _showSnackBar(*message);
     }
 }
@@ -235,19 +217,14 @@ void HomeScreen::_showBackupHistory() {
     }
     _isLoading = true;
     refresh();
-    RecipeList loaded;
     try {
-        loaded = FileService::loadFile(*path);
+        _book->restore(*path);
     } catch (const std::exception& failure) {
         _isLoading = false;
         refresh();
         _showSnackBar(QStringLiteral("Error loading backup: ") + failureText(failure));
         return;
     }
-    _recipes = toRefs(loaded);
-    _currentFilePath.reset();
-    _selectedRecipe = _recipes.empty() ? nullptr : _recipes.front();
-    _hasUnsavedChanges = true;
     _isLoading = false;
     refresh();
     _showSnackBar(QStringLiteral("Backup restored. Save to keep changes."));

@@ -2,7 +2,6 @@
 #include "screens/home_screen.h"
 
 #include "platform/file_dialog.h"
-#include "services/backup_service.h"
 #include "services/file_service.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
@@ -53,17 +52,8 @@ void HomeScreen::_loadFile(const QString& path) {
     _isLoading = true;
     refresh();
     try {
-        RecipeList loaded = FileService::loadFile(path);
+        _book->load(path);
         settingsService().addRecentFile(path);
-        RecipeRefs recipes;
-        recipes.reserve(loaded.size());
-        for (Recipe& recipe : loaded) {
-            recipes.push_back(std::make_shared<Recipe>(std::move(recipe)));
-        }
-        _recipes = std::move(recipes);
-        _currentFilePath = path;
-        _selectedRecipe = _recipes.empty() ? nullptr : _recipes.front();
-        _hasUnsavedChanges = false;
         _isLoading = false;
         refresh();
     } catch (const std::exception& failure) {
@@ -73,50 +63,33 @@ void HomeScreen::_loadFile(const QString& path) {
     }
 }
 
-// Backs up the file that was opened, then writes the list to the chosen path. False when nothing
-// was written: cancelled, refused, or failed. The backup of a failed save is discarded again, and
-// old backups are pruned only once the new file is safely written.
+// Writes the list to the chosen path; the book backs up the file that was opened first. False
+// when nothing was written: cancelled, refused, or failed.
 bool HomeScreen::_saveFileAs(bool confirm) {
-    if (_recipes.empty()) {
+    if (_book->isEmpty()) {
         return false;
     }
     const std::optional<RecipeList> recipes = _recipesToWrite();
     if (!recipes) {
         return false;
     }
-    const QString proposed = _currentFilePath ? _currentFilePath->section(QLatin1Char('/'), -1)
-                                              : QStringLiteral("Recipes.FA1");
+    const std::optional<QString>& current = _book->filePath();
+    const QString proposed =
+        current ? current->section(QLatin1Char('/'), -1) : QStringLiteral("Recipes.FA1");
     const QString path = fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"),
                                                        proposed, saveFilter);
     if (path.isEmpty()) {
         return false;
     }
-    std::optional<QString> backup;
-    QString backupProblem;
-    if (_currentFilePath) {
-        try {
-            backup = BackupService::makeBackup(*_currentFilePath);
-        } catch (const std::exception& failure) {
-            backupProblem = failureText(failure);
-        }
-    }
+    RecipeBook::SaveOutcome outcome;
     try {
-        FileService::saveFile(path, *recipes);
+        outcome = _book->save(path, *recipes);
     } catch (const std::exception& failure) {
-        if (backup) {
-            BackupService::discardBackup(*backup);
-        }
         _showSnackBar(QStringLiteral("Error saving file: ") + failureText(failure));
         return false;
     }
-    if (backup) {
-        BackupService::pruneBackups(*_currentFilePath, *backup);
-    }
-    _currentFilePath = path;
-    _hasUnsavedChanges = false;
-    refresh();
     if (confirm) {
-        _showSaveSuccessDialog(backupProblem);
+        _showSaveSuccessDialog(outcome.backupProblem);
     }
     return true;
 }
@@ -126,9 +99,9 @@ bool HomeScreen::_saveFileAs(bool confirm) {
 // back.
 std::optional<RecipeList> HomeScreen::_recipesToWrite() {
     RecipeList recipes;
-    recipes.reserve(_recipes.size());
+    recipes.reserve(_book->recipes().size());
     QStringList problems;
-    for (const RecipeRef& recipe : _recipes) {
+    for (const RecipeRef& recipe : _book->recipes()) {
         if (const auto problem = recipe_name_rules::deviceFileProblem(recipe->name())) {
             problems << QStringLiteral("\u201C%1\u201D: %2").arg(recipe->name(), *problem);
         } else {

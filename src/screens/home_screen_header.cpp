@@ -145,16 +145,16 @@ QToolButton* HomeScreen::_buildOpenButton() {
 }
 
 void HomeScreen::_refreshHeader() {
-    const QString fileName =
-        _currentFilePath ? lastPathPart(*_currentFilePath) : QStringLiteral("No file loaded");
+    const std::optional<QString>& path = _book->filePath();
+    const QString fileName = path ? lastPathPart(*path) : QStringLiteral("No file loaded");
     // A long name is shortened so that it never widens the window.
     _fileNameLabel->setText(
         _fileNameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, maxFileNameWidth));
-    _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(_currentFilePath.value_or(QString())));
-    _unsavedBadge->setVisible(_hasUnsavedChanges);
-    _saveButton->setEnabled(!_recipes.empty());
-    _unitButton->setText(_temperatureUnit == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
-                                                                         : QStringLiteral("°C"));
+    _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(path.value_or(QString())));
+    _unsavedBadge->setVisible(_book->hasUnsavedChanges());
+    _saveButton->setEnabled(!_book->isEmpty());
+    _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
+                                                                      : QStringLiteral("°C"));
     _refreshOpenMenu();
 }
 

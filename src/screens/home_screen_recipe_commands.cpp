@@ -55,42 +55,27 @@ QWidget* HomeScreen::_buildWizardButton() {
 }
 
 void HomeScreen::_addRecipe() {
-    std::optional<Recipe> added = AddRecipeDialog::showModal(_recipes, this);
-    if (!added) {
-        return;
+    std::optional<Recipe> added = AddRecipeDialog::showModal(_book->recipes(), this);
+    if (added) {
+        _book->add(std::move(*added));
     }
-    _recipes.push_back(std::make_shared<Recipe>(std::move(*added)));
-    _selectedRecipe = _recipes.back();
-    _hasUnsavedChanges = true;
-    refresh();
 }
 
 void HomeScreen::_openRecipeWizard() {
     std::optional<Recipe> created = RecipeWizardDialog::showModal(this);
-    if (!created) {
-        return;
+    if (created) {
+        _book->add(std::move(*created));
     }
-    _recipes.push_back(std::make_shared<Recipe>(std::move(*created)));
-    _selectedRecipe = _recipes.back();
-    _hasUnsavedChanges = true;
-    refresh();
 }
 
 void HomeScreen::_editRecipe(const RecipeRef& recipe) {
     if (!recipe) {
         return;
     }
-    std::optional<Recipe> edited = EditRecipeDialog::edit(this, *recipe, _recipes);
-    if (!edited) {
-        return;
+    std::optional<Recipe> edited = EditRecipeDialog::edit(this, *recipe, _book->recipes());
+    if (edited) {
+        _book->replace(recipe, std::move(*edited));
     }
-    const qsizetype position = positionOf(_recipes, recipe);
-    if (position >= 0) {
-        _recipes[static_cast<std::size_t>(position)] = std::make_shared<Recipe>(std::move(*edited));
-        _selectedRecipe = _recipes[static_cast<std::size_t>(position)];
-    }
-    _hasUnsavedChanges = true;
-    refresh();
 }
 
 void HomeScreen::_copyRecipe(const RecipeRef& recipe) {
@@ -101,57 +86,45 @@ void HomeScreen::_copyRecipe(const RecipeRef& recipe) {
     if (!name || name->isEmpty()) {
         return;
     }
-    _recipes.push_back(std::make_shared<Recipe>(recipe->copyWith(*name)));
-    _selectedRecipe = _recipes.back();
-    _hasUnsavedChanges = true;
-    refresh();
+    _book->add(recipe->copyWith(*name));
 }
 
 void HomeScreen::_deleteRecipe(const RecipeRef& recipe) {
     if (!recipe || !DeleteRecipeConfirmation::confirm(this, recipe->name())) {
         return;
     }
-    std::erase(_recipes, recipe);
-    if (_selectedRecipe == recipe) {
-        _selectedRecipe = _recipes.empty() ? nullptr : _recipes.front();
-    }
-    _hasUnsavedChanges = true;
-    refresh();
+    _book->remove(recipe);
 }
 
 // Neither direction wraps around. A selection hidden by the filter steps forward to the first
 // recipe in view and never backward.
 void HomeScreen::_selectNextRecipe() {
     const RecipeRefs shown = _filteredRecipes();
-    if (_recipes.empty() || shown.empty()) {
+    if (shown.empty()) {
         return;
     }
-    if (!_selectedRecipe) {
-        _selectedRecipe = shown.front();
-        refresh();
+    if (!_book->selected()) {
+        _book->select(shown.front());
         return;
     }
-    const qsizetype position = positionOf(shown, _selectedRecipe);
+    const qsizetype position = positionOf(shown, _book->selected());
     if (position < static_cast<qsizetype>(shown.size()) - 1) {
-        _selectedRecipe = shown[static_cast<std::size_t>(position + 1)];
-        refresh();
+        _book->select(shown[static_cast<std::size_t>(position + 1)]);
     }
 }
 
 void HomeScreen::_selectPreviousRecipe() {
     const RecipeRefs shown = _filteredRecipes();
-    if (_recipes.empty() || shown.empty()) {
+    if (shown.empty()) {
         return;
     }
-    if (!_selectedRecipe) {
-        _selectedRecipe = shown.back();
-        refresh();
+    if (!_book->selected()) {
+        _book->select(shown.back());
         return;
     }
-    const qsizetype position = positionOf(shown, _selectedRecipe);
+    const qsizetype position = positionOf(shown, _book->selected());
     if (position > 0) {
-        _selectedRecipe = shown[static_cast<std::size_t>(position - 1)];
-        refresh();
+        _book->select(shown[static_cast<std::size_t>(position - 1)]);
     }
 }
 

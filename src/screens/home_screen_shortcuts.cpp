@@ -50,9 +50,9 @@ void HomeScreen::_buildShortcuts() {
     };
     const auto withSelection = [this](void (HomeScreen::*command)(const RecipeRef&)) {
         return [this, command] {
-            if (_selectedRecipe) {
+            if (_book->selected()) {
                 // A copy: the command may replace the selection while it runs.
-                const RecipeRef recipe = _selectedRecipe;
+                const RecipeRef recipe = _book->selected();
                 (this->*command)(recipe);
             }
         };
@@ -60,7 +60,7 @@ void HomeScreen::_buildShortcuts() {
 
     bind(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { _openFile(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (!_recipes.empty()) {
+        if (!_book->isEmpty()) {
             _saveFileAs();
         }
     });

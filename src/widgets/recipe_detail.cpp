@@ -134,7 +134,8 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
     setRecipe(recipe);
 }
 
-void RecipeDetail::setRecipe(const Recipe& recipe) {
+void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
+    unit_ = unit;
     delete content_;
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
@@ -166,7 +167,9 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    layout->addWidget(new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row));
+    auto* dial = new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row);
+    dial->setUnit(unit_);
+    layout->addWidget(dial);
     if (recipe.hasTimer()) {
         layout->addSpacing(32);
         layout->addWidget(new TimerDisplay(recipe.timer(), recipe.controlInfo().timerStart, row));

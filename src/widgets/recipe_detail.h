@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/settings_service.h"
 
 #include <QWidget>
 
@@ -18,8 +19,9 @@ class RecipeDetail : public QWidget {
 public:
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
 
-    // Rebuilds the pane for `recipe`; the raw data section stays open or closed as it was.
-    void setRecipe(const Recipe& recipe);
+    // Rebuilds the pane for `recipe`, with temperatures in `unit`; the raw data section stays
+    // open or closed as it was.
+    void setRecipe(const Recipe& recipe, TemperatureUnit unit = TemperatureUnit::fahrenheit);
 
 signals:
     void editRequested();
@@ -35,6 +37,7 @@ private:
 
     QWidget* content_ = nullptr;
     bool rawDataOpen_ = false;
+    TemperatureUnit unit_ = TemperatureUnit::fahrenheit;
 };
 
 } // namespace hobwright

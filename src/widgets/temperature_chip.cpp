@@ -22,8 +22,15 @@ QColor withOpacity(QColor color, qreal opacity) {
 } // namespace
 
 TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWidget* parent)
-    : QWidget(parent), temperature_(temperature), recipeName_(recipeName) {
+    : QWidget(parent), temperature_(temperature), recipeName_(recipeName),
+      unit_(settingsService().getTemperatureUnit()) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TemperatureChip::setUnit(TemperatureUnit unit) {
+    unit_ = unit;
+    updateGeometry();
+    update();
 }
 
 void TemperatureChip::setTemperature(int temperature, const QString& recipeName) {
@@ -68,12 +75,12 @@ void TemperatureChip::paintChip(QPainter& painter, const QRectF& rect, int tempe
 }
 
 QSize TemperatureChip::sizeHint() const {
-    return chipSize(temperature_, settingsService().getTemperatureUnit());
+    return chipSize(temperature_, unit_);
 }
 
 void TemperatureChip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TemperatureUnit unit = settingsService().getTemperatureUnit();
+    const TemperatureUnit unit = unit_;
     const QSize size = chipSize(temperature_, unit);
     const QRectF chip(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
                       size);

@@ -7,8 +7,8 @@
 namespace hobwright {
 
 // A recipe's target temperature as a small tinted box, in the recipe's colour and the user's unit.
-// The widget reads the unit from the settings store each time it paints; the static helpers let
-// the recipe card delegate paint the very same chip without a widget.
+// A new chip starts in the unit the user chose last; the static helpers let the recipe card
+// delegate paint the very same chip without a widget.
 class TemperatureChip : public QWidget {
     Q_OBJECT
 
@@ -17,6 +17,7 @@ public:
 
     void setTemperature(int temperature, const QString& recipeName);
     int temperature() const { return temperature_; }
+    void setUnit(TemperatureUnit unit);
 
     // "212°F", or the Celsius value followed by "°C".
     static QString text(int temperature, TemperatureUnit unit);
@@ -34,6 +35,7 @@ protected:
 private:
     int temperature_;
     QString recipeName_;
+    TemperatureUnit unit_;
 };
 
 } // namespace hobwright

@@ -173,7 +173,7 @@ struct TemperatureDial::Layers {
 TemperatureDial::TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName,
                                  bool showTicks, QWidget* parent)
     : QWidget(parent), temperature_(temperature), size_(size), recipeName_(std::move(recipeName)),
-      showTicks_(showTicks) {
+      showTicks_(showTicks), unit_(settingsService().getTemperatureUnit()) {
     setFixedSize(qCeil(size), qCeil(size));
     _rebuild(true);
 }
@@ -191,13 +191,18 @@ void TemperatureDial::setShowTicks(bool showTicks) {
     _rebuild(false);
 }
 
+void TemperatureDial::setUnit(TemperatureUnit unit) {
+    unit_ = unit;
+    _rebuild(false);
+}
+
 void TemperatureDial::_rebuild(bool force) {
     auto next = std::make_unique<Layers>();
     const double angle = temperatureToAngle(temperature_);
     next->value.angle = angle;
     next->dot.angle = angle;
     next->dot.color = dialColor(temperature_, recipeName_);
-    next->number = centreNumber(temperature_, settingsService().getTemperatureUnit());
+    next->number = centreNumber(temperature_, unit_);
     next->showTicks = showTicks_;
     const bool changed = force || !layers_ || next->ticks.shouldRepaint(layers_->ticks) ||
                          next->track.shouldRepaint(layers_->track) ||
@@ -263,7 +268,7 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     layers_->track.paint(painter, size_);
     layers_->value.paint(painter, size_);
     layers_->dot.paint(painter, size_);
-    _paintCentreText(painter, layers_->dot.color, settingsService().getTemperatureUnit());
+    _paintCentreText(painter, layers_->dot.color, unit_);
     if (showsRangeLabels()) {
         _paintRangeLabels(painter);
     }

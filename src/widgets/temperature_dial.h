@@ -27,6 +27,9 @@ public:
     // Repaints only what the new values change.
     void setTemperature(int temperature, std::optional<QString> recipeName = std::nullopt);
     void setShowTicks(bool showTicks);
+    // The unit of the number in the middle; a new dial starts in the unit the user chose last.
+    void setUnit(TemperatureUnit unit);
+    TemperatureUnit unit() const { return unit_; }
 
     int temperature() const { return temperature_; }
     qreal dialSize() const { return size_; }
@@ -57,6 +60,7 @@ private:
     qreal size_;
     std::optional<QString> recipeName_;
     bool showTicks_;
+    TemperatureUnit unit_;
     std::unique_ptr<Layers> layers_;
 };
 

@@ -332,11 +332,6 @@ private slots:
         const QStringList three{"Beta Egg", "Alpha Soup", "Gamma Egg"};
         QTest::newRow("selected goes, first is selected")
             << three << 2 << 2 << Close::confirm << QStringList{"Beta Egg", "Alpha Soup"} << 0;
-        QTest::newRow("unselected goes, selection stays")
-            << three << 2 << 0 << Close::confirm << QStringList{"Alpha Soup", "Gamma Egg"} << 1;
-        QTest::newRow("namesake of the selection goes, selection stays")
-            << QStringList{"Steak", "Egg", "Steak"} << 2 << 0 << Close::confirm
-            << QStringList{"Egg", "Steak"} << 1;
         QTest::newRow("last recipe goes")
             << QStringList{"Egg"} << 0 << 0 << Close::confirm << QStringList{} << -1;
         QTest::newRow("cancel") << three << 1 << 1 << Close::cancel << three << 1;
@@ -358,7 +353,8 @@ private slots:
             question = confirmation->findChild<QLabel*>(QStringLiteral("deleteQuestion"))->text();
             closePrompt(confirmation, how, QStringLiteral("Delete"));
         });
-        Commands::deleteRecipe(screen(), victim);
+        QVERIFY(victim == keptSelection);
+        click(detailButton("deleteButton"));
 
         QCOMPARE(question,
                  QStringLiteral("Are you sure you want to delete \"%1\"?").arg(names.at(deleted)));

@@ -5,23 +5,23 @@
 
 namespace hobwright {
 
-// Reads and sets the home screen's state where no command of the screen itself does it yet.
+// Reads the home screen's state through its book and its views, and sets a list where no
+// command of the screen itself does it in one step.
 class HomeScreenTestAccess {
 public:
-    static const RecipeRefs& recipes(const HomeScreen& screen) { return screen._recipes; }
-    static RecipeRef selected(const HomeScreen& screen) { return screen._selectedRecipe; }
+    static const RecipeRefs& recipes(const HomeScreen& screen) { return screen.book().recipes(); }
+    static RecipeRef selected(const HomeScreen& screen) { return screen.book().selected(); }
     static std::optional<QString> filePath(const HomeScreen& screen) {
-        return screen._currentFilePath;
+        return screen.book().filePath();
     }
-    static bool unsaved(const HomeScreen& screen) { return screen._hasUnsavedChanges; }
-    static TemperatureUnit unit(const HomeScreen& screen) { return screen._temperatureUnit; }
-    static QString snackMessage(const HomeScreen& screen) { return screen._snackBar->message(); }
+    static bool unsaved(const HomeScreen& screen) { return screen.book().hasUnsavedChanges(); }
+    static TemperatureUnit unit(const HomeScreen& screen) { return screen.book().unit(); }
+    static QString snackMessage(const HomeScreen& screen) {
+        return screen.findChild<SnackBar*>()->message();
+    }
 
     static void setRecipes(HomeScreen& screen, RecipeRefs recipes, bool unsaved) {
-        screen._recipes = std::move(recipes);
-        screen._selectedRecipe = screen._recipes.empty() ? nullptr : screen._recipes.front();
-        screen._hasUnsavedChanges = unsaved;
-        screen.refresh();
+        screen.book().setRecipes(std::move(recipes), unsaved);
     }
 };
 

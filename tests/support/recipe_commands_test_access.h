@@ -2,24 +2,25 @@
 
 #include "screens/home_screen.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace hobwright {
 
-// Reaches the recipe commands where no control of the screen can: a selection that is empty
-// while recipes are listed, and deleting a recipe other than the selected one.
+// Reaches what no control of the screen sets in one step: a selection that is empty while
+// recipes are listed; and reads the list's filters as its controls show them.
 class RecipeCommandsTestAccess {
 public:
     static void select(HomeScreen& screen, RecipeRef recipe) {
-        screen._selectedRecipe = std::move(recipe);
-        screen.refresh();
+        screen.book().select(std::move(recipe));
     }
     // The search text, the category and the sort mode, in that order.
     static QStringList filters(const HomeScreen& screen) {
-        return {screen._searchQuery, screen._selectedCategory, screen._sortMode};
-    }
-    static void deleteRecipe(HomeScreen& screen, const RecipeRef& recipe) {
-        screen._deleteRecipe(recipe);
+        auto* search = screen.findChild<QLineEdit*>(QStringLiteral("searchField"));
+        auto* category = screen.findChild<QComboBox*>(QStringLiteral("categorySelector"));
+        auto* sort = screen.findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        return {search->text(), category->currentText(), sort->currentData().toString()};
     }
 };
 
