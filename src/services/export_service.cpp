@@ -2,14 +2,13 @@
 
 #include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
+#include "services/recipe_json_reader.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +20,7 @@ namespace hobwright {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = RecipeJsonReader::Json;
 
 constexpr std::int64_t secondsPerHour = 3600;
 constexpr std::int64_t secondsPerMinute = 60;
@@ -136,17 +135,6 @@ Json readTimerObject(const Json& recipe) {
     return *timer;
 }
 
-Json parseDocument(const QString& text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception& error) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        const QString reason =
-            QString::fromUtf8(error.what()).section(QLatin1Char(']'), 1).trimmed();
-        throw FormatError(QStringLiteral("Invalid JSON: %1").arg(reason));
-    }
-}
-
 const Json* recipesArray(const Json& document) {
     if (!document.is_object()) {
         throw FormatError(QStringLiteral("The JSON document must be an object"));
@@ -202,7 +190,7 @@ QString ExportService::toJSON(const RecipeList& recipes) {
 }
 
 RecipeList ExportService::fromJSON(const QString& text) {
-    const Json document = parseDocument(text);
+    const Json document = RecipeJsonReader::read(text.toStdString());
     const Json* recipes = recipesArray(document);
     RecipeList result;
     if (recipes == nullptr) {

@@ -51,6 +51,12 @@ Recipe singleJsonRecipe(const QString& members) {
     return recipes.size() == 1 ? recipes.front() : Recipe(QStringLiteral("(none)"));
 }
 
+// A value nested far deeper than any recursive reader could follow.
+QString deeplyNested(const QString& opening, QChar closing, const QString& innermost = QString()) {
+    constexpr int depth = 100000;
+    return opening.repeated(depth) + innermost + QString(depth, closing);
+}
+
 const QString header = QStringLiteral(
     "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer Start,Timer End\n");
 
@@ -275,6 +281,61 @@ private slots:
         const QString failure = jsonFailure(text);
         QVERIFY2(message.endsWith(' ') ? failure.startsWith(message) : failure == message,
                  qPrintable(failure));
+    }
+
+    void readsDeeplyNestedJsonWithoutCrashing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString arrays = deeplyNested(QStringLiteral("["), ']');
+        const QString objects = deeplyNested(QStringLiteral("{\"a\": "), '}', QStringLiteral("1"));
+        const auto document = [](const QString& members) {
+            return QStringLiteral("{%1}").arg(members);
+        };
+        const auto recipe = [&](const QString& members) {
+            return document(QStringLiteral("\"recipes\": [{%1}]").arg(members));
+        };
+        QTest::newRow("unknown top-level key")
+            << document("\"notes\": " + arrays + ", \"recipes\": [{\"name\": \"Deep\"}]") << "";
+        QTest::newRow("unknown recipe key")
+            << recipe("\"notes\": " + objects + ", \"name\": \"Deep\"") << "";
+        QTest::newRow("unknown timer key")
+            << recipe("\"name\": \"Deep\", \"timer\": {\"notes\": " + arrays + "}") << "";
+        QTest::newRow("name") << recipe("\"name\": " + arrays) << "\"name\" must be a string";
+        QTest::newRow("temperature")
+            << recipe("\"temperature\": " + objects) << "\"temperature\" must be an integer";
+        QTest::newRow("timer") << recipe("\"timer\": " + arrays) << "\"timer\" must be an object";
+        QTest::newRow("hours") << recipe("\"timer\": {\"hours\": " + arrays + "}")
+                               << "\"hours\" must be an integer";
+        QTest::newRow("recipe element")
+            << document("\"recipes\": [" + arrays + "]") << "Every recipe must be a JSON object";
+        QTest::newRow("recipes") << document("\"recipes\": " + objects)
+                                 << "\"recipes\" must be an array";
+        QTest::newRow("document") << arrays << "The JSON document must be an object";
+        QTest::newRow("never closed")
+            << document("\"notes\": " + arrays.left(arrays.size() / 2)) << "Invalid JSON: ";
+    }
+
+    void readsDeeplyNestedJsonWithoutCrashing() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        if (message.isEmpty()) {
+            const RecipeList recipes = ExportService::fromJSON(text);
+            QCOMPARE(recipes.size(), std::size_t(1));
+            QCOMPARE(recipes.front().name(), QStringLiteral("Deep"));
+            return;
+        }
+        const QString failure = jsonFailure(text);
+        QVERIFY2(message.endsWith(' ') ? failure.startsWith(message) : failure == message,
+                 qPrintable(failure.left(200)));
+    }
+
+    void keepsTheLastValueOfARepeatedKey() {
+        const RecipeList recipes = ExportService::fromJSON(QStringLiteral(
+            "{\"recipes\": [{\"name\": \"A\"}], \"recipes\": [{\"name\": \"B\", \"timer\": "
+            "{\"hours\": 1}, \"timer\": {\"minutes\": 2}, \"name\": \"C\"}]}"));
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes.front().name(), QStringLiteral("C"));
+        QCOMPARE(recipes.front().timer(), 2min);
     }
 
     void roundTripsJson() {
