@@ -93,6 +93,13 @@ const Json* presentValue(const Json& object, const char* key) {
     return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
+// Unlike QString::fromStdString, keeps a leading U+FEFF: inside a JSON string it is text like any
+// other.
+QString fromUtf8KeepingByteOrderMark(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 QString readString(const Json& object, const char* key, const QString& fallback) {
     const Json* value = presentValue(object, key);
     if (value == nullptr) {
@@ -101,7 +108,7 @@ QString readString(const Json& object, const char* key, const QString& fallback)
     if (!value->is_string()) {
         throw FormatError(QStringLiteral("\"%1\" must be a string").arg(QLatin1String(key)));
     }
-    return QString::fromStdString(value->get_ref<const std::string&>());
+    return fromUtf8KeepingByteOrderMark(value->get_ref<const std::string&>());
 }
 
 // Numbers with a fraction or an exponent, and integers too large for 64 bits (which the decoder

@@ -338,6 +338,31 @@ private slots:
         QCOMPARE(recipes.front().timer(), 2min);
     }
 
+    void keepsByteOrderMarkInsideStrings_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("escaped") << QStringLiteral("\\ufeff");
+        QTest::newRow("as it is") << QString(QChar(0xFEFF));
+    }
+
+    void keepsByteOrderMarkInsideStrings() {
+        QFETCH(QString, mark);
+        const Recipe recipe = singleJsonRecipe(
+            QStringLiteral("\"name\": \"%1Tea\", \"intensity\": \"%1Low\"").arg(mark));
+        QCOMPARE(recipe.name(), QChar(0xFEFF) + QStringLiteral("Tea"));
+        QCOMPARE(recipe.controlInfo().intensity, Intensity::high);
+        compareRecipes(ExportService::fromJSON(ExportService::toJSON({recipe})), {recipe});
+    }
+
+    void skipsByteOrderMarkBeforeTheDocument() {
+        const QString document = QStringLiteral("{\"recipes\": [{\"name\": \"Tea\"}]}");
+        const RecipeList recipes = ExportService::fromJSON(QChar(0xFEFF) + document);
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes.front().name(), QStringLiteral("Tea"));
+        const QString path = dir_.filePath(QStringLiteral("marked.json"));
+        QVERIFY(testing::writeFile(path, "\xEF\xBB\xBF" + document.toUtf8()));
+        QCOMPARE(ExportService::readFile(path), document);
+    }
+
     void roundTripsJson() {
         compareRecipes(ExportService::fromJSON(ExportService::toJSON(sampleRecipes())),
                        sampleRecipes());
