@@ -56,19 +56,14 @@ TimerParts splitTimer(std::chrono::seconds timer) {
             total % secondsPerMinute};
 }
 
-// hours·3600 + minutes·60 + seconds without wrapping: a sum beyond 64 bits is far more than 255
-// hours, and is refused as such.
+// hours·3600 + minutes·60 + seconds, added up exactly. A total beyond 64 bits is held at the
+// nearest 64-bit value, which the recipe refuses as longer than 255 hours or as negative.
 std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
-    std::int64_t fromHours = 0;
-    std::int64_t fromMinutes = 0;
-    std::int64_t total = 0;
-    if (__builtin_mul_overflow(hours, secondsPerHour, &fromHours) ||
-        __builtin_mul_overflow(minutes, secondsPerMinute, &fromMinutes) ||
-        __builtin_add_overflow(fromHours, fromMinutes, &total) ||
-        __builtin_add_overflow(total, seconds, &total)) {
-        throw std::range_error("Timer hours cannot exceed 255");
-    }
-    return std::chrono::seconds(total);
+    using Limits = std::numeric_limits<std::int64_t>;
+    const __int128 total = static_cast<__int128>(hours) * secondsPerHour +
+                           static_cast<__int128>(minutes) * secondsPerMinute + seconds;
+    return std::chrono::seconds(
+        static_cast<std::int64_t>(std::clamp<__int128>(total, Limits::min(), Limits::max())));
 }
 
 // --- JSON ---------------------------------------------------------------------------------------
@@ -111,8 +106,8 @@ QString readString(const Json& object, const char* key, const QString& fallback)
     return fromUtf8KeepingByteOrderMark(value->get_ref<const std::string&>());
 }
 
-// Numbers with a fraction or an exponent, and integers too large for 64 bits (which the decoder
-// keeps as floating point), are not integers. Unsigned values beyond the signed range saturate.
+// Numbers with a fraction or an exponent are not integers. Integers beyond the signed 64-bit range
+// are held at its nearest end (the reader does so for those too large for 64 bits).
 std::int64_t readInteger(const Json& object, const char* key, std::int64_t fallback) {
     const Json* value = presentValue(object, key);
     if (value == nullptr) {
@@ -156,28 +151,29 @@ const Json* recipesArray(const Json& document) {
 // --- CSV ----------------------------------------------------------------------------------------
 
 // An optionally signed decimal integer with blanks around it; nothing when the text is anything
-// else or does not fit in 64 bits.
+// else. Digits beyond 64 bits give the nearest 64-bit value, as in JSON: such a temperature is
+// clamped and such a timer is too long (or negative).
 std::optional<std::int64_t> parseCsvInteger(const QString& field) {
     const QString text = field.trimmed();
-    qsizetype i = 0;
     const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative || text.startsWith(QLatin1Char('+'))) {
-        i = 1;
-    }
-    if (i == text.size()) {
+    const qsizetype firstDigit = negative || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (firstDigit == text.size()) {
         return std::nullopt;
     }
     std::int64_t result = 0;
-    for (; i < text.size(); ++i) {
+    bool beyond64Bits = false;
+    for (qsizetype i = firstDigit; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < u'0' || c > u'9') {
             return std::nullopt;
         }
         const int digit = c - u'0';
-        if (__builtin_mul_overflow(result, 10, &result) ||
-            __builtin_add_overflow(result, negative ? -digit : digit, &result)) {
-            return std::nullopt;
-        }
+        beyond64Bits = beyond64Bits || __builtin_mul_overflow(result, 10, &result) ||
+                       __builtin_add_overflow(result, negative ? -digit : digit, &result);
+    }
+    if (beyond64Bits) {
+        using Limits = std::numeric_limits<std::int64_t>;
+        return negative ? Limits::min() : Limits::max();
     }
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace hobwright {
@@ -19,6 +20,11 @@ constexpr std::array<std::string_view, 3> timerKeys{"hours", "minutes", "seconds
 template <std::size_t size>
 bool isOneOf(const std::string& key, const std::array<std::string_view, size>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Digits alone, perhaps with a minus sign: no fraction and no exponent.
+bool isWrittenAsInteger(const std::string& number) {
+    return number.find_first_of(".eE") == std::string::npos;
 }
 
 } // namespace
@@ -45,7 +51,12 @@ bool RecipeJsonReader::number_unsigned(number_unsigned_t value) {
     return storeValue(value);
 }
 
-bool RecipeJsonReader::number_float(number_float_t value, const string_t&) {
+// The parser hands integers too large for 64 bits over as floating point.
+bool RecipeJsonReader::number_float(number_float_t value, const string_t& text) {
+    if (isWrittenAsInteger(text)) {
+        using Limits = std::numeric_limits<number_integer_t>;
+        return storeValue(text.front() == '-' ? Limits::min() : Limits::max());
+    }
     return storeValue(value);
 }
 

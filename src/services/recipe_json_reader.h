@@ -15,6 +15,9 @@ namespace hobwright {
 // "seconds". Everything else is skipped without being stored, at any depth. A container found
 // where a plain value is wanted is kept empty, so that its type can still be refused. Neither the
 // parser nor this reader recurses, so no depth of nesting can exhaust the stack.
+//
+// An integer too large for 64 bits (digits alone, no fraction or exponent) is kept as the nearest
+// 64-bit integer, so that it reads as the huge integer it is rather than as a fraction.
 class RecipeJsonReader : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
     using Json = nlohmann::ordered_json;

@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("int64 max") << "9223372036854775807" << 510 << true;
         QTest::newRow("uint64 max") << "18446744073709551615" << 510 << true;
         QTest::newRow("int64 min") << "-9223372036854775808" << 75 << false;
+        QTest::newRow("beyond 64 bits") << "100000000000000000000" << 510 << true;
     }
 
     void forcesTemperatureIntoRange() {
@@ -244,9 +245,6 @@ private slots:
             << recipe("\"temperature\": \"350\"") << "\"temperature\" must be an integer";
         QTest::newRow("temperature exponent")
             << recipe("\"temperature\": 35e1") << "\"temperature\" must be an integer";
-        QTest::newRow("temperature beyond 64 bits")
-            << recipe("\"temperature\": 100000000000000000000")
-            << "\"temperature\" must be an integer";
         QTest::newRow("timer array") << recipe("\"timer\": []") << "\"timer\" must be an object";
         QTest::newRow("hours text")
             << recipe("\"timer\": {\"hours\": \"1\"}") << "\"hours\" must be an integer";
@@ -363,6 +361,44 @@ private slots:
         QCOMPARE(ExportService::readFile(path), document);
     }
 
+    // A temperature clamps and a timer part is refused, whether the number fits in 64 bits or not.
+    void readsHugeIntegersAlikeInBothFormats_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<QString>("timerFailure");
+        const QString tooLong = QStringLiteral("Timer hours cannot exceed 255");
+        const QString negative = QStringLiteral("Timer cannot be negative");
+        QTest::newRow("int64 max") << "9223372036854775807" << 510 << tooLong;
+        QTest::newRow("int64 max + 1") << "9223372036854775808" << 510 << tooLong;
+        QTest::newRow("uint64 max + 1") << "18446744073709551616" << 510 << tooLong;
+        QTest::newRow("int64 min") << "-9223372036854775808" << 75 << negative;
+        QTest::newRow("int64 min - 1") << "-9223372036854775809" << 75 << negative;
+        QTest::newRow("-(uint64 max + 1)") << "-18446744073709551616" << 75 << negative;
+    }
+
+    void readsHugeIntegersAlikeInBothFormats() {
+        QFETCH(QString, number);
+        QFETCH(int, temperature);
+        QFETCH(QString, timerFailure);
+        QCOMPARE(singleJsonRecipe("\"temperature\": " + number).temperature(), temperature);
+        const RecipeList fromCsv =
+            ExportService::fromCSV(header + "A," + number + ",0,0,0,High,At Temp,Off");
+        QCOMPARE(fromCsv.size(), std::size_t(1));
+        QCOMPARE(fromCsv.front().temperature(), temperature);
+        const QStringList timerKeys{"hours", "minutes", "seconds"};
+        for (qsizetype part = 0; part < timerKeys.size(); ++part) {
+            QCOMPARE(jsonFailure(QStringLiteral("{\"recipes\": [{\"timer\": {\"%1\": %2}}]}")
+                                     .arg(timerKeys[part], number)),
+                     timerFailure);
+            QStringList fields{"A", "300", "0", "0", "0", "High", "At Temp", "Off"};
+            fields[2 + part] = number;
+            const RecipeList skipped = ExportService::fromCSV(header + fields.join(',') +
+                                                              "\nB,300,0,0,1,High,At Temp,Off");
+            QCOMPARE(skipped.size(), std::size_t(1));
+            QCOMPARE(skipped.front().name(), QStringLiteral("B"));
+        }
+    }
+
     void roundTripsJson() {
         compareRecipes(ExportService::fromJSON(ExportService::toJSON(sampleRecipes())),
                        sampleRecipes());
@@ -459,8 +495,8 @@ private slots:
         QTest::newRow("overflowing timer skipped")
             << csv("A,300,9223372036854775807,0,0,High,At Temp,Off\nB,300,0,0,0,High,At Temp,Off")
             << QStringList{"B"} << 300 << 0;
-        QTest::newRow("number beyond 64 bits is not a number")
-            << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+        QTest::newRow("temperature beyond 64 bits clamped")
+            << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 510 << 0;
         QTest::newRow("decimal is not a number")
             << csv("A,300.0,1.5,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
     }
