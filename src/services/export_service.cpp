@@ -274,7 +274,8 @@ QString ExportService::readFile(const QString& path) {
                               path);
     }
     const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless: a character cut off at the end is an error, not state kept for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));

@@ -543,6 +543,22 @@ private slots:
         QCOMPARE(ExportService::readFile(path), QStringLiteral("short"));
     }
 
+    void refusesFilesThatAreNotUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two-byte character cut off") << QByteArray("Cr\xC3");
+        QTest::newRow("three-byte character cut off") << QByteArray("Tea \xE2\x82");
+        QTest::newRow("four-byte character cut off") << QByteArray("Tea \xF0\x9F\x8D");
+        QTest::newRow("stray continuation byte") << QByteArray("Tea\x80 hot");
+        QTest::newRow("overlong form") << QByteArray("Tea\xC0\xAF");
+    }
+
+    void refusesFilesThatAreNotUtf8() {
+        QFETCH(QByteArray, bytes);
+        const QString path = dir_.filePath(QStringLiteral("cut.json"));
+        QVERIFY(testing::writeFile(path, bytes));
+        QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(path));
+    }
+
     void reportsFileFailures() {
         const QString missing = dir_.filePath(QStringLiteral("missing.json"));
         QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(missing));
