@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace hobwright {
 
@@ -178,6 +179,72 @@ std::optional<std::int64_t> parseCsvInteger(const QString& field) {
     return result;
 }
 
+// --- files --------------------------------------------------------------------------------------
+
+QString tooLargeMessage(const QString& path) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return QStringLiteral("Cannot read %1: exchange files larger than %2 MiB are not read")
+        .arg(path)
+        .arg(ExportService::maxFileSize / mebibyte);
+}
+
+// Only regular files are read: a pipe or a device may never end.
+void checkIsReadableFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+    }
+    if (!info.isFile()) {
+        throw FileSystemError(QStringLiteral("Not a regular file: %1").arg(path), path);
+    }
+    if (info.size() > ExportService::maxFileSize) {
+        throw FileSystemError(tooLargeMessage(path), path);
+    }
+}
+
+// Reads one byte past the limit at most, so a file that grew or misstated its size is still
+// refused without being read to its end.
+QByteArray readAtMostTheLimit(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+                              path);
+    }
+    constexpr qint64 limit = ExportService::maxFileSize;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min(file.size(), limit)));
+    std::vector<char> chunk(64 * 1024);
+    while (bytes.size() <= limit) {
+        const qint64 wanted = std::min<qint64>(qint64(chunk.size()), limit + 1 - bytes.size());
+        const qint64 count = file.read(chunk.data(), wanted);
+        if (count < 0) {
+            throw FileSystemError(
+                QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), path);
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.append(chunk.data(), static_cast<qsizetype>(count));
+    }
+    if (bytes.size() > limit) {
+        throw FileSystemError(tooLargeMessage(path), path);
+    }
+    return bytes;
+}
+
+QString decodeUtf8(const QByteArray& bytes, const QString& path) {
+    // Stateless: a character cut off at the end is an error, not state kept for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+    }
+    return text;
+}
+
 } // namespace
 
 QString ExportService::toJSON(const RecipeList& recipes) {
@@ -261,26 +328,8 @@ RecipeList ExportService::fromCSV(const QString& text) {
 }
 
 QString ExportService::readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
-    }
-    if (info.isDir()) {
-        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
-                              path);
-    }
-    const QByteArray bytes = file.readAll();
-    // Stateless: a character cut off at the end is an error, not state kept for more input.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
-    }
-    return text;
+    checkIsReadableFile(path);
+    return decodeUtf8(readAtMostTheLimit(path), path);
 }
 
 void ExportService::writeFile(const QString& path, const QString& content) {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace hobwright;
 using namespace std::chrono_literals;
 using hobwright::testing::makeRecipe;
@@ -557,6 +559,44 @@ private slots:
         const QString path = dir_.filePath(QStringLiteral("cut.json"));
         QVERIFY(testing::writeFile(path, bytes));
         QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(path));
+    }
+
+    // Neither would ever end: a pipe nobody writes to, and an endless device.
+    void refusesWhatIsNotARegularFile_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("link to a device") << false;
+    }
+
+    void refusesWhatIsNotARegularFile() {
+        QFETCH(bool, pipe);
+        const QString path = dir_.filePath(pipe ? QStringLiteral("pipe.json") : "zero.json");
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        try {
+            ExportService::readFile(path);
+            QFAIL("read");
+        } catch (const FileSystemError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Not a regular file: ") + path);
+        }
+    }
+
+    void refusesFilesLargerThanTheLimit() {
+        const QString path = dir_.filePath(QStringLiteral("huge.csv"));
+        QFile file(path);
+        // Sparse: takes no room on the disk.
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(ExportService::maxFileSize + 1));
+        file.close();
+        try {
+            ExportService::readFile(path);
+            QFAIL("read");
+        } catch (const FileSystemError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("256 MiB")),
+                     qPrintable(error.message()));
+        }
     }
 
     void reportsFileFailures() {
