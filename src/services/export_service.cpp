@@ -205,31 +205,39 @@ void checkIsReadableFile(const QString& path) {
     }
 }
 
+FileSystemError cannotRead(const QString& path, const QFile& file) {
+    return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+                           path);
+}
+
+// At most `count` bytes, fewer when the file ends first.
+QByteArray readUpTo(QFile& file, qint64 count, const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min(file.size(), count)));
+    std::vector<char> chunk(64 * 1024);
+    while (bytes.size() < count) {
+        const qint64 wanted = std::min<qint64>(qint64(chunk.size()), count - bytes.size());
+        const qint64 received = file.read(chunk.data(), wanted);
+        if (received < 0) {
+            throw cannotRead(path, file);
+        }
+        if (received == 0) {
+            break;
+        }
+        bytes.append(chunk.data(), static_cast<qsizetype>(received));
+    }
+    return bytes;
+}
+
 // Reads one byte past the limit at most, so a file that grew or misstated its size is still
 // refused without being read to its end.
 QByteArray readAtMostTheLimit(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
-                              path);
+        throw cannotRead(path, file);
     }
-    constexpr qint64 limit = ExportService::maxFileSize;
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::min(file.size(), limit)));
-    std::vector<char> chunk(64 * 1024);
-    while (bytes.size() <= limit) {
-        const qint64 wanted = std::min<qint64>(qint64(chunk.size()), limit + 1 - bytes.size());
-        const qint64 count = file.read(chunk.data(), wanted);
-        if (count < 0) {
-            throw FileSystemError(
-                QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), path);
-        }
-        if (count == 0) {
-            break;
-        }
-        bytes.append(chunk.data(), static_cast<qsizetype>(count));
-    }
-    if (bytes.size() > limit) {
+    QByteArray bytes = readUpTo(file, ExportService::maxFileSize + 1, path);
+    if (bytes.size() > ExportService::maxFileSize) {
         throw FileSystemError(tooLargeMessage(path), path);
     }
     return bytes;
