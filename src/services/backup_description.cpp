@@ -31,6 +31,14 @@ std::optional<qint64> sizeField(const Json& object) {
     return it->get<qint64>();
 }
 
+// A description is one flat object, so nothing inside its members is ever needed. Dropping it as
+// it is read keeps a deeply nested file from being built, and torn down, by recursion.
+bool keepTopLevelOnly(int depth, Json::parse_event_t event, Json&) {
+    const bool opensContainer =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    return depth == 0 || !opensContainer;
+}
+
 } // namespace
 
 QByteArray BackupDescription::encode(const QString& originalPath, const QString& originalName,
@@ -46,7 +54,7 @@ QByteArray BackupDescription::encode(const QString& originalPath, const QString&
 
 std::optional<BackupInfo> BackupDescription::decode(const QByteArray& bytes,
                                                     const QString& copyPath) {
-    const Json object = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const Json object = Json::parse(bytes.begin(), bytes.end(), keepTopLevelOnly, false);
     if (!object.is_object()) {
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
+#include "services/recipe_json_reader.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
@@ -9,19 +10,18 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace hobwright {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = RecipeJsonReader::Json;
 
 constexpr std::int64_t secondsPerHour = 3600;
 constexpr std::int64_t secondsPerMinute = 60;
@@ -57,19 +57,14 @@ TimerParts splitTimer(std::chrono::seconds timer) {
             total % secondsPerMinute};
 }
 
-// hours·3600 + minutes·60 + seconds without wrapping: a sum beyond 64 bits is far more than 255
-// hours, and is refused as such.
+// hours·3600 + minutes·60 + seconds, added up exactly. A total beyond 64 bits is held at the
+// nearest 64-bit value, which the recipe refuses as longer than 255 hours or as negative.
 std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
-    std::int64_t fromHours = 0;
-    std::int64_t fromMinutes = 0;
-    std::int64_t total = 0;
-    if (__builtin_mul_overflow(hours, secondsPerHour, &fromHours) ||
-        __builtin_mul_overflow(minutes, secondsPerMinute, &fromMinutes) ||
-        __builtin_add_overflow(fromHours, fromMinutes, &total) ||
-        __builtin_add_overflow(total, seconds, &total)) {
-        throw std::range_error("Timer hours cannot exceed 255");
-    }
-    return std::chrono::seconds(total);
+    using Limits = std::numeric_limits<std::int64_t>;
+    const __int128 total = static_cast<__int128>(hours) * secondsPerHour +
+                           static_cast<__int128>(minutes) * secondsPerMinute + seconds;
+    return std::chrono::seconds(
+        static_cast<std::int64_t>(std::clamp<__int128>(total, Limits::min(), Limits::max())));
 }
 
 // --- JSON ---------------------------------------------------------------------------------------
@@ -94,6 +89,13 @@ const Json* presentValue(const Json& object, const char* key) {
     return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
+// Unlike QString::fromStdString, keeps a leading U+FEFF: inside a JSON string it is text like any
+// other.
+QString fromUtf8KeepingByteOrderMark(const std::string& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 QString readString(const Json& object, const char* key, const QString& fallback) {
     const Json* value = presentValue(object, key);
     if (value == nullptr) {
@@ -102,11 +104,11 @@ QString readString(const Json& object, const char* key, const QString& fallback)
     if (!value->is_string()) {
         throw FormatError(QStringLiteral("\"%1\" must be a string").arg(QLatin1String(key)));
     }
-    return QString::fromStdString(value->get_ref<const std::string&>());
+    return fromUtf8KeepingByteOrderMark(value->get_ref<const std::string&>());
 }
 
-// Numbers with a fraction or an exponent, and integers too large for 64 bits (which the decoder
-// keeps as floating point), are not integers. Unsigned values beyond the signed range saturate.
+// Numbers with a fraction or an exponent are not integers. Integers beyond the signed 64-bit range
+// are held at its nearest end (the reader does so for those too large for 64 bits).
 std::int64_t readInteger(const Json& object, const char* key, std::int64_t fallback) {
     const Json* value = presentValue(object, key);
     if (value == nullptr) {
@@ -136,17 +138,6 @@ Json readTimerObject(const Json& recipe) {
     return *timer;
 }
 
-Json parseDocument(const QString& text) {
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception& error) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix.
-        const QString reason =
-            QString::fromUtf8(error.what()).section(QLatin1Char(']'), 1).trimmed();
-        throw FormatError(QStringLiteral("Invalid JSON: %1").arg(reason));
-    }
-}
-
 const Json* recipesArray(const Json& document) {
     if (!document.is_object()) {
         throw FormatError(QStringLiteral("The JSON document must be an object"));
@@ -161,30 +152,105 @@ const Json* recipesArray(const Json& document) {
 // --- CSV ----------------------------------------------------------------------------------------
 
 // An optionally signed decimal integer with blanks around it; nothing when the text is anything
-// else or does not fit in 64 bits.
+// else. Digits beyond 64 bits give the nearest 64-bit value, as in JSON: such a temperature is
+// clamped and such a timer is too long (or negative).
 std::optional<std::int64_t> parseCsvInteger(const QString& field) {
     const QString text = field.trimmed();
-    qsizetype i = 0;
     const bool negative = text.startsWith(QLatin1Char('-'));
-    if (negative || text.startsWith(QLatin1Char('+'))) {
-        i = 1;
-    }
-    if (i == text.size()) {
+    const qsizetype firstDigit = negative || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (firstDigit == text.size()) {
         return std::nullopt;
     }
     std::int64_t result = 0;
-    for (; i < text.size(); ++i) {
+    bool beyond64Bits = false;
+    for (qsizetype i = firstDigit; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         if (c < u'0' || c > u'9') {
             return std::nullopt;
         }
         const int digit = c - u'0';
-        if (__builtin_mul_overflow(result, 10, &result) ||
-            __builtin_add_overflow(result, negative ? -digit : digit, &result)) {
-            return std::nullopt;
-        }
+        beyond64Bits = beyond64Bits || __builtin_mul_overflow(result, 10, &result) ||
+                       __builtin_add_overflow(result, negative ? -digit : digit, &result);
+    }
+    if (beyond64Bits) {
+        using Limits = std::numeric_limits<std::int64_t>;
+        return negative ? Limits::min() : Limits::max();
     }
     return result;
+}
+
+// --- files --------------------------------------------------------------------------------------
+
+QString tooLargeMessage(const QString& path) {
+    constexpr qint64 mebibyte = 1024 * 1024;
+    return QStringLiteral("Cannot read %1: exchange files larger than %2 MiB are not read")
+        .arg(path)
+        .arg(ExportService::maxFileSize / mebibyte);
+}
+
+// Only regular files are read: a pipe or a device may never end.
+void checkIsReadableFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+    }
+    if (!info.isFile()) {
+        throw FileSystemError(QStringLiteral("Not a regular file: %1").arg(path), path);
+    }
+    if (info.size() > ExportService::maxFileSize) {
+        throw FileSystemError(tooLargeMessage(path), path);
+    }
+}
+
+FileSystemError cannotRead(const QString& path, const QFile& file) {
+    return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
+                           path);
+}
+
+// At most `count` bytes, fewer when the file ends first.
+QByteArray readUpTo(QFile& file, qint64 count, const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::min(file.size(), count)));
+    std::vector<char> chunk(64 * 1024);
+    while (bytes.size() < count) {
+        const qint64 wanted = std::min<qint64>(qint64(chunk.size()), count - bytes.size());
+        const qint64 received = file.read(chunk.data(), wanted);
+        if (received < 0) {
+            throw cannotRead(path, file);
+        }
+        if (received == 0) {
+            break;
+        }
+        bytes.append(chunk.data(), static_cast<qsizetype>(received));
+    }
+    return bytes;
+}
+
+// Reads one byte past the limit at most, so a file that grew or misstated its size is still
+// refused without being read to its end.
+QByteArray readAtMostTheLimit(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw cannotRead(path, file);
+    }
+    QByteArray bytes = readUpTo(file, ExportService::maxFileSize + 1, path);
+    if (bytes.size() > ExportService::maxFileSize) {
+        throw FileSystemError(tooLargeMessage(path), path);
+    }
+    return bytes;
+}
+
+QString decodeUtf8(const QByteArray& bytes, const QString& path) {
+    // Stateless: a character cut off at the end is an error, not state kept for more input.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+    }
+    return text;
 }
 
 } // namespace
@@ -202,7 +268,7 @@ QString ExportService::toJSON(const RecipeList& recipes) {
 }
 
 RecipeList ExportService::fromJSON(const QString& text) {
-    const Json document = parseDocument(text);
+    const Json document = RecipeJsonReader::read(text.toStdString());
     const Json* recipes = recipesArray(document);
     RecipeList result;
     if (recipes == nullptr) {
@@ -270,25 +336,8 @@ RecipeList ExportService::fromCSV(const QString& text) {
 }
 
 QString ExportService::readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
-    }
-    if (info.isDir()) {
-        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
-                              path);
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
-    }
-    return text;
+    checkIsReadableFile(path);
+    return decodeUtf8(readAtMostTheLimit(path), path);
 }
 
 void ExportService::writeFile(const QString& path, const QString& content) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <cstdint>
 
@@ -22,12 +23,14 @@ public:
     // Never fails: a line that cannot be used is skipped.
     static RecipeList fromCSV(const QString& text);
 
-    // Throws FileSystemError when the file cannot be read, FormatError when it is not UTF-8.
+    // Throws FileSystemError when the file cannot be read, is not a regular file or is larger
+    // than maxFileSize; FormatError when it is not UTF-8.
     static QString readFile(const QString& path);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
 
     static constexpr int defaultTemperature = 350;
+    static constexpr qint64 maxFileSize = qint64(256) * 1024 * 1024;
 
 private:
     // Timer parts may lie outside their usual ranges; they are added up. Throws std::range_error

@@ -31,6 +31,12 @@ QByteArray deviceBytes(char fill) {
     return QByteArray(8192, fill);
 }
 
+// A JSON value nested far deeper than any recursive reader could follow.
+QByteArray deeplyNestedArray() {
+    constexpr int depth = 100000;
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
 QStringList names(const QList<BackupInfo>& backups) {
     QStringList result;
     for (const BackupInfo& backup : backups) {
@@ -341,6 +347,11 @@ private slots:
         QTest::newRow("size beyond range")
             << described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":18446744073709551615")
             << true << meta;
+        QTest::newRow("size deeply nested")
+            << described("\"timestamp\":\"2024-01-15T10:00:00.000\",\"size\":" +
+                         deeplyNestedArray())
+            << true << meta;
+        QTest::newRow("deeply nested document") << deeplyNestedArray() << true << meta;
         QTest::newRow("timestamp a number")
             << described("\"timestamp\":1705312800,\"size\":8192") << true << meta;
         QTest::newRow("bad date") << described("\"timestamp\":\"yesterday\",\"size\":8192") << true
@@ -391,6 +402,13 @@ private slots:
         QVERIFY(std::is_sorted(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
             return a.timestamp > b.timestamp;
         }));
+    }
+
+    void deeplyNestedUnknownMemberIsIgnored() {
+        plant("d.backup", "{\"notes\":" + deeplyNestedArray() +
+                              ",\"originalPath\":\"/d\",\"originalName\":\"D.FA1\","
+                              "\"timestamp\":\"2024-01-15T10:00:00\",\"size\":4}");
+        QCOMPARE(names(BackupService::getBackups()), QStringList{"D.FA1"});
     }
 
     void onlyTheFinalMetaIsStripped() {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace hobwright;
 using namespace std::chrono_literals;
 using hobwright::testing::makeRecipe;
@@ -49,6 +51,12 @@ Recipe singleJsonRecipe(const QString& members) {
     const RecipeList recipes =
         ExportService::fromJSON(QStringLiteral("{\"recipes\": [{%1}]}").arg(members));
     return recipes.size() == 1 ? recipes.front() : Recipe(QStringLiteral("(none)"));
+}
+
+// A value nested far deeper than any recursive reader could follow.
+QString deeplyNested(const QString& opening, QChar closing, const QString& innermost = QString()) {
+    constexpr int depth = 100000;
+    return opening.repeated(depth) + innermost + QString(depth, closing);
 }
 
 const QString header = QStringLiteral(
@@ -191,6 +199,7 @@ private slots:
         QTest::newRow("int64 max") << "9223372036854775807" << 510 << true;
         QTest::newRow("uint64 max") << "18446744073709551615" << 510 << true;
         QTest::newRow("int64 min") << "-9223372036854775808" << 75 << false;
+        QTest::newRow("beyond 64 bits") << "100000000000000000000" << 510 << true;
     }
 
     void forcesTemperatureIntoRange() {
@@ -238,9 +247,6 @@ private slots:
             << recipe("\"temperature\": \"350\"") << "\"temperature\" must be an integer";
         QTest::newRow("temperature exponent")
             << recipe("\"temperature\": 35e1") << "\"temperature\" must be an integer";
-        QTest::newRow("temperature beyond 64 bits")
-            << recipe("\"temperature\": 100000000000000000000")
-            << "\"temperature\" must be an integer";
         QTest::newRow("timer array") << recipe("\"timer\": []") << "\"timer\" must be an object";
         QTest::newRow("hours text")
             << recipe("\"timer\": {\"hours\": \"1\"}") << "\"hours\" must be an integer";
@@ -275,6 +281,124 @@ private slots:
         const QString failure = jsonFailure(text);
         QVERIFY2(message.endsWith(' ') ? failure.startsWith(message) : failure == message,
                  qPrintable(failure));
+    }
+
+    void readsDeeplyNestedJsonWithoutCrashing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString arrays = deeplyNested(QStringLiteral("["), ']');
+        const QString objects = deeplyNested(QStringLiteral("{\"a\": "), '}', QStringLiteral("1"));
+        const auto document = [](const QString& members) {
+            return QStringLiteral("{%1}").arg(members);
+        };
+        const auto recipe = [&](const QString& members) {
+            return document(QStringLiteral("\"recipes\": [{%1}]").arg(members));
+        };
+        QTest::newRow("unknown top-level key")
+            << document("\"notes\": " + arrays + ", \"recipes\": [{\"name\": \"Deep\"}]") << "";
+        QTest::newRow("unknown recipe key")
+            << recipe("\"notes\": " + objects + ", \"name\": \"Deep\"") << "";
+        QTest::newRow("unknown timer key")
+            << recipe("\"name\": \"Deep\", \"timer\": {\"notes\": " + arrays + "}") << "";
+        QTest::newRow("name") << recipe("\"name\": " + arrays) << "\"name\" must be a string";
+        QTest::newRow("temperature")
+            << recipe("\"temperature\": " + objects) << "\"temperature\" must be an integer";
+        QTest::newRow("timer") << recipe("\"timer\": " + arrays) << "\"timer\" must be an object";
+        QTest::newRow("hours") << recipe("\"timer\": {\"hours\": " + arrays + "}")
+                               << "\"hours\" must be an integer";
+        QTest::newRow("recipe element")
+            << document("\"recipes\": [" + arrays + "]") << "Every recipe must be a JSON object";
+        QTest::newRow("recipes") << document("\"recipes\": " + objects)
+                                 << "\"recipes\" must be an array";
+        QTest::newRow("document") << arrays << "The JSON document must be an object";
+        QTest::newRow("never closed")
+            << document("\"notes\": " + arrays.left(arrays.size() / 2)) << "Invalid JSON: ";
+    }
+
+    void readsDeeplyNestedJsonWithoutCrashing() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        if (message.isEmpty()) {
+            const RecipeList recipes = ExportService::fromJSON(text);
+            QCOMPARE(recipes.size(), std::size_t(1));
+            QCOMPARE(recipes.front().name(), QStringLiteral("Deep"));
+            return;
+        }
+        const QString failure = jsonFailure(text);
+        QVERIFY2(message.endsWith(' ') ? failure.startsWith(message) : failure == message,
+                 qPrintable(failure.left(200)));
+    }
+
+    void keepsTheLastValueOfARepeatedKey() {
+        const RecipeList recipes = ExportService::fromJSON(QStringLiteral(
+            "{\"recipes\": [{\"name\": \"A\"}], \"recipes\": [{\"name\": \"B\", \"timer\": "
+            "{\"hours\": 1}, \"timer\": {\"minutes\": 2}, \"name\": \"C\"}]}"));
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes.front().name(), QStringLiteral("C"));
+        QCOMPARE(recipes.front().timer(), 2min);
+    }
+
+    void keepsByteOrderMarkInsideStrings_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("escaped") << QStringLiteral("\\ufeff");
+        QTest::newRow("as it is") << QString(QChar(0xFEFF));
+    }
+
+    void keepsByteOrderMarkInsideStrings() {
+        QFETCH(QString, mark);
+        const Recipe recipe = singleJsonRecipe(
+            QStringLiteral("\"name\": \"%1Tea\", \"intensity\": \"%1Low\"").arg(mark));
+        QCOMPARE(recipe.name(), QChar(0xFEFF) + QStringLiteral("Tea"));
+        QCOMPARE(recipe.controlInfo().intensity, Intensity::high);
+        compareRecipes(ExportService::fromJSON(ExportService::toJSON({recipe})), {recipe});
+    }
+
+    void skipsByteOrderMarkBeforeTheDocument() {
+        const QString document = QStringLiteral("{\"recipes\": [{\"name\": \"Tea\"}]}");
+        const RecipeList recipes = ExportService::fromJSON(QChar(0xFEFF) + document);
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes.front().name(), QStringLiteral("Tea"));
+        const QString path = dir_.filePath(QStringLiteral("marked.json"));
+        QVERIFY(testing::writeFile(path, "\xEF\xBB\xBF" + document.toUtf8()));
+        QCOMPARE(ExportService::readFile(path), document);
+    }
+
+    // A temperature clamps and a timer part is refused, whether the number fits in 64 bits or not.
+    void readsHugeIntegersAlikeInBothFormats_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<QString>("timerFailure");
+        const QString tooLong = QStringLiteral("Timer hours cannot exceed 255");
+        const QString negative = QStringLiteral("Timer cannot be negative");
+        QTest::newRow("int64 max") << "9223372036854775807" << 510 << tooLong;
+        QTest::newRow("int64 max + 1") << "9223372036854775808" << 510 << tooLong;
+        QTest::newRow("uint64 max + 1") << "18446744073709551616" << 510 << tooLong;
+        QTest::newRow("int64 min") << "-9223372036854775808" << 75 << negative;
+        QTest::newRow("int64 min - 1") << "-9223372036854775809" << 75 << negative;
+        QTest::newRow("-(uint64 max + 1)") << "-18446744073709551616" << 75 << negative;
+    }
+
+    void readsHugeIntegersAlikeInBothFormats() {
+        QFETCH(QString, number);
+        QFETCH(int, temperature);
+        QFETCH(QString, timerFailure);
+        QCOMPARE(singleJsonRecipe("\"temperature\": " + number).temperature(), temperature);
+        const RecipeList fromCsv =
+            ExportService::fromCSV(header + "A," + number + ",0,0,0,High,At Temp,Off");
+        QCOMPARE(fromCsv.size(), std::size_t(1));
+        QCOMPARE(fromCsv.front().temperature(), temperature);
+        const QStringList timerKeys{"hours", "minutes", "seconds"};
+        for (qsizetype part = 0; part < timerKeys.size(); ++part) {
+            QCOMPARE(jsonFailure(QStringLiteral("{\"recipes\": [{\"timer\": {\"%1\": %2}}]}")
+                                     .arg(timerKeys[part], number)),
+                     timerFailure);
+            QStringList fields{"A", "300", "0", "0", "0", "High", "At Temp", "Off"};
+            fields[2 + part] = number;
+            const RecipeList skipped = ExportService::fromCSV(header + fields.join(',') +
+                                                              "\nB,300,0,0,1,High,At Temp,Off");
+            QCOMPARE(skipped.size(), std::size_t(1));
+            QCOMPARE(skipped.front().name(), QStringLiteral("B"));
+        }
     }
 
     void roundTripsJson() {
@@ -373,8 +497,8 @@ private slots:
         QTest::newRow("overflowing timer skipped")
             << csv("A,300,9223372036854775807,0,0,High,At Temp,Off\nB,300,0,0,0,High,At Temp,Off")
             << QStringList{"B"} << 300 << 0;
-        QTest::newRow("number beyond 64 bits is not a number")
-            << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+        QTest::newRow("temperature beyond 64 bits clamped")
+            << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 510 << 0;
         QTest::newRow("decimal is not a number")
             << csv("A,300.0,1.5,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
     }
@@ -419,6 +543,60 @@ private slots:
         QCOMPARE(ExportService::readFile(path), text);
         ExportService::writeFile(path, QStringLiteral("short"));
         QCOMPARE(ExportService::readFile(path), QStringLiteral("short"));
+    }
+
+    void refusesFilesThatAreNotUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("two-byte character cut off") << QByteArray("Cr\xC3");
+        QTest::newRow("three-byte character cut off") << QByteArray("Tea \xE2\x82");
+        QTest::newRow("four-byte character cut off") << QByteArray("Tea \xF0\x9F\x8D");
+        QTest::newRow("stray continuation byte") << QByteArray("Tea\x80 hot");
+        QTest::newRow("overlong form") << QByteArray("Tea\xC0\xAF");
+    }
+
+    void refusesFilesThatAreNotUtf8() {
+        QFETCH(QByteArray, bytes);
+        const QString path = dir_.filePath(QStringLiteral("cut.json"));
+        QVERIFY(testing::writeFile(path, bytes));
+        QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(path));
+    }
+
+    // Neither would ever end: a pipe nobody writes to, and an endless device.
+    void refusesWhatIsNotARegularFile_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("link to a device") << false;
+    }
+
+    void refusesWhatIsNotARegularFile() {
+        QFETCH(bool, pipe);
+        const QString path = dir_.filePath(pipe ? QStringLiteral("pipe.json") : "zero.json");
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        try {
+            ExportService::readFile(path);
+            QFAIL("read");
+        } catch (const FileSystemError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Not a regular file: ") + path);
+        }
+    }
+
+    void refusesFilesLargerThanTheLimit() {
+        const QString path = dir_.filePath(QStringLiteral("huge.csv"));
+        QFile file(path);
+        // Sparse: takes no room on the disk.
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(ExportService::maxFileSize + 1));
+        file.close();
+        try {
+            ExportService::readFile(path);
+            QFAIL("read");
+        } catch (const FileSystemError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("256 MiB")),
+                     qPrintable(error.message()));
+        }
     }
 
     void reportsFileFailures() {
