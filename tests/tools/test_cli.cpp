@@ -55,6 +55,24 @@ RecipeList numberedRecipes(int count) {
     return recipes;
 }
 
+// A record "AB", 0, "CD" at slot 0 with the temperature byte 200: the bytes after the name's end
+// are stored and summed like any other. 'A'+'B'+'C'+'D'+200 = 466, which is 210 modulo 256;
+// without "CD" the sum would be 331, which is 75.
+QByteArray fileWithHiddenNameBytes(char checksum) {
+    QByteArray bytes(FileService::fileSize, '\xFF');
+    QByteArray record(Recipe::recordSize, '\0');
+    record.replace(0, 5, QByteArray("AB\0CD", 5));
+    record[Recipe::nameSize + 2] = char(200);
+    record[Recipe::recordSize - 1] = checksum;
+    bytes.replace(0, Recipe::recordSize, record);
+    return bytes;
+}
+
+QByteArray withBytes(QByteArray bytes, int offset, const QByteArray& replacement) {
+    bytes.replace(offset, replacement.size(), replacement);
+    return bytes;
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -94,10 +112,83 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
+    void checkPassesASoundFile_data() {
+        QTest::addColumn<int>("recipeCount");
+        QTest::newRow("no recipes") << 0;
+        QTest::newRow("ten recipes") << 10;
+        QTest::newRow("full, last separator at the very end") << 224;
+    }
+
     void checkPassesASoundFile() {
-        const CliRun run = runCli({"check", deviceFile("sound.FA1", numberedRecipes(10))});
+        QFETCH(int, recipeCount);
+        const CliRun run = runCli({"check", deviceFile("sound.FA1", numberedRecipes(recipeCount))});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("Result: sound"), qPrintable(run.out));
+    }
+
+    void checkSumsTheStoredBytes_data() {
+        QTest::addColumn<char>("checksum");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("sum of the stored bytes") << char(210) << 0 << "Checksums: all correct";
+        QTest::newRow("sum without the bytes after the name's end")
+            << char(75) << 1 << "Wrong checksum: slot 0 \"AB\" (byte 0)";
+    }
+
+    void checkSumsTheStoredBytes() {
+        QFETCH(char, checksum);
+        QFETCH(int, exitCode);
+        QFETCH(QString, finding);
+        testing::writeFile(path("hidden.FA1"), fileWithHiddenNameBytes(checksum));
+        const CliRun run = runCli({"check", path("hidden.FA1")});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(finding), qPrintable(run.out));
+    }
+
+    // `check` reports the records the application reads, where it reads them, and any data it
+    // never reaches.
+    void checkFollowsTheReader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("findings");
+        const QByteArray ten = FileService::buildFileData(numberedRecipes(10));
+        QTest::newRow("all zeros: 7 slots, a broken separator, then one run of 220")
+            << QByteArray(FileService::fileSize, '\0')
+            << QStringList{"Recipes: 0\n",
+                           "Slots skipped for an empty name: 0 (byte 0), 1 (byte 36), ",
+                           ", 226 (byte 8136)\n", "Block separators broken in blocks: 0 (byte 252)",
+                           "reading stops at byte 8172, but bytes 8172 to 8191 hold data"};
+        QTest::newRow("separator overwritten: records read across the old slots")
+            << withBytes(ten, 252, "X")
+            << QStringList{"Recipes: 8\n",
+                           "Wrong checksum: slot 7 \"X\u00FF\u00FF\u00FFRecipe 7\" (byte 252)",
+                           "Slots skipped for an empty name: 8 (byte 288), 9 (byte 324), "
+                           "10 (byte 360)\n",
+                           "Data after the recipes: none"};
+        QTest::newRow("recipes after an empty slot")
+            << withBytes(ten, FileService::slotOffset(5), QByteArray(Recipe::recordSize, '\xFF'))
+            << QStringList{"Recipes: 5\n",
+                           "reading stops at byte 180, but bytes 216 to 363 hold data",
+                           "Block separators: all intact"};
+        QTest::newRow("damaged separator after the recipes")
+            << withBytes(ten, 5 * FileService::blockSize + 252, QByteArray(4, '\0'))
+            << QStringList{"Block separators: all intact",
+                           "reading stops at byte 364, but bytes 1532 to 1535 hold data "
+                           "(4 bytes not 0xFF)"};
+        QTest::newRow("last separator, which is never looked for")
+            << withBytes(FileService::buildFileData(numberedRecipes(224)), 8188,
+                         QByteArray(1, '\0'))
+            << QStringList{"Recipes: 224\n", "reading stops at byte 8188, but bytes 8188 to 8188"};
+    }
+
+    void checkFollowsTheReader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, findings);
+        testing::writeFile(path("walked.FA1"), bytes);
+        const CliRun run = runCli({"check", path("walked.FA1")});
+        QCOMPARE(run.exitCode, 1);
+        for (const QString& finding : findings) {
+            QVERIFY2(run.out.contains(finding), qPrintable(finding + "\nnot in\n" + run.out));
+        }
     }
 
     void checkNamesWhatIsWrong_data() {
