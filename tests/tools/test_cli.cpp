@@ -295,6 +295,38 @@ private slots:
         QCOMPARE(ExportService::fromCSV(ExportService::readFile(path("all.csv"))).size(),
                  std::size_t(230));
     }
+
+    void convertRefusesNamesADeviceFileCannotHold() {
+        const QString json = path("names.json");
+        testing::writeFile(json, R"({"recipes": [{"name": "Tea"}, {"name": ""},
+            {"name": "\u0000Soup"}, {"name": "Борщ"}, {"name": "Stock"}]})");
+        const QString target = path("names.FA1");
+
+        const CliRun refused = runCli({"convert", json, target});
+        QCOMPARE(refused.exitCode, 2);
+        for (const QString& finding :
+             {QStringLiteral("recipe 2 \"\": A recipe without a name"),
+              QStringLiteral("recipe 3 \"U+0000Soup\": The cooktop cannot store U+0000"),
+              QStringLiteral("recipe 4 \"Борщ\": The cooktop cannot store Б о р щ")}) {
+            QVERIFY2(refused.err.contains(finding), qPrintable(refused.err));
+        }
+        QVERIFY(!refused.err.contains("recipe 1 ") && !refused.err.contains("recipe 5 "));
+        QVERIFY(!QFile::exists(target));
+
+        QCOMPARE(runCli({"convert", json, path("names.csv")}).exitCode, 0);
+    }
+
+    void convertChecksOnlyTheNamesItKeeps() {
+        RecipeList recipes = numberedRecipes(225);
+        recipes.back().setName(QString());
+        const QString json = path("unnamed-last.json");
+        ExportService::writeFile(json, ExportService::toJSON(recipes));
+        const QString target = path("unnamed-last.FA1");
+
+        const CliRun run = runCli({"convert", json, target, "--truncate"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(FileService::loadFile(target).size(), std::size_t(224));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)
