@@ -20,9 +20,7 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+CliRun finish(QProcess& process) {
     CliRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -32,6 +30,25 @@ CliRun runCli(const QStringList& arguments) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+CliRun runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    return finish(process);
+}
+
+// Runs the CLI in `directory` through sh, so that the last argument may hold bytes a QString
+// cannot carry: printf turns the octal escapes in `printfName` (such as \351) into raw bytes.
+CliRun runCliWithRawName(const QString& directory, const QStringList& arguments,
+                         const QString& printfName) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    const QString script = QStringLiteral(R"(name=$(printf "$1"); shift; exec "$0" "$@" "$name")");
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", script, QStringLiteral(HOBWRIGHT_CLI_PATH), printfName} +
+                      arguments);
+    return finish(process);
 }
 
 // Names and settings that every format carries: Latin-1 names without line feeds or blanks at
@@ -326,6 +343,59 @@ private slots:
         const CliRun run = runCli({"convert", json, target, "--truncate"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(FileService::loadFile(target).size(), std::size_t(224));
+    }
+
+    void fileNamesReachTheSystemAsGiven_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("printfName");
+        QTest::addColumn<QString>("existingTwin");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("filesAfter");
+        const QString json = path("one.json");
+        ExportService::writeFile(json, ExportService::toJSON(numberedRecipes(1)));
+        QTest::newRow("UTF-8 output name") << QStringList{"convert", json} << "lat\\303\\251.FA1"
+                                           << QString() << 0 << QStringList{"lat\u00E9.FA1"};
+        QTest::newRow("Latin-1 output name")
+            << QStringList{"convert", json} << "lat\\351.FA1" << QString() << 2 << QStringList{};
+        QTest::newRow("Latin-1 input name beside a U+FFFD name")
+            << QStringList{"check"} << "lat\\351.FA1"
+            << "lat\uFFFD.FA1" << 2 << QStringList{"lat\uFFFD.FA1"};
+    }
+
+    // A name that is not UTF-8 cannot be passed on byte for byte; it must not be taken for
+    // another file.
+    void fileNamesReachTheSystemAsGiven() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, printfName);
+        QFETCH(QString, existingTwin);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, filesAfter);
+        QTemporaryDir folder;
+        if (!existingTwin.isEmpty()) {
+            FileService::saveFile(QDir(folder.path()).filePath(existingTwin), numberedRecipes(1));
+        }
+        const CliRun run = runCliWithRawName(folder.path(), arguments, printfName);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(exitCode == 0 || run.err.contains("not valid UTF-8"), qPrintable(run.err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesAfter);
+    }
+
+    void reportsOutputThatCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString device = deviceFile("full.FA1", numberedRecipes(3));
+        QTest::newRow("show") << QStringList{"show", device};
+        QTest::newRow("check") << QStringList{"check", device};
+        QTest::newRow("convert") << QStringList{"convert", device, path("full.json")};
+    }
+
+    void reportsOutputThatCannotBeWritten() {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+        const CliRun run = finish(process);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("Could not write to standard output"), qPrintable(run.err));
     }
 };
 
