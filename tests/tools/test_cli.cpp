@@ -20,9 +20,7 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+CliRun finish(QProcess& process) {
     CliRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -32,6 +30,25 @@ CliRun runCli(const QStringList& arguments) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+CliRun runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    return finish(process);
+}
+
+// Runs the CLI in `directory` through sh, so that the last argument may hold bytes a QString
+// cannot carry: printf turns the octal escapes in `printfName` (such as \351) into raw bytes.
+CliRun runCliWithRawName(const QString& directory, const QStringList& arguments,
+                         const QString& printfName) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    const QString script = QStringLiteral(R"(name=$(printf "$1"); shift; exec "$0" "$@" "$name")");
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", script, QStringLiteral(HOBWRIGHT_CLI_PATH), printfName} +
+                      arguments);
+    return finish(process);
 }
 
 // Names and settings that every format carries: Latin-1 names without line feeds or blanks at
@@ -53,6 +70,24 @@ RecipeList numberedRecipes(int count) {
         recipes.push_back(makeRecipe(QStringLiteral("Recipe %1").arg(i), 75 + i % 400));
     }
     return recipes;
+}
+
+// A record "AB", 0, "CD" at slot 0 with the temperature byte 200: the bytes after the name's end
+// are stored and summed like any other. 'A'+'B'+'C'+'D'+200 = 466, which is 210 modulo 256;
+// without "CD" the sum would be 331, which is 75.
+QByteArray fileWithHiddenNameBytes(char checksum) {
+    QByteArray bytes(FileService::fileSize, '\xFF');
+    QByteArray record(Recipe::recordSize, '\0');
+    record.replace(0, 5, QByteArray("AB\0CD", 5));
+    record[Recipe::nameSize + 2] = char(200);
+    record[Recipe::recordSize - 1] = checksum;
+    bytes.replace(0, Recipe::recordSize, record);
+    return bytes;
+}
+
+QByteArray withBytes(QByteArray bytes, int offset, const QByteArray& replacement) {
+    bytes.replace(offset, replacement.size(), replacement);
+    return bytes;
 }
 
 QByteArray readAll(const QString& path) {
@@ -94,10 +129,83 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
+    void checkPassesASoundFile_data() {
+        QTest::addColumn<int>("recipeCount");
+        QTest::newRow("no recipes") << 0;
+        QTest::newRow("ten recipes") << 10;
+        QTest::newRow("full, last separator at the very end") << 224;
+    }
+
     void checkPassesASoundFile() {
-        const CliRun run = runCli({"check", deviceFile("sound.FA1", numberedRecipes(10))});
+        QFETCH(int, recipeCount);
+        const CliRun run = runCli({"check", deviceFile("sound.FA1", numberedRecipes(recipeCount))});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("Result: sound"), qPrintable(run.out));
+    }
+
+    void checkSumsTheStoredBytes_data() {
+        QTest::addColumn<char>("checksum");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("sum of the stored bytes") << char(210) << 0 << "Checksums: all correct";
+        QTest::newRow("sum without the bytes after the name's end")
+            << char(75) << 1 << "Wrong checksum: slot 0 \"AB\" (byte 0)";
+    }
+
+    void checkSumsTheStoredBytes() {
+        QFETCH(char, checksum);
+        QFETCH(int, exitCode);
+        QFETCH(QString, finding);
+        testing::writeFile(path("hidden.FA1"), fileWithHiddenNameBytes(checksum));
+        const CliRun run = runCli({"check", path("hidden.FA1")});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(finding), qPrintable(run.out));
+    }
+
+    // `check` reports the records the application reads, where it reads them, and any data it
+    // never reaches.
+    void checkFollowsTheReader_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("findings");
+        const QByteArray ten = FileService::buildFileData(numberedRecipes(10));
+        QTest::newRow("all zeros: 7 slots, a broken separator, then one run of 220")
+            << QByteArray(FileService::fileSize, '\0')
+            << QStringList{"Recipes: 0\n",
+                           "Slots skipped for an empty name: 0 (byte 0), 1 (byte 36), ",
+                           ", 226 (byte 8136)\n", "Block separators broken in blocks: 0 (byte 252)",
+                           "reading stops at byte 8172, but bytes 8172 to 8191 hold data"};
+        QTest::newRow("separator overwritten: records read across the old slots")
+            << withBytes(ten, 252, "X")
+            << QStringList{"Recipes: 8\n",
+                           "Wrong checksum: slot 7 \"X\u00FF\u00FF\u00FFRecipe 7\" (byte 252)",
+                           "Slots skipped for an empty name: 8 (byte 288), 9 (byte 324), "
+                           "10 (byte 360)\n",
+                           "Data after the recipes: none"};
+        QTest::newRow("recipes after an empty slot")
+            << withBytes(ten, FileService::slotOffset(5), QByteArray(Recipe::recordSize, '\xFF'))
+            << QStringList{"Recipes: 5\n",
+                           "reading stops at byte 180, but bytes 216 to 363 hold data",
+                           "Block separators: all intact"};
+        QTest::newRow("damaged separator after the recipes")
+            << withBytes(ten, 5 * FileService::blockSize + 252, QByteArray(4, '\0'))
+            << QStringList{"Block separators: all intact",
+                           "reading stops at byte 364, but bytes 1532 to 1535 hold data "
+                           "(4 bytes not 0xFF)"};
+        QTest::newRow("last separator, which is never looked for")
+            << withBytes(FileService::buildFileData(numberedRecipes(224)), 8188,
+                         QByteArray(1, '\0'))
+            << QStringList{"Recipes: 224\n", "reading stops at byte 8188, but bytes 8188 to 8188"};
+    }
+
+    void checkFollowsTheReader() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, findings);
+        testing::writeFile(path("walked.FA1"), bytes);
+        const CliRun run = runCli({"check", path("walked.FA1")});
+        QCOMPARE(run.exitCode, 1);
+        for (const QString& finding : findings) {
+            QVERIFY2(run.out.contains(finding), qPrintable(finding + "\nnot in\n" + run.out));
+        }
     }
 
     void checkNamesWhatIsWrong_data() {
@@ -203,6 +311,91 @@ private slots:
         QCOMPARE(runCli({"convert", json, path("all.csv")}).exitCode, 0);
         QCOMPARE(ExportService::fromCSV(ExportService::readFile(path("all.csv"))).size(),
                  std::size_t(230));
+    }
+
+    void convertRefusesNamesADeviceFileCannotHold() {
+        const QString json = path("names.json");
+        testing::writeFile(json, R"({"recipes": [{"name": "Tea"}, {"name": ""},
+            {"name": "\u0000Soup"}, {"name": "Борщ"}, {"name": "Stock"}]})");
+        const QString target = path("names.FA1");
+
+        const CliRun refused = runCli({"convert", json, target});
+        QCOMPARE(refused.exitCode, 2);
+        for (const QString& finding :
+             {QStringLiteral("recipe 2 \"\": A recipe without a name"),
+              QStringLiteral("recipe 3 \"U+0000Soup\": The cooktop cannot store U+0000"),
+              QStringLiteral("recipe 4 \"Борщ\": The cooktop cannot store Б о р щ")}) {
+            QVERIFY2(refused.err.contains(finding), qPrintable(refused.err));
+        }
+        QVERIFY(!refused.err.contains("recipe 1 ") && !refused.err.contains("recipe 5 "));
+        QVERIFY(!QFile::exists(target));
+
+        QCOMPARE(runCli({"convert", json, path("names.csv")}).exitCode, 0);
+    }
+
+    void convertChecksOnlyTheNamesItKeeps() {
+        RecipeList recipes = numberedRecipes(225);
+        recipes.back().setName(QString());
+        const QString json = path("unnamed-last.json");
+        ExportService::writeFile(json, ExportService::toJSON(recipes));
+        const QString target = path("unnamed-last.FA1");
+
+        const CliRun run = runCli({"convert", json, target, "--truncate"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(FileService::loadFile(target).size(), std::size_t(224));
+    }
+
+    void fileNamesReachTheSystemAsGiven_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("printfName");
+        QTest::addColumn<QString>("existingTwin");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("filesAfter");
+        const QString json = path("one.json");
+        ExportService::writeFile(json, ExportService::toJSON(numberedRecipes(1)));
+        QTest::newRow("UTF-8 output name") << QStringList{"convert", json} << "lat\\303\\251.FA1"
+                                           << QString() << 0 << QStringList{"lat\u00E9.FA1"};
+        QTest::newRow("Latin-1 output name")
+            << QStringList{"convert", json} << "lat\\351.FA1" << QString() << 2 << QStringList{};
+        QTest::newRow("Latin-1 input name beside a U+FFFD name")
+            << QStringList{"check"} << "lat\\351.FA1"
+            << "lat\uFFFD.FA1" << 2 << QStringList{"lat\uFFFD.FA1"};
+    }
+
+    // A name that is not UTF-8 cannot be passed on byte for byte; it must not be taken for
+    // another file.
+    void fileNamesReachTheSystemAsGiven() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, printfName);
+        QFETCH(QString, existingTwin);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, filesAfter);
+        QTemporaryDir folder;
+        if (!existingTwin.isEmpty()) {
+            FileService::saveFile(QDir(folder.path()).filePath(existingTwin), numberedRecipes(1));
+        }
+        const CliRun run = runCliWithRawName(folder.path(), arguments, printfName);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(exitCode == 0 || run.err.contains("not valid UTF-8"), qPrintable(run.err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesAfter);
+    }
+
+    void reportsOutputThatCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString device = deviceFile("full.FA1", numberedRecipes(3));
+        QTest::newRow("show") << QStringList{"show", device};
+        QTest::newRow("check") << QStringList{"check", device};
+        QTest::newRow("convert") << QStringList{"convert", device, path("full.json")};
+    }
+
+    void reportsOutputThatCannotBeWritten() {
+        QFETCH(QStringList, arguments);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+        const CliRun run = finish(process);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("Could not write to standard output"), qPrintable(run.err));
     }
 };
 

@@ -5,9 +5,12 @@
 #include "services/file_service.h"
 #include "utils/errors.h"
 
+#include <QFile>
 #include <QTextStream>
 
+#include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace hobwright::cli {
 
@@ -72,13 +75,7 @@ int dispatch(const QStringList& arguments) {
     return arguments[0] == QLatin1String("show") ? show(arguments[1]) : check(arguments[1]);
 }
 
-} // namespace
-
-int run(const QStringList& arguments) {
-    if (!isFileCommand(arguments) && !isConvert(arguments)) {
-        err() << usage;
-        return failure;
-    }
+int dispatchReportingFailures(const QStringList& arguments) {
     try {
         return dispatch(arguments);
     } catch (const std::exception& error) {
@@ -86,6 +83,52 @@ int run(const QStringList& arguments) {
         err() << QString::fromStdString(error.what()) << '\n';
         return failure;
     }
+}
+
+// Standard output is buffered, so a failed write (a full disk, a closed pipe) may only show when
+// the buffer is flushed.
+bool outputWasWritten() {
+    out().flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    return flushed && !std::ferror(stdout) && out().status() == QTextStream::Ok;
+}
+
+// Bytes that are not UTF-8 cannot reach open() unchanged through a QString: they would decode to
+// U+FFFD and name another file.
+std::optional<QStringList> argumentsAsGiven(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString argument = QFile::decodeName(bytes);
+        if (QFile::encodeName(argument) != bytes) {
+            err() << QStringLiteral("Cannot use \"%1\": it is not valid UTF-8, so no file of that "
+                                    "exact name can be opened\n")
+                         .arg(argument);
+            return std::nullopt;
+        }
+        arguments << argument;
+    }
+    return arguments;
+}
+
+} // namespace
+
+int run(const QStringList& arguments) {
+    if (!isFileCommand(arguments) && !isConvert(arguments)) {
+        err() << usage;
+        return failure;
+    }
+    const int exitCode = dispatchReportingFailures(arguments);
+    if (!outputWasWritten()) {
+        err() << "Could not write to standard output\n";
+        return failure;
+    }
+    return exitCode;
+}
+
+int run(int argc, char* argv[]) {
+    const std::optional<QStringList> arguments = argumentsAsGiven(argc, argv);
+    return arguments ? run(*arguments) : failure;
 }
 
 } // namespace hobwright::cli

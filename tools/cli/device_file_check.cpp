@@ -6,28 +6,40 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace hobwright::cli {
 
 namespace {
 
 constexpr char emptyByte = static_cast<char>(0xFF);
 
-bool isEmptySlot(const QByteArray& record) {
-    return record.count(emptyByte) == record.size();
+bool allEmptyBytes(const QByteArray& bytes, qsizetype from, qsizetype count) {
+    const auto begin = bytes.cbegin() + from;
+    return std::all_of(begin, begin + count, [](char byte) { return byte == emptyByte; });
 }
 
 int storedChecksum(const QByteArray& record) {
     return static_cast<unsigned char>(record.back());
 }
 
-int computedChecksum(const QByteArray& record) {
-    return static_cast<unsigned char>(Recipe::fromBytes(record).toBytes().back());
+// The cooktop sums the bytes as they lie in the file, including any after the name's end.
+int checksumOfStoredBytes(const QByteArray& record) {
+    int sum = 0;
+    for (qsizetype i = 0; i < Recipe::recordSize - 1; ++i) {
+        sum += static_cast<unsigned char>(record.at(i));
+    }
+    return sum % 256;
 }
 
-QString joinNumbers(const QList<int>& numbers) {
+QString describe(const DeviceFileCheck::SlotRead& where) {
+    return QStringLiteral("%1 (byte %2)").arg(where.slot).arg(where.offset);
+}
+
+QString describeAll(const QList<DeviceFileCheck::SlotRead>& records) {
     QStringList texts;
-    for (int number : numbers) {
-        texts << QString::number(number);
+    for (const DeviceFileCheck::SlotRead& where : records) {
+        texts << describe(where);
     }
     return texts.join(QStringLiteral(", "));
 }
@@ -46,52 +58,117 @@ DeviceFileCheck DeviceFileCheck::inspect(const QString& path) {
     DeviceFileCheck report;
     report.size_ = bytes.size();
     report.recipeCount_ = static_cast<int>(recipes.size());
-    for (int slot = 0; slot < FileService::maxRecipes; ++slot) {
-        const QByteArray record = bytes.mid(FileService::slotOffset(slot), Recipe::recordSize);
-        if (isEmptySlot(record)) {
-            break;
-        }
-        if (record.at(0) == '\0') {
-            report.emptyNameSlots_ << slot;
-        } else if (storedChecksum(record) != computedChecksum(record)) {
-            report.badChecksums_ << BadChecksum{slot, Recipe::fromBytes(record).name()};
-        }
-    }
-    for (int block = 0; block < FileService::fileSize / FileService::blockSize; ++block) {
-        const int separator = (block + 1) * FileService::blockSize - FileService::separatorSize;
-        if (bytes.mid(separator, FileService::separatorSize).count(emptyByte) !=
-            FileService::separatorSize) {
-            report.brokenSeparatorBlocks_ << block;
-        }
-    }
+    report.walkRecords(bytes);
     return report;
 }
 
+// Steps through the bytes as FileService::parseRecipes does. A separator is looked for only after
+// exactly seven records; once one is missing the count passes seven and the rest of the file is
+// read as one run of records.
+void DeviceFileCheck::walkRecords(const QByteArray& bytes) {
+    qsizetype position = 0;
+    int inBlock = 0;
+    int slot = 0;
+    while (position + Recipe::recordSize <= bytes.size()) {
+        if (inBlock == FileService::recordsPerBlock) {
+            if (allEmptyBytes(bytes, position, FileService::separatorSize)) {
+                position += FileService::separatorSize;
+                inBlock = 0;
+                continue;
+            }
+            brokenSeparatorOffset_ = position;
+        }
+        if (allEmptyBytes(bytes, position, Recipe::recordSize)) {
+            break;
+        }
+        noteRecord({slot, position}, bytes.mid(position, Recipe::recordSize));
+        position += Recipe::recordSize;
+        ++inBlock;
+        ++slot;
+    }
+    noteUnreadData(bytes, position);
+}
+
+void DeviceFileCheck::noteRecord(const SlotRead& where, const QByteArray& record) {
+    if (record.at(0) == '\0') {
+        emptyNameSlots_ << where;
+    } else if (storedChecksum(record) != checksumOfStoredBytes(record)) {
+        badChecksums_ << BadChecksum{where, Recipe::fromBytes(record).name()};
+    }
+}
+
+void DeviceFileCheck::noteUnreadData(const QByteArray& bytes, qsizetype from) {
+    UnreadData unread{from, -1, -1, 0};
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (bytes.at(i) != emptyByte) {
+            unread.first = unread.count == 0 ? i : unread.first;
+            unread.last = i;
+            ++unread.count;
+        }
+    }
+    if (unread.count > 0) {
+        unreadData_ = unread;
+    }
+}
+
 bool DeviceFileCheck::isSound() const {
-    return emptyNameSlots_.isEmpty() && badChecksums_.isEmpty() && brokenSeparatorBlocks_.isEmpty();
+    return emptyNameSlots_.isEmpty() && badChecksums_.isEmpty() && !brokenSeparatorOffset_ &&
+           !unreadData_;
 }
 
 QString DeviceFileCheck::toText() const {
     QString text;
     text += QStringLiteral("Size: %1 bytes\n").arg(size_);
     text += QStringLiteral("Recipes: %1\n").arg(recipeCount_);
-    text += emptyNameSlots_.isEmpty() ? QStringLiteral("Slots skipped for an empty name: none\n")
-                                      : QStringLiteral("Slots skipped for an empty name: %1\n")
-                                            .arg(joinNumbers(emptyNameSlots_));
-    if (badChecksums_.isEmpty()) {
-        text += QStringLiteral("Checksums: all correct\n");
-    } else {
-        for (const BadChecksum& bad : badChecksums_) {
-            text += QStringLiteral("Wrong checksum: slot %1 \"%2\"\n").arg(bad.slot).arg(bad.name);
-        }
-    }
-    text += brokenSeparatorBlocks_.isEmpty()
-                ? QStringLiteral("Block separators: all intact\n")
-                : QStringLiteral("Block separators broken in blocks: %1\n")
-                      .arg(joinNumbers(brokenSeparatorBlocks_));
+    text += emptyNamesText();
+    text += checksumsText();
+    text += separatorText();
+    text += unreadDataText();
     text +=
         isSound() ? QStringLiteral("Result: sound\n") : QStringLiteral("Result: problems found\n");
     return text;
+}
+
+QString DeviceFileCheck::emptyNamesText() const {
+    return QStringLiteral("Slots skipped for an empty name: %1\n")
+        .arg(emptyNameSlots_.isEmpty() ? QStringLiteral("none") : describeAll(emptyNameSlots_));
+}
+
+QString DeviceFileCheck::checksumsText() const {
+    if (badChecksums_.isEmpty()) {
+        return QStringLiteral("Checksums: all correct\n");
+    }
+    QString text;
+    for (const BadChecksum& bad : badChecksums_) {
+        text +=
+            QStringLiteral("Wrong checksum: slot %1 \"%2\" (byte %3)\n")
+                .arg(QString::number(bad.where.slot), bad.name, QString::number(bad.where.offset));
+    }
+    return text;
+}
+
+QString DeviceFileCheck::separatorText() const {
+    if (!brokenSeparatorOffset_) {
+        return QStringLiteral("Block separators: all intact\n");
+    }
+    const qsizetype offset = *brokenSeparatorOffset_;
+    return QStringLiteral("Block separators broken in blocks: %1 (byte %2); from there the rest of "
+                          "the file is read as one run of records, without separators\n")
+        .arg(offset / FileService::blockSize)
+        .arg(offset);
+}
+
+QString DeviceFileCheck::unreadDataText() const {
+    if (!unreadData_) {
+        return QStringLiteral("Data after the recipes: none\n");
+    }
+    return QStringLiteral("Data after the recipes: reading stops at byte %1, but bytes %2 to %3 "
+                          "hold data (%4 bytes not 0xFF); the application never reads it and the "
+                          "next save drops it\n")
+        .arg(unreadData_->readingStoppedAt)
+        .arg(unreadData_->first)
+        .arg(unreadData_->last)
+        .arg(unreadData_->count);
 }
 
 } // namespace hobwright::cli

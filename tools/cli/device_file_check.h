@@ -1,16 +1,34 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace hobwright::cli {
 
-// What `hobwright-cli check` reports about one device file.
+// What `hobwright-cli check` reports about one device file. The file is walked exactly as the
+// application reads it, so slots are numbered in reading order from 0 and each carries the byte
+// offset it was read at; after a broken separator these differ from the fixed slot layout.
 class DeviceFileCheck {
 public:
-    struct BadChecksum {
+    struct SlotRead {
         int slot;
+        qsizetype offset;
+    };
+
+    struct BadChecksum {
+        SlotRead where;
         QString name;
+    };
+
+    // Bytes other than 0xFF past the point where reading stopped: never read, dropped on save.
+    struct UnreadData {
+        qsizetype readingStoppedAt;
+        qsizetype first;
+        qsizetype last;
+        qsizetype count;
     };
 
     // Reads the file through the same size and existence checks as the application; throws the
@@ -21,11 +39,21 @@ public:
     QString toText() const;
 
 private:
+    void walkRecords(const QByteArray& bytes);
+    void noteRecord(const SlotRead& where, const QByteArray& record);
+    void noteUnreadData(const QByteArray& bytes, qsizetype from);
+
+    QString emptyNamesText() const;
+    QString checksumsText() const;
+    QString separatorText() const;
+    QString unreadDataText() const;
+
     qint64 size_ = 0;
     int recipeCount_ = 0;
-    QList<int> emptyNameSlots_;
+    QList<SlotRead> emptyNameSlots_;
     QList<BadChecksum> badChecksums_;
-    QList<int> brokenSeparatorBlocks_;
+    std::optional<qsizetype> brokenSeparatorOffset_;
+    std::optional<UnreadData> unreadData_;
 };
 
 } // namespace hobwright::cli
