@@ -25,9 +25,9 @@ ControlInfo ControlInfo::copyWith(bool newRollover) const {
 }
 
 std::uint8_t ControlInfo::encode() const {
-    const int byte = (rollover ? rolloverMask : 0) | ((value(timerEnd) & twoBits) << timerEndShift) |
-                     ((value(intensity) & twoBits) << intensityShift) |
-                     (value(timerStart) & twoBits);
+    const int byte =
+        (rollover ? rolloverMask : 0) | ((value(timerEnd) & twoBits) << timerEndShift) |
+        ((value(intensity) & twoBits) << intensityShift) | (value(timerStart) & twoBits);
     return static_cast<std::uint8_t>(byte);
 }
 

@@ -51,7 +51,9 @@ template <> struct EnumTraits<TimerEnd> {
 };
 
 // The value's code in the control byte.
-template <typename E> constexpr int value(E e) { return static_cast<int>(e); }
+template <typename E> constexpr int value(E e) {
+    return static_cast<int>(e);
+}
 
 // The text shown to the user, for example "Med-Low".
 template <typename E> QString label(E e) {

@@ -10,16 +10,7 @@ Preset::Preset(QStringView id, QStringView name, QStringView category, int tempe
       timer_(timer), timerStart_(timerStart), timerEnd_(timerEnd) {}
 
 Recipe Preset::toRecipe(const QString& name) const {
-    // The setters give exactly the bytes the cooktop expects, rollover included, starting from
-    // eight zero bytes.
-    Recipe recipe(name);
-    recipe.setTemperature(temperature_);
-    recipe.setTimer(timer_);
-    recipe.setControlInfo(ControlInfo{.rollover = false,
-                                      .timerEnd = timerEnd_,
-                                      .intensity = intensity_,
-                                      .timerStart = timerStart_});
-    return recipe;
+    return Recipe::create(name, temperature_, timer_, intensity_, timerStart_, timerEnd_);
 }
 
 } // namespace hobwright

@@ -13,13 +13,27 @@ constexpr std::size_t hoursByte = 4;
 constexpr std::size_t minutesByte = 5;
 constexpr std::size_t secondsByte = 6;
 // Temperatures above 255 °F are stored as the temperature minus 255 with the rollover bit set.
-constexpr int rolloverOffset = 255;
+constexpr int rolloverOffset = Recipe::rolloverThreshold;
 constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerMinute = 60;
 } // namespace
 
 Recipe::Recipe(QString name, SettingsBytes settings)
     : name_(std::move(name)), settings_(std::move(settings)) {}
+
+Recipe Recipe::create(const QString& name, int fahrenheit, std::chrono::seconds timer,
+                      Intensity intensity, TimerStart timerStart, TimerEnd timerEnd) {
+    if (fahrenheit < 0 || fahrenheit > maxTemperature) {
+        throw std::range_error("Temperature must be 75-510°F");
+    }
+    Recipe recipe(name);
+    recipe._storeTemperature(fahrenheit);
+    recipe.setTimer(timer);
+    // The rollover bit follows the temperature whatever is passed here.
+    recipe.setControlInfo(ControlInfo{
+        .rollover = false, .timerEnd = timerEnd, .intensity = intensity, .timerStart = timerStart});
+    return recipe;
+}
 
 Recipe Recipe::fromBytes(const QByteArray& bytes) {
     if (bytes.size() != recordSize) {
@@ -52,7 +66,9 @@ QByteArray Recipe::toBytes() const {
     return record;
 }
 
-Recipe Recipe::copyWith(const QString& newName) const { return Recipe(newName, settings_); }
+Recipe Recipe::copyWith(const QString& newName) const {
+    return Recipe(newName, settings_);
+}
 
 int Recipe::temperature() const {
     if (settings_.size() <= controlByte) {
@@ -65,6 +81,10 @@ void Recipe::setTemperature(int fahrenheit) {
     if (fahrenheit < minTemperature || fahrenheit > maxTemperature) {
         throw std::range_error("Temperature must be 75-510°F");
     }
+    _storeTemperature(fahrenheit);
+}
+
+void Recipe::_storeTemperature(int fahrenheit) {
     const bool rollover = fahrenheit > rolloverOffset;
     const ControlInfo info = controlInfo().copyWith(rollover);
     settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
@@ -127,7 +147,9 @@ QString Recipe::formatTimer(std::chrono::seconds duration) {
     return QStringLiteral("%1s").arg(total);
 }
 
-QString Recipe::timerDisplay() const { return formatTimer(timer()); }
+QString Recipe::timerDisplay() const {
+    return formatTimer(timer());
+}
 
 QString Recipe::temperatureDisplay() const {
     return QString::number(temperature()) + QStringLiteral("°F");
@@ -159,6 +181,8 @@ QString Recipe::settingsHex() const {
     return hex;
 }
 
-QString Recipe::toString() const { return name_ + QStringLiteral(": ") + fullDescription(); }
+QString Recipe::toString() const {
+    return name_ + QStringLiteral(": ") + fullDescription();
+}
 
 } // namespace hobwright

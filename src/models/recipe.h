@@ -32,9 +32,21 @@ public:
     static constexpr int settingsSize = 8;
     static constexpr int minTemperature = 75;
     static constexpr int maxTemperature = 510;
+    // The highest temperature the edit dialog and the wizard offer.
+    static constexpr int maxDialogTemperature = 482;
     static constexpr int maxTimerHours = 255;
+    // Above this many degrees the record stores the temperature less 255, with the rollover bit.
+    static constexpr int rolloverThreshold = 255;
 
-    explicit Recipe(QString name = QString(), SettingsBytes settings = SettingsBytes(settingsSize, 0));
+    explicit Recipe(QString name = QString(),
+                    SettingsBytes settings = SettingsBytes(settingsSize, 0));
+
+    // A new recipe with the values stored as the setters store them, so that its bytes are exactly
+    // what the cooktop expects (rollover included); settings bytes 0, 1 and 7 are 0. Any
+    // temperature a record can hold (0 to 510) is kept, so that a dialog saves a file's odd value
+    // unchanged; beyond that, and for a timer out of range, it throws as the setters do.
+    static Recipe create(const QString& name, int fahrenheit, std::chrono::seconds timer,
+                         Intensity intensity, TimerStart timerStart, TimerEnd timerEnd);
 
     // Decodes one record. Throws std::invalid_argument unless `bytes` holds exactly 36 bytes.
     static Recipe fromBytes(const QByteArray& bytes);
@@ -74,6 +86,8 @@ public:
     static QString formatTimer(std::chrono::seconds duration);
 
 private:
+    void _storeTemperature(int fahrenheit);
+
     QString name_;
     SettingsBytes settings_;
 };

@@ -63,16 +63,6 @@ bool isSeafood(const QString& lower, int temperature) {
            (temperature < poachSeafoodBelow && lower.contains(QLatin1String("poach")));
 }
 
-std::uint32_t temperatureColor(int temperature) {
-    if (temperature < 150) {
-        return 0x00A8E8;
-    }
-    if (temperature < 250) {
-        return 0xFFB347;
-    }
-    return temperature < 400 ? 0xFF6B00 : 0xFF3D00;
-}
-
 } // namespace
 
 std::uint32_t getRecipeColor(const QString& name, int temperature) {
@@ -86,7 +76,17 @@ std::uint32_t getRecipeColor(const QString& name, int temperature) {
     if (const ColorRule* rule = firstMatch(rulesAfterSeafood(), lower)) {
         return rule->second;
     }
-    return temperatureColor(temperature);
+    return temperatureBandColor(temperature);
+}
+
+std::uint32_t temperatureBandColor(int temperature) {
+    if (temperature < 150) {
+        return 0x00A8E8;
+    }
+    if (temperature < 250) {
+        return 0xFFB347;
+    }
+    return temperature < 400 ? 0xFF6B00 : 0xFF3D00;
 }
 
 } // namespace hobwright

@@ -1,6 +1,7 @@
 #include "widgets/edit_recipe_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_color.h"
 #include "utils/recipe_name_rules.h"
 #include "widgets/temperature_dial.h"
 
@@ -30,25 +31,15 @@ constexpr int captionWidth = 100;
 constexpr int rowGap = 12;
 constexpr int sectionGap = 16;
 constexpr int dialSize = 80;
-constexpr int sliderMin = 75;
-constexpr int sliderMax = 482;
+constexpr int sliderMin = Recipe::minTemperature;
+constexpr int sliderMax = Recipe::maxDialogTemperature;
 constexpr int timerFieldWidth = 80;
 // The record holds at most 255 hours and 59 minutes.
-constexpr qint64 maxTimerMinutes = 255 * 60 + 59;
-constexpr int rolloverOffset = 255;
+constexpr qint64 maxTimerMinutes = qint64(Recipe::maxTimerHours) * 60 + 59;
 
 // Colours of the figure by temperature, the same bands as the dial's.
 QColor figureColor(int fahrenheit) {
-    if (fahrenheit < 150) {
-        return QColor(0x00A8E8);
-    }
-    if (fahrenheit < 250) {
-        return QColor(0xFFB347);
-    }
-    if (fahrenheit < 400) {
-        return QColor(0xFF6B00);
-    }
-    return QColor(0xFF3D00);
+    return QColor(QRgb(temperatureBandColor(fahrenheit)));
 }
 
 QString dialogStyleSheet() {
@@ -420,23 +411,10 @@ void EditRecipeDialog::_saveRecipe() {
     if (!_validate()) {
         return;
     }
-    _editedRecipe = Recipe(_nameField->text(), _settingsBytes());
+    _editedRecipe =
+        Recipe::create(_nameField->text(), static_cast<int>(std::lround(_temperature)),
+                       std::chrono::minutes(_timerMinutes), _intensity, _timerStart, _timerEnd);
     accept();
-}
-
-SettingsBytes EditRecipeDialog::_settingsBytes() const {
-    const auto t = static_cast<int>(std::lround(_temperature));
-    const bool rollover = t > rolloverOffset;
-    const ControlInfo info{.rollover = rollover,
-                           .timerEnd = _timerEnd,
-                           .intensity = _intensity,
-                           .timerStart = _timerStart};
-    SettingsBytes bytes(Recipe::settingsSize, 0);
-    bytes[2] = static_cast<std::uint8_t>(rollover ? t - rolloverOffset : t);
-    bytes[3] = info.encode();
-    bytes[4] = static_cast<std::uint8_t>(_timerMinutes / 60);
-    bytes[5] = static_cast<std::uint8_t>(_timerMinutes % 60);
-    return bytes;
 }
 
 } // namespace hobwright

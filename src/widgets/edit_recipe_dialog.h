@@ -61,7 +61,6 @@ private:
     std::optional<QString> _timerError() const;
     bool _validate();
     void _saveRecipe();
-    SettingsBytes _settingsBytes() const;
 
     QString _originalName;
     QStringList _existingNames;

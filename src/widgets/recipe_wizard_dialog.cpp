@@ -30,11 +30,10 @@ namespace {
 constexpr int wizardSize = 550;
 constexpr int contentMargin = 24;
 constexpr int lastStep = 2;
-constexpr int minTemperature = 75;
-constexpr int maxTemperature = 482;
+constexpr int minTemperature = Recipe::minTemperature;
+constexpr int maxTemperature = Recipe::maxDialogTemperature;
 constexpr int minTimerMinutes = 1;
 constexpr int maxTimerMinutes = 24 * 60;
-constexpr int rolloverOffset = 255;
 constexpr int noticeMilliseconds = 4000;
 
 QString wizardStyleSheet() {
@@ -92,20 +91,6 @@ QPushButton* makeChip(const QString& text) {
     chip->setAutoDefault(false);
     chip->setCursor(Qt::PointingHandCursor);
     return chip;
-}
-
-// The settings bytes of a new recipe; the checksum byte is left 0 for the record's encoder.
-SettingsBytes settingsBytes(int t, Intensity intensity, TimerStart start, TimerEnd end,
-                            int timerMinutes) {
-    const bool rollover = t > rolloverOffset;
-    const ControlInfo info{
-        .rollover = rollover, .timerEnd = end, .intensity = intensity, .timerStart = start};
-    SettingsBytes bytes(Recipe::settingsSize, 0);
-    bytes[2] = static_cast<std::uint8_t>(rollover ? t - rolloverOffset : t);
-    bytes[3] = info.encode();
-    bytes[4] = static_cast<std::uint8_t>(timerMinutes / 60);
-    bytes[5] = static_cast<std::uint8_t>(timerMinutes % 60);
-    return bytes;
 }
 
 } // namespace
@@ -292,7 +277,8 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
         QToolTip::showText(QCursor::pos(), QString::number(value) + QStringLiteral("°F"), _slider);
     });
     sliderRow->addWidget(_slider, 1);
-    sliderRow->addWidget(makeLabel(QStringLiteral("482°F"), QStringLiteral("secondary")));
+    sliderRow->addWidget(
+        makeLabel(QStringLiteral("%1°F").arg(maxTemperature), QStringLiteral("secondary")));
     column->addLayout(sliderRow);
     column->addSpacing(24);
 
@@ -649,8 +635,8 @@ void RecipeWizardDialog::_createRecipe() {
     const auto t = static_cast<int>(std::lround(_temperature));
     const TimerStart start = _useTimer ? _timerStart : TimerStart::manual;
     const TimerEnd end = _useTimer ? _timerEnd : TimerEnd::off;
-    _createdRecipe =
-        Recipe(name, settingsBytes(t, _intensity, start, end, _useTimer ? _timerMinutes : 0));
+    _createdRecipe = Recipe::create(name, t, std::chrono::minutes(_useTimer ? _timerMinutes : 0),
+                                    _intensity, start, end);
     accept();
 }
 

@@ -1,6 +1,8 @@
 #include "widgets/temperature_dial.h"
 
+#include "models/recipe.h"
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_color.h"
 #include "widgets/recipe_view_glow.h"
 
 #include <QConicalGradient>
@@ -15,8 +17,8 @@ namespace hobwright {
 
 namespace {
 
-constexpr int minTemperature = 75;
-constexpr int maxTemperature = 510;
+constexpr int minTemperature = Recipe::minTemperature;
+constexpr int maxTemperature = Recipe::maxTemperature;
 constexpr qreal arcWidth = 8;
 constexpr qreal glowWidth = 12;
 constexpr qreal glowSigma = 4;
@@ -225,13 +227,7 @@ QColor TemperatureDial::dialColor(int temperature, const std::optional<QString>&
     if (recipeName) {
         return HobwrightTheme::recipeColor(*recipeName, temperature);
     }
-    if (temperature < 150) {
-        return QColor(0x00, 0xA8, 0xE8);
-    }
-    if (temperature < 250) {
-        return QColor(0xFF, 0xB3, 0x47);
-    }
-    return temperature < 400 ? QColor(0xFF, 0x6B, 0x00) : QColor(0xFF, 0x3D, 0x00);
+    return QColor(QRgb(temperatureBandColor(temperature)));
 }
 
 QString TemperatureDial::centreNumber(int temperature, TemperatureUnit unit) {

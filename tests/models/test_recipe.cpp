@@ -46,8 +46,8 @@ private slots:
         QTest::newRow("bytes after the first zero are ignored")
             << QByteArray("AB\0CD", 5) << QStringLiteral("AB");
         QTest::newRow("spaces stay") << QByteArray(" a ") << QStringLiteral(" a ");
-        QTest::newRow("ISO 8859-1") << QByteArray("Cr\xE8me br\xFBl\xE9\xE9")
-                                    << QStringLiteral("Crème brûléé");
+        QTest::newRow("ISO 8859-1")
+            << QByteArray("Cr\xE8me br\xFBl\xE9\xE9") << QStringLiteral("Crème brûléé");
     }
 
     void decodesNames() {
@@ -55,8 +55,7 @@ private slots:
         const Recipe recipe = Recipe::fromBytes(record(nameBytes, QByteArray(8, '\0')));
         QTEST(recipe.name(), "name");
         // Re-encoding writes zeros wherever the name does not reach.
-        QCOMPARE(recipe.toBytes().left(28),
-                 recipe.name().toLatin1().leftJustified(28, '\0', true));
+        QCOMPARE(recipe.toBytes().left(28), recipe.name().toLatin1().leftJustified(28, '\0', true));
     }
 
     void refusesRecordsOfAnotherLength() {
@@ -96,6 +95,24 @@ private slots:
         QCOMPARE(recipe.controlInfo().copyWith(false), ControlInfo::fromByte(0x29));
     }
 
+    // Every dialog and preset builds its recipes this way; the bytes are the record's own.
+    void createsRecipesWithTheRecordsBytes() {
+        QFETCH(int, fahrenheit);
+        const Recipe recipe =
+            Recipe::create(QStringLiteral("r"), fahrenheit, std::chrono::minutes(95),
+                           Intensity::medHigh, TimerStart::atTemp, TimerEnd::keepWarm);
+        const bool rollover = fahrenheit > 255;
+        const ControlInfo info{.rollover = rollover,
+                               .timerEnd = TimerEnd::keepWarm,
+                               .intensity = Intensity::medHigh,
+                               .timerStart = TimerStart::atTemp};
+        QTEST(int(recipe.settings()[2]), "storedByte");
+        QCOMPARE(recipe.settings(),
+                 (SettingsBytes{0, 0, recipe.settings()[2], info.encode(), 1, 35, 0, 0}));
+        QCOMPARE(recipe.temperature(), fahrenheit);
+    }
+    void createsRecipesWithTheRecordsBytes_data() { storesTemperatures_data(); }
+
     void refusesTemperaturesOutOfRange() {
         Recipe recipe = makeRecipe(QStringLiteral("r"), 300);
         const SettingsBytes before = recipe.settings();
@@ -132,7 +149,8 @@ private slots:
         QTest::newRow("1m") << qint64(60) << QByteArray::fromHex("000100") << "1m";
         QTest::newRow("45s") << qint64(45) << QByteArray::fromHex("00002d") << "45s";
         QTest::newRow("none") << qint64(0) << QByteArray::fromHex("000000") << "";
-        QTest::newRow("255h") << qint64(255 * 3600 + 3599) << QByteArray::fromHex("ff3b3b") << "255h 59m";
+        QTest::newRow("255h") << qint64(255 * 3600 + 3599) << QByteArray::fromHex("ff3b3b")
+                              << "255h 59m";
     }
 
     void timers() {
@@ -150,7 +168,8 @@ private slots:
         Recipe recipe = makeRecipe(QStringLiteral("r"), 212, 10min);
         const SettingsBytes before = recipe.settings();
         for (qint64 seconds : {qint64(256 * 3600), qint64(-1)}) {
-            QVERIFY_THROWS_EXCEPTION(std::range_error, recipe.setTimer(std::chrono::seconds(seconds)));
+            QVERIFY_THROWS_EXCEPTION(std::range_error,
+                                     recipe.setTimer(std::chrono::seconds(seconds)));
         }
         try {
             recipe.setTimer(256h);
