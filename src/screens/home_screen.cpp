@@ -223,7 +223,12 @@ void HomeScreen::_refreshDetailPane() {
         _recipeDetail->setRecipe(*selected, _book->unit());
         pane->setCurrentWidget(_recipeDetail);
     } else {
+        const bool focusInDetail =
+            _recipeDetail && _recipeDetail->isAncestorOf(focusWidget());
         pane->setCurrentWidget(_emptyRecipeDetail);
+        if (focusInDetail) {
+            setFocus(Qt::OtherFocusReason); // keeps the screen's keys working
+        }
     }
 }
 

@@ -136,6 +136,12 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
 
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     unit_ = unit;
+    // The focus must not vanish with the old content: the screen's keys act only while the focus
+    // is inside it. It goes to the same control of the new content. The window's own focus child
+    // is asked, so that this holds while a dialog of the command has the focus, too.
+    QWidget* focused = window()->focusWidget();
+    const bool hadFocus = focused && content_ && content_->isAncestorOf(focused);
+    const QString focusedName = hadFocus ? focused->objectName() : QString();
     delete content_;
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
@@ -148,6 +154,18 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     column->addStretch(1);
     column->addWidget(_buildButtons());
     layout()->addWidget(content_);
+    if (hadFocus) {
+        _restoreFocus(focusedName);
+    }
+}
+
+void RecipeDetail::_restoreFocus(const QString& objectName) {
+    QWidget* same = objectName.isEmpty() ? nullptr : content_->findChild<QWidget*>(objectName);
+    if (same && same->focusPolicy() != Qt::NoFocus) {
+        same->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget* RecipeDetail::_buildName(const Recipe& recipe) {

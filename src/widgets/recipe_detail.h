@@ -34,6 +34,7 @@ private:
     QWidget* _buildSettingsPanel(const Recipe& recipe);
     QWidget* _buildRawData(const Recipe& recipe);
     QWidget* _buildButtons();
+    void _restoreFocus(const QString& objectName);
 
     QWidget* content_ = nullptr;
     bool rawDataOpen_ = false;

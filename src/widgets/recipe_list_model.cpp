@@ -3,8 +3,11 @@
 #include "utils/recipe_list_filter.h"
 
 #include <QDataStream>
+
 #include <QIODevice>
 #include <QMimeData>
+
+#include <algorithm>
 
 namespace hobwright {
 
@@ -46,6 +49,14 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
         return nullptr;
     }
     return recipes_[static_cast<std::size_t>(row)];
+}
+
+int RecipeListModel::rowOf(const RecipeRef& recipe) const {
+    if (!recipe) {
+        return -1;
+    }
+    const auto found = std::find(recipes_.begin(), recipes_.end(), recipe);
+    return found == recipes_.end() ? -1 : static_cast<int>(found - recipes_.begin());
 }
 
 bool RecipeListModel::isSelected(const Recipe& recipe) const {

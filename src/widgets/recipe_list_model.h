@@ -26,6 +26,8 @@ public:
 
     const RecipeRefs& recipes() const { return recipes_; }
     RecipeRef recipeAt(int row) const;
+    // The row of the very recipe `recipe`, or -1.
+    int rowOf(const RecipeRef& recipe) const;
     bool isReorderable() const { return reorderable_; }
     TemperatureUnit temperatureUnit() const { return unit_; }
 

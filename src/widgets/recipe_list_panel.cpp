@@ -11,10 +11,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace hobwright {
 
@@ -93,6 +95,18 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
     }
     list_->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
                                     : QAbstractItemView::InternalMove);
+    _syncViewSelection(state.selectedRecipe);
+}
+
+void RecipeListPanel::_syncViewSelection(const RecipeRef& selected) {
+    const QSignalBlocker blocker(list_->selectionModel());
+    const int row = model_->rowOf(selected);
+    if (row < 0) {
+        list_->selectionModel()->clearSelection();
+        return;
+    }
+    list_->selectionModel()->setCurrentIndex(model_->index(row),
+                                             QItemSelectionModel::ClearAndSelect);
 }
 
 void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown) {
@@ -124,7 +138,9 @@ QWidget* RecipeListPanel::_buildListPage() {
     list_->setModel(model_);
     list_->setItemDelegate(new RecipeCardDelegate(list_));
     list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Qt's views drag only selected items: a press selects the card in the view (the book's
+    // selection follows on the click), so that pressing and moving starts the drag at once.
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

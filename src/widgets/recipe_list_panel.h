@@ -58,6 +58,7 @@ private:
     QWidget* _buildSelectorRow();
     QWidget* _buildCountLine();
     void _showRecipes(const State& state, bool filtered);
+    void _syncViewSelection(const RecipeRef& selected);
     void _syncControls(const State& state, bool filtered, int shown);
 
     QLineEdit* search_ = nullptr;

@@ -12,6 +12,7 @@
 #include "widgets/about_dialog.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/save_success_dialog.h"
+#include "widgets/temperature_dial.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -460,6 +461,22 @@ private slots:
         child<QToolButton>("unitButton")->click();
         QCOMPARE(child<QToolButton>("unitButton")->text(), QStringLiteral("°F"));
         QCOMPARE(settingsService().getTemperatureUnit(), TemperatureUnit::fahrenheit);
+    }
+
+    // Every view shows the unit the button shows, right after the click and after the next one.
+    void theDialShowsTheUnitOfTheToggle() {
+        Access::setRecipes(screen(), {std::make_shared<Recipe>(makeRecipe("Steak", 450))}, false);
+        QToolButton* unit = child<QToolButton>("unitButton");
+        const auto dialShows = [this] {
+            auto* dial = child<QWidget>("detailPane")->findChild<TemperatureDial*>();
+            return TemperatureDial::centreNumber(dial->temperature(), dial->unit()) +
+                   TemperatureDial::unitLetter(dial->unit());
+        };
+        QCOMPARE(dialShows(), QStringLiteral("450°F"));
+        QTest::mouseClick(unit, Qt::LeftButton);
+        QCOMPARE(dialShows(), QStringLiteral("232°C"));
+        QTest::mouseClick(unit, Qt::LeftButton);
+        QCOMPARE(dialShows(), QStringLiteral("450°F"));
     }
 
     void windowBoundsAreRestoredOnTheNextRun() {

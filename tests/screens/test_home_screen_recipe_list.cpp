@@ -2,12 +2,17 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/recipe_list_model.h"
 #include "widgets/recipe_list_panel.h"
 
+#include <QApplication>
+#include <QDataStream>
+#include <QDrag>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +79,37 @@ private slots:
         QCOMPARE(namesOf(Access::recipes(screen())), (QStringList{"Eggs", "Steak", "Tea", "Soup"}));
         QVERIFY(Access::unsaved(screen()));
         QCOMPARE(namesOf(panel()->model()->recipes()), namesOf(Access::recipes(screen())));
+    }
+
+    // A person presses a card and moves the mouse: the list starts dragging that card at once,
+    // whether it was selected or not. (Without a window system the drag ends as soon as it
+    // starts; where it lands is the list's own move, tested above.)
+    void pressingAndMovingStartsDraggingThatCard_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("the selected card") << 1 << 1;
+        QTest::newRow("an unselected card") << 0 << 2;
+    }
+
+    void pressingAndMovingStartsDraggingThatCard() {
+        QFETCH(int, selected);
+        QFETCH(int, pressed);
+        Access::setRecipes(screen(), recipesNamed({"Tea", "Eggs", "Steak", "Soup"}), false);
+        RecipeCommandsTestAccess::select(screen(), Access::recipes(screen()).at(size_t(selected)));
+        QListView* list = panel()->listView();
+        QWidget* viewport = list->viewport();
+        const QPoint from = list->visualRect(list->model()->index(pressed, 0)).center();
+
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, 2));
+        QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 4));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, from);
+
+        auto* drag = list->findChild<QDrag*>();
+        QVERIFY2(drag, "no drag started");
+        int draggedRow = -1;
+        QDataStream(drag->mimeData()->data(list->model()->mimeTypes().front())) >> draggedRow;
+        QCOMPARE(draggedRow, pressed);
     }
 
     void selectionSurvivesFilters() {

@@ -8,6 +8,7 @@
 #include "support/recipe_fixtures.h"
 #include "widgets/recipe_list_panel.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -285,6 +286,50 @@ private slots:
         press(Qt::Key_Up);
         QCOMPARE(sort->currentIndex(), 0);
         QCOMPARE(selectedIndex(), 1);
+    }
+
+    // The detail pane is rebuilt for every selection; with the focus in it the keys must still
+    // act after the rebuild. The focus gets there by a click, or back there after a dialog.
+    void keysActWhileTheFocusIsInTheDetailPane_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("dialogButton");
+        QTest::newRow("raw data text") << "rawData" << QString();
+        QTest::newRow("Edit, then cancelled") << "editButton"
+                                              << "Cancel";
+        QTest::newRow("Copy, then cancelled") << "copyButton"
+                                              << "Cancel";
+        QTest::newRow("Delete, then cancelled") << "deleteButton"
+                                                << "Cancel";
+    }
+
+    void keysActWhileTheFocusIsInTheDetailPane() {
+        QFETCH(QString, clicked);
+        QFETCH(QString, dialogButton);
+        load(threeNames, 1);
+        if (clicked == QLatin1String("rawData")) {
+            auto* toggle = screen_->findChild<QWidget*>("rawDataToggle");
+            QTRY_VERIFY(toggle->isVisible());
+            QTest::mouseClick(toggle, Qt::LeftButton);
+        } else {
+            onNextDialog(
+                [dialogButton](QWidget* dialog) { findButton(dialog, dialogButton)->click(); });
+        }
+        auto* target = screen_->findChild<QWidget*>(clicked);
+        QVERIFY(target);
+        QTRY_VERIFY(target->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The window system gives the window back its activation when a dialog has gone.
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), clicked);
+
+        press(Qt::Key_Up);
+        QCOMPARE(selectedIndex(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(selectedIndex(), 1);
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), searchField());
     }
 
     void noBindingWhileADialogIsOpen() {
