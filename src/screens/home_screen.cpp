@@ -10,6 +10,7 @@
 #include "widgets/snack_bar.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,9 +188,22 @@ void HomeScreen::_clearFilters() {
 }
 
 void HomeScreen::refresh() {
+    _refreshWindowTitle();
     _refreshHeader();
     _refreshListPane();
     _refreshDetailPane();
+}
+
+// The file's name and the modified marker, so that the taskbar and the window switcher tell
+// files and unsaved states apart.
+void HomeScreen::_refreshWindowTitle() {
+    const std::optional<QString>& path = _book->filePath();
+    const QString application = QStringLiteral("Hobwright Recipe Manager");
+    setWindowTitle(
+        path ? QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(*path).fileName(), application)
+             : QStringLiteral("[*]") + application);
+    setWindowFilePath(path.value_or(QString()));
+    setWindowModified(_book->hasUnsavedChanges());
 }
 
 void HomeScreen::_refreshListPane() {
@@ -223,8 +237,7 @@ void HomeScreen::_refreshDetailPane() {
         _recipeDetail->setRecipe(*selected, _book->unit());
         pane->setCurrentWidget(_recipeDetail);
     } else {
-        const bool focusInDetail =
-            _recipeDetail && _recipeDetail->isAncestorOf(focusWidget());
+        const bool focusInDetail = _recipeDetail && _recipeDetail->isAncestorOf(focusWidget());
         pane->setCurrentWidget(_emptyRecipeDetail);
         if (focusInDetail) {
             setFocus(Qt::OtherFocusReason); // keeps the screen's keys working
@@ -280,18 +293,22 @@ void HomeScreen::_showSnackBar(const QString& message, int durationMs) {
 }
 
 void HomeScreen::closeEvent(QCloseEvent* event) {
-    if (_book->hasUnsavedChanges() && !_confirmDiscardOnClose()) {
+    if (!_confirmLeavingUnsavedChanges(QStringLiteral("Save them to a file before closing?"))) {
         event->ignore();
         return;
     }
     event->accept();
 }
 
-// Closing would drop the changes without a trace, so ask first.
-bool HomeScreen::_confirmDiscardOnClose() {
+// Closing, opening another file, restoring a backup or replacing the list by an import would
+// drop the changes without a trace, so ask first.
+bool HomeScreen::_confirmLeavingUnsavedChanges(const QString& question) {
+    if (!_book->hasUnsavedChanges()) {
+        return true;
+    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
                     QStringLiteral("You have unsaved changes."), QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Save them to a file before closing?"));
+    box.setInformativeText(question);
     QPushButton* save = box.addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);

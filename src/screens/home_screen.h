@@ -79,7 +79,11 @@ private:
     bool _confirmUnstorableNames(const QStringList& problems);
     bool _confirmTruncation(int count);
     void _showSaveSuccessDialog(const QString& backupProblem = QString());
-    bool _confirmDiscardOnClose();
+    // True when the unsaved changes may be left: there are none, or the user saved or discarded
+    // them. `question` names what comes next ("Save them to a file before closing?").
+    bool _confirmLeavingUnsavedChanges(const QString& question);
+    QString _lastUsedFolder() const;
+    void _refreshWindowTitle();
 
     // Recipe commands
     QWidget* _buildAddButton();

@@ -192,6 +192,10 @@ void HomeScreen::_showImportDialog(const RecipeList& recipes) {
         return;
     }
     const bool adding = choice == ImportChoiceDialog::Choice::addToExisting;
+    if (!adding && !_confirmLeavingUnsavedChanges(
+                       QStringLiteral("Save them to a file before replacing the list?"))) {
+        return;
+    }
     _book->importRecipes(recipes, adding ? RecipeBook::ImportMode::addToExisting
                                          : RecipeBook::ImportMode::replaceAll);
     _showSnackBar(adding ? QStringLiteral("Added %1 recipes").arg(count)
@@ -212,7 +216,8 @@ void HomeScreen::_exportToCSV() {
 
 void HomeScreen::_showBackupHistory() {
     const std::optional<QString> path = BackupHistoryDialog::showModal(this);
-    if (!path) {
+    if (!path || !_confirmLeavingUnsavedChanges(
+                     QStringLiteral("Save them to a file before restoring the backup?"))) {
         return;
     }
     _isLoading = true;

@@ -7,6 +7,7 @@
 #include "utils/recipe_name_rules.h"
 #include "widgets/save_success_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,10 +32,32 @@ QString failureText(const std::exception& failure) {
 } // namespace
 
 void HomeScreen::_openFile() {
-    const QString path = fileDialog()->getOpenFileName(this, QString(), openFilter);
+    if (!_confirmLeavingUnsavedChanges(
+            QStringLiteral("Save them to a file before opening another?"))) {
+        return;
+    }
+    const QString path =
+        fileDialog()->getOpenFileName(this, QString(), openFilter, _lastUsedFolder());
     if (!path.isEmpty()) {
         _loadFile(path);
     }
+}
+
+// The folder of the open file, else of the file opened last, else the home folder: where the
+// user's device files are (the cooktop's drive), not the folder the program was started in.
+QString HomeScreen::_lastUsedFolder() const {
+    QStringList candidates;
+    if (const auto& path = _book->filePath()) {
+        candidates << *path;
+    }
+    candidates << settingsService().getRecentFiles();
+    for (const QString& file : candidates) {
+        const QFileInfo folder(QFileInfo(file).absolutePath());
+        if (folder.isDir()) {
+            return folder.absoluteFilePath();
+        }
+    }
+    return QDir::homePath();
 }
 
 void HomeScreen::_openRecentFile(const QString& path) {
@@ -45,7 +68,10 @@ void HomeScreen::_openRecentFile(const QString& path) {
         refresh();
         return;
     }
-    _loadFile(path);
+    if (_confirmLeavingUnsavedChanges(
+            QStringLiteral("Save them to a file before opening another?"))) {
+        _loadFile(path);
+    }
 }
 
 void HomeScreen::_loadFile(const QString& path) {
@@ -73,11 +99,13 @@ bool HomeScreen::_saveFileAs(bool confirm) {
     if (!recipes) {
         return false;
     }
+    // The open file's own name in its own folder: Enter then updates the file on the drive.
     const std::optional<QString>& current = _book->filePath();
-    const QString proposed =
+    const QString name =
         current ? current->section(QLatin1Char('/'), -1) : QStringLiteral("Recipes.FA1");
+    const QString proposed = QDir(_lastUsedFolder()).filePath(name);
     const QString path = fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"),
-                                                       proposed, saveFilter);
+                                                       proposed, saveFilter, QStringLiteral("FA1"));
     if (path.isEmpty()) {
         return false;
     }

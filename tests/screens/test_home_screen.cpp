@@ -230,7 +230,9 @@ private slots:
         fileDialog()->setNextFileName(target);
         child<QToolButton>("saveButton")->click();
 
-        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("Recipes.FA1"));
+        // With nothing opened yet, in the home folder.
+        QCOMPARE(fileDialog()->lastProposedName(), env_.path(QStringLiteral("Recipes.FA1")));
+        QCOMPARE(fileDialog()->lastDefaultSuffix(), QStringLiteral("FA1"));
         QCOMPARE(readAll(target).size(), FileService::fileSize);
         QVERIFY(!badgeShown());
         QCOMPARE(headerFileName(), QStringLiteral("new.FA1"));
@@ -248,7 +250,7 @@ private slots:
         fileDialog()->setNextFileName(target);
         child<QToolButton>("saveButton")->click();
 
-        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("HWD310.FA1"));
+        QCOMPARE(fileDialog()->lastProposedName(), opened);
         QCOMPARE(FileService::loadFile(target).size(), size_t(1));
         QCOMPARE(readAll(opened), original);
         QVERIFY(!badgeShown());
@@ -257,7 +259,7 @@ private slots:
         // The next save proposes the file just written and backs that one up.
         fileDialog()->setNextFileName(target);
         child<QToolButton>("saveButton")->click();
-        QCOMPARE(fileDialog()->lastProposedName(), QStringLiteral("copy.FA1"));
+        QCOMPARE(fileDialog()->lastProposedName(), target);
 
         closeModals();
         BackupService::clearAllBackups();
@@ -383,6 +385,70 @@ private slots:
         QAction* entry = recentEntry(path);
         QVERIFY(entry);
         QCOMPARE(entry->text(), markup + QStringLiteral(".FA1"));
+    }
+
+    // The proposal is the opened file itself, on its drive; Open starts in the folder used last.
+    void saveAndOpenStayInTheFolderOfTheOpenedFile() {
+        QDir(env_.homePath()).mkpath(QStringLiteral("usb"));
+        const QString opened = writeDeviceFile(QStringLiteral("usb/HWD310.FA1"), threeRecipes());
+        openThroughDialog(opened);
+        fileDialog()->setNextFileName(QString());
+        child<QToolButton>("saveButton")->click();
+        QCOMPARE(fileDialog()->lastProposedName(), opened);
+
+        screen_.reset();
+        startScreen(); // a new run: the folder comes from the recent files
+        fileDialog()->setNextFileName(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(fileDialog()->lastProposedName(), env_.path(QStringLiteral("usb")));
+    }
+
+    void unsavedChangesAreNotDroppedByOpening_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("cancel") << "Cancel" << false;
+        QTest::newRow("discard") << "Discard" << true;
+    }
+
+    void unsavedChangesAreNotDroppedByOpening() {
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        const QString file = writeDeviceFile(QStringLiteral("other.FA1"), threeRecipes());
+        for (const bool fromRecent : {false, true}) {
+            settingsService().addRecentFile(file);
+            screen_.reset();
+            startScreen();
+            Access::setRecipes(screen(), refs(1), true);
+            const int requests = fileDialog()->requestCount();
+            QString question;
+            onNextModal([answer, &question](QWidget* modal) {
+                question = qobject_cast<QMessageBox*>(modal)->informativeText();
+                findButton(modal, answer)->click();
+            });
+            fileDialog()->setNextFileName(file);
+            if (fromRecent) {
+                child<QToolButton>("openButton")->menu()->actions().at(2)->trigger();
+                QTest::qWait(0);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+            }
+            fileDialog()->clearNextFileName();
+            QCOMPARE(question, QStringLiteral("Save them to a file before opening another?"));
+            QCOMPARE(Access::recipes(screen()).size(), opened ? size_t(3) : size_t(1));
+            QCOMPARE(badgeShown(), !opened);
+            QCOMPARE(fileDialog()->requestCount(), requests + (opened && !fromRecent ? 1 : 0));
+        }
+    }
+
+    void theWindowTitleNamesTheFileAndItsState() {
+        QCOMPARE(screen().windowTitle(), QStringLiteral("[*]Hobwright Recipe Manager"));
+        openThroughDialog(writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes()));
+        QCOMPARE(screen().windowTitle(),
+                 QStringLiteral("HWD310.FA1[*] \u2014 Hobwright Recipe Manager"));
+        QVERIFY(!screen().isWindowModified());
+        Access::setRecipes(screen(), refs(1), true);
+        QVERIFY(screen().isWindowModified());
+        QCOMPARE(screen().windowFilePath(), env_.path(QStringLiteral("HWD310.FA1")));
     }
 
     void cancellingTheSaveDialogChangesNothing() {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +253,43 @@ private slots:
         QCOMPARE(Access::unsaved(screen()), !expectedMessage.isEmpty());
         QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
         QCOMPARE(message(), expectedMessage);
+    }
+
+    void replacingUnsavedChangesAsksFirst() {
+        openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
+        importAnswering(QStringLiteral("Import from JSON"),
+                        writeText(QStringLiteral("one.json"),
+                                  ExportService::toJSON(namedRecipes(QStringLiteral("Add "), 1))),
+                        QStringLiteral("Add to Existing"));
+        QVERIFY(Access::unsaved(screen()));
+        const QStringList before = names(Access::recipes(screen()));
+
+        bool asked = false;
+        QString question;
+        fileDialog()->setNextFileName(
+            writeText(QStringLiteral("new.json"),
+                      ExportService::toJSON(namedRecipes(QStringLiteral("New "), 1))));
+        whenModal(
+            polls_.get(), QStringLiteral("importChoiceDialog"),
+            [&](QWidget* dialog) {
+                whenModal(
+                    polls_.get(), QStringLiteral("QMessageBox"),
+                    [&question](QWidget* box) {
+                        question = qobject_cast<QMessageBox*>(box)->informativeText();
+                        QTest::mouseClick(findButton(box, QStringLiteral("Cancel")),
+                                          Qt::LeftButton);
+                    },
+                    &asked);
+                QTest::mouseClick(findButton(dialog, QStringLiteral("Replace All")),
+                                  Qt::LeftButton);
+            },
+            &dialogSeen_);
+        choose(QStringLiteral("Import from JSON"));
+
+        QTRY_VERIFY(asked);
+        QCOMPARE(question, QStringLiteral("Save them to a file before replacing the list?"));
+        QCOMPARE(names(Access::recipes(screen())), before);
+        QVERIFY(Access::unsaved(screen()));
     }
 
     void failedOrEmptyImportChangesNothing_data() {
