@@ -123,11 +123,14 @@ private slots:
         QCOMPARE(listPane->width(), 350);
         QCOMPARE(listPane->currentWidget()->objectName(), QStringLiteral("invitationPage"));
         QVERIFY(findButton(listPane, QStringLiteral("Open .FA1 file")));
-        // Nothing stored: the default size, in the middle of the screen.
-        QCOMPARE(screen().size(), QSize(1100, 800));
-        const QPoint offCentre =
-            screen().geometry().center() - screen().screen()->availableGeometry().center();
-        QVERIFY(offCentre.manhattanLength() <= 4); // the platform may add a window frame
+        // Nothing stored: the default size as far as the screen holds it, in the middle of the
+        // screen and wholly on it (this test screen is 800 pixels high).
+        const QRect available = screen().screen()->availableGeometry();
+        QCOMPARE(screen().width(), std::min(1100, available.width()));
+        QVERIFY(screen().frameGeometry().top() >= available.top());
+        QVERIFY(screen().geometry().bottom() <= available.bottom() + 4); // a frame may add some
+        const QPoint offCentre = screen().geometry().center() - available.center();
+        QVERIFY(std::abs(offCentre.x()) <= 4);
     }
 
     void opensFileAndSelectsFirstRecipe() {
@@ -366,6 +369,7 @@ private slots:
         const QString markup = QStringLiteral("<img width=9999 src=x>");
         const QString path =
             writeDeviceFile(markup + QStringLiteral(".FA1"), {makeRecipe(markup, 200)});
+        screen().resize(1100, 800);
         const QSize before = screen().size();
         openThroughDialog(path);
         QTest::qWait(0);
@@ -546,13 +550,15 @@ private slots:
     }
 
     void windowBoundsAreRestoredOnTheNextRun() {
-        screen().setGeometry(40, 60, 900, 700);
+        // Bounds that fit this 800 by 800 test screen (whose windows have a 2-pixel frame at the
+        // left) come back as they were.
+        screen().setGeometry(2, 60, 800, 700);
         QTRY_COMPARE(settingsService().getWindowBounds(),
-                     std::optional<QRectF>(QRectF(40, 60, 900, 700)));
+                     std::optional<QRectF>(QRectF(2, 60, 800, 700)));
         screen_.reset();
 
         startScreen();
-        QCOMPARE(screen().geometry(), QRect(40, 60, 900, 700));
+        QCOMPARE(screen().geometry(), QRect(2, 60, 800, 700));
     }
 
     void snackBarSitsAtTheBottomAndHidesItself() {
