@@ -153,8 +153,12 @@ void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {
 }
 
 void RecipeBook::load(const QString& path) {
+    load(path, FileService::loadFile(path));
+}
+
+void RecipeBook::load(const QString& path, const RecipeList& recipes) {
     const Batch batch(*this);
-    RecipeRefs loaded = toRefs(FileService::loadFile(path));
+    RecipeRefs loaded = toRefs(recipes);
     const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
     _setRecipes(std::move(loaded), first);
     _setFilePath(path);
