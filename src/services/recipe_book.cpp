@@ -97,7 +97,7 @@ void RecipeBook::remove(const RecipeRef& recipe) {
         return;
     }
     // Kept alive until the signals are out: listeners may still hold and compare it.
-    const RecipeRef removed = recipe;
+    const RecipeRef removed = recipe; // NOLINT(performance-unnecessary-copy-initialization)
     _recipes.erase(_recipes.begin() + row);
     _touch();
     emit rowRemoved(row);
