@@ -78,8 +78,6 @@ class TestHomeScreenLooks : public QObject {
     }
 
 private slots:
-    void initTestCase() { HobwrightTheme::apply(*qobject_cast<QApplication*>(qApp)); }
-
     void init() {
         env_.reset();
         OnboardingFlag::markCompleted();

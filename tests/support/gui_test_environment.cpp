@@ -8,6 +8,7 @@
 #include "services/backup_service.h"
 #include "services/onboarding_flag.h"
 #include "services/settings_service.h"
+#include "theme/hobwright_theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +31,10 @@ GuiTestEnvironment::GuiTestEnvironment() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store);
     settingsService().init();
+    // The windows are tested as main() shows them: with the application's theme.
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        HobwrightTheme::apply(*application);
+    }
     urlOpener()->setTestMode(true);
     fileDialog()->setTestMode(true);
     reset();

@@ -15,8 +15,8 @@ class HomeScreen;
 
 namespace hobwright::testing {
 
-// A fresh home folder and preferences store for one GUI test program. Create it once, in the test
-// object, before anything reads settings.
+// A fresh home folder and preferences store for one GUI test program, and the application's theme.
+// Create it once, in the test object, before anything reads settings.
 class GuiTestEnvironment {
 public:
     GuiTestEnvironment();
