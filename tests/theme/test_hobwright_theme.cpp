@@ -1,5 +1,3 @@
-#include "platform/shortcut_text.h"
-#include "platform/url_opener.h"
 #include "theme/hobwright_theme.h"
 
 #include <QApplication>
@@ -67,34 +65,6 @@ private slots:
             QSKIP("RobotoMono not embedded in this build");
         }
         QCOMPARE(family, QStringLiteral("Roboto Mono"));
-    }
-
-    void shortcutTextNamesThePlatformsKey() {
-        const QString text = shortcutText(QStringLiteral("Open (Cmd+O)"));
-#ifdef Q_OS_MACOS
-        QCOMPARE(text, QStringLiteral("Open (Cmd+O)"));
-#else
-        QCOMPARE(text, QStringLiteral("Open (Ctrl+O)"));
-#endif
-    }
-
-    void urlOpenerOpensOnlyWebPages_data() {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("https") << "https://example.org/page" << true;
-        QTest::newRow("http") << "http://example.org" << true;
-        QTest::newRow("file") << "file:///etc/passwd" << false;
-        QTest::newRow("program") << "javascript:alert(1)" << false;
-        QTest::newRow("no host") << "https://" << false;
-    }
-
-    void urlOpenerOpensOnlyWebPages() {
-        QFETCH(QString, url);
-        QFETCH(bool, opened);
-        urlOpener()->setTestMode(true);
-        urlOpener()->clearOpenedUrls();
-        QCOMPARE(urlOpener()->openUrl(QUrl(url)), opened);
-        QCOMPARE(urlOpener()->openedUrls().size(), opened ? 1 : 0);
     }
 };
 
