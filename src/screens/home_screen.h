@@ -80,7 +80,10 @@ private:
     void _openRecentFile(const QString& path);
     void _loadFile(const QString& path);
     void _finishLoading(const QString& path, const RecipeList& recipes,
-                        const std::exception_ptr& failure);
+                        const FileFingerprint& fingerprint, const std::exception_ptr& failure);
+    enum class ChangedFileAnswer { overwrite, saveElsewhere, cancel };
+    bool _isOpenFile(const QString& path) const;
+    ChangedFileAnswer _askAboutChangedFile(const QString& path);
     bool _saveFileAs(bool confirm = true);
     std::optional<RecipeList> _recipesToWrite();
     bool _confirmUnstorableNames(const QStringList& problems);

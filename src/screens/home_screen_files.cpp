@@ -33,6 +33,7 @@ QString failureText(const std::exception& failure) {
 
 struct DeviceFileRead {
     RecipeList recipes;
+    FileFingerprint fingerprint;
     std::exception_ptr failure;
 };
 
@@ -40,6 +41,7 @@ struct DeviceFileRead {
 DeviceFileRead readDeviceFile(const QString& path) {
     DeviceFileRead read;
     try {
+        read.fingerprint = FileFingerprint::of(path);
         read.recipes = FileService::loadFile(path);
     } catch (...) {
         read.failure = std::current_exception();
@@ -104,19 +106,20 @@ void HomeScreen::_loadFile(const QString& path) {
     connect(reading, &QFutureWatcherBase::finished, this, [this, reading, path] {
         reading->deleteLater();
         const DeviceFileRead read = reading->result();
-        _finishLoading(path, read.recipes, read.failure);
+        _finishLoading(path, read.recipes, read.fingerprint, read.failure);
     });
     reading->setFuture(QtConcurrent::run(&readDeviceFile, path));
 }
 
 void HomeScreen::_finishLoading(const QString& path, const RecipeList& recipes,
+                                const FileFingerprint& fingerprint,
                                 const std::exception_ptr& failure) {
     _isLoading = false;
     try {
         if (failure) {
             std::rethrow_exception(failure);
         }
-        _book->load(path, recipes);
+        _book->load(path, recipes, fingerprint);
         settingsService().addRecentFile(path);
         refresh();
     } catch (const std::exception& failure) {
@@ -140,8 +143,20 @@ bool HomeScreen::_saveFileAs(bool confirm) {
     const QString name =
         current ? current->section(QLatin1Char('/'), -1) : QStringLiteral("Recipes.FA1");
     const QString proposed = QDir(_lastUsedFolder()).filePath(name);
-    const QString path = fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"),
-                                                       proposed, saveFilter, QStringLiteral("FA1"));
+    QString path = fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"), proposed,
+                                                 saveFilter, QStringLiteral("FA1"));
+    // Something else wrote the open file since it was read here: its changes would be lost.
+    while (!path.isEmpty() && _isOpenFile(path) && _book->openFileChangedOnDisk()) {
+        const ChangedFileAnswer answer = _askAboutChangedFile(path);
+        if (answer == ChangedFileAnswer::overwrite) {
+            break;
+        }
+        path = answer == ChangedFileAnswer::saveElsewhere
+                   ? fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"),
+                                                   QFileInfo(path).absolutePath(), saveFilter,
+                                                   QStringLiteral("FA1"))
+                   : QString();
+    }
     if (path.isEmpty()) {
         return false;
     }
@@ -156,6 +171,43 @@ bool HomeScreen::_saveFileAs(bool confirm) {
         _showSaveSuccessDialog(outcome.backupProblem);
     }
     return true;
+}
+
+bool HomeScreen::_isOpenFile(const QString& path) const {
+    const std::optional<QString>& open = _book->filePath();
+    if (!open) {
+        return false;
+    }
+    const QFileInfo chosen(path);
+    const QFileInfo opened(*open);
+    const QString chosenPath = chosen.canonicalFilePath();
+    return chosenPath.isEmpty() ? chosen.absoluteFilePath() == opened.absoluteFilePath()
+                                : chosenPath == opened.canonicalFilePath();
+}
+
+HomeScreen::ChangedFileAnswer HomeScreen::_askAboutChangedFile(const QString& path) {
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("File Changed on Disk"),
+        QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
+        QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
+        QStringLiteral("Overwriting replaces what was written to it elsewhere."));
+    QPushButton* overwrite =
+        box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* elsewhere =
+        box.addButton(QStringLiteral("Save Elsewhere\u2026"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    overwrite->setProperty("kind", QStringLiteral("outlined"));
+    cancel->setProperty("kind", QStringLiteral("text"));
+    box.setDefaultButton(elsewhere);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite) {
+        return ChangedFileAnswer::overwrite;
+    }
+    return box.clickedButton() == elsewhere ? ChangedFileAnswer::saveElsewhere
+                                            : ChangedFileAnswer::cancel;
 }
 
 // What goes into the device file, once the user agreed to leave out what it cannot hold: recipes

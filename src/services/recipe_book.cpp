@@ -153,11 +153,14 @@ void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {
 }
 
 void RecipeBook::load(const QString& path) {
-    load(path, FileService::loadFile(path));
+    const FileFingerprint fingerprint = FileFingerprint::of(path);
+    load(path, FileService::loadFile(path), fingerprint);
 }
 
-void RecipeBook::load(const QString& path, const RecipeList& recipes) {
+void RecipeBook::load(const QString& path, const RecipeList& recipes,
+                      const FileFingerprint& fingerprint) {
     const Batch batch(*this);
+    _openFileFingerprint = fingerprint;
     RecipeRefs loaded = toRefs(recipes);
     const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
     _setRecipes(std::move(loaded), first);
@@ -170,8 +173,17 @@ void RecipeBook::restore(const QString& backupPath) {
     RecipeRefs loaded = toRefs(FileService::loadFile(backupPath));
     const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
     _setRecipes(std::move(loaded), first);
+    _openFileFingerprint = FileFingerprint();
     _setFilePath(std::nullopt);
     _setUnsaved(true);
+}
+
+bool RecipeBook::openFileChangedOnDisk() const {
+    if (!_filePath || !_openFileFingerprint.exists()) {
+        return false;
+    }
+    const FileFingerprint now = FileFingerprint::of(*_filePath);
+    return now.exists() && now != _openFileFingerprint;
 }
 
 RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& recipes) {
@@ -196,6 +208,7 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
     if (backup) {
         BackupService::pruneBackups(*_filePath, *backup);
     }
+    _openFileFingerprint = FileFingerprint::of(path);
     _setFilePath(path);
     _setUnsaved(false);
     return outcome;

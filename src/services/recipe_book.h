@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/file_fingerprint.h"
 #include "services/settings_service.h"
 
 #include <QObject>
@@ -58,8 +59,11 @@ public:
     // service throws; the book is unchanged then.
     void load(const QString& path);
     // Makes recipes that were read from `path` elsewhere (away from the window's thread) the open
-    // file, with no changes.
-    void load(const QString& path, const RecipeList& recipes);
+    // file, with no changes; `fingerprint` is the file as it was read.
+    void load(const QString& path, const RecipeList& recipes, const FileFingerprint& fingerprint);
+    // True when something else has written the open file since it was opened or saved here (another
+    // copy of the application, another computer). A file that is gone has not changed.
+    bool openFileChangedOnDisk() const;
     // Reads a backup copy as an unsaved list that belongs to no file. Throws like load().
     void restore(const QString& backupPath);
     // Backs up the open file, writes `recipes` (what of the list goes into the file) to `path`
@@ -92,6 +96,7 @@ private:
     RecipeRefs _recipes;
     RecipeRef _selected;
     std::optional<QString> _filePath;
+    FileFingerprint _openFileFingerprint;
     bool _hasUnsavedChanges = false;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
     int _batchDepth = 0;

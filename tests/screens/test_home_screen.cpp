@@ -291,6 +291,57 @@ private slots:
         QCOMPARE(readAll(backups.front().path), original);
     }
 
+    void savingOverAFileChangedElsewhereAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("overwritten");
+        QTest::addColumn<bool>("savedElsewhere");
+        QTest::newRow("cancel") << "Cancel" << false << false;
+        QTest::newRow("overwrite") << "Overwrite" << true << false;
+        QTest::newRow("save elsewhere") << "Save Elsewhere\u2026" << false << true;
+    }
+
+    // Another computer wrote the file after it was opened here: saving over it asks first.
+    void savingOverAFileChangedElsewhereAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(bool, overwritten);
+        QFETCH(bool, savedElsewhere);
+        const QString path = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        openThroughDialog(path);
+        Access::setRecipes(screen(), refs(1), true);
+        FileService::saveFile(path, {makeRecipe(QStringLiteral("Written elsewhere"), 300)});
+        const QByteArray theirs = readAll(path);
+        const QString elsewhere = env_.path(QStringLiteral("Elsewhere.FA1"));
+        QFile::remove(elsewhere);
+
+        QString question;
+        onNextModal([&](QWidget* modal) {
+            question = qobject_cast<QMessageBox*>(modal)->text();
+            fileDialog()->setNextFileName(elsewhere);
+            findButton(modal, answer)->click();
+        });
+        fileDialog()->setNextFileName(path);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(question, QStringLiteral("HWD310.FA1 changed on disk since you opened it"));
+        QCOMPARE(readAll(path) != theirs, overwritten);
+        QCOMPARE(QFile::exists(elsewhere), savedElsewhere);
+        QCOMPARE(badgeShown(), !overwritten && !savedElsewhere);
+    }
+
+    // A file saved here, or unchanged since it was opened, is written without a question.
+    void savingOverAnUnchangedFileDoesNotAsk() {
+        const QString path = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        openThroughDialog(path);
+        for (int save = 0; save < 2; ++save) {
+            Access::setRecipes(screen(), refs(save + 1), true);
+            fileDialog()->setNextFileName(path);
+            child<QToolButton>("saveButton")->click();
+            QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            QCOMPARE(FileService::loadFile(path).size(), size_t(save + 1));
+            closeModals();
+        }
+    }
+
     void failedSaveKeepsChangesAndReportsTheReason() {
         Access::setRecipes(screen(), refs(2), true);
         fileDialog()->setNextFileName(env_.path(QStringLiteral("no/such/folder/x.FA1")));

@@ -5,6 +5,7 @@
 #include "utils/errors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,26 @@ private slots:
         QCOMPARE(namesOf(book), (QStringList{"Tea", "Egg"}));
         QCOMPARE(book.filePath(), std::nullopt);
         QVERIFY(book.hasUnsavedChanges());
+        BackupService::clearAllBackups();
+    }
+
+    // Other bytes written to the open file by something else are noticed; the book's own saves,
+    // the same bytes written again and a file that is gone are not.
+    void anOpenFileWrittenElsewhereIsNoticed() {
+        const QString opened = home_.filePath(QStringLiteral("shared.FA1"));
+        FileService::saveFile(opened, {makeRecipe("Tea", 212)});
+        RecipeBook book;
+        QVERIFY(!book.openFileChangedOnDisk());
+        book.load(opened);
+        FileService::saveFile(opened, {makeRecipe("Tea", 212)});
+        QVERIFY(!book.openFileChangedOnDisk());
+        FileService::saveFile(opened, {makeRecipe("Coffee", 200)});
+        QVERIFY(book.openFileChangedOnDisk());
+
+        book.save(opened, {makeRecipe("Soup", 200)});
+        QVERIFY(!book.openFileChangedOnDisk());
+        QFile::remove(opened);
+        QVERIFY(!book.openFileChangedOnDisk());
         BackupService::clearAllBackups();
     }
 
