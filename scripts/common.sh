@@ -8,10 +8,7 @@ HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     nlohmann-json3-dev
-    fonts-material-design-icons-iconfont
 )
-# npm fetches the embedded monospace font; a machine may have it from elsewhere than apt.
-command -v npm >/dev/null 2>&1 || HOBWRIGHT_PACKAGES+=(npm)
 
 hobwright_missing_packages() {
     local missing=()
@@ -39,12 +36,17 @@ hobwright_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures (once) and builds a build folder: hobwright_build DIR [cmake options...]
-hobwright_build() {
+# Configures a build folder once: hobwright_configure DIR [cmake options...]
+hobwright_configure() {
     local dir="$1"
     shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$HOBWRIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# Configures (once) and builds every target of a build folder: hobwright_build DIR [options...]
+hobwright_build() {
+    hobwright_configure "$@"
+    cmake --build "$1" -j "$(nproc)"
 }
