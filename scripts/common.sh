@@ -10,6 +10,11 @@ HOBWRIGHT_PACKAGES=(
     nlohmann-json3-dev
 )
 
+# What CI needs beyond that to check the desktop files and build and install the package.
+HOBWRIGHT_PACKAGING_PACKAGES=(
+    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+)
+
 hobwright_missing_packages() {
     local missing=()
     for package in "$@"; do
@@ -18,6 +23,15 @@ hobwright_missing_packages() {
         fi
     done
     echo "${missing[@]:-}"
+}
+
+# Runs a command as root: directly when root, else through sudo.
+hobwright_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
 }
 
 hobwright_install_packages() {
