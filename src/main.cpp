@@ -1,5 +1,6 @@
 #include "platform/app_command_line.h"
 #include "platform/application_identity.h"
+#include "platform/file_open_relay.h"
 #include "platform/first_frame_probe.h"
 #include "platform/single_instance.h"
 #include "screens/home_screen.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
     window.raise();
     window.activateWindow();
     QObject::connect(&instance, &hobwright::SingleInstance::filesReceived, &window,
+                     &hobwright::HomeScreen::openFromOutside);
+    hobwright::FileOpenRelay finderFiles;
+    QObject::connect(&finderFiles, &hobwright::FileOpenRelay::filesReceived, &window,
                      &hobwright::HomeScreen::openFromOutside);
     if (!files->isEmpty()) {
         // Once the window is up, so that a question about the file has a window to sit on.

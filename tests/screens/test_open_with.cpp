@@ -1,4 +1,5 @@
 #include "platform/application_identity.h"
+#include "platform/file_open_relay.h"
 #include "platform/single_instance.h"
 #include "screens/home_screen.h"
 #include "services/export_service.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileOpenEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
@@ -271,6 +273,15 @@ private slots:
         QCOMPARE(running->state(), QProcess::Running);
         running->kill();
         running->waitForFinished();
+    }
+
+    void aFileOpenedFromTheFinderOpens() {
+        FileOpenRelay relay;
+        connect(&relay, &FileOpenRelay::filesReceived, &screen(), &HomeScreen::openFromOutside);
+        const QString file = deviceFile(QStringLiteral("finder.FA1"), threeRecipes());
+        QFileOpenEvent event(file);
+        QCoreApplication::sendEvent(qApp, &event);
+        QTRY_COMPARE(Access::filePath(screen()), std::optional<QString>(file));
     }
 
     // This window listens as the program does: under its names, for its preferences store.
