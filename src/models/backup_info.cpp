@@ -5,8 +5,8 @@ namespace hobwright {
 namespace {
 
 constexpr qint64 kilobyte = 1024;
-constexpr qint64 megabyte = 1024 * 1024;
-constexpr qint64 minuteMs = 60 * 1000;
+constexpr qint64 megabyte = kilobyte * 1024;
+constexpr qint64 minuteMs = qint64{60} * 1000;
 constexpr qint64 hourMs = 60 * minuteMs;
 constexpr qint64 dayMs = 24 * hourMs;
 

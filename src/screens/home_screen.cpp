@@ -4,6 +4,7 @@
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
 #include "widgets/empty_recipe_detail.h"
+#include "widgets/loading_spinner.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_detail.h"
 #include "widgets/recipe_list_panel.h"
@@ -15,8 +16,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -94,9 +95,11 @@ QWidget* HomeScreen::_buildListPane() {
     invitation->addWidget(text, 0, Qt::AlignHCenter);
     invitation->addSpacing(16);
     auto* open =
-        new QPushButton(HobwrightTheme::icon(QStringLiteral("folder_open"), palette::onPrimary, 18),
+        new QPushButton(HobwrightTheme::icon(QStringLiteral("folder_open"), palette::primary, 18),
                         QStringLiteral("Open .FA1 file"), _invitationPage);
     open->setObjectName(QStringLiteral("invitationOpenButton"));
+    open->setProperty("kind", QStringLiteral("text"));
+    open->setCursor(Qt::PointingHandCursor);
     connect(open, &QPushButton::clicked, this, &HomeScreen::_openFile);
     invitation->addWidget(open, 0, Qt::AlignHCenter);
     invitation->addStretch();
@@ -105,15 +108,12 @@ QWidget* HomeScreen::_buildListPane() {
     return _listPane;
 }
 
-// Built when a load first starts; an 8-kilobyte file loads too fast for it to be seen often.
+// Built when a load first starts; a file on a quick drive loads too fast for it to be seen.
 QWidget* HomeScreen::_buildLoadingPage() {
     _loadingPage = new QWidget(_listPane);
+    _loadingPage->setObjectName(QStringLiteral("loadingPage"));
     auto* loading = new QVBoxLayout(_loadingPage);
-    auto* progress = new QProgressBar(_loadingPage);
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedWidth(160);
-    loading->addWidget(progress, 0, Qt::AlignCenter);
+    loading->addWidget(new LoadingSpinner(_loadingPage), 0, Qt::AlignCenter);
     _listPane->addWidget(_loadingPage);
     return _loadingPage;
 }
@@ -145,13 +145,22 @@ void HomeScreen::_buildRecipeList() {
             &HomeScreen::_reorderRecipe);
 }
 
+// The pane scrolls when the window is too small for it; it never makes the window grow.
 QWidget* HomeScreen::_buildDetailPane() {
-    auto* pane = new QStackedWidget(this);
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("detailScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setStyleSheet(QStringLiteral("#detailScrollArea, #detailPane { background: %1; }")
+                                  .arg(palette::surface.name()));
+    auto* pane = new QStackedWidget;
     pane->setObjectName(QStringLiteral("detailPane"));
     _emptyRecipeDetail = new EmptyRecipeDetail(pane);
     pane->addWidget(_emptyRecipeDetail);
+    scrollArea->setWidget(pane);
     _detailPane = pane;
-    return pane;
+    return scrollArea;
 }
 
 // Built when a recipe is first selected.
@@ -259,6 +268,7 @@ void HomeScreen::moveEvent(QMoveEvent* event) {
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    _fitHeaderToWidth();
     _saveWindowBounds();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <optional>
 
 class QHBoxLayout;
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace hobwright {
 
+class ElidedLabel;
 class EmptyRecipeDetail;
 class RecipeDetail;
 class RecipeListPanel;
@@ -36,6 +38,8 @@ public:
     // the user's commands to it.
     RecipeBook& book() { return *_book; }
     const RecipeBook& book() const { return *_book; }
+    // True from the moment a file is chosen until it has been read or has failed.
+    bool isLoading() const { return _isLoading; }
 
     // Comes to the front and opens the first of `paths`, handed over from outside: the command
     // line or a second start. A device file replaces the list (after asking about unsaved
@@ -66,6 +70,7 @@ private:
     void _connectBook();
     void refresh();
     void _refreshHeader();
+    void _fitHeaderToWidth();
     void _refreshOpenMenu();
     void _refreshListPane();
     void _refreshDetailPane();
@@ -81,6 +86,8 @@ private:
     void _openFile();
     void _openRecentFile(const QString& path);
     void _loadFile(const QString& path);
+    void _finishLoading(const QString& path, const RecipeList& recipes,
+                        const std::exception_ptr& failure);
     bool _saveFileAs(bool confirm = true);
     std::optional<RecipeList> _recipesToWrite();
     bool _confirmUnstorableNames(const QStringList& problems);
@@ -133,12 +140,15 @@ private:
 
     // Views
     QHBoxLayout* _headerRow = nullptr;
-    QLabel* _fileNameLabel = nullptr;
+    ElidedLabel* _fileNameLabel = nullptr;
     QLabel* _unsavedBadge = nullptr;
     QToolButton* _openButton = nullptr;
     QMenu* _openMenu = nullptr;
     QToolButton* _saveButton = nullptr;
     QToolButton* _unitButton = nullptr;
+    QPushButton* _addButton = nullptr;
+    QPushButton* _wizardButton = nullptr;
+    bool _headerIsCompact = false;
     QStackedWidget* _listPane = nullptr;
     QWidget* _loadingPage = nullptr;
     QWidget* _invitationPage = nullptr;

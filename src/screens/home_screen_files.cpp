@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 
@@ -27,6 +29,22 @@ QString failureText(const std::exception& failure) {
         return error->message();
     }
     return QString::fromUtf8(failure.what());
+}
+
+struct DeviceFileRead {
+    RecipeList recipes;
+    std::exception_ptr failure;
+};
+
+// Runs on a worker thread: touches nothing but the file.
+DeviceFileRead readDeviceFile(const QString& path) {
+    DeviceFileRead read;
+    try {
+        read.recipes = FileService::loadFile(path);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
 }
 
 } // namespace
@@ -74,16 +92,34 @@ void HomeScreen::_openRecentFile(const QString& path) {
     }
 }
 
+// The file is read and decoded away from the window's thread, so that the spinner turns and a
+// slow drive never freezes the window; the result is applied here in one step.
 void HomeScreen::_loadFile(const QString& path) {
+    if (_isLoading) {
+        return;
+    }
     _isLoading = true;
     refresh();
+    auto* reading = new QFutureWatcher<DeviceFileRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, path] {
+        reading->deleteLater();
+        const DeviceFileRead read = reading->result();
+        _finishLoading(path, read.recipes, read.failure);
+    });
+    reading->setFuture(QtConcurrent::run(&readDeviceFile, path));
+}
+
+void HomeScreen::_finishLoading(const QString& path, const RecipeList& recipes,
+                                const std::exception_ptr& failure) {
+    _isLoading = false;
     try {
-        _book->load(path);
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        _book->load(path, recipes);
         settingsService().addRecentFile(path);
-        _isLoading = false;
         refresh();
     } catch (const std::exception& failure) {
-        _isLoading = false;
         refresh();
         _showSnackBar(QStringLiteral("Error loading file: ") + failureText(failure));
     }

@@ -5,12 +5,15 @@
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/about_dialog.h"
+#include "widgets/elided_label.h"
 #include "widgets/rounded_pixmap.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,7 +23,7 @@ namespace {
 
 constexpr int headerIconSize = 22;
 constexpr int recentEntryWidth = 260;
-constexpr int maxFileNameWidth = 320;
+constexpr int compactHeaderWidth = 960;
 const QColor unsavedOrange(0xFF, 0x98, 0x00);
 
 QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
@@ -77,11 +80,11 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->addWidget(flame);
     _headerRow->addSpacing(4);
     _headerRow->addWidget(buildTitle(header));
-    _headerRow->addSpacing(24);
+    _headerRow->addSpacing(16);
 
-    _fileNameLabel = new QLabel(header);
+    // A long name is shortened to the room it has, so that it never widens the window.
+    _fileNameLabel = new ElidedLabel(Qt::ElideMiddle, header);
     _fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
-    _fileNameLabel->setTextFormat(Qt::PlainText);
     _fileNameLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
     _fileNameLabel->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
     _headerRow->addWidget(_fileNameLabel);
@@ -118,6 +121,8 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->addWidget(_unitButton);
     _headerRow->addWidget(_buildAddButton());
     _headerRow->addWidget(_buildWizardButton());
+    _addButton->setToolTip(_addButton->text());
+    _wizardButton->setToolTip(_wizardButton->text());
     _headerRow->addWidget(_buildMoreOptionsButton());
     _headerRow->addSpacing(8);
 
@@ -144,12 +149,26 @@ QToolButton* HomeScreen::_buildOpenButton() {
     return button;
 }
 
+// On a narrow window the Add and Wizard buttons show only their icons, so that the file name
+// keeps room to be read; their tool tips still name them.
+void HomeScreen::_fitHeaderToWidth() {
+    const bool compact = width() < compactHeaderWidth;
+    if (compact == _headerIsCompact) {
+        return;
+    }
+    _headerIsCompact = compact;
+    for (QPushButton* button : {_addButton, _wizardButton}) {
+        const QString label = button->toolTip();
+        button->setText(compact ? QString() : label);
+        button->setStyleSheet(compact ? QStringLiteral("QPushButton { padding: 12px; }")
+                                      : QString());
+    }
+}
+
 void HomeScreen::_refreshHeader() {
     const std::optional<QString>& path = _book->filePath();
     const QString fileName = path ? lastPathPart(*path) : QStringLiteral("No file loaded");
-    // A long name is shortened so that it never widens the window.
-    _fileNameLabel->setText(
-        _fileNameLabel->fontMetrics().elidedText(fileName, Qt::ElideMiddle, maxFileNameWidth));
+    _fileNameLabel->setText(fileName);
     _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(path.value_or(QString())));
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
     _saveButton->setEnabled(!_book->isEmpty());
@@ -173,6 +192,12 @@ void HomeScreen::_refreshOpenMenu() {
     }
     _openMenu = new QMenu(_openButton);
     _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    // The menu held the mouse, so the button never saw it leave and would keep its hover look.
+    connect(_openMenu, &QMenu::aboutToHide, _openButton, [button = _openButton] {
+        button->setAttribute(Qt::WA_UnderMouse,
+                             button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+        button->update();
+    });
     const QColor iconColor = palette::textSecondary;
     QAction* browse =
         _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),

@@ -42,6 +42,7 @@ QWidget* HomeScreen::_buildAddButton() {
         headerButton(QStringLiteral("Add"), QStringLiteral("add"), palette::onPrimary, this);
     button->setObjectName(QStringLiteral("addRecipeButton"));
     connect(button, &QPushButton::clicked, this, &HomeScreen::_addRecipe);
+    _addButton = button;
     return button;
 }
 
@@ -51,6 +52,7 @@ QWidget* HomeScreen::_buildWizardButton() {
     button->setObjectName(QStringLiteral("wizardButton"));
     button->setProperty("kind", QStringLiteral("outlined"));
     connect(button, &QPushButton::clicked, this, &HomeScreen::_openRecipeWizard);
+    _wizardButton = button;
     return button;
 }
 

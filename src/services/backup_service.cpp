@@ -214,9 +214,7 @@ void BackupService::clearAllBackups() {
     }
     qsizetype failed = 0;
     for (const QFileInfo& file : files) {
-        if (keep.contains(file.filePath())) {
-            ++failed;
-        } else if (!removeIfPresent(file.filePath())) {
+        if (keep.contains(file.filePath()) || !removeIfPresent(file.filePath())) {
             ++failed;
         }
     }

@@ -182,7 +182,7 @@ std::optional<std::int64_t> parseCsvInteger(const QString& field) {
 // --- files --------------------------------------------------------------------------------------
 
 QString tooLargeMessage(const QString& path) {
-    constexpr qint64 mebibyte = 1024 * 1024;
+    constexpr qint64 mebibyte = qint64{1024} * 1024;
     return QStringLiteral("Cannot read %1: exchange files larger than %2 MiB are not read")
         .arg(path)
         .arg(ExportService::maxFileSize / mebibyte);
@@ -214,7 +214,7 @@ FileSystemError cannotRead(const QString& path, const QFile& file) {
 QByteArray readUpTo(QFile& file, qint64 count, const QString& path) {
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(std::min(file.size(), count)));
-    std::vector<char> chunk(64 * 1024);
+    std::vector<char> chunk(std::size_t{64} * 1024);
     while (bytes.size() < count) {
         const qint64 wanted = std::min<qint64>(qint64(chunk.size()), count - bytes.size());
         const qint64 received = file.read(chunk.data(), wanted);

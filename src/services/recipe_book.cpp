@@ -97,7 +97,7 @@ void RecipeBook::remove(const RecipeRef& recipe) {
         return;
     }
     // Kept alive until the signals are out: listeners may still hold and compare it.
-    const RecipeRef removed = recipe;
+    const RecipeRef removed = recipe; // NOLINT(performance-unnecessary-copy-initialization)
     _recipes.erase(_recipes.begin() + row);
     _touch();
     emit rowRemoved(row);
@@ -153,8 +153,12 @@ void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {
 }
 
 void RecipeBook::load(const QString& path) {
+    load(path, FileService::loadFile(path));
+}
+
+void RecipeBook::load(const QString& path, const RecipeList& recipes) {
     const Batch batch(*this);
-    RecipeRefs loaded = toRefs(FileService::loadFile(path));
+    RecipeRefs loaded = toRefs(recipes);
     const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
     _setRecipes(std::move(loaded), first);
     _setFilePath(path);

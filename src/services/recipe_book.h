@@ -57,6 +57,9 @@ public:
     // Reads a device file and makes it the open file, with no changes. Throws what the file
     // service throws; the book is unchanged then.
     void load(const QString& path);
+    // Makes recipes that were read from `path` elsewhere (away from the window's thread) the open
+    // file, with no changes.
+    void load(const QString& path, const RecipeList& recipes);
     // Reads a backup copy as an unsaved list that belongs to no file. Throws like load().
     void restore(const QString& backupPath);
     // Backs up the open file, writes `recipes` (what of the list goes into the file) to `path`

@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 
+#include "theme/hint_color_keeper.h"
 #include "theme/material_icons.h"
 #include "utils/recipe_color.h"
 
@@ -319,6 +320,10 @@ QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color,
 
 QColor HobwrightTheme::recipeColor(const QString& name, int temperature) {
     return QColor::fromRgb(getRecipeColor(name, temperature));
+}
+
+void HobwrightTheme::useHintColor(QWidget& field) {
+    new HintColorKeeper(field);
 }
 
 QString HobwrightTheme::plainToolTip(const QString& text) {

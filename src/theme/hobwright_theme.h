@@ -77,6 +77,9 @@ public:
     // Texts from files and paths as the user sees them: never read as markup, whatever they hold
     // ("<b>" in a file name shows as typed), and no "&" taken for a menu's shortcut letter.
     static QString plainToolTip(const QString& text);
+    // Hints in input fields in the tertiary grey. A colour in a style sheet would otherwise make
+    // them half of the text colour.
+    static void useHintColor(QWidget& field);
     static QString plainMenuText(const QString& text);
 
     // Registers the embedded images and fonts with the resource system, once.

@@ -9,8 +9,7 @@ namespace hobwright {
 // Failures carry the text the user sees; commands catch them and show what().
 class HobwrightError : public std::runtime_error {
 public:
-    explicit HobwrightError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit HobwrightError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
     QString message() const { return QString::fromStdString(what()); }
 };

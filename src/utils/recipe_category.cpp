@@ -16,7 +16,7 @@ struct CategoryInfo {
 };
 
 constexpr std::array<CategoryInfo, 12> categoryInfos{{
-    {"Proteins", 0xE57373, "restaurant"},
+    {"Proteins", 0xE57373, "dinner_dining"},
     {"Seafood", 0x4FC3F7, "sailing"},
     {"Eggs", 0xFFD54F, "egg"},
     {"Dairy", 0xF5F5F5, "water_drop"},

@@ -182,6 +182,7 @@ QWidget* EditRecipeDialog::_buildNameField() {
     _nameField->setObjectName(QStringLiteral("nameField"));
     _nameField->setAccessibleName(QStringLiteral("Recipe Name"));
     _nameField->setPlaceholderText(QStringLiteral("Enter recipe name"));
+    HobwrightTheme::useHintColor(*_nameField);
     // A stored name may already be one character longer than what may be typed; it is kept whole.
     _nameField->setMaxLength(
         std::max<int>(recipe_name_rules::maxTypedLength, static_cast<int>(_originalName.size())));

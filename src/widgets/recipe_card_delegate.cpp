@@ -89,8 +89,9 @@ void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& reci
         return;
     }
     const qreal iconLeft = column.left() + IntensityBadge::width + gap;
+    // The icon font's "timer" is a filled stopwatch; its outlined one is "av_timer".
     RecipeViewIcons::paint(painter, QRectF(iconLeft, detailsMid - 6, 12, 12),
-                           QStringLiteral("timer"), 12, palette::textSecondary);
+                           QStringLiteral("av_timer"), 12, palette::textSecondary);
     painter.setFont(pixelFont(timerPixels, QFont::Normal));
     painter.setPen(palette::textSecondary);
     const qreal textLeft = iconLeft + 12 + 4;

@@ -1,6 +1,7 @@
 #include "widgets/recipe_detail.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/elided_label.h"
 #include "widgets/recipe_view_icons.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/timer_display.h"
@@ -119,7 +120,7 @@ QPushButton* outlinedButton(const QString& icon, const QString& text, const QCol
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
-                                         " border-radius: 6px; padding: 8px 16px;"
+                                         " border-radius: 6px; padding: 12px 24px;"
                                          " background: transparent; }"
                                          "QPushButton:hover { background: #2D2D2D; }")
                               .arg(color.name(), color == red ? red.name() : unlit.name()));
@@ -169,9 +170,10 @@ void RecipeDetail::_restoreFocus(const QString& objectName) {
 }
 
 QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
-    auto* name = new QLabel(recipe.name(), content_);
+    auto* name = new ElidedLabel(Qt::ElideRight, content_);
+    name->setText(recipe.name());
+    name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
     name->setObjectName(QStringLiteral("recipeName"));
-    name->setTextFormat(Qt::PlainText);
     name->setFont(HobwrightTheme::font(TextStyle::headlineMedium));
     name->setStyleSheet(QStringLiteral("color: %1;")
                             .arg(HobwrightTheme::textColor(TextStyle::headlineMedium).name()));

@@ -40,13 +40,6 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
@@ -163,6 +156,7 @@ QWidget* RecipeListPanel::_buildSearchField() {
     search_ = new QLineEdit(box);
     search_->setObjectName(QStringLiteral("searchField"));
     search_->setPlaceholderText(QStringLiteral("Search recipes..."));
+    HobwrightTheme::useHintColor(*search_);
     search_->addAction(RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
                        QLineEdit::LeadingPosition);
     clearSearch_ = search_->addAction(
@@ -216,13 +210,14 @@ QWidget* RecipeListPanel::_buildCountLine() {
     QFont countFont = pixelFont(11, QFont::Bold);
     countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     count_->setFont(countFont);
-    setTextColor(count_, palette::textTertiary);
+    // A colour in the style sheet: the application's sheet would override the palette.
+    count_->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
     clear_ = new QPushButton(QStringLiteral("Clear"), row);
     clear_->setObjectName(QStringLiteral("clearFilters"));
-    clear_->setFlat(true);
+    clear_->setProperty("kind", QStringLiteral("text"));
+    clear_->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
     clear_->setFont(pixelFont(11, QFont::Medium));
     clear_->setCursor(Qt::PointingHandCursor);
-    setTextColor(clear_, palette::primary);
     connect(clear_, &QPushButton::clicked, this, [this] {
         search_->clear();
         emit clearRequested();

@@ -493,6 +493,7 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     _nameController->setObjectName(QStringLiteral("nameField"));
     _nameController->setAccessibleName(QStringLiteral("Recipe Name"));
     _nameController->setPlaceholderText(QStringLiteral("Enter a name for your recipe"));
+    HobwrightTheme::useHintColor(*_nameController);
     _nameController->setMaxLength(recipe_name_rules::maxTypedLength);
     _nameController->addAction(
         HobwrightTheme::icon(QStringLiteral("edit"), palette::textSecondary, 18),

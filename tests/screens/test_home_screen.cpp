@@ -10,6 +10,7 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/about_dialog.h"
+#include "widgets/loading_spinner.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/save_success_dialog.h"
 #include "widgets/temperature_dial.h"
@@ -86,6 +87,7 @@ class TestHomeScreen : public QObject {
         } else {
             open->click();
         }
+        QVERIFY(Access::waitForLoad(screen()));
     }
 
     QAction* recentEntry(const QString& path) {
@@ -137,6 +139,7 @@ private slots:
         const QString path = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
         fileDialog()->setNextFileName(path);
         findButton(&screen(), QStringLiteral("Open .FA1 file"))->click();
+        QVERIFY(Access::waitForLoad(screen()));
 
         QCOMPARE(headerFileName(), QStringLiteral("HWD310.FA1"));
         QCOMPARE(Access::recipes(screen()).size(), size_t(3));
@@ -145,6 +148,18 @@ private slots:
         QVERIFY(child<QToolButton>("saveButton")->isEnabled());
         QCOMPARE(settingsService().getRecentFiles(), QStringList{path});
         QVERIFY(recentEntry(path));
+    }
+
+    // The file is read away from the window: the spinner turns until the list replaces it.
+    void theSpinnerTurnsWhileAFileIsRead() {
+        const QString path = writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes());
+        fileDialog()->setNextFileName(path);
+        child<QToolButton>("openButton")->click();
+        auto* spinner = screen().findChild<LoadingSpinner*>();
+        QVERIFY(spinner && spinner->isVisible() && spinner->isTurning());
+        QVERIFY(Access::waitForLoad(screen()));
+        QVERIFY(!spinner->isVisible());
+        QCOMPARE(Access::recipes(screen()).size(), size_t(3));
     }
 
     void cancellingTheOpenDialogChangesNothing() {
@@ -436,6 +451,7 @@ private slots:
             } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
             }
+            QVERIFY(Access::waitForLoad(screen()));
             fileDialog()->clearNextFileName();
             QCOMPARE(question, QStringLiteral("Save them to a file before opening another?"));
             QCOMPARE(Access::recipes(screen()).size(), opened ? size_t(3) : size_t(1));

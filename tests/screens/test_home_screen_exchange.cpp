@@ -123,6 +123,7 @@ class TestHomeScreenExchange : public QObject {
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         findButton(&screen(), QStringLiteral("Open .FA1 file"))->click();
+        [this] { QVERIFY(Access::waitForLoad(screen())); }();
         return path;
     }
 

@@ -70,9 +70,7 @@ private slots:
         QTEST(loadFailure(file), "message");
     }
 
-    void refusesAFolder() {
-        QVERIFY(!loadFailure(dir_.path()).isEmpty());
-    }
+    void refusesAFolder() { QVERIFY(!loadFailure(dir_.path()).isEmpty()); }
 
     void emptyFileGivesNoRecipes() {
         QVERIFY(FileService::parseRecipes(QByteArray(8192, '\xFF')).empty());
@@ -207,9 +205,9 @@ private slots:
     }
 
     void failedSaveIntoAMissingFolderIsReported() {
-        QVERIFY_THROWS_EXCEPTION(
-            FileSystemError,
-            FileService::saveFile(path(QStringLiteral("no/such/folder/x.FA1")), numberedRecipes(1)));
+        QVERIFY_THROWS_EXCEPTION(FileSystemError,
+                                 FileService::saveFile(path(QStringLiteral("no/such/folder/x.FA1")),
+                                                       numberedRecipes(1)));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "screens/home_screen.h"
 #include "widgets/snack_bar.h"
 
+#include <QTest>
+
 namespace hobwright {
 
 // Reads the home screen's state through its book and its views, and sets a list where no
@@ -16,6 +18,10 @@ public:
     }
     static bool unsaved(const HomeScreen& screen) { return screen.book().hasUnsavedChanges(); }
     static TemperatureUnit unit(const HomeScreen& screen) { return screen.book().unit(); }
+    // Files are read on a worker thread; this waits until the result is on the screen.
+    static bool waitForLoad(const HomeScreen& screen) {
+        return QTest::qWaitFor([&screen] { return !screen.isLoading(); });
+    }
     static QString snackMessage(const HomeScreen& screen) {
         return screen.findChild<SnackBar*>()->message();
     }

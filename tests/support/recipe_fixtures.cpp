@@ -9,10 +9,8 @@ Recipe makeRecipe(const QString& name, int fahrenheit, std::chrono::seconds time
     Recipe recipe(name);
     recipe.setTemperature(fahrenheit);
     recipe.setTimer(timer);
-    recipe.setControlInfo(ControlInfo{.rollover = false,
-                                      .timerEnd = timerEnd,
-                                      .intensity = intensity,
-                                      .timerStart = timerStart});
+    recipe.setControlInfo(ControlInfo{
+        .rollover = false, .timerEnd = timerEnd, .intensity = intensity, .timerStart = timerStart});
     return recipe;
 }
 

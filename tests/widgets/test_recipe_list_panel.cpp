@@ -4,6 +4,7 @@
 #include "widgets/recipe_list_panel.h"
 #include "widgets/temperature_chip.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -184,6 +185,22 @@ private slots:
         panel.widget.setState({.recipes = threeRecipes(), .sortMode = "name"});
         QVERIFY(!model->moveRows({}, 0, 1, {}, 3));
         QCOMPARE(spy.count(), 0);
+    }
+
+    // The model keeps Qt's rules for its signals through every change the screen makes.
+    void theModelKeepsTheItemModelRules() {
+        RecipeListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        RecipeRefs recipes = threeRecipes();
+        model.setRecipes(recipes, true);
+        model.setSelectedRecipe(recipes[1]);
+        QVERIFY(model.moveRows({}, 0, 1, {}, 3));
+        model.setTemperatureUnit(TemperatureUnit::celsius);
+        model.setRecipes({recipes[2]}, false);
+        model.setSelectedRecipe(nullptr);
+        model.setRecipes({}, true);
+        QCOMPARE(model.rowCount(), 0);
     }
 
     void chipTextFollowsTheUnit() {

@@ -1,0 +1,153 @@
+// The home screen as main() shows it, theme applied: what the window paints and how it behaves
+// at the smallest size the preferences store accepts.
+#include "platform/file_dialog.h"
+#include "screens/home_screen.h"
+#include "services/file_service.h"
+#include "services/onboarding_flag.h"
+#include "support/gui_test_environment.h"
+#include "support/home_screen_test_access.h"
+#include "support/recipe_fixtures.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/elided_label.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using Access = HomeScreenTestAccess;
+
+namespace {
+
+// The lightest pixel of a widget (or of a part of it) as painted: the colour of its text on the
+// dark theme.
+int lightestGrey(QWidget& widget, QRect part = QRect()) {
+    const QImage image =
+        widget.grab(part.isNull() ? QRect(QPoint(0, 0), widget.size()) : part).toImage();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+        }
+    }
+    return lightest;
+}
+
+// How many pixel rows of a widget hold a pixel of `color`.
+int rowsWithColor(QWidget& widget, const QColor& color) {
+    const QImage image = widget.grab().toImage();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                40) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestHomeScreenLooks : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<HomeScreen> screen_;
+
+    HomeScreen& screen() { return *screen_; }
+    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
+
+    void openFile(const QString& name, const RecipeList& recipes) {
+        const QString path = env_.path(name);
+        FileService::saveFile(path, recipes);
+        fileDialog()->setNextFileName(path);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(Access::waitForLoad(screen()));
+    }
+
+private slots:
+    void initTestCase() { HobwrightTheme::apply(*qobject_cast<QApplication*>(qApp)); }
+
+    void init() {
+        env_.reset();
+        OnboardingFlag::markCompleted();
+        screen_ = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+        QApplication::setActiveWindow(screen_.get());
+    }
+
+    void cleanup() {
+        closeModals();
+        screen_.reset();
+    }
+
+    // At the smallest size the store accepts, nothing the user does makes the window grow: names
+    // shorten, the detail pane scrolls, and the title and the buttons stay whole.
+    void theWindowNeverGrowsItself() {
+        screen().resize(800, 600);
+        QTest::qWait(0);
+        QCOMPARE(child<ElidedLabel>("fileNameLabel")->shownText(),
+                 QStringLiteral("No file loaded"));
+        const QString longName(30, QLatin1Char('W'));
+        openFile(longName + longName + QStringLiteral(".FA1"),
+                 {makeRecipe(longName, 450, std::chrono::seconds(5400), Intensity::high)});
+        Access::setRecipes(screen(), {std::make_shared<Recipe>(makeRecipe(longName, 300))}, true);
+        QVERIFY(child<QLabel>("unsavedBadge")->isVisible());
+        QTest::mouseClick(child<QToolButton>("rawDataToggle"), Qt::LeftButton);
+        QTest::qWait(0);
+
+        QCOMPARE(screen().size(), QSize(800, 600));
+        for (const char* name : {"fileNameLabel", "recipeName"}) {
+            QVERIFY2(child<ElidedLabel>(name)->shownText().contains(QChar(0x2026)), name);
+        }
+        QLabel* title = nullptr;
+        for (QLabel* label : screen().findChildren<QLabel*>()) {
+            title = label->text() == QStringLiteral("RECIPE MANAGER") ? label : title;
+        }
+        for (QWidget* whole :
+             {static_cast<QWidget*>(title), static_cast<QWidget*>(child<QToolButton>("logoButton")),
+              static_cast<QWidget*>(child<QPushButton>("deleteButton"))}) {
+            QVERIFY(whole->isVisible());
+            QVERIFY(whole->width() >= whole->sizeHint().width());
+        }
+    }
+
+    // Colours as painted, not as set: the application's style sheet wins over palettes.
+    void theListPaintsTheThemesColours() {
+        openFile(QStringLiteral("HWD310.FA1"), {makeRecipe(QStringLiteral("Seared Steak"), 450)});
+        auto* search = child<QLineEdit>("searchField");
+        // The hint, #707070, not half of white; right of the magnifier and inside the border.
+        const QRect hint = search->rect().adjusted(40, 4, -4, -4);
+        QCOMPARE(lightestGrey(*search, hint) <= 0x78, true);
+        QCOMPARE(lightestGrey(*child<QLabel>("countLine")) <= 0x78, true);
+
+        QTest::keyClicks(search, QStringLiteral("x"));
+        auto* clear = child<QPushButton>("clearFilters");
+        QVERIFY(clear->isVisible());
+        // A text button: orange letters of full height on the line's own background.
+        QVERIFY(rowsWithColor(*clear, palette::primary) >= 7);
+        QVERIFY(clear->grab().toImage().pixelColor(1, 1) != palette::primary);
+    }
+
+    void theEmptyListOffersATextButton() {
+        auto* open = child<QPushButton>("invitationOpenButton");
+        QVERIFY(open->isVisible());
+        QVERIFY(open->grab().toImage().pixelColor(open->width() / 2, 2) != palette::primary);
+        QVERIFY(rowsWithColor(*open, palette::primary) >= 7);
+    }
+};
+
+QTEST_MAIN(TestHomeScreenLooks)
+#include "test_home_screen_looks.moc"
