@@ -8,10 +8,12 @@ HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     nlohmann-json3-dev
-    fonts-material-design-icons-iconfont
 )
-# npm fetches the embedded monospace font; a machine may have it from elsewhere than apt.
-command -v npm >/dev/null 2>&1 || HOBWRIGHT_PACKAGES+=(npm)
+
+# What CI needs beyond that to check the desktop files and build and install the package.
+HOBWRIGHT_PACKAGING_PACKAGES=(
+    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+)
 
 hobwright_missing_packages() {
     local missing=()
@@ -21,6 +23,15 @@ hobwright_missing_packages() {
         fi
     done
     echo "${missing[@]:-}"
+}
+
+# Runs a command as root: directly when root, else through sudo.
+hobwright_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
 }
 
 hobwright_install_packages() {
@@ -39,12 +50,17 @@ hobwright_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures (once) and builds a build folder: hobwright_build DIR [cmake options...]
-hobwright_build() {
+# Configures a build folder once: hobwright_configure DIR [cmake options...]
+hobwright_configure() {
     local dir="$1"
     shift
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S "$HOBWRIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     fi
-    cmake --build "$dir" -j "$(nproc)"
+}
+
+# Configures (once) and builds every target of a build folder: hobwright_build DIR [options...]
+hobwright_build() {
+    hobwright_configure "$@"
+    cmake --build "$1" -j "$(nproc)"
 }

@@ -34,6 +34,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);

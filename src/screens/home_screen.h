@@ -41,12 +41,19 @@ public:
     // True from the moment a file is chosen until it has been read or has failed.
     bool isLoading() const { return _isLoading; }
 
+    // Comes to the front and opens the first of `paths`, handed over from outside: the command
+    // line or a second start. A device file replaces the list (after asking about unsaved
+    // changes); a JSON or CSV file offers the import choice.
+    void openFromOutside(const QStringList& paths);
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Layout
@@ -121,6 +128,10 @@ private:
     void _exportToJSON();
     void _exportToCSV();
     void _showBackupHistory();
+
+    // Files given from outside: the command line, a second start, a drop
+    void _openGivenFile(const QString& path);
+    void _importGivenFile(const QString& path, RecipeList (*decode)(const QString&));
 
     // State: the book holds the recipes; the screen keeps only how they are shown
     RecipeBook* _book = nullptr;

@@ -340,6 +340,10 @@ QString ExportService::readFile(const QString& path) {
     return decodeUtf8(readAtMostTheLimit(path), path);
 }
 
+QString ExportService::decodeText(const QByteArray& bytes, const QString& source) {
+    return decodeUtf8(bytes, source);
+}
+
 void ExportService::writeFile(const QString& path, const QString& content) {
     AtomicFileWriter::write(path, content.toUtf8());
 }

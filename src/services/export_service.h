@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -26,6 +27,9 @@ public:
     // Throws FileSystemError when the file cannot be read, is not a regular file or is larger
     // than maxFileSize; FormatError when it is not UTF-8.
     static QString readFile(const QString& path);
+    // The text of bytes read elsewhere (standard input), as readFile checks it; `source` names
+    // them in the failure.
+    static QString decodeText(const QByteArray& bytes, const QString& source);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
 

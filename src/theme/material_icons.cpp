@@ -23,10 +23,10 @@ struct CodePointEntry {
     char32_t codePoint;
 };
 
-// Generated at configure time from the icon font's package, sorted by name.
+// The icons the application draws, kept in the tree beside the font.
 constexpr CodePointEntry codePoints[] = {
 #include "material_icon_codepoints.inc"
-    {"", 0}, // keeps the table valid when the package is missing
+    {"", 0}, // marks the end
 };
 
 // Outlines are taken at the size of the icons' design grid and scaled to the size drawn.

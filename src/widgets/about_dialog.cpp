@@ -3,6 +3,7 @@
 #include "theme/hobwright_theme.h"
 #include "widgets/app_info.h"
 #include "widgets/donation_button.h"
+#include "widgets/licences_dialog.h"
 #include "widgets/rounded_pixmap.h"
 
 #include <QLabel>
@@ -63,7 +64,13 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
     column->addSpacing(16);
 
     column->addWidget(new DonationButton(host), 0, Qt::AlignHCenter);
-    column->addSpacing(16);
+    column->addSpacing(8);
+
+    auto* licences = makeButton(QStringLiteral("Licences"), QStringLiteral("licencesButton"), host);
+    licences->setProperty("kind", QStringLiteral("text"));
+    connect(licences, &QPushButton::clicked, this, [this] { LicencesDialog(this).exec(); });
+    column->addWidget(licences, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
 
     auto* close = new QPushButton(QStringLiteral("Close"), host);
     close->setObjectName(QStringLiteral("closeButton"));

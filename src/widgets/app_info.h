@@ -5,7 +5,8 @@
 
 namespace hobwright::appinfo {
 
-inline const QString version = QStringLiteral("1.0.2");
+// From project(VERSION) in CMake, like the package and both programs.
+inline const QString version = QStringLiteral(HOBWRIGHT_VERSION);
 inline const QString makerName = QStringLiteral("Hobwright Labs");
 inline const QString donationUrl = QStringLiteral("https://buymeacoffee.com/hobwright");
 inline const QColor donationColor{0xFF, 0xDD, 0x00};

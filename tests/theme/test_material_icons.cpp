@@ -50,13 +50,10 @@ class TestMaterialIcons : public QObject {
 
 private slots:
     void codePointsByName() {
-        if (MaterialIcons::codePoint(u"folder_open") == 0) {
-            QSKIP("the icon font's code points were not installed at build time");
-        }
         QCOMPARE(MaterialIcons::codePoint(u"folder_open"), char32_t(0xe2c8));
         QCOMPARE(MaterialIcons::codePoint(u"local_cafe"), char32_t(0xe541));
-        QCOMPARE(MaterialIcons::codePoint(u"10k"), char32_t(0xe951));          // the first name
-        QCOMPARE(MaterialIcons::codePoint(u"zoom_out_map"), char32_t(0xe56b)); // the last
+        QCOMPARE(MaterialIcons::codePoint(u"add"), char32_t(0xe145));         // the first name
+        QCOMPARE(MaterialIcons::codePoint(u"waving_hand"), char32_t(0xe766)); // the last
         QCOMPARE(MaterialIcons::codePoint(u"folder_ope"), char32_t(0));
         QCOMPARE(MaterialIcons::codePoint(u"folder_open_"), char32_t(0));
         QCOMPARE(MaterialIcons::codePoint(u""), char32_t(0));

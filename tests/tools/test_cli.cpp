@@ -32,10 +32,24 @@ CliRun finish(QProcess& process) {
     return run;
 }
 
-CliRun runCli(const QStringList& arguments) {
+CliRun runCli(const QStringList& arguments, const QByteArray& input = QByteArray()) {
     QProcess process;
     process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     return finish(process);
+}
+
+// Like runCli, for output that is not text.
+QByteArray runCliForBytes(const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
 }
 
 // Runs the CLI in `directory` through sh, so that the last argument may hold bytes a QString
@@ -230,37 +244,126 @@ private slots:
         QVERIFY(run.out.contains("Result: problems found"));
     }
 
+    // Every failure names the program, and the file when one is at fault; usage errors also show
+    // how the tool is used.
     void refusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("message");
         const QString tooShort = path("short.FA1");
         testing::writeFile(tooShort, QByteArray(100, '\xFF'));
         const QString missing = path("missing.FA1");
+        const QString program = QStringLiteral("hobwright-cli: ");
         for (const char* command : {"show", "check"}) {
             QTest::addRow("%s missing", command)
-                << QStringList{command, missing} << "File not found";
+                << QStringList{command, missing} << program + missing + ": "
+                << "File not found";
             QTest::addRow("%s wrong size", command)
-                << QStringList{command, tooShort} << "Invalid file size: expected 8192, got 100";
-            QTest::addRow("%s folder", command) << QStringList{command, dir_.path()} << "folder";
+                << QStringList{command, tooShort} << program + tooShort + ": "
+                << "Invalid file size: expected 8192, got 100";
+            QTest::addRow("%s folder", command)
+                << QStringList{command, dir_.path()} << program + dir_.path() + ": "
+                << "folder";
         }
-        QTest::newRow("no arguments") << QStringList{} << "Usage:";
-        QTest::newRow("unknown command") << QStringList{"print", missing} << "Usage:";
-        QTest::newRow("convert one path") << QStringList{"convert", missing} << "Usage:";
+        QTest::newRow("no arguments") << QStringList{} << program + "missing command"
+                                      << "Usage:";
+        QTest::newRow("unknown command")
+            << QStringList{"print", missing} << program + "unknown command 'print'"
+            << "Usage:";
+        QTest::newRow("convert one path")
+            << QStringList{"convert", missing} << program + "convert needs IN and OUT"
+            << "Usage:";
         QTest::newRow("convert unknown option")
-            << QStringList{"convert", missing, path("out.json"), "--force"} << "Usage:";
+            << QStringList{"convert", missing, path("out.json"), "--force"}
+            << program + "unknown option '--force'"
+            << "Usage:";
         QTest::newRow("convert unknown type")
-            << QStringList{"convert", tooShort, path("out.txt")} << "Unknown file type";
-        QTest::newRow("convert wrong size") << QStringList{"convert", tooShort, path("out.json")}
-                                            << "Invalid file size: expected 8192, got 100";
+            << QStringList{"convert", tooShort, path("out.txt")} << program + path("out.txt") + ": "
+            << "Unknown file type";
+        QTest::newRow("convert wrong size")
+            << QStringList{"convert", tooShort, path("out.json")} << program + tooShort + ": "
+            << "Invalid file size: expected 8192, got 100";
+        QTest::newRow("standard input without its format")
+            << QStringList{"convert", "-", path("out.json")}
+            << program + "reading standard input needs --from FORMAT"
+            << "Usage:";
+        QTest::newRow("standard output without its format")
+            << QStringList{"convert", tooShort, "-"}
+            << program + "writing standard output needs --to FORMAT"
+            << "Usage:";
+        QTest::newRow("unknown format") << QStringList{"convert", "-", "out.json", "--from", "xml"}
+                                        << program + "unknown format 'xml'"
+                                        << "Usage:";
+        QTest::newRow("format without a value")
+            << QStringList{"convert", tooShort, "-", "--to"} << program + "--to needs a FORMAT"
+            << "Usage:";
+        QTest::newRow("option of another command")
+            << QStringList{"show", tooShort, "--truncate"} << program + "--truncate"
+            << "Usage:";
+        QTest::newRow("standard input of the wrong size")
+            << QStringList{"show", "-"} << program + "standard input: "
+            << "Invalid file size: expected 8192, got 0";
     }
 
     void refusesBadInput() {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
         QFETCH(QString, message);
         const CliRun run = runCli(arguments);
         QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(start), qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(path("out.json")) && !QFile::exists(path("out.txt")));
+    }
+
+    void helpAndVersionGoToStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage:\n  hobwright-cli show FILE";
+        QTest::newRow("-h") << QStringList{"-h"} << "Usage:\n  hobwright-cli show FILE";
+        QTest::newRow("help beside a command") << QStringList{"convert", "--help"} << "Usage:";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringLiteral("hobwright-cli " HOBWRIGHT_VERSION "\n");
+    }
+
+    void helpAndVersionGoToStandardOutput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const CliRun run = runCli(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(expected), qPrintable(run.out));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // "-" reads standard input and writes standard output, in the format given for that side;
+    // what goes through a pipe equals what goes through files.
+    void standardStreamsStandInForFiles() {
+        const RecipeList recipes = carriedRecipes();
+        const QByteArray device = FileService::buildFileData(recipes);
+
+        const CliRun shown = runCli({"show", "-"}, device);
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(shown.out, runCli({"show", deviceFile("shown.FA1", recipes)}).out);
+
+        const CliRun checked = runCli({"check", "-"}, withBytes(device, 252, "X"));
+        QCOMPARE(checked.exitCode, 1);
+        QVERIFY2(checked.out.contains("bytes 252 to 252 hold data"), qPrintable(checked.out));
+
+        const CliRun toCsv = runCli({"convert", "-", "-", "--from", "FA1", "--to=csv"}, device);
+        QCOMPARE(toCsv.exitCode, 0);
+        QCOMPARE(toCsv.out, ExportService::toCSV(recipes));
+        QVERIFY(toCsv.err.isEmpty());
+
+        QCOMPARE(runCliForBytes({"convert", "--from", "csv", "-", "--to", "fa1", "-"},
+                                toCsv.out.toUtf8()),
+                 device);
+
+        const CliRun toFile = runCli({"convert", "--from", "fa1", "-", path("piped.json")}, device);
+        QCOMPARE(toFile.exitCode, 0);
+        QCOMPARE(FileService::buildFileData(
+                     ExportService::fromJSON(ExportService::readFile(path("piped.json")))),
+                 device);
     }
 
     void convertFailureWritesNothing() {

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
@@ -115,11 +117,33 @@ private slots:
         for (const QLabel* label : dialog_->findChildren<QLabel*>()) {
             texts << label->text();
         }
-        QVERIFY(texts.contains(QStringLiteral("Version 1.0.2")));
+        QVERIFY(texts.contains(QStringLiteral("Version " HOBWRIGHT_VERSION)));
         QVERIFY(texts.contains(QStringLiteral("for Hobwright")));
         const QString credit = dialog_->findChild<QLabel*>("creditLine")->text();
         QVERIFY(credit.startsWith(QStringLiteral("Built by ")));
         QVERIFY(credit.contains(appinfo::makerName));
+    }
+
+    // Each licence the package ships is readable from the about dialog, in full.
+    void licencesOpenFromTheAboutDialog() {
+        openDialog(QStringLiteral("about"));
+        QStringList titles;
+        QStringList texts;
+        onNextModal([&titles, &texts](QWidget* modal) {
+            auto* tabs = modal->findChild<QTabWidget*>();
+            for (int index = 0; index < tabs->count(); ++index) {
+                titles << tabs->tabText(index);
+                texts << qobject_cast<QPlainTextEdit*>(tabs->widget(index))->toPlainText();
+            }
+            QTest::mouseClick(findButton(modal, QStringLiteral("Close")), Qt::LeftButton);
+        });
+        QTest::mouseClick(findButton(dialog_.get(), QStringLiteral("Licences")), Qt::LeftButton);
+        QCOMPARE(titles, (QStringList{"Recipe Manager", "RobotoMono font", "Material Icons font"}));
+        QVERIFY(texts[0].startsWith(QStringLiteral("MIT License")));
+        QVERIFY(texts[1].contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+        QVERIFY(texts[2].contains(QStringLiteral("License: Apache-2.0")));
+        QVERIFY(texts[2].contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
+        QVERIFY(dialog_->isVisible());
     }
 };
 

@@ -1,9 +1,11 @@
 #include "cli_commands.h"
 
+#include "cli_arguments.h"
 #include "convert_command.h"
 #include "device_file_check.h"
+#include "file_failure.h"
 #include "services/file_service.h"
-#include "utils/errors.h"
+#include "standard_streams.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace hobwright::cli {
 
@@ -26,63 +29,101 @@ QTextStream& err() {
     return stream;
 }
 
+const char* const programName = "hobwright-cli";
+
 const char* const usage =
     "Usage:\n"
-    "  hobwright-cli show FILE.FA1                 print every recipe, in file order\n"
-    "  hobwright-cli check FILE.FA1                report on the file's integrity\n"
+    "  hobwright-cli show FILE                     print every recipe, in file order\n"
+    "  hobwright-cli check FILE                    report on the file's integrity: exit 0 when\n"
+    "                                              it is sound, 1 when anything is not, 2 when\n"
+    "                                              it cannot be read\n"
     "  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,\n"
-    "                                              chosen by extension; --truncate keeps the\n"
-    "                                              first 224 recipes when more do not fit in\n"
-    "                                              a .FA1 file\n";
+    "                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json\n"
+    "                                              or csv; --truncate keeps the first 224\n"
+    "                                              recipes when more do not fit in a .FA1 file\n"
+    "  hobwright-cli --help | --version\n"
+    "\n"
+    "A FILE, IN or OUT of - is standard input or output; convert then needs --from or --to.\n";
+
+void reportFailure(const QString& file, const QString& message) {
+    out().flush();
+    err() << programName << ": ";
+    if (!file.isEmpty()) {
+        err() << file << ": ";
+    }
+    err() << message << '\n';
+}
+
+void reportUsageError(const QString& problem) {
+    err() << programName << ": " << problem << '\n' << usage;
+}
+
+bool isStandardStream(const QString& path) {
+    return path == CliArguments::standardStream;
+}
 
 int show(const QString& path) {
-    for (const Recipe& recipe : FileService::loadFile(path)) {
+    const RecipeList recipes = isStandardStream(path)
+                                   ? FileService::parseRecipes(StandardStreams::readDeviceFile())
+                                   : FileService::loadFile(path);
+    for (const Recipe& recipe : recipes) {
         out() << recipe.toString() << '\n';
     }
     return ok;
 }
 
 int check(const QString& path) {
-    const DeviceFileCheck report = DeviceFileCheck::inspect(path);
+    const DeviceFileCheck report =
+        isStandardStream(path) ? DeviceFileCheck::inspectBytes(StandardStreams::readDeviceFile())
+                               : DeviceFileCheck::inspect(path);
     out() << report.toText();
     return report.isSound() ? ok : problemsFound;
 }
 
-int convert(QStringList arguments) {
-    const bool truncate = arguments.removeAll(QStringLiteral("--truncate")) > 0;
-    out() << ConvertCommand::run(arguments[0], arguments[1], truncate) << '\n';
+int convert(const CliArguments& arguments) {
+    const QString message = ConvertCommand::run({.inputPath = arguments.files[0],
+                                                 .outputPath = arguments.files[1],
+                                                 .inputFormat = arguments.fromFormat,
+                                                 .outputFormat = arguments.toFormat,
+                                                 .truncate = arguments.truncate});
+    if (!message.isEmpty()) {
+        out() << message << '\n';
+    }
     return ok;
 }
 
-bool isConvert(const QStringList& arguments) {
-    if (arguments.value(0) != QLatin1String("convert")) {
-        return false;
+int dispatch(const CliArguments& arguments) {
+    switch (arguments.command) {
+    case CliArguments::Command::help:
+        out() << usage;
+        return ok;
+    case CliArguments::Command::version:
+        out() << programName << ' ' << HOBWRIGHT_VERSION << '\n';
+        return ok;
+    case CliArguments::Command::show:
+    case CliArguments::Command::check: {
+        const QString& path = arguments.files[0];
+        const QString shown =
+            isStandardStream(path) ? QLatin1String(StandardStreams::inputName) : path;
+        return FileFailure::about(shown, [&] {
+            return arguments.command == CliArguments::Command::show ? show(path) : check(path);
+        });
     }
-    QStringList rest = arguments.mid(1);
-    const qsizetype options = rest.removeAll(QStringLiteral("--truncate"));
-    return options <= 1 && rest.size() == 2;
-}
-
-bool isFileCommand(const QStringList& arguments) {
-    return arguments.size() == 2 &&
-           (arguments[0] == QLatin1String("show") || arguments[0] == QLatin1String("check"));
-}
-
-int dispatch(const QStringList& arguments) {
-    if (arguments[0] == QLatin1String("convert")) {
-        return convert(arguments.mid(1));
+    case CliArguments::Command::convert:
+        return convert(arguments);
     }
-    return arguments[0] == QLatin1String("show") ? show(arguments[1]) : check(arguments[1]);
+    return failure;
 }
 
-int dispatchReportingFailures(const QStringList& arguments) {
+int dispatchReportingFailures(const CliArguments& arguments) {
     try {
         return dispatch(arguments);
+    } catch (const FileFailure& error) {
+        reportFailure(error.file(), error.message());
     } catch (const std::exception& error) {
-        out().flush();
-        err() << QString::fromStdString(error.what()) << '\n';
-        return failure;
+        reportFailure(QString(), QString::fromUtf8(error.what()));
     }
+    return failure;
 }
 
 // Standard output is buffered, so a failed write (a full disk, a closed pipe) may only show when
@@ -101,9 +142,8 @@ std::optional<QStringList> argumentsAsGiven(int argc, char* argv[]) {
         const QByteArray bytes(argv[i]);
         const QString argument = QFile::decodeName(bytes);
         if (QFile::encodeName(argument) != bytes) {
-            err() << QStringLiteral("Cannot use \"%1\": it is not valid UTF-8, so no file of that "
-                                    "exact name can be opened\n")
-                         .arg(argument);
+            reportFailure(argument, QStringLiteral("not valid UTF-8, so no file of that exact "
+                                                   "name can be opened"));
             return std::nullopt;
         }
         arguments << argument;
@@ -114,13 +154,16 @@ std::optional<QStringList> argumentsAsGiven(int argc, char* argv[]) {
 } // namespace
 
 int run(const QStringList& arguments) {
-    if (!isFileCommand(arguments) && !isConvert(arguments)) {
-        err() << usage;
+    std::optional<CliArguments> parsed;
+    try {
+        parsed = CliArguments::parse(arguments);
+    } catch (const std::invalid_argument& problem) {
+        reportUsageError(QString::fromUtf8(problem.what()));
         return failure;
     }
-    const int exitCode = dispatchReportingFailures(arguments);
+    const int exitCode = dispatchReportingFailures(*parsed);
     if (!outputWasWritten()) {
-        err() << "Could not write to standard output\n";
+        reportFailure(QString(), QStringLiteral("Could not write to standard output"));
         return failure;
     }
     return exitCode;

@@ -1,7 +1,10 @@
 #include "convert_command.h"
 
+#include "cli_arguments.h"
+#include "file_failure.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "standard_streams.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 
@@ -14,8 +17,9 @@ namespace {
 
 enum class Format { device, json, csv };
 
-Format formatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+// The format named on the command line, else the one of the file's extension.
+Format formatOf(const QString& path, const QString& given) {
+    const QString suffix = given.isEmpty() ? QFileInfo(path).suffix().toLower() : given;
     if (suffix == QLatin1String("fa1")) {
         return Format::device;
     }
@@ -25,11 +29,27 @@ Format formatOf(const QString& path) {
     if (suffix == QLatin1String("csv")) {
         return Format::csv;
     }
-    throw FormatError(
-        QStringLiteral("Unknown file type: %1 (expected .FA1, .json or .csv)").arg(path));
+    throw FormatError(QStringLiteral("Unknown file type (expected .FA1, .json or .csv)"));
+}
+
+bool isStandardStream(const QString& path) {
+    return path == CliArguments::standardStream;
+}
+
+RecipeList readStandardInput(Format format) {
+    if (format == Format::device) {
+        return FileService::parseRecipes(StandardStreams::readDeviceFile());
+    }
+    const QString text =
+        ExportService::decodeText(StandardStreams::readInput(ExportService::maxFileSize),
+                                  QLatin1String(StandardStreams::inputName));
+    return format == Format::json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
 }
 
 RecipeList readRecipes(const QString& path, Format format) {
+    if (isStandardStream(path)) {
+        return readStandardInput(format);
+    }
     switch (format) {
     case Format::device:
         return FileService::loadFile(path);
@@ -88,7 +108,23 @@ void refuseNamesTheDeviceFileCannotHold(const RecipeList& recipes) {
     }
 }
 
+QByteArray encode(Format format, const RecipeList& recipes) {
+    switch (format) {
+    case Format::device:
+        return FileService::buildFileData(recipes);
+    case Format::json:
+        return ExportService::toJSON(recipes).toUtf8();
+    case Format::csv:
+        return ExportService::toCSV(recipes).toUtf8();
+    }
+    return {};
+}
+
 void writeRecipes(const QString& path, Format format, const RecipeList& recipes) {
+    if (isStandardStream(path)) {
+        StandardStreams::writeOutput(encode(format, recipes));
+        return;
+    }
     switch (format) {
     case Format::device:
         FileService::saveFile(path, recipes);
@@ -102,18 +138,32 @@ void writeRecipes(const QString& path, Format format, const RecipeList& recipes)
     }
 }
 
+QString shownFile(const QString& path, const char* streamName) {
+    return isStandardStream(path) ? QLatin1String(streamName) : path;
+}
+
 } // namespace
 
-QString ConvertCommand::run(const QString& inputPath, const QString& outputPath, bool truncate) {
-    const Format inputFormat = formatOf(inputPath);
-    const Format outputFormat = formatOf(outputPath);
-    RecipeList recipes = readRecipes(inputPath, inputFormat);
-    if (outputFormat == Format::device) {
-        keepWhatFits(recipes, truncate);
-        refuseNamesTheDeviceFileCannotHold(recipes);
+QString ConvertCommand::run(const Request& request) {
+    const QString input = shownFile(request.inputPath, StandardStreams::inputName);
+    const QString output = shownFile(request.outputPath, StandardStreams::outputName);
+    const Format inputFormat =
+        FileFailure::about(input, [&] { return formatOf(input, request.inputFormat); });
+    const Format outputFormat =
+        FileFailure::about(output, [&] { return formatOf(output, request.outputFormat); });
+    RecipeList recipes =
+        FileFailure::about(input, [&] { return readRecipes(request.inputPath, inputFormat); });
+    FileFailure::about(output, [&] {
+        if (outputFormat == Format::device) {
+            keepWhatFits(recipes, request.truncate);
+            refuseNamesTheDeviceFileCannotHold(recipes);
+        }
+        writeRecipes(request.outputPath, outputFormat, recipes);
+    });
+    if (isStandardStream(request.outputPath)) {
+        return QString();
     }
-    writeRecipes(outputPath, outputFormat, recipes);
-    return QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(outputPath);
+    return QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(output);
 }
 
 } // namespace hobwright::cli

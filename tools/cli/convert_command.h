@@ -4,14 +4,23 @@
 
 namespace hobwright::cli {
 
-// `hobwright-cli convert IN OUT [--truncate]`: reads a device, JSON or CSV file and writes the
-// recipes as another, each chosen by its file's extension in any letter case.
+// `hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]`: reads a device,
+// JSON or CSV file and writes the recipes as another. Each side's format is the one given, else
+// its file's extension in any letter case; "-" is standard input or output.
 class ConvertCommand {
 public:
-    // Throws HobwrightError with the user-facing text; nothing is written then. A device file
-    // holds at most 224 recipes: more are refused unless `truncate` keeps the first 224.
-    // Returns the text to print on success.
-    static QString run(const QString& inputPath, const QString& outputPath, bool truncate);
+    struct Request {
+        QString inputPath;
+        QString outputPath;
+        QString inputFormat; // "fa1", "json", "csv", or empty for the extension's
+        QString outputFormat;
+        bool truncate = false;
+    };
+
+    // Throws FileFailure naming the file at fault; nothing is written then. A device file holds
+    // at most 224 recipes: more are refused unless `truncate` keeps the first 224. Returns the
+    // text to print on success; none when the recipes went to standard output.
+    static QString run(const Request& request);
 };
 
 } // namespace hobwright::cli

@@ -48,16 +48,18 @@ QString describeAll(const QList<DeviceFileCheck::SlotRead>& records) {
 
 DeviceFileCheck DeviceFileCheck::inspect(const QString& path) {
     // Loading first gives the application's own failures for a missing or wrongly sized file.
-    const RecipeList recipes = FileService::loadFile(path);
+    FileService::loadFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw FileSystemError(file.errorString(), path);
     }
-    const QByteArray bytes = file.readAll();
+    return inspectBytes(file.readAll());
+}
 
+DeviceFileCheck DeviceFileCheck::inspectBytes(const QByteArray& bytes) {
     DeviceFileCheck report;
     report.size_ = bytes.size();
-    report.recipeCount_ = static_cast<int>(recipes.size());
+    report.recipeCount_ = static_cast<int>(FileService::parseRecipes(bytes).size());
     report.walkRecords(bytes);
     return report;
 }

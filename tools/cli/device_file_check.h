@@ -35,6 +35,9 @@ public:
     // same failures.
     static DeviceFileCheck inspect(const QString& path);
 
+    // The same for the bytes of a device file read elsewhere (standard input), of the right size.
+    static DeviceFileCheck inspectBytes(const QByteArray& bytes);
+
     bool isSound() const;
     QString toText() const;
 

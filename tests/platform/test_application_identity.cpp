@@ -1,0 +1,59 @@
+#include "platform/application_identity.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSettings>
+#include <QTest>
+
+using namespace hobwright;
+
+namespace {
+
+// The tests folder is the data folder's parent, and the project's the tests'.
+const QString packaging =
+    QDir::cleanPath(QStringLiteral(HOBWRIGHT_TEST_DATA "/../../packaging")) + QLatin1Char('/');
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// The names the program gives itself must be the ones the installed files use, or the desktop
+// shows a window without its icon and double-clicked files do not reach the program.
+class TestApplicationIdentity : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDesktopEntryIsTheWindowsOwn() {
+        ApplicationIdentity::apply();
+        QCOMPARE(QGuiApplication::desktopFileName(), ApplicationIdentity::desktopId);
+        const QString entryPath = packaging + ApplicationIdentity::desktopId + ".desktop";
+        QVERIFY2(QFile::exists(entryPath), qPrintable(entryPath));
+        QSettings entry(entryPath, QSettings::IniFormat);
+        entry.beginGroup(QStringLiteral("Desktop Entry"));
+        QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), ApplicationIdentity::desktopId);
+        QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("hobwright %f"));
+        const QString mimeType = entry.value(QStringLiteral("MimeType")).toString();
+        QVERIFY(readText(packaging + ApplicationIdentity::desktopId + ".mime.xml")
+                    .contains(QStringLiteral("<mime-type type=\"%1\">")
+                                  .arg(mimeType.section(QLatin1Char(';'), 0, 0))));
+        QVERIFY(readText(packaging + ApplicationIdentity::desktopId + ".metainfo.xml")
+                    .contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop<")
+                                  .arg(ApplicationIdentity::desktopId)));
+    }
+
+    void everyIconSizeIsTheLogoAtThatSize() {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+            const QImage icon(packaging + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) +
+                              ApplicationIdentity::desktopId + ".png");
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+    }
+};
+
+QTEST_MAIN(TestApplicationIdentity)
+#include "test_application_identity.moc"

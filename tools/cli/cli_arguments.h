@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace hobwright::cli {
+
+// The command line as the tool reads it:
+//   hobwright-cli show|check FILE
+//   hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]
+//   hobwright-cli --help | --version
+// Options may stand anywhere; "-" names standard input or output.
+class CliArguments {
+public:
+    enum class Command { help, version, show, check, convert };
+
+    // Throws std::invalid_argument naming what is wrong with the command line.
+    static CliArguments parse(const QStringList& arguments);
+
+    Command command = Command::help;
+    QStringList files;
+    bool truncate = false;
+    QString fromFormat; // lower case; empty unless given
+    QString toFormat;
+
+    static const QString standardStream;
+
+private:
+    void _takeOption(const QString& option, const QStringList& arguments, qsizetype& index);
+    void _takePositional(const QString& argument);
+    void _chooseCommand();
+    void _checkFiles() const;
+    bool _help = false;
+    bool _version = false;
+    QStringList _positional;
+};
+
+} // namespace hobwright::cli

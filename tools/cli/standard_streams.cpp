@@ -1,0 +1,64 @@
+#include "standard_streams.h"
+
+#include "services/file_service.h"
+#include "utils/errors.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace hobwright::cli {
+
+const char* const StandardStreams::inputName = "standard input";
+const char* const StandardStreams::outputName = "standard output";
+
+namespace {
+
+// At most `limit` + 1 bytes, so that a longer input shows as longer.
+QByteArray readUpTo(qint64 limit) {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        throw HobwrightError(input.errorString());
+    }
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray chunk = input.read(qMin<qint64>(limit + 1 - bytes.size(), 1 << 16));
+        if (chunk.isEmpty()) {
+            break;
+        }
+        bytes += chunk;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray StandardStreams::readInput(qint64 limit) {
+    const QByteArray bytes = readUpTo(limit);
+    if (bytes.size() > limit) {
+        throw HobwrightError(QStringLiteral("Longer than %1 bytes").arg(limit));
+    }
+    return bytes;
+}
+
+void StandardStreams::writeOutput(const QByteArray& bytes) {
+    const std::size_t written =
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
+        throw HobwrightError(QStringLiteral("Could not write to standard output"));
+    }
+}
+
+QByteArray StandardStreams::readDeviceFile() {
+    const QByteArray bytes = readUpTo(FileService::fileSize);
+    if (bytes.size() > FileService::fileSize) {
+        throw FormatError(
+            QStringLiteral("Invalid file size: expected %1, got more").arg(FileService::fileSize));
+    }
+    if (bytes.size() != FileService::fileSize) {
+        throw FormatError(FileService::invalidSizeMessage(bytes.size()));
+    }
+    return bytes;
+}
+
+} // namespace hobwright::cli

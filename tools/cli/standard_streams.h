@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace hobwright::cli {
+
+// Standard input and output as files of recipes, for "-" on the command line.
+class StandardStreams {
+public:
+    static const char* const inputName;
+    static const char* const outputName;
+
+    // Everything on standard input; throws HobwrightError when it is longer than `limit`.
+    static QByteArray readInput(qint64 limit);
+
+    // Throws HobwrightError when the bytes could not be written.
+    static void writeOutput(const QByteArray& bytes);
+
+    // The bytes of a device file on standard input; throws FormatError for another size.
+    static QByteArray readDeviceFile();
+};
+
+} // namespace hobwright::cli
