@@ -1,6 +1,9 @@
 #include "widgets/recipe_detail.h"
 
+#include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/recipe_view_icons.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/timer_display.h"
@@ -45,6 +48,8 @@ public:
     IntensityIndicator(Intensity intensity, QWidget* parent)
         : QWidget(parent), intensity_(intensity) {
         setObjectName(QStringLiteral("intensityIndicator"));
+        setAccessibleRole(this, QAccessible::Graphic);
+        setAccessibleName(RecipeSpokenText::intensity(intensity));
         setFont(textFont());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -232,6 +237,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     auto* toggle = new QToolButton(section);
     toggle->setObjectName(QStringLiteral("rawDataToggle"));
     toggle->setText(QStringLiteral("RAW DATA"));
+    toggle->setAccessibleName(QStringLiteral("Raw data"));
+    toggle->setAccessibleDescription(
+        QStringLiteral("Shows the recipe's settings bytes in hexadecimal"));
     toggle->setCheckable(true);
     toggle->setChecked(rawDataOpen_);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -243,6 +251,7 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
                                          " background: transparent; }"));
     auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
     hex->setObjectName(QStringLiteral("rawData"));
+    hex->setAccessibleDescription(QStringLiteral("Settings bytes in hexadecimal"));
     QFont mono = HobwrightTheme::monoFont(10);
     mono.setPixelSize(14);
     hex->setFont(mono);
@@ -273,6 +282,10 @@ QWidget* RecipeDetail::_buildButtons() {
     edit->setObjectName(QStringLiteral("editButton"));
     copy->setObjectName(QStringLiteral("copyButton"));
     remove->setObjectName(QStringLiteral("deleteButton"));
+    edit->setAccessibleDescription(shortcutText(QStringLiteral("Edit this recipe (Return)")));
+    copy->setAccessibleDescription(
+        shortcutText(QStringLiteral("Copy this recipe under a new name (Cmd+D)")));
+    remove->setAccessibleDescription(QStringLiteral("Delete this recipe (Delete)"));
     connect(edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
     connect(copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
     connect(remove, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);

@@ -112,6 +112,7 @@ private:
     QWidget* _temperaturePage = nullptr;
     TemperatureDial* _dial = nullptr;
     QSlider* _slider = nullptr;
+    std::vector<QPushButton*> _intensityChips;
 
     RecipeWizardSwitch* _timerSwitch = nullptr;
     QLabel* _timerSubtitle = nullptr;
