@@ -52,11 +52,8 @@ AddRecipeEntry::AddRecipeEntry(const QString& key, const QString& title, const Q
 
 void AddRecipeEntry::setHighlighted(bool highlighted) {
     _highlighted = highlighted;
-    setStyleSheet(QStringLiteral("#addRecipeEntry { background: %1; border-radius: 6px;"
-                                 " border: 1px solid transparent; }"
-                                 " #addRecipeEntry:focus { border-color: %2; }")
-                      .arg(highlighted ? palette::border.name() : QStringLiteral("transparent"),
-                           palette::primary.name()));
+    setStyleSheet(QStringLiteral("#addRecipeEntry { background: %1; border-radius: 6px; }")
+                      .arg(highlighted ? palette::border.name() : QStringLiteral("transparent")));
     setAccessibleChecked(this, highlighted);
 }
 

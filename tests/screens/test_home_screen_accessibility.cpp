@@ -8,6 +8,7 @@
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/app_info.h"
+#include "widgets/keyboard_focus_ring.h"
 #include "widgets/recipe_list_panel.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/timer_display.h"
@@ -288,6 +289,21 @@ private slots:
         press(Qt::Key_Space);
         QTRY_COMPARE(screen_->book().filePath().value_or(QString()),
                      env_.path(QStringLiteral("first.FA1")));
+    }
+
+    // Tab shows where it went; a click puts the ring away; text fields show their own focus.
+    void focusRingFollowsTheKeyboardOnly() {
+        const KeyboardFocusRing ring;
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("Wizard")));
+        QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
+        QTest::mouseClick(child<QAbstractButton>("unitButton"), Qt::LeftButton);
+        QCOMPARE(ring.ringedWidget(), nullptr);
+        press(Qt::Key_Tab);
+        QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
+
+        openFile(QStringLiteral("steak.FA1"), {steak});
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("Search recipes")));
+        QCOMPARE(ring.ringedWidget(), nullptr);
     }
 
     void aboutDialogAndItsLinkOpenFromTheKeyboard() {
