@@ -219,8 +219,12 @@ QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
                                          QStringLiteral("None (hold temp)"), nullptr, panel));
         return panel;
     }
-    layout->addWidget(new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
-                                     recipe.timerDisplay(), nullptr, panel));
+    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
+                                 recipe.timerDisplay(), nullptr, panel);
+    // "3m" could be read as metres.
+    timer->findChild<QLabel*>(QStringLiteral("settingValue"))
+        ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+    layout->addWidget(timer);
     layout->addWidget(divider(panel));
     layout->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
                                      label(info.timerStart), nullptr, panel));

@@ -2,6 +2,7 @@
 
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_name_rules.h"
+#include "utils/recipe_spoken_text.h"
 #include "widgets/accessible_role.h"
 #include "widgets/recipe_wizard_pager.h"
 #include "widgets/recipe_wizard_switch.h"
@@ -721,6 +722,7 @@ void RecipeWizardDialog::_refreshTimerStep() {
     _holdPanel->setVisible(!_useTimer);
     _timerPanel->setVisible(_useTimer);
     _durationLabel->setText(_formatDuration(_timerMinutes));
+    updateAccessibleName(_durationLabel, QStringLiteral("Duration ") + _spokenDuration());
 }
 
 void RecipeWizardDialog::_refreshFinalStep() {
@@ -738,6 +740,26 @@ void RecipeWizardDialog::_refreshFinalStep() {
     for (QWidget* row : _timerOnlySummaryRows) {
         row->setVisible(_useTimer);
     }
+    _speakSummary();
+}
+
+// Each value is named by its caption; what it says is its description, the timer in words.
+void RecipeWizardDialog::_speakSummary() {
+    const auto speak = [](QLabel* value, const QString& spoken) {
+        if (value->accessibleDescription() != spoken) {
+            value->setAccessibleDescription(spoken);
+        }
+    };
+    speak(_summaryTemperature, _summaryTemperature->text());
+    speak(_summaryIntensity, label(_intensity));
+    speak(_summaryTimer,
+          _useTimer ? _spokenDuration() : QStringLiteral("Off, holds the temperature"));
+    speak(_summaryTimerStart, label(_timerStart));
+    speak(_summaryTimerEnd, label(_timerEnd));
+}
+
+QString RecipeWizardDialog::_spokenDuration() const {
+    return RecipeSpokenText::duration(std::chrono::minutes(_timerMinutes));
 }
 
 void RecipeWizardDialog::_updateDial() {

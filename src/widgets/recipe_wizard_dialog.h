@@ -85,6 +85,8 @@ private:
     void _refreshTemperatureStep();
     void _refreshTimerStep();
     void _refreshFinalStep();
+    void _speakSummary();
+    QString _spokenDuration() const;
     void _updateDial();
     QString _dialName() const;
     void _focusCurrentStep();

@@ -153,6 +153,11 @@ private slots:
                  QStringLiteral("Timer 3 minutes, starts at temperature"));
         QCOMPARE(accessibleName(child<QWidget>("intensityIndicator")),
                  QStringLiteral("Intensity High"));
+        for (QLabel* value : screen_->findChildren<QLabel*>("settingValue")) {
+            if (value->text() == QLatin1String("3m")) {
+                QCOMPARE(accessibleName(value), QStringLiteral("3 minutes"));
+            }
+        }
         QCOMPARE(accessibleItemName(listPanel()->listView(), 0), entry);
     }
 
@@ -166,7 +171,9 @@ private slots:
 
         QLabel* badge = child<QLabel>("unsavedBadge");
         QVERIFY(!badge->isVisible());
-        onNextModal([](QWidget* prompt) { findButton(prompt, QStringLiteral("Copy"))->click(); });
+        onNextModal([](QWidget* prompt) {
+            QTest::mouseClick(findButton(prompt, QStringLiteral("Copy")), Qt::LeftButton);
+        });
         press(Qt::Key_D, Qt::ControlModifier);
         QTRY_VERIFY(badge->isVisible());
         QCOMPARE(accessibleName(badge), QStringLiteral("Unsaved changes"));

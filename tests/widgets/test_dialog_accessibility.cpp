@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -108,9 +109,8 @@ class TestDialogAccessibility : public QObject {
         if (dialog == QLatin1String("backup history, one backup")) {
             BackupService::createBackup(env_.path(QStringLiteral("steak.FA1")));
         } else if (dialog == QLatin1String("unsaved changes")) {
-            onNextModal([](QWidget* confirmation) {
-                findButton(confirmation, QStringLiteral("Delete"))->click();
-            });
+            onNextModal(
+                [](QWidget* confirmation) { clickButton(confirmation, QStringLiteral("Delete")); });
             press(Qt::Key_Delete);
             QTRY_VERIFY(screen_->book().hasUnsavedChanges());
             // The offscreen platform gives no window back its activation when a dialog closes.
@@ -313,6 +313,25 @@ private slots:
         });
         openDialog(dialog);
         QCOMPARE(recorder_->names(QAccessible::Alert), QStringList{message});
+    }
+
+    // The summary's values are named by their captions and say their values, so that a value
+    // alone never has to be placed by where it sits.
+    void wizardSummaryIsReadWithItsCaptions() {
+        setUp(QStringLiteral("wizard"));
+        QStringList summary;
+        onNextModal([this, &summary](QWidget* wizard) {
+            prepare(QStringLiteral("wizard, name"), wizard);
+            for (QLabel* value : wizard->findChildren<QLabel*>("summaryValue")) {
+                summary << accessibleName(value) + QStringLiteral(": ") +
+                               accessibleDescription(value);
+            }
+            wizard->close();
+        });
+        openDialog(QStringLiteral("wizard"));
+        QCOMPARE(summary,
+                 (QStringList{"Temperature: 350°F", "Intensity: Med-High", "Timer: 10 minutes",
+                              "Timer Start: At Temp", "Timer End: Off"}));
     }
 
     // The history's confirmations are dialogs of their own, opened from a row's button.
