@@ -3,6 +3,7 @@
 #include "platform/shortcut_text.h"
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
+#include "widgets/accessible_role.h"
 #include "widgets/paged_view.h"
 
 #include <QFrame>
@@ -183,8 +184,8 @@ void OnboardingDialog::_refresh() {
     _skipButton->setText(lastPage ? QString() : QStringLiteral("Skip"));
     // Without its text on the last page it is no place for the keyboard to stop.
     _skipButton->setFocusPolicy(lastPage ? Qt::NoFocus : Qt::StrongFocus);
-    _indicatorBars.front()->parentWidget()->setAccessibleName(
-        QStringLiteral("Page %1 of %2").arg(_currentPage + 1).arg(pageCount));
+    updateAccessibleName(_indicatorBars.front()->parentWidget(),
+                         QStringLiteral("Page %1 of %2").arg(_currentPage + 1).arg(pageCount));
     _nextButton->setText(lastPage ? QStringLiteral("Get Started") : QStringLiteral("Next"));
     for (int i = 0; i < pageCount; ++i) {
         QFrame* bar = _indicatorBars[static_cast<size_t>(i)];

@@ -214,7 +214,6 @@ QWidget* RecipeWizardDialog::_buildHeader() {
 
 QWidget* RecipeWizardDialog::_buildProgress() {
     auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("progress"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -681,7 +680,8 @@ void RecipeWizardDialog::_refreshHeader() {
     _headerIcon->setPixmap(HobwrightTheme::iconPixmap(step.icon, palette::primary, 24));
     _headerTitle->setText(step.title);
     _headerSubtitle->setText(step.subtitle);
-    _progressBars[0]->parentWidget()->setAccessibleName(
+    updateAccessibleName(
+        _progressBars[0]->parentWidget(),
         QStringLiteral("Step %1 of %2").arg(_currentStep + 1).arg(_progressBars.size()));
     for (int i = 0; i < static_cast<int>(_progressBars.size()); ++i) {
         const QColor color = i < _currentStep    ? QColor(0x4CAF50)
