@@ -340,6 +340,7 @@ private slots:
         DialogReport report;
         onNextModal([&report](QWidget* history) {
             onNextModal([&report](QWidget* confirmation) {
+                QVERIFY(QTest::qWaitFor([confirmation] { return confirmation->isActiveWindow(); }));
                 report.title = accessibleName(confirmation);
                 report.unnamed = unnamedAccessibles(confirmation);
                 report.tabStops = tabCycle(confirmation, QStringLiteral("Cancel"));
