@@ -7,6 +7,7 @@
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
+#include "widgets/keyboard_focus_ring.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     instance.listen();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     hobwright::HobwrightTheme::apply(app);
+    hobwright::KeyboardFocusRing focusRing;
     hobwright::settingsService().init();
 
     hobwright::HomeScreen window;

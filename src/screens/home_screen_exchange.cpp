@@ -106,6 +106,9 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
                                          menuButtonIconSize));
     button->setIconSize(QSize(menuButtonIconSize, menuButtonIconSize));
     button->setToolTip(QStringLiteral("More Options"));
+    button->setAccessibleName(QStringLiteral("More Options"));
+    button->setAccessibleDescription(
+        QStringLiteral("Backup history, export to and import from CSV or JSON"));
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
 

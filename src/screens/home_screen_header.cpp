@@ -5,6 +5,7 @@
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/about_dialog.h"
+#include "widgets/accessible_role.h"
 #include "widgets/elided_label.h"
 #include "widgets/rounded_pixmap.h"
 
@@ -91,6 +92,7 @@ QWidget* HomeScreen::_buildHeader() {
 
     _unsavedBadge = new QLabel(QStringLiteral("UNSAVED"), header);
     _unsavedBadge->setObjectName(QStringLiteral("unsavedBadge"));
+    _unsavedBadge->setAccessibleName(QStringLiteral("Unsaved changes"));
     QFont badgeFont = HobwrightTheme::font(TextStyle::labelSmall);
     badgeFont.setBold(true);
     _unsavedBadge->setFont(badgeFont);
@@ -107,6 +109,7 @@ QWidget* HomeScreen::_buildHeader() {
     _saveButton =
         iconButton(QStringLiteral("save"), shortcutText(QStringLiteral("Save As (Cmd+S)")), header);
     _saveButton->setObjectName(QStringLiteral("saveButton"));
+    _saveButton->setAccessibleName(QStringLiteral("Save As"));
     connect(_saveButton, &QToolButton::clicked, this, [this] { _saveFileAs(); });
     _headerRow->addWidget(_saveButton);
 
@@ -128,6 +131,7 @@ QWidget* HomeScreen::_buildHeader() {
 
     auto* logo = new QToolButton(header);
     logo->setObjectName(QStringLiteral("logoButton"));
+    logo->setAccessibleName(QStringLiteral("About Recipe Manager"));
     logo->setIcon(QIcon(roundedPixmap(QStringLiteral(":/logo-112.png"), 56, 12)));
     logo->setIconSize(QSize(56, 56));
     logo->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
@@ -141,6 +145,7 @@ QToolButton* HomeScreen::_buildOpenButton() {
     auto* button = iconButton(QStringLiteral("folder_open"),
                               shortcutText(QStringLiteral("Open (Cmd+O)")), this);
     button->setObjectName(QStringLiteral("openButton"));
+    button->setAccessibleName(QStringLiteral("Open"));
     connect(button, &QToolButton::clicked, this, [this] {
         if (!_openButton->menu()) {
             _openFile();
@@ -170,10 +175,13 @@ void HomeScreen::_refreshHeader() {
     const QString fileName = path ? lastPathPart(*path) : QStringLiteral("No file loaded");
     _fileNameLabel->setText(fileName);
     _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(path.value_or(QString())));
+    // The whole name, also when the label shows it shortened.
+    updateAccessibleName(_fileNameLabel, path ? QStringLiteral("File ") + fileName : fileName);
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
     _saveButton->setEnabled(!_book->isEmpty());
     _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
                                                                       : QStringLiteral("°C"));
+    updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
     _refreshOpenMenu();
 }
 
@@ -188,8 +196,11 @@ void HomeScreen::_refreshOpenMenu() {
     }
     if (recentFiles.isEmpty()) {
         _openButton->setPopupMode(QToolButton::DelayedPopup);
+        _openButton->setAccessibleDescription(QString());
         return;
     }
+    _openButton->setAccessibleDescription(
+        QStringLiteral("Browse for a file or open one of the recent files"));
     _openMenu = new QMenu(_openButton);
     _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     // The menu held the mouse, so the button never saw it leave and would keep its hover look.

@@ -26,6 +26,7 @@ QLabel* centredLabel(const QString& text, TextStyle style, QWidget* parent) {
 
 AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true) {
     setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About Recipe Manager"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 

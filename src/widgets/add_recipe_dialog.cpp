@@ -1,6 +1,7 @@
 #include "widgets/add_recipe_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/accessible_role.h"
 #include "widgets/add_recipe_entry.h"
 #include "widgets/temperature_chip.h"
 
@@ -44,6 +45,8 @@ QScrollArea* scrollingColumn(const QString& objectName, QVBoxLayout** column) {
     (*column)->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(objectName);
+    // The entries take the focus themselves, and the area scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -69,6 +72,7 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
 
     _tabController = new QTabBar;
     _tabController->setObjectName(QStringLiteral("tabs"));
+    _tabController->setAccessibleName(QStringLiteral("Add from"));
     _tabController->addTab(QStringLiteral("FROM PRESET"));
     _tabController->addTab(QStringLiteral("COPY EXISTING"));
     _tabController->setExpanding(true);
@@ -124,6 +128,7 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
     layout->addStretch();
     auto* close = new QToolButton;
     close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(QStringLiteral("Close"));
     close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 20));
     close->setIconSize(QSize(20, 20));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
@@ -147,7 +152,9 @@ QWidget* AddRecipeDialog::_buildPresetTab() {
     hint->setObjectName(QStringLiteral("selectCategoryHint"));
     hint->setAlignment(Qt::AlignCenter);
     _presetArea->addWidget(hint);
-    _presetArea->addWidget(scrollingColumn(QStringLiteral("presetList"), &_presetListLayout));
+    QScrollArea* presets = scrollingColumn(QStringLiteral("presetList"), &_presetListLayout);
+    presets->setAccessibleName(QStringLiteral("Presets"));
+    _presetArea->addWidget(presets);
     layout->addWidget(_presetArea, 1);
     return tab;
 }
@@ -155,6 +162,7 @@ QWidget* AddRecipeDialog::_buildPresetTab() {
 QWidget* AddRecipeDialog::_buildCopyTab() {
     QVBoxLayout* column = nullptr;
     QScrollArea* list = scrollingColumn(QStringLiteral("recipeList"), &column);
+    list->setAccessibleName(QStringLiteral("Recipes"));
     for (const RecipeRef& recipe : _existingRecipes) {
         AddRecipeEntry* entry =
             _buildEntry(recipe->name(), recipe->name(), recipe->fullDescription(),
@@ -185,6 +193,7 @@ QWidget* AddRecipeDialog::_buildDropdown(const std::optional<QString>& value,
 
     auto* dropdown = new QComboBox;
     dropdown->setObjectName(QStringLiteral("categoryDropdown"));
+    dropdown->setAccessibleName(QStringLiteral("Category"));
     for (const QString& choice : choices) {
         dropdown->addItem(textOf(choice), choice);
     }
@@ -253,6 +262,16 @@ void AddRecipeDialog::_fillPresetList() {
         entry->show();
     }
     _presetArea->setCurrentIndex(_selectedCategory ? 1 : 0);
+    _orderPresetTabs();
+}
+
+// New entries join the end of the tab order, after the buttons; they belong after the drop-down.
+void AddRecipeDialog::_orderPresetTabs() {
+    QWidget* previous = findChild<QComboBox*>(QStringLiteral("categoryDropdown"));
+    for (AddRecipeEntry* entry : _presetEntries) {
+        setTabOrder(previous, entry);
+        previous = entry;
+    }
 }
 
 void AddRecipeDialog::_refreshHighlights() {
@@ -288,6 +307,7 @@ void AddRecipeDialog::_showNotification(const QString& text) {
     _placeNotification();
     _notification->show();
     _notification->raise();
+    announceAlert(_notification);
     _notificationTimer->start();
 }
 

@@ -51,6 +51,7 @@ private:
 
     void _chooseCategory(const QString& category);
     void _fillPresetList();
+    void _orderPresetTabs();
     void _refreshHighlights();
     void _createRecipe();
     void _showNotification(const QString& text);

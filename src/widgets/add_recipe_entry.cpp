@@ -1,10 +1,13 @@
 #include "widgets/add_recipe_entry.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/accessible_role.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace hobwright {
@@ -29,6 +32,10 @@ AddRecipeEntry::AddRecipeEntry(const QString& key, const QString& title, const Q
     : QFrame(parent), _key(key) {
     setObjectName(QStringLiteral("addRecipeEntry"));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::RadioButton);
+    setAccessibleName(
+        QStringList{title, description, chip->accessibleName()}.join(QStringLiteral(", ")));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->setSpacing(16);
@@ -47,6 +54,20 @@ void AddRecipeEntry::setHighlighted(bool highlighted) {
     _highlighted = highlighted;
     setStyleSheet(QStringLiteral("#addRecipeEntry { background: %1; border-radius: 6px; }")
                       .arg(highlighted ? palette::border.name() : QStringLiteral("transparent")));
+    setAccessibleChecked(this, highlighted);
+}
+
+void AddRecipeEntry::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        event->accept();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 // Accepting the press makes the release come here too, wherever inside the entry it began.

@@ -6,7 +6,9 @@
 namespace hobwright {
 
 // One clickable entry of the add dialog's lists: a title, a line of description below it and a
-// temperature chip at its right. `key` tells which preset or recipe the entry stands for.
+// temperature chip at its right. `key` tells which preset or recipe the entry stands for. From the
+// keyboard it takes the focus and is chosen with Space or Return; screen readers hear it as one
+// option of the list, chosen or not.
 class AddRecipeEntry : public QFrame {
     Q_OBJECT
 
@@ -22,6 +24,7 @@ signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -242,6 +242,7 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
     layout->addWidget(textLabel(QStringLiteral("Backup History"), headlineSmallStyle()));
     layout->addStretch();
     auto* close = iconButton(QStringLiteral("close"), QString(), QStringLiteral("closeButton"));
+    close->setAccessibleName(QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     layout->addWidget(close);
     return row;
@@ -361,6 +362,9 @@ QWidget* BackupHistoryDialog::_buildList() {
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("backupList"));
+    scroll->setAccessibleName(QStringLiteral("Backups"));
+    // The rows' buttons take the focus, and the area scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -400,9 +404,14 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
 
     auto* restore = iconButton(QStringLiteral("restore"), QStringLiteral("Restore"),
                                QStringLiteral("restoreButton"));
+    // Every row has the same two buttons; their names say which backup they act on.
+    const QString which =
+        QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
+    restore->setAccessibleName(QStringLiteral("Restore ") + which);
     connect(restore, &QToolButton::clicked, this, [this, backup] { _restoreBackup(backup); });
     auto* remove = iconButton(QStringLiteral("delete_outline"), QStringLiteral("Delete"),
                               QStringLiteral("deleteButton"));
+    remove->setAccessibleName(QStringLiteral("Delete ") + which);
     connect(remove, &QToolButton::clicked, this, [this, backup] { _deleteBackup(backup); });
     layout->addWidget(restore);
     layout->addWidget(remove);

@@ -2,6 +2,7 @@
 
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_name_rules.h"
+#include "widgets/accessible_role.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     : OverlayDialog(parent, promptWidth, innerMargin, true), _nameField(new QLineEdit(card())),
       _message(coloredLabel(QString(), palette::error, card())) {
     setObjectName(QStringLiteral("copyRecipePrompt"));
+    setWindowTitle(QStringLiteral("Copy Recipe"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 
@@ -82,6 +84,7 @@ void CopyRecipePrompt::_confirm() {
     if (const std::optional<QString> error = recipe_name_rules::characterError(name)) {
         _message->setText(*error);
         _message->show();
+        announceAlert(_message);
         return;
     }
     _confirmedName = name;

@@ -20,6 +20,7 @@ const QColor deleteRed(0xF4, 0x43, 0x36);
 DeleteRecipeConfirmation::DeleteRecipeConfirmation(const QString& recipeName, QWidget* parent)
     : OverlayDialog(parent, confirmationWidth, innerMargin, true) {
     setObjectName(QStringLiteral("deleteRecipeConfirmation"));
+    setWindowTitle(QStringLiteral("Delete Recipe"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 

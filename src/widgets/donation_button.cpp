@@ -10,6 +10,7 @@ DonationButton::DonationButton(QWidget* parent)
     : QPushButton(HobwrightTheme::icon(QStringLiteral("local_cafe"), appinfo::donationColor, 18),
                   QStringLiteral("Buy Me a Coffee"), parent) {
     setObjectName(QStringLiteral("donationButton"));
+    setAccessibleDescription(QStringLiteral("Opens the donation page in your browser"));
     setProperty("kind", QStringLiteral("outlined"));
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }")

@@ -3,6 +3,7 @@
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_color.h"
 #include "utils/recipe_name_rules.h"
+#include "widgets/accessible_role.h"
 #include "widgets/temperature_dial.h"
 
 #include <QComboBox>
@@ -97,6 +98,7 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
     _timerEnd = info.timerEnd;
     _timerMinutes = recipe.timer().count() / 60;
 
+    setWindowTitle(QStringLiteral("Edit Recipe"));
     card()->setFixedHeight(dialogHeight);
     setStyleSheet(dialogStyleSheet());
     _buildLayout();
@@ -259,6 +261,7 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
     _timerField = new QLineEdit(QString::number(_timerMinutes));
     _timerField->setObjectName(QStringLiteral("timerField"));
     _timerField->setAccessibleName(QStringLiteral("Timer"));
+    _timerField->setAccessibleDescription(QStringLiteral("Minutes; 0 holds the temperature"));
     _timerField->setFixedWidth(timerFieldWidth);
     _timerField->setAlignment(Qt::AlignCenter);
     _timerField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -363,6 +366,9 @@ void EditRecipeDialog::_updateNameCounter() {
     _nameCounter->setText(
         QStringLiteral("%1/%2").arg(length).arg(recipe_name_rules::maxTypedLength));
     _nameCounter->setProperty("over", length > recipe_name_rules::maxTypedLength);
+    updateAccessibleName(
+        _nameCounter,
+        QStringLiteral("%1 of %2 characters").arg(length).arg(recipe_name_rules::maxTypedLength));
     _nameCounter->style()->unpolish(_nameCounter);
     _nameCounter->style()->polish(_nameCounter);
 }
@@ -370,6 +376,9 @@ void EditRecipeDialog::_updateNameCounter() {
 void EditRecipeDialog::_showMessage(QLabel* label, const std::optional<QString>& message) {
     label->setText(message.value_or(QString()));
     label->setVisible(message.has_value());
+    if (message) {
+        announceAlert(label);
+    }
 }
 
 std::optional<QString> EditRecipeDialog::_nameError() const {

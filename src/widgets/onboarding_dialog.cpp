@@ -3,6 +3,7 @@
 #include "platform/shortcut_text.h"
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
+#include "widgets/accessible_role.h"
 #include "widgets/paged_view.h"
 
 #include <QFrame>
@@ -100,6 +101,7 @@ QWidget* buildPage(const OnboardingPage& page) {
 OnboardingDialog::OnboardingDialog(QWidget* parent)
     : OverlayDialog(parent, 480, 24, false), _pageView(new PagedView(card())) {
     setObjectName(QStringLiteral("onboardingDialog"));
+    setWindowTitle(QStringLiteral("Welcome to Recipe Manager"));
     card()->setFixedHeight(400);
     _pageView->setObjectName(QStringLiteral("pageView"));
     for (const OnboardingPage& page : pages()) {
@@ -143,6 +145,7 @@ QWidget* OnboardingDialog::_buildButtons() {
     layout->setContentsMargins(0, 0, 0, 0);
     _skipButton = new QPushButton(row);
     _skipButton->setObjectName(QStringLiteral("skipButton"));
+    _skipButton->setAccessibleName(QStringLiteral("Skip"));
     _skipButton->setProperty("kind", QStringLiteral("text"));
     _skipButton->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; }").arg(palette::textTertiary.name()));
@@ -179,6 +182,10 @@ void OnboardingDialog::_onPageSettled(int page) {
 void OnboardingDialog::_refresh() {
     const bool lastPage = _currentPage == pageCount - 1;
     _skipButton->setText(lastPage ? QString() : QStringLiteral("Skip"));
+    // Without its text on the last page it is no place for the keyboard to stop.
+    _skipButton->setFocusPolicy(lastPage ? Qt::NoFocus : Qt::StrongFocus);
+    updateAccessibleName(_indicatorBars.front()->parentWidget(),
+                         QStringLiteral("Page %1 of %2").arg(_currentPage + 1).arg(pageCount));
     _nextButton->setText(lastPage ? QStringLiteral("Get Started") : QStringLiteral("Next"));
     for (int i = 0; i < pageCount; ++i) {
         QFrame* bar = _indicatorBars[static_cast<size_t>(i)];

@@ -1,6 +1,9 @@
 #include "widgets/recipe_detail.h"
 
+#include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/elided_label.h"
 #include "widgets/recipe_view_icons.h"
 #include "widgets/temperature_dial.h"
@@ -46,6 +49,8 @@ public:
     IntensityIndicator(Intensity intensity, QWidget* parent)
         : QWidget(parent), intensity_(intensity) {
         setObjectName(QStringLiteral("intensityIndicator"));
+        setAccessibleRole(this, QAccessible::Graphic);
+        setAccessibleName(RecipeSpokenText::intensity(intensity));
         setFont(textFont());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -216,8 +221,12 @@ QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
                                          QStringLiteral("None (hold temp)"), nullptr, panel));
         return panel;
     }
-    layout->addWidget(new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
-                                     recipe.timerDisplay(), nullptr, panel));
+    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
+                                 recipe.timerDisplay(), nullptr, panel);
+    // "3m" could be read as metres.
+    timer->findChild<QLabel*>(QStringLiteral("settingValue"))
+        ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+    layout->addWidget(timer);
     layout->addWidget(divider(panel));
     layout->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
                                      label(info.timerStart), nullptr, panel));
@@ -234,6 +243,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     auto* toggle = new QToolButton(section);
     toggle->setObjectName(QStringLiteral("rawDataToggle"));
     toggle->setText(QStringLiteral("RAW DATA"));
+    toggle->setAccessibleName(QStringLiteral("Raw data"));
+    toggle->setAccessibleDescription(
+        QStringLiteral("Shows the recipe's settings bytes in hexadecimal"));
     toggle->setCheckable(true);
     toggle->setChecked(rawDataOpen_);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -245,6 +257,7 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
                                          " background: transparent; }"));
     auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
     hex->setObjectName(QStringLiteral("rawData"));
+    hex->setAccessibleDescription(QStringLiteral("Settings bytes in hexadecimal"));
     QFont mono = HobwrightTheme::monoFont(10);
     mono.setPixelSize(14);
     hex->setFont(mono);
@@ -275,6 +288,10 @@ QWidget* RecipeDetail::_buildButtons() {
     edit->setObjectName(QStringLiteral("editButton"));
     copy->setObjectName(QStringLiteral("copyButton"));
     remove->setObjectName(QStringLiteral("deleteButton"));
+    edit->setAccessibleDescription(shortcutText(QStringLiteral("Edit this recipe (Return)")));
+    copy->setAccessibleDescription(
+        shortcutText(QStringLiteral("Copy this recipe under a new name (Cmd+D)")));
+    remove->setAccessibleDescription(QStringLiteral("Delete this recipe (Delete)"));
     connect(edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
     connect(copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
     connect(remove, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);

@@ -1,6 +1,7 @@
 #include "widgets/recipe_list_model.h"
 
 #include "utils/recipe_list_filter.h"
+#include "utils/recipe_spoken_text.h"
 
 #include <QDataStream>
 
@@ -75,6 +76,8 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return recipe->name();
+    case Qt::AccessibleTextRole:
+        return RecipeSpokenText::summary(*recipe, unit_);
     case SelectedRole:
         return isSelected(*recipe);
     default:

@@ -25,6 +25,7 @@ public:
     void setTemperatureUnit(TemperatureUnit unit);
 
     const RecipeRefs& recipes() const { return recipes_; }
+    const RecipeRef& selectedRecipe() const { return selected_; }
     RecipeRef recipeAt(int row) const;
     // The row of the very recipe `recipe`, or -1.
     int rowOf(const RecipeRef& recipe) const;

@@ -1,8 +1,12 @@
 #include "widgets/recipe_list_panel.h"
 
+#include "platform/accessibility_events.h"
+#include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_category.h"
 #include "utils/recipe_list_filter.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/recipe_card_delegate.h"
 #include "widgets/recipe_list_model.h"
 #include "widgets/recipe_view_icons.h"
@@ -78,6 +82,7 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
         filtered ? RecipeListFilter::filteredRecipes(state.recipes, state.searchQuery,
                                                      state.selectedCategory, state.sortMode)
                  : state.recipes;
+    const bool selectionChanged = state.selectedRecipe != model_->selectedRecipe();
     model_->setTemperatureUnit(state.unit);
     model_->setSelectedRecipe(state.selectedRecipe);
     // A new selection alone must not reset the list (and its scroll position).
@@ -89,6 +94,25 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
     list_->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
                                     : QAbstractItemView::InternalMove);
     _syncViewSelection(state.selectedRecipe);
+    if (selectionChanged) {
+        _announceSelection(model_->rowOf(state.selectedRecipe));
+    }
+}
+
+// The view's selection model is kept quiet while it follows the home screen, so the view sends
+// no events of its own: screen readers hear of the new selection here.
+void RecipeListPanel::_announceSelection(int row) {
+    if (row < 0) {
+        return;
+    }
+    QAccessibleEvent selection(list_, QAccessible::Selection);
+    selection.setChild(row);
+    accessibilityEvents()->send(selection);
+    if (list_->hasFocus()) {
+        QAccessibleEvent focus(list_, QAccessible::Focus);
+        focus.setChild(row);
+        accessibilityEvents()->send(focus);
+    }
 }
 
 void RecipeListPanel::_syncViewSelection(const RecipeRef& selected) {
@@ -110,7 +134,10 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     const int categoryIndex = categories().indexOf(state.selectedCategory);
     category_->setCurrentIndex(categoryIndex);
     sort_->setCurrentIndex(sort_->findData(state.sortMode));
-    count_->setText(countText(filtered, shown, static_cast<int>(state.recipes.size())));
+    const int total = static_cast<int>(state.recipes.size());
+    count_->setText(countText(filtered, shown, total));
+    // The painted line is capitals with wide spacing; screen readers get a sentence.
+    updateAccessibleName(count_, RecipeSpokenText::count(filtered, shown, total));
     clear_->setVisible(filtered);
 }
 
@@ -128,6 +155,7 @@ QWidget* RecipeListPanel::_buildListPage() {
     model_ = new RecipeListModel(this);
     list_ = new QListView(page);
     list_->setObjectName(QStringLiteral("recipeList"));
+    list_->setAccessibleName(QStringLiteral("Recipes"));
     list_->setModel(model_);
     list_->setItemDelegate(new RecipeCardDelegate(list_));
     list_->setUniformItemSizes(true);
@@ -156,13 +184,19 @@ QWidget* RecipeListPanel::_buildSearchField() {
     search_ = new QLineEdit(box);
     search_->setObjectName(QStringLiteral("searchField"));
     search_->setPlaceholderText(QStringLiteral("Search recipes..."));
+    search_->setAccessibleName(QStringLiteral("Search recipes"));
+    search_->setAccessibleDescription(
+        shortcutText(QStringLiteral("Shows the recipes whose name contains the text (Cmd+F)")));
     HobwrightTheme::useHintColor(*search_);
-    search_->addAction(RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
-                       QLineEdit::LeadingPosition);
+    QAction* magnifier = search_->addAction(
+        RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
+        QLineEdit::LeadingPosition);
+    magnifier->setText(QStringLiteral("Search"));
     clearSearch_ = search_->addAction(
         RecipeViewIcons::icon(QStringLiteral("close"), 16, palette::textSecondary),
         QLineEdit::TrailingPosition);
     clearSearch_->setObjectName(QStringLiteral("clearSearch"));
+    clearSearch_->setText(QStringLiteral("Clear search"));
     clearSearch_->setVisible(false);
     connect(search_, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
     connect(clearSearch_, &QAction::triggered, this, [this] {
@@ -180,10 +214,14 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
     layout->setSpacing(8);
     category_ = new QComboBox(row);
     category_->setObjectName(QStringLiteral("categorySelector"));
+    category_->setAccessibleName(QStringLiteral("Category"));
+    category_->setAccessibleDescription(QStringLiteral("Shows only the recipes of one category"));
     category_->setFont(pixelFont(12));
     category_->addItems(categories());
     sort_ = new QComboBox(row);
     sort_->setObjectName(QStringLiteral("sortSelector"));
+    sort_->setAccessibleName(QStringLiteral("Sort order"));
+    sort_->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
     sort_->setFont(pixelFont(12));
     for (const SortChoice& choice : sortChoices) {
         sort_->addItem(QString::fromLatin1(choice.label), QString::fromLatin1(choice.value));
@@ -214,8 +252,9 @@ QWidget* RecipeListPanel::_buildCountLine() {
     count_->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
     clear_ = new QPushButton(QStringLiteral("Clear"), row);
     clear_->setObjectName(QStringLiteral("clearFilters"));
-    clear_->setProperty("kind", QStringLiteral("text"));
-    clear_->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
+    clear_->setAccessibleDescription(
+        QStringLiteral("Clears the search, the category and the sort order (Escape)"));
+    clear_->setFlat(true);
     clear_->setFont(pixelFont(11, QFont::Medium));
     clear_->setCursor(Qt::PointingHandCursor);
     connect(clear_, &QPushButton::clicked, this, [this] {

@@ -59,6 +59,7 @@ private:
     QWidget* _buildCountLine();
     void _showRecipes(const State& state, bool filtered);
     void _syncViewSelection(const RecipeRef& selected);
+    void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
 
     QLineEdit* search_ = nullptr;

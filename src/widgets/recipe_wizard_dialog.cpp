@@ -2,10 +2,13 @@
 
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_name_rules.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/recipe_wizard_pager.h"
 #include "widgets/recipe_wizard_switch.h"
 #include "widgets/temperature_dial.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -106,6 +109,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
            QStringLiteral("check_circle")},
       }} {
     setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(QStringLiteral("Recipe Wizard"));
     setFixedSize(wizardSize, wizardSize);
     setStyleSheet(wizardStyleSheet());
     _buildLayout();
@@ -254,6 +258,9 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
     _temperaturePage = new QWidget;
     _temperaturePage->setObjectName(QStringLiteral("temperatureStep"));
     _temperaturePage->setFocusPolicy(Qt::StrongFocus);
+    _temperaturePage->setAccessibleName(QStringLiteral("Set Temperature"));
+    _temperaturePage->setAccessibleDescription(
+        QStringLiteral("Up and Down change the temperature by 10 °F, Left and Right by 1 °F"));
     auto* column = new QVBoxLayout(_temperaturePage);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -309,19 +316,21 @@ QWidget* RecipeWizardDialog::_buildIntensitySelector() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* group = new QButtonGroup(row);
+    // Not a button group: a group is one stop of the Tab key, left to the arrow keys, which
+    // change the temperature on this step. So each chip is a stop of its own.
     for (Intensity intensity : EnumTraits<Intensity>::values) {
         QPushButton* chip = makeChip(label(intensity));
-        chip->setChecked(intensity == _intensity);
-        group->addButton(chip, value(intensity));
+        chip->setAccessibleDescription(QStringLiteral("Intensity"));
+        chip->setProperty("intensity", value(intensity));
+        connect(chip, &QPushButton::clicked, this, [this, intensity] {
+            _intensity = intensity;
+            _refresh();
+        });
+        _intensityChips.push_back(chip);
         layout->addSpacing(4);
         layout->addWidget(chip);
         layout->addSpacing(4);
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int code) {
-        _intensity = fromValue<Intensity>(code);
-        _refresh();
-    });
     return row;
 }
 
@@ -445,6 +454,7 @@ QWidget* RecipeWizardDialog::_buildOptionRow(const QString& title,
     auto* group = new QButtonGroup(box);
     for (std::size_t i = 0; i < options.size(); ++i) {
         QPushButton* chip = makeChip(options[i].label);
+        chip->setAccessibleDescription(title);
         chip->setStyleSheet(QStringLiteral("font-size: 12px;"));
         chip->setChecked(options[i].value == selected);
         group->addButton(chip, static_cast<int>(i));
@@ -495,9 +505,10 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     _nameController->setPlaceholderText(QStringLiteral("Enter a name for your recipe"));
     HobwrightTheme::useHintColor(*_nameController);
     _nameController->setMaxLength(recipe_name_rules::maxTypedLength);
-    _nameController->addAction(
+    QAction* pencil = _nameController->addAction(
         HobwrightTheme::icon(QStringLiteral("edit"), palette::textSecondary, 18),
         QLineEdit::LeadingPosition);
+    pencil->setText(QStringLiteral("Recipe Name"));
     connect(_nameController, &QLineEdit::textChanged, this, [this] { _refresh(); });
     column->addWidget(_nameController);
     column->addSpacing(4);
@@ -653,6 +664,7 @@ void RecipeWizardDialog::_showNotice(const QString& text) {
     _notice->move((width() - _notice->width()) / 2, height() - _notice->height() - contentMargin);
     _notice->show();
     _notice->raise();
+    announceAlert(_notice);
     QTimer::singleShot(noticeMilliseconds, _notice, &QWidget::hide);
 }
 
@@ -669,6 +681,9 @@ void RecipeWizardDialog::_refreshHeader() {
     _headerIcon->setPixmap(HobwrightTheme::iconPixmap(step.icon, palette::primary, 24));
     _headerTitle->setText(step.title);
     _headerSubtitle->setText(step.subtitle);
+    updateAccessibleName(
+        _progressBars[0]->parentWidget(),
+        QStringLiteral("Step %1 of %2").arg(_currentStep + 1).arg(_progressBars.size()));
     for (int i = 0; i < static_cast<int>(_progressBars.size()); ++i) {
         const QColor color = i < _currentStep    ? QColor(0x4CAF50)
                              : i == _currentStep ? palette::primary
@@ -693,6 +708,9 @@ void RecipeWizardDialog::_refreshButtons() {
 
 void RecipeWizardDialog::_refreshTemperatureStep() {
     _updateDial();
+    for (QPushButton* chip : _intensityChips) {
+        chip->setChecked(chip->property("intensity").toInt() == value(_intensity));
+    }
     const QSignalBlocker blocker(_slider);
     _slider->setValue(static_cast<int>(std::lround(_temperature)));
 }
@@ -705,6 +723,7 @@ void RecipeWizardDialog::_refreshTimerStep() {
     _holdPanel->setVisible(!_useTimer);
     _timerPanel->setVisible(_useTimer);
     _durationLabel->setText(_formatDuration(_timerMinutes));
+    updateAccessibleName(_durationLabel, QStringLiteral("Duration ") + _spokenDuration());
 }
 
 void RecipeWizardDialog::_refreshFinalStep() {
@@ -722,6 +741,26 @@ void RecipeWizardDialog::_refreshFinalStep() {
     for (QWidget* row : _timerOnlySummaryRows) {
         row->setVisible(_useTimer);
     }
+    _speakSummary();
+}
+
+// Each value is named by its caption; what it says is its description, the timer in words.
+void RecipeWizardDialog::_speakSummary() {
+    const auto speak = [](QLabel* value, const QString& spoken) {
+        if (value->accessibleDescription() != spoken) {
+            value->setAccessibleDescription(spoken);
+        }
+    };
+    speak(_summaryTemperature, _summaryTemperature->text());
+    speak(_summaryIntensity, label(_intensity));
+    speak(_summaryTimer,
+          _useTimer ? _spokenDuration() : QStringLiteral("Off, holds the temperature"));
+    speak(_summaryTimerStart, label(_timerStart));
+    speak(_summaryTimerEnd, label(_timerEnd));
+}
+
+QString RecipeWizardDialog::_spokenDuration() const {
+    return RecipeSpokenText::duration(std::chrono::minutes(_timerMinutes));
 }
 
 void RecipeWizardDialog::_updateDial() {

@@ -85,6 +85,8 @@ private:
     void _refreshTemperatureStep();
     void _refreshTimerStep();
     void _refreshFinalStep();
+    void _speakSummary();
+    QString _spokenDuration() const;
     void _updateDial();
     QString _dialName() const;
     void _focusCurrentStep();
@@ -112,6 +114,7 @@ private:
     QWidget* _temperaturePage = nullptr;
     TemperatureDial* _dial = nullptr;
     QSlider* _slider = nullptr;
+    std::vector<QPushButton*> _intensityChips;
 
     RecipeWizardSwitch* _timerSwitch = nullptr;
     QLabel* _timerSubtitle = nullptr;

@@ -31,6 +31,7 @@ QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor
 SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProblem)
     : OverlayDialog(parent, 320, 24, true) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
+    setWindowTitle(QStringLiteral("File Saved"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 

@@ -1,6 +1,7 @@
 #include "widgets/snack_bar.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/accessible_role.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ constexpr int maxWidth = 640;
 SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground);
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setStyleSheet(
         QStringLiteral("#snackBar { background: %1; border: 1px solid %2; "
                        "border-radius: 6px; } QLabel { color: %3; }")
@@ -34,9 +36,12 @@ SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) 
 
 void SnackBar::showMessage(const QString& message, int durationMs) {
     _label->setText(message);
+    setAccessibleName(message);
     _placeAtBottom();
     show();
     raise();
+    // Read out at once, wherever the focus is; a message replacing a shown one is read too.
+    announceAlert(this);
     _hideTimer.start(durationMs);
 }
 

@@ -1,6 +1,8 @@
 #include "widgets/temperature_chip.h"
 
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -25,10 +27,17 @@ TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWi
     : QWidget(parent), temperature_(temperature), recipeName_(recipeName),
       unit_(settingsService().getTemperatureUnit()) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
+    _updateSpokenText();
+}
+
+void TemperatureChip::_updateSpokenText() {
+    updateAccessibleName(this, RecipeSpokenText::dial(temperature_, unit_));
 }
 
 void TemperatureChip::setUnit(TemperatureUnit unit) {
     unit_ = unit;
+    _updateSpokenText();
     updateGeometry();
     update();
 }
@@ -36,6 +45,7 @@ void TemperatureChip::setUnit(TemperatureUnit unit) {
 void TemperatureChip::setTemperature(int temperature, const QString& recipeName) {
     temperature_ = temperature;
     recipeName_ = recipeName;
+    _updateSpokenText();
     updateGeometry();
     update();
 }

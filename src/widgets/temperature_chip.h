@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void _updateSpokenText();
+
     int temperature_;
     QString recipeName_;
     TemperatureUnit unit_;

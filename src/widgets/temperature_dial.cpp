@@ -3,6 +3,8 @@
 #include "models/recipe.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_color.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/recipe_view_glow.h"
 
 #include <QConicalGradient>
@@ -177,6 +179,7 @@ TemperatureDial::TemperatureDial(int temperature, qreal size, std::optional<QStr
     : QWidget(parent), temperature_(temperature), size_(size), recipeName_(std::move(recipeName)),
       showTicks_(showTicks), unit_(settingsService().getTemperatureUnit()) {
     setFixedSize(qCeil(size), qCeil(size));
+    setAccessibleRole(this, QAccessible::Graphic);
     _rebuild(true);
 }
 
@@ -212,6 +215,8 @@ void TemperatureDial::_rebuild(bool force) {
                          next->dot.shouldRepaint(layers_->dot) || next->number != layers_->number ||
                          next->showTicks != layers_->showTicks;
     layers_ = std::move(next);
+    // Spoken in the unit the number is painted in.
+    updateAccessibleName(this, RecipeSpokenText::dial(temperature_, unit_));
     if (changed) {
         update();
     }

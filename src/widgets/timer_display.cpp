@@ -1,6 +1,8 @@
 #include "widgets/timer_display.h"
 
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/accessible_role.h"
 #include "widgets/recipe_view_glow.h"
 #include "widgets/recipe_view_icons.h"
 
@@ -107,6 +109,7 @@ TimerDisplay::TimerDisplay(std::chrono::microseconds duration, TimerStart timerS
                            QWidget* parent)
     : QWidget(parent), duration_(duration), timerStart_(timerStart) {
     setFixedSize(displaySize, displaySize);
+    setAccessibleRole(this, QAccessible::Graphic);
     _rebuild(true);
 }
 
@@ -130,6 +133,8 @@ void TimerDisplay::_rebuild(bool force) {
                          next->hasTimer != layers_->hasTimer || next->digits != layers_->digits ||
                          next->timerStart != layers_->timerStart;
     layers_ = std::move(next);
+    updateAccessibleName(this,
+                         RecipeSpokenText::timer(duration_cast<seconds>(duration_), timerStart_));
     if (changed) {
         update();
     }

@@ -80,6 +80,26 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {
     poll->start();
 }
 
+void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs) {
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, action, timeoutMs] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup && clock->elapsed() < timeoutMs) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (popup) {
+            action(popup);
+        }
+    });
+    poll->start();
+}
+
 QAbstractButton* findButton(QWidget* parent, const QString& text) {
     const auto buttons = parent->findChildren<QAbstractButton*>();
     for (QAbstractButton* button : buttons) {

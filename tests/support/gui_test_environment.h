@@ -40,6 +40,10 @@ std::unique_ptr<HomeScreen> showHomeScreen();
 // Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
 
+// Runs `action` on the next pop-up menu once it is open. A menu opened by a key press or a click
+// runs its own event loop, so this is arranged before the key is pressed.
+void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+
 // The first visible button of `parent` whose text is `text`.
 QAbstractButton* findButton(QWidget* parent, const QString& text);
 

@@ -1,0 +1,331 @@
+#include "platform/file_dialog.h"
+#include "platform/url_opener.h"
+#include "screens/home_screen.h"
+#include "services/file_service.h"
+#include "services/onboarding_flag.h"
+#include "support/accessibility_walker.h"
+#include "support/accessible_event_recorder.h"
+#include "support/gui_test_environment.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/app_info.h"
+#include "widgets/keyboard_focus_ring.h"
+#include "widgets/recipe_list_panel.h"
+#include "widgets/temperature_dial.h"
+#include "widgets/timer_display.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using std::chrono::seconds;
+
+namespace {
+
+const Recipe steak = makeRecipe(QStringLiteral("Seared Steak"), 450, seconds(180), Intensity::high,
+                                TimerStart::atTemp);
+const Recipe egg = makeRecipe(QStringLiteral("Poached Egg"), 180);
+const Recipe tea = makeRecipe(QStringLiteral("Green Tea"), 175, seconds(90), Intensity::medLow,
+                              TimerStart::immediate);
+
+void pressKeys(QWidget* target, int key, int times) {
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(target, Qt::Key(key));
+    }
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+} // namespace
+
+// The home screen as a screen reader and a keyboard reach it: every control and every painted
+// view named, in the unit shown; selections and messages announced; every command reachable
+// with the keys, in reading order.
+class TestHomeScreenAccessibility : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment env_;
+    std::unique_ptr<AccessibleEventRecorder> recorder_;
+    std::unique_ptr<HomeScreen> screen_;
+
+    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
+    RecipeListPanel* listPanel() { return screen_->findChild<RecipeListPanel*>(); }
+
+    // Opens a device file through the file picker, from the keyboard.
+    void openFile(const QString& name, const RecipeList& recipes) {
+        const QString path = env_.path(name);
+        FileService::saveFile(path, recipes);
+        fileDialog()->setNextFileName(path);
+        press(Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(screen_->book().filePath().value_or(QString()), path);
+        // The detail pane shows its new content once the event loop has run, as on screen.
+        QTRY_VERIFY(screen_->findChild<TemperatureDial*>() &&
+                    screen_->findChild<TemperatureDial*>()->isVisible());
+    }
+
+    void clickUnitButton() {
+        QTest::mouseClick(child<QAbstractButton>("unitButton"), Qt::LeftButton);
+    }
+
+    void reach(const QString& state) {
+        if (state == QLatin1String("empty")) {
+            return;
+        }
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        if (state == QLatin1String("another recipe selected, in °C")) {
+            press(Qt::Key_Down);
+            clickUnitButton();
+        } else if (state == QLatin1String("raw data open")) {
+            QTest::mouseClick(child<QAbstractButton>("rawDataToggle"), Qt::LeftButton);
+        } else if (state == QLatin1String("filtered to nothing")) {
+            QTest::keyClicks(listPanel()->searchField(), QStringLiteral("zzz"));
+        }
+    }
+
+private slots:
+    void initTestCase() { recorder_ = std::make_unique<AccessibleEventRecorder>(); }
+
+    void init() {
+        env_.reset();
+        OnboardingFlag::markCompleted();
+        screen_ = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        recorder_->clear();
+    }
+
+    void cleanup() {
+        fileDialog()->clearNextFileName();
+        closeModals();
+        screen_.reset();
+    }
+
+    void everyControlAndViewIsNamed_data() {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"empty", "loaded", "another recipe selected, in °C",
+                                  "raw data open", "filtered to nothing"}) {
+            QTest::newRow(state) << QString::fromUtf8(state);
+        }
+    }
+    void everyControlAndViewIsNamed() {
+        QFETCH(QString, state);
+        reach(state);
+        const QStringList unnamed = unnamedAccessibles(screen_.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
+    void paintedViewsSpeakInTheUnitShown_data() {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("dial");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("°F") << false << "Temperature 450 °F"
+                            << "Seared Steak, 450 °F, Intensity High, Timer 3 minutes, starts at "
+                               "temperature";
+        QTest::newRow("°C") << true << "Temperature 232 °C"
+                            << "Seared Steak, 232 °C, Intensity High, Timer 3 minutes, starts at "
+                               "temperature";
+    }
+    void paintedViewsSpeakInTheUnitShown() {
+        QFETCH(bool, celsius);
+        QFETCH(QString, dial);
+        QFETCH(QString, entry);
+        openFile(QStringLiteral("steak.FA1"), {steak});
+        if (celsius) {
+            clickUnitButton();
+        }
+        auto* shownDial = screen_->findChild<TemperatureDial*>();
+        QCOMPARE(accessibleName(shownDial), dial);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shownDial)->role(), QAccessible::Graphic);
+        // The spoken number is the painted one.
+        QVERIFY(dial.contains(TemperatureDial::centreNumber(450, shownDial->unit()).chopped(1)));
+        QCOMPARE(accessibleName(screen_->findChild<TimerDisplay*>()),
+                 QStringLiteral("Timer 3 minutes, starts at temperature"));
+        QCOMPARE(accessibleName(child<QWidget>("intensityIndicator")),
+                 QStringLiteral("Intensity High"));
+        for (QLabel* value : screen_->findChildren<QLabel*>("settingValue")) {
+            if (value->text() == QLatin1String("3m")) {
+                QCOMPARE(accessibleName(value), QStringLiteral("3 minutes"));
+            }
+        }
+        QCOMPARE(accessibleItemName(listPanel()->listView(), 0), entry);
+    }
+
+    void countLineAndUnsavedBadgeAreReadable() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        QCOMPARE(accessibleName(child<QLabel>("countLine")), QStringLiteral("3 recipes"));
+        QCOMPARE(accessibleName(child<QLabel>("fileNameLabel")), QStringLiteral("File three.FA1"));
+        QTest::keyClicks(listPanel()->searchField(), QStringLiteral("egg"));
+        QCOMPARE(accessibleName(child<QLabel>("countLine")),
+                 QStringLiteral("Showing 1 of 3 recipes"));
+
+        QLabel* badge = child<QLabel>("unsavedBadge");
+        QVERIFY(!badge->isVisible());
+        onNextModal([](QWidget* prompt) {
+            QTest::mouseClick(findButton(prompt, QStringLiteral("Copy")), Qt::LeftButton);
+        });
+        press(Qt::Key_D, Qt::ControlModifier);
+        QTRY_VERIFY(badge->isVisible());
+        QCOMPARE(accessibleName(badge), QStringLiteral("Unsaved changes"));
+    }
+
+    // The arrow keys move the selection without moving the focus; screen readers hear of the new
+    // selection from the list, and follow it when the list has the focus.
+    void selectionChangesAreAnnounced() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        const QString eggEntry = QStringLiteral("Poached Egg, 180 °F, Intensity Low, No timer");
+        recorder_->clear();
+        press(Qt::Key_Down);
+        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList{eggEntry});
+
+        QListView* list = listPanel()->listView();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(list->hasFocus());
+        recorder_->clear();
+        press(Qt::Key_Down);
+        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList{eggEntry});
+        QCOMPARE(recorder_->names(QAccessible::Focus), QStringList{eggEntry});
+
+        recorder_->clear();
+        clickUnitButton(); // not a new selection
+        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList());
+    }
+
+    void snackBarMessagesAreAnnounced() {
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("More Options")));
+        onNextPopup([](QWidget* menu) {
+            pressKeys(menu, Qt::Key_Down, 2); // Export to CSV
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        press(Qt::Key_Space);
+        QTRY_COMPARE(recorder_->names(QAccessible::Alert),
+                     QStringList{QStringLiteral("No recipes to export")});
+        auto* snackBar = screen_->findChild<QWidget*>("snackBar");
+        QCOMPARE(QAccessible::queryAccessibleInterface(snackBar)->role(),
+                 QAccessible::AlertMessage);
+        QCOMPARE(accessibleName(snackBar), QStringLiteral("No recipes to export"));
+    }
+
+    void tabOrderFollowsReadingOrder_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList header{"Open",   "Temperature unit °F", "Add",
+                                 "Wizard", "More Options",        "About Recipe Manager"};
+        // The screen itself is the last stop: the arrows, Return and Delete act on the list there.
+        QTest::newRow("empty") << false
+                               << header +
+                                      QStringList{"Open .FA1 file", "Hobwright Recipe Manager"};
+        QStringList loaded = header;
+        loaded.insert(1, QStringLiteral("Save As"));
+        QTest::newRow("loaded")
+            << true
+            << loaded + QStringList{
+                            "Search recipes", "Category", "Sort order",
+                            "Recipes",        "Raw data", "Edit",
+                            "Copy",           "Delete",   "three.FA1 — Hobwright Recipe Manager"};
+    }
+    void tabOrderFollowsReadingOrder() {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, stops);
+        if (loaded) {
+            openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        }
+        QCOMPARE(tabCycle(screen_.get(), stops.first()), stops);
+    }
+
+    // Every entry of the "More Options" menu runs from the keyboard: Tab to the button, Space
+    // opens the menu, the arrows choose and Return runs.
+    void moreOptionsEntriesRunFromTheKeyboard_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("opensDialog");
+        QTest::newRow("backup history") << 1 << "Backup History" << true;
+        QTest::newRow("export CSV") << 2 << "Export to CSV" << false;
+        QTest::newRow("export JSON") << 3 << "Export to JSON" << false;
+        QTest::newRow("import CSV") << 4 << "Import from CSV" << false;
+        QTest::newRow("import JSON") << 5 << "Import from JSON" << false;
+    }
+    void moreOptionsEntriesRunFromTheKeyboard() {
+        QFETCH(int, downs);
+        QFETCH(QString, entry);
+        QFETCH(bool, opensDialog);
+        openFile(QStringLiteral("steak.FA1"), {steak});
+        QSignalSpy triggered(child<QMenu>("moreOptionsMenu"), &QMenu::triggered);
+        const int asked = fileDialog()->requestCount();
+        QString dialogTitle;
+        if (opensDialog) {
+            onNextModal([&dialogTitle](QWidget* dialog) {
+                dialogTitle = dialog->windowTitle();
+                dialog->close();
+            });
+        }
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("More Options")));
+        onNextPopup([downs](QWidget* menu) {
+            pressKeys(menu, Qt::Key_Down, downs);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        press(Qt::Key_Space);
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(triggered.first().first().value<QAction*>()->text(), entry);
+        if (opensDialog) {
+            QTRY_COMPARE(dialogTitle, QStringLiteral("Backup History"));
+        } else {
+            QTRY_COMPARE(fileDialog()->requestCount(), asked + 1);
+        }
+    }
+
+    void recentFileOpensFromTheKeyboard() {
+        openFile(QStringLiteral("first.FA1"), {steak});
+        openFile(QStringLiteral("second.FA1"), {egg});
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("Open")));
+        onNextPopup([](QWidget* menu) {
+            pressKeys(menu, Qt::Key_Down, 3); // Browse..., second.FA1, first.FA1
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        press(Qt::Key_Space);
+        QTRY_COMPARE(screen_->book().filePath().value_or(QString()),
+                     env_.path(QStringLiteral("first.FA1")));
+    }
+
+    // Tab shows where it went; a click puts the ring away; text fields show their own focus.
+    void focusRingFollowsTheKeyboardOnly() {
+        const KeyboardFocusRing ring;
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("Wizard")));
+        QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
+        QTest::mouseClick(child<QAbstractButton>("unitButton"), Qt::LeftButton);
+        QCOMPARE(ring.ringedWidget(), nullptr);
+        press(Qt::Key_Tab);
+        QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
+
+        openFile(QStringLiteral("steak.FA1"), {steak});
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("Search recipes")));
+        QCOMPARE(ring.ringedWidget(), nullptr);
+    }
+
+    void aboutDialogAndItsLinkOpenFromTheKeyboard() {
+        QVERIFY(tabTo(screen_.get(), QStringLiteral("About Recipe Manager")));
+        press(Qt::Key_Space);
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        const QPointer<QWidget> about = QApplication::activeModalWidget();
+        QTRY_VERIFY(about->isActiveWindow());
+        QVERIFY(tabTo(about, QStringLiteral("Buy Me a Coffee")));
+        press(Qt::Key_Space);
+        QCOMPARE(urlOpener()->openedUrls(), QList<QUrl>{QUrl(appinfo::donationUrl)});
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!about || !about->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHomeScreenAccessibility)
+#include "test_home_screen_accessibility.moc"
