@@ -5,12 +5,12 @@ namespace hobwright {
 Preset::Preset(QStringView id, QStringView name, QStringView category, int temperature,
                QStringView description, Intensity intensity, std::chrono::seconds timer,
                TimerStart timerStart, TimerEnd timerEnd)
-    : id_(id.toString()), name_(name.toString()), category_(category.toString()),
-      temperature_(temperature), description_(description.toString()), intensity_(intensity),
-      timer_(timer), timerStart_(timerStart), timerEnd_(timerEnd) {}
+    : _id(id.toString()), _name(name.toString()), _category(category.toString()),
+      _temperature(temperature), _description(description.toString()), _intensity(intensity),
+      _timer(timer), _timerStart(timerStart), _timerEnd(timerEnd) {}
 
 Recipe Preset::toRecipe(const QString& name) const {
-    return Recipe::create(name, temperature_, timer_, intensity_, timerStart_, timerEnd_);
+    return Recipe::create(name, _temperature, _timer, _intensity, _timerStart, _timerEnd);
 }
 
 } // namespace hobwright

@@ -17,16 +17,16 @@ public:
            QStringView description, Intensity intensity, std::chrono::seconds timer,
            TimerStart timerStart, TimerEnd timerEnd);
 
-    const QString& id() const { return id_; }
-    const QString& name() const { return name_; }
+    const QString& id() const { return _id; }
+    const QString& name() const { return _name; }
     // One of the preset categories, compared exactly; not a category derived from the name.
-    const QString& category() const { return category_; }
-    int temperature() const { return temperature_; }
-    const QString& description() const { return description_; }
-    Intensity intensity() const { return intensity_; }
-    std::chrono::seconds timer() const { return timer_; }
-    TimerStart timerStart() const { return timerStart_; }
-    TimerEnd timerEnd() const { return timerEnd_; }
+    const QString& category() const { return _category; }
+    int temperature() const { return _temperature; }
+    const QString& description() const { return _description; }
+    Intensity intensity() const { return _intensity; }
+    std::chrono::seconds timer() const { return _timer; }
+    TimerStart timerStart() const { return _timerStart; }
+    TimerEnd timerEnd() const { return _timerEnd; }
 
     // A recipe named `name` (taken unchanged) with the preset's settings: bytes 0, 1 and the
     // checksum slot zero. Throws std::range_error when the preset's values do not fit a record.
@@ -35,15 +35,15 @@ public:
     bool operator==(const Preset&) const = default;
 
 private:
-    QString id_;
-    QString name_;
-    QString category_;
-    int temperature_;
-    QString description_;
-    Intensity intensity_;
-    std::chrono::seconds timer_;
-    TimerStart timerStart_;
-    TimerEnd timerEnd_;
+    QString _id;
+    QString _name;
+    QString _category;
+    int _temperature;
+    QString _description;
+    Intensity _intensity;
+    std::chrono::seconds _timer;
+    TimerStart _timerStart;
+    TimerEnd _timerEnd;
 };
 
 } // namespace hobwright

@@ -19,7 +19,7 @@ constexpr qint64 secondsPerMinute = 60;
 } // namespace
 
 Recipe::Recipe(QString name, SettingsBytes settings)
-    : name_(std::move(name)), settings_(std::move(settings)) {}
+    : _name(std::move(name)), _settings(std::move(settings)) {}
 
 Recipe Recipe::create(const QString& name, int fahrenheit, std::chrono::seconds timer,
                       Intensity intensity, TimerStart timerStart, TimerEnd timerEnd) {
@@ -50,13 +50,13 @@ Recipe Recipe::fromBytes(const QByteArray& bytes) {
 
 QByteArray Recipe::toBytes() const {
     QByteArray record(recordSize, '\0');
-    const qsizetype nameLength = std::min<qsizetype>(name_.size(), nameSize);
+    const qsizetype nameLength = std::min<qsizetype>(_name.size(), nameSize);
     for (qsizetype i = 0; i < nameLength; ++i) {
-        record[i] = static_cast<char>(name_.at(i).unicode() & 0xFF);
+        record[i] = static_cast<char>(_name.at(i).unicode() & 0xFF);
     }
-    const std::size_t copied = std::min<std::size_t>(settings_.size(), settingsSize - 1);
+    const std::size_t copied = std::min<std::size_t>(_settings.size(), settingsSize - 1);
     for (std::size_t i = 0; i < copied; ++i) {
-        record[nameSize + static_cast<qsizetype>(i)] = static_cast<char>(settings_[i]);
+        record[nameSize + static_cast<qsizetype>(i)] = static_cast<char>(_settings[i]);
     }
     unsigned sum = 0;
     for (qsizetype i = 0; i < recordSize - 1; ++i) {
@@ -67,14 +67,14 @@ QByteArray Recipe::toBytes() const {
 }
 
 Recipe Recipe::copyWith(const QString& newName) const {
-    return Recipe(newName, settings_);
+    return Recipe(newName, _settings);
 }
 
 int Recipe::temperature() const {
-    if (settings_.size() <= controlByte) {
+    if (_settings.size() <= controlByte) {
         return 0;
     }
-    return settings_[temperatureByte] + (controlInfo().rollover ? rolloverOffset : 0);
+    return _settings[temperatureByte] + (controlInfo().rollover ? rolloverOffset : 0);
 }
 
 void Recipe::setTemperature(int fahrenheit) {
@@ -87,18 +87,18 @@ void Recipe::setTemperature(int fahrenheit) {
 void Recipe::_storeTemperature(int fahrenheit) {
     const bool rollover = fahrenheit > rolloverOffset;
     const ControlInfo info = controlInfo().copyWith(rollover);
-    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
-    settings_[temperatureByte] =
+    _settings.resize(std::max<std::size_t>(_settings.size(), settingsSize), 0);
+    _settings[temperatureByte] =
         static_cast<std::uint8_t>(rollover ? fahrenheit - rolloverOffset : fahrenheit);
-    settings_[controlByte] = info.encode();
+    _settings[controlByte] = info.encode();
 }
 
 std::chrono::seconds Recipe::timer() const {
-    if (settings_.size() <= secondsByte) {
+    if (_settings.size() <= secondsByte) {
         return std::chrono::seconds(0);
     }
-    return std::chrono::seconds(settings_[hoursByte] * secondsPerHour +
-                                settings_[minutesByte] * secondsPerMinute + settings_[secondsByte]);
+    return std::chrono::seconds(_settings[hoursByte] * secondsPerHour +
+                                _settings[minutesByte] * secondsPerMinute + _settings[secondsByte]);
 }
 
 void Recipe::setTimer(std::chrono::seconds duration) {
@@ -110,23 +110,23 @@ void Recipe::setTimer(std::chrono::seconds duration) {
     if (hours > maxTimerHours) {
         throw std::range_error("Timer hours cannot exceed 255");
     }
-    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
-    settings_[hoursByte] = static_cast<std::uint8_t>(hours);
-    settings_[minutesByte] = static_cast<std::uint8_t>((total % secondsPerHour) / secondsPerMinute);
-    settings_[secondsByte] = static_cast<std::uint8_t>(total % secondsPerMinute);
+    _settings.resize(std::max<std::size_t>(_settings.size(), settingsSize), 0);
+    _settings[hoursByte] = static_cast<std::uint8_t>(hours);
+    _settings[minutesByte] = static_cast<std::uint8_t>((total % secondsPerHour) / secondsPerMinute);
+    _settings[secondsByte] = static_cast<std::uint8_t>(total % secondsPerMinute);
 }
 
 ControlInfo Recipe::controlInfo() const {
-    if (settings_.size() <= controlByte) {
+    if (_settings.size() <= controlByte) {
         return ControlInfo{};
     }
-    return ControlInfo::fromByte(settings_[controlByte]);
+    return ControlInfo::fromByte(_settings[controlByte]);
 }
 
 void Recipe::setControlInfo(const ControlInfo& info) {
     const bool rollover = temperature() > rolloverOffset;
-    settings_.resize(std::max<std::size_t>(settings_.size(), settingsSize), 0);
-    settings_[controlByte] = info.copyWith(rollover).encode();
+    _settings.resize(std::max<std::size_t>(_settings.size(), settingsSize), 0);
+    _settings[controlByte] = info.copyWith(rollover).encode();
 }
 
 QString Recipe::formatTimer(std::chrono::seconds duration) {
@@ -174,15 +174,15 @@ QString Recipe::fullDescription() const {
 
 QString Recipe::settingsHex() const {
     QString hex;
-    hex.reserve(static_cast<qsizetype>(settings_.size()) * 2);
-    for (std::uint8_t byte : settings_) {
+    hex.reserve(static_cast<qsizetype>(_settings.size()) * 2);
+    for (std::uint8_t byte : _settings) {
         hex += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'));
     }
     return hex;
 }
 
 QString Recipe::toString() const {
-    return name_ + QStringLiteral(": ") + fullDescription();
+    return _name + QStringLiteral(": ") + fullDescription();
 }
 
 } // namespace hobwright

@@ -56,11 +56,11 @@ public:
 
     Recipe copyWith(const QString& newName) const;
 
-    const QString& name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    const QString& name() const { return _name; }
+    void setName(const QString& name) { _name = name; }
 
-    const SettingsBytes& settings() const { return settings_; }
-    void setSettings(SettingsBytes settings) { settings_ = std::move(settings); }
+    const SettingsBytes& settings() const { return _settings; }
+    void setSettings(SettingsBytes settings) { _settings = std::move(settings); }
 
     // Degrees Fahrenheit: the temperature byte, plus 255 when the rollover bit is set.
     int temperature() const;
@@ -88,8 +88,8 @@ public:
 private:
     void _storeTemperature(int fahrenheit);
 
-    QString name_;
-    SettingsBytes settings_;
+    QString _name;
+    SettingsBytes _settings;
 };
 
 } // namespace hobwright

@@ -21,14 +21,14 @@ namespace {
 // category and sort drop-downs, which use them to change the choice.
 class ControlKeys : public QObject {
 public:
-    ControlKeys(QList<int> keys, QObject* parent) : QObject(parent), keys_(std::move(keys)) {}
+    ControlKeys(QList<int> keys, QObject* parent) : QObject(parent), _keys(std::move(keys)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
             const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            if (keys_.contains(key->key()) && modifiers == Qt::NoModifier) {
+            if (_keys.contains(key->key()) && modifiers == Qt::NoModifier) {
                 key->accept();
                 return true;
             }
@@ -37,7 +37,7 @@ protected:
     }
 
 private:
-    QList<int> keys_;
+    QList<int> _keys;
 };
 
 } // namespace

@@ -32,7 +32,7 @@ bool isWrittenAsInteger(const std::string& number) {
 RecipeJsonReader::Json RecipeJsonReader::read(const std::string& text) {
     RecipeJsonReader reader;
     Json::sax_parse(text, &reader);
-    return std::move(reader.document_);
+    return std::move(reader._document);
 }
 
 bool RecipeJsonReader::null() {
@@ -74,8 +74,8 @@ bool RecipeJsonReader::start_object(std::size_t) {
 }
 
 bool RecipeJsonReader::key(string_t& name) {
-    if (skippedDepth_ == 0) {
-        frames_.back().key = std::move(name);
+    if (_skippedDepth == 0) {
+        _frames.back().key = std::move(name);
     }
     return true;
 }
@@ -102,10 +102,10 @@ bool RecipeJsonReader::parse_error(std::size_t, const std::string&,
 // Where the value that comes next belongs; nothing when it is not needed. A key given twice keeps
 // its last value.
 RecipeJsonReader::Json* RecipeJsonReader::slotForNextValue() {
-    if (frames_.empty()) {
-        return &document_;
+    if (_frames.empty()) {
+        return &_document;
     }
-    Frame& frame = frames_.back();
+    Frame& frame = _frames.back();
     switch (frame.level) {
     case Level::document:
         return frame.key == "recipes" ? &(*frame.container)[frame.key] : nullptr;
@@ -122,10 +122,10 @@ RecipeJsonReader::Json* RecipeJsonReader::slotForNextValue() {
 
 // How a container that comes next is read member by member; nothing when only its type matters.
 std::optional<RecipeJsonReader::Level> RecipeJsonReader::levelOfNextContainer(bool isObject) const {
-    if (frames_.empty()) {
+    if (_frames.empty()) {
         return isObject ? std::optional(Level::document) : std::nullopt;
     }
-    const Frame& frame = frames_.back();
+    const Frame& frame = _frames.back();
     switch (frame.level) {
     case Level::document:
         return isObject ? std::nullopt : std::optional(Level::recipeList);
@@ -140,7 +140,7 @@ std::optional<RecipeJsonReader::Level> RecipeJsonReader::levelOfNextContainer(bo
 }
 
 bool RecipeJsonReader::storeValue(Json value) {
-    if (skippedDepth_ > 0) {
+    if (_skippedDepth > 0) {
         return true;
     }
     if (Json* slot = slotForNextValue()) {
@@ -150,8 +150,8 @@ bool RecipeJsonReader::storeValue(Json value) {
 }
 
 bool RecipeJsonReader::startContainer(bool isObject) {
-    if (skippedDepth_ > 0) {
-        ++skippedDepth_;
+    if (_skippedDepth > 0) {
+        ++_skippedDepth;
         return true;
     }
     const std::optional<Level> level = levelOfNextContainer(isObject);
@@ -160,18 +160,18 @@ bool RecipeJsonReader::startContainer(bool isObject) {
         *slot = isObject ? Json::object() : Json::array();
     }
     if (slot != nullptr && level) {
-        frames_.push_back(Frame{slot, *level, {}});
+        _frames.push_back(Frame{slot, *level, {}});
     } else {
-        skippedDepth_ = 1;
+        _skippedDepth = 1;
     }
     return true;
 }
 
 bool RecipeJsonReader::endContainer() {
-    if (skippedDepth_ > 0) {
-        --skippedDepth_;
+    if (_skippedDepth > 0) {
+        --_skippedDepth;
     } else {
-        frames_.pop_back();
+        _frames.pop_back();
     }
     return true;
 }

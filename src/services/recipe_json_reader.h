@@ -56,10 +56,10 @@ private:
     bool startContainer(bool isObject);
     bool endContainer();
 
-    Json document_;
-    std::vector<Frame> frames_;
+    Json _document;
+    std::vector<Frame> _frames;
     // How deep the reader is inside a container it skips; 0 when it is reading.
-    std::size_t skippedDepth_ = 0;
+    std::size_t _skippedDepth = 0;
 };
 
 } // namespace hobwright

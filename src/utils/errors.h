@@ -18,12 +18,12 @@ public:
 class FileSystemError : public HobwrightError {
 public:
     FileSystemError(const QString& message, const QString& path)
-        : HobwrightError(message), path_(path) {}
+        : HobwrightError(message), _path(path) {}
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return _path; }
 
 private:
-    QString path_;
+    QString _path;
 };
 
 // Data that does not have the expected form.

@@ -85,7 +85,7 @@ public:
     KeywordIndex() {
         for (const auto& [category, keywords] : keywordRules()) {
             for (const QString& keyword : keywords) {
-                byFirstLetter_[keyword.at(0).unicode()].push_back({keyword, category});
+                _byFirstLetter[keyword.at(0).unicode()].push_back({keyword, category});
             }
         }
     }
@@ -96,10 +96,10 @@ public:
         auto best = RecipeCategory::other;
         for (qsizetype i = 0; i < lower.size() && best != RecipeCategory::proteins; ++i) {
             const char16_t letter = lower[i].unicode();
-            if (letter >= byFirstLetter_.size()) {
+            if (letter >= _byFirstLetter.size()) {
                 continue;
             }
-            for (const auto& [keyword, category] : byFirstLetter_[letter]) {
+            for (const auto& [keyword, category] : _byFirstLetter[letter]) {
                 if (category < best && occursAt(lower, i, keyword)) {
                     best = category;
                 }
@@ -118,7 +118,7 @@ private:
         return std::equal(keyword.cbegin(), keyword.cend(), start);
     }
 
-    std::array<std::vector<std::pair<QString, RecipeCategory>>, 128> byFirstLetter_;
+    std::array<std::vector<std::pair<QString, RecipeCategory>>, 128> _byFirstLetter;
 };
 
 } // namespace

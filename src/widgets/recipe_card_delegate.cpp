@@ -34,9 +34,9 @@ public:
     static constexpr int barSpacing = 2;
     static constexpr int width = 4 * (barWidth + barSpacing);
 
-    explicit IntensityBadge(Intensity intensity) : intensity_(intensity) {}
+    explicit IntensityBadge(Intensity intensity) : _intensity(intensity) {}
 
-    int getIntensityLevels() const { return value(intensity_) + 1; }
+    int getIntensityLevels() const { return value(_intensity) + 1; }
 
     void paint(QPainter& painter, QPointF topLeft) const {
         painter.setPen(Qt::NoPen);
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    Intensity intensity_;
+    Intensity _intensity;
 };
 
 void paintCategoryBox(QPainter& painter, const QRectF& box, const QString& name) {

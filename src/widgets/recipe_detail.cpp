@@ -47,7 +47,7 @@ public:
     static constexpr int barGap = 2;
 
     IntensityIndicator(Intensity intensity, QWidget* parent)
-        : QWidget(parent), intensity_(intensity) {
+        : QWidget(parent), _intensity(intensity) {
         setObjectName(QStringLiteral("intensityIndicator"));
         setAccessibleRole(this, QAccessible::Graphic);
         setAccessibleName(RecipeSpokenText::intensity(intensity));
@@ -57,7 +57,7 @@ public:
 
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
-        return QSize(metrics.horizontalAdvance(label(intensity_)) + 8 + 4 * (barGap + barWidth),
+        return QSize(metrics.horizontalAdvance(label(_intensity)) + 8 + 4 * (barGap + barWidth),
                      std::max(metrics.height(), barHeight));
     }
 
@@ -67,14 +67,14 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setFont(textFont());
         painter.setPen(palette::textPrimary);
-        const QString text = label(intensity_);
+        const QString text = label(_intensity);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
         qreal x = QFontMetricsF(textFont()).horizontalAdvance(text) + 8;
         const qreal top = (height() - barHeight) / 2.0;
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
             x += barGap;
-            painter.setBrush(i < value(intensity_) + 1 ? lit : unlit);
+            painter.setBrush(i < value(_intensity) + 1 ? lit : unlit);
             painter.drawRoundedRect(QRectF(x, top, barWidth, barHeight), 2, 2);
             x += barWidth;
         }
@@ -82,7 +82,7 @@ protected:
 
 private:
     static QFont textFont() { return pixelFont(14, QFont::Medium); }
-    Intensity intensity_;
+    Intensity _intensity;
 };
 
 // One row of the settings panel: icon, label and, at the right, the value or a trailing view.
@@ -141,16 +141,16 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
 }
 
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
-    unit_ = unit;
+    _unit = unit;
     // The focus must not vanish with the old content: the screen's keys act only while the focus
     // is inside it. It goes to the same control of the new content. The window's own focus child
     // is asked, so that this holds while a dialog of the command has the focus, too.
     QWidget* focused = window()->focusWidget();
-    const bool hadFocus = focused && content_ && content_->isAncestorOf(focused);
+    const bool hadFocus = focused && _content && _content->isAncestorOf(focused);
     const QString focusedName = hadFocus ? focused->objectName() : QString();
-    delete content_;
-    content_ = new QWidget(this);
-    auto* column = new QVBoxLayout(content_);
+    delete _content;
+    _content = new QWidget(this);
+    auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
     column->addWidget(_buildName(recipe));
@@ -159,14 +159,14 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     column->addWidget(_buildRawData(recipe));
     column->addStretch(1);
     column->addWidget(_buildButtons());
-    layout()->addWidget(content_);
+    layout()->addWidget(_content);
     if (hadFocus) {
         _restoreFocus(focusedName);
     }
 }
 
 void RecipeDetail::_restoreFocus(const QString& objectName) {
-    QWidget* same = objectName.isEmpty() ? nullptr : content_->findChild<QWidget*>(objectName);
+    QWidget* same = objectName.isEmpty() ? nullptr : _content->findChild<QWidget*>(objectName);
     if (same && same->focusPolicy() != Qt::NoFocus) {
         same->setFocus(Qt::OtherFocusReason);
     } else {
@@ -175,7 +175,7 @@ void RecipeDetail::_restoreFocus(const QString& objectName) {
 }
 
 QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
-    auto* name = new ElidedLabel(Qt::ElideRight, content_);
+    auto* name = new ElidedLabel(Qt::ElideRight, _content);
     name->setText(recipe.name());
     name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
     name->setObjectName(QStringLiteral("recipeName"));
@@ -187,13 +187,13 @@ QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
 }
 
 QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
-    auto* row = new QWidget(content_);
+    auto* row = new QWidget(_content);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
     auto* dial = new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row);
-    dial->setUnit(unit_);
+    dial->setUnit(_unit);
     layout->addWidget(dial);
     if (recipe.hasTimer()) {
         layout->addSpacing(32);
@@ -204,7 +204,7 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
 }
 
 QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
-    auto* panel = new QFrame(content_);
+    auto* panel = new QFrame(_content);
     panel->setObjectName(QStringLiteral("settingsPanel"));
     panel->setStyleSheet(QStringLiteral("#settingsPanel { background: #2D2D2D;"
                                         " border: 1px solid #3D3D3D; border-radius: 12px; }"));
@@ -237,7 +237,7 @@ QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
 }
 
 QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
-    auto* section = new QWidget(content_);
+    auto* section = new QWidget(_content);
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* toggle = new QToolButton(section);
@@ -247,9 +247,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     toggle->setAccessibleDescription(
         QStringLiteral("Shows the recipe's settings bytes in hexadecimal"));
     toggle->setCheckable(true);
-    toggle->setChecked(rawDataOpen_);
+    toggle->setChecked(_rawDataOpen);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    toggle->setArrowType(rawDataOpen_ ? Qt::DownArrow : Qt::RightArrow);
+    toggle->setArrowType(_rawDataOpen ? Qt::DownArrow : Qt::RightArrow);
     QFont titleFont = pixelFont(12, QFont::Medium);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     toggle->setFont(titleFont);
@@ -264,9 +264,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     hex->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     hex->setStyleSheet(QStringLiteral("QLabel { color: #B0B0B0; background: #1A1A1A;"
                                       " border-radius: 6px; padding: 12px; }"));
-    hex->setVisible(rawDataOpen_);
+    hex->setVisible(_rawDataOpen);
     connect(toggle, &QToolButton::toggled, this, [this, toggle, hex](bool open) {
-        rawDataOpen_ = open;
+        _rawDataOpen = open;
         toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         hex->setVisible(open);
     });
@@ -276,7 +276,7 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
 }
 
 QWidget* RecipeDetail::_buildButtons() {
-    auto* row = new QWidget(content_);
+    auto* row = new QWidget(_content);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

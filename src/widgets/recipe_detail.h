@@ -36,9 +36,9 @@ private:
     QWidget* _buildButtons();
     void _restoreFocus(const QString& objectName);
 
-    QWidget* content_ = nullptr;
-    bool rawDataOpen_ = false;
-    TemperatureUnit unit_ = TemperatureUnit::fahrenheit;
+    QWidget* _content = nullptr;
+    bool _rawDataOpen = false;
+    TemperatureUnit _unit = TemperatureUnit::fahrenheit;
 };
 
 } // namespace hobwright

@@ -20,27 +20,27 @@ RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {
 
 void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     beginResetModel();
-    recipes_ = std::move(recipes);
-    reorderable_ = reorderable;
+    _recipes = std::move(recipes);
+    _reorderable = reorderable;
     endResetModel();
 }
 
 void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
-    if (selected == selected_) {
+    if (selected == _selected) {
         return;
     }
-    selected_ = std::move(selected);
-    if (!recipes_.empty()) {
+    _selected = std::move(selected);
+    if (!_recipes.empty()) {
         emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
     }
 }
 
 void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
-    if (unit == unit_) {
+    if (unit == _unit) {
         return;
     }
-    unit_ = unit;
-    if (!recipes_.empty()) {
+    _unit = unit;
+    if (!_recipes.empty()) {
         emit dataChanged(index(0), index(rowCount() - 1));
     }
 }
@@ -49,23 +49,23 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
     if (row < 0 || row >= rowCount()) {
         return nullptr;
     }
-    return recipes_[static_cast<std::size_t>(row)];
+    return _recipes[static_cast<std::size_t>(row)];
 }
 
 int RecipeListModel::rowOf(const RecipeRef& recipe) const {
     if (!recipe) {
         return -1;
     }
-    const auto found = std::find(recipes_.begin(), recipes_.end(), recipe);
-    return found == recipes_.end() ? -1 : static_cast<int>(found - recipes_.begin());
+    const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
+    return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
 }
 
 bool RecipeListModel::isSelected(const Recipe& recipe) const {
-    return selected_ && selected_->name() == recipe.name();
+    return _selected && _selected->name() == recipe.name();
 }
 
 int RecipeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(recipes_.size());
+    return parent.isValid() ? 0 : static_cast<int>(_recipes.size());
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
@@ -77,7 +77,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return recipe->name();
     case Qt::AccessibleTextRole:
-        return RecipeSpokenText::summary(*recipe, unit_);
+        return RecipeSpokenText::summary(*recipe, _unit);
     case SelectedRole:
         return isSelected(*recipe);
     default:
@@ -88,17 +88,17 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
 Qt::ItemFlags RecipeListModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         // Drops land between cards, never on one.
-        return reorderable_ ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+        return _reorderable ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
     }
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (reorderable_) {
+    if (_reorderable) {
         result |= Qt::ItemIsDragEnabled;
     }
     return result;
 }
 
 Qt::DropActions RecipeListModel::supportedDropActions() const {
-    return reorderable_ ? Qt::MoveAction : Qt::IgnoreAction;
+    return _reorderable ? Qt::MoveAction : Qt::IgnoreAction;
 }
 
 QStringList RecipeListModel::mimeTypes() const {
@@ -120,7 +120,7 @@ QMimeData* RecipeListModel::mimeData(const QModelIndexList& indexes) const {
 bool RecipeListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
                                    const QModelIndex& parent) {
     // Reached only when the view did not turn the drop into moveRows itself.
-    if (!reorderable_ || action != Qt::MoveAction || !data || !data->hasFormat(rowMimeType)) {
+    if (!_reorderable || action != Qt::MoveAction || !data || !data->hasFormat(rowMimeType)) {
         return false;
     }
     int sourceRow = -1;
@@ -132,7 +132,7 @@ bool RecipeListModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
 
 bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                                const QModelIndex& destinationParent, int destinationChild) {
-    if (!reorderable_ || sourceParent.isValid() || destinationParent.isValid() || count != 1 ||
+    if (!_reorderable || sourceParent.isValid() || destinationParent.isValid() || count != 1 ||
         sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 ||
         destinationChild > rowCount()) {
         return false;
@@ -141,7 +141,7 @@ bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, i
         return true; // dropped on its own place: not a move
     }
     beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild);
-    RecipeListFilter::reorderRecipe(recipes_, sourceRow, destinationChild);
+    RecipeListFilter::reorderRecipe(_recipes, sourceRow, destinationChild);
     endMoveRows();
     emit reorderRequested(sourceRow, destinationChild);
     return true;

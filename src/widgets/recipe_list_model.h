@@ -24,13 +24,13 @@ public:
     void setSelectedRecipe(RecipeRef selected);
     void setTemperatureUnit(TemperatureUnit unit);
 
-    const RecipeRefs& recipes() const { return recipes_; }
-    const RecipeRef& selectedRecipe() const { return selected_; }
+    const RecipeRefs& recipes() const { return _recipes; }
+    const RecipeRef& selectedRecipe() const { return _selected; }
     RecipeRef recipeAt(int row) const;
     // The row of the very recipe `recipe`, or -1.
     int rowOf(const RecipeRef& recipe) const;
-    bool isReorderable() const { return reorderable_; }
-    TemperatureUnit temperatureUnit() const { return unit_; }
+    bool isReorderable() const { return _reorderable; }
+    TemperatureUnit temperatureUnit() const { return _unit; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -50,10 +50,10 @@ signals:
 private:
     bool isSelected(const Recipe& recipe) const;
 
-    RecipeRefs recipes_;
-    RecipeRef selected_;
-    TemperatureUnit unit_ = TemperatureUnit::fahrenheit;
-    bool reorderable_ = false;
+    RecipeRefs _recipes;
+    RecipeRef _selected;
+    TemperatureUnit _unit = TemperatureUnit::fahrenheit;
+    bool _reorderable = false;
 };
 
 } // namespace hobwright

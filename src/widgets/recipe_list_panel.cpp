@@ -74,7 +74,7 @@ void RecipeListPanel::setState(const State& state) {
     const bool filtered =
         RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortMode);
     _showRecipes(state, filtered);
-    _syncControls(state, filtered, model_->rowCount());
+    _syncControls(state, filtered, _model->rowCount());
 }
 
 void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
@@ -82,20 +82,20 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
         filtered ? RecipeListFilter::filteredRecipes(state.recipes, state.searchQuery,
                                                      state.selectedCategory, state.sortMode)
                  : state.recipes;
-    const bool selectionChanged = state.selectedRecipe != model_->selectedRecipe();
-    model_->setTemperatureUnit(state.unit);
-    model_->setSelectedRecipe(state.selectedRecipe);
+    const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
+    _model->setTemperatureUnit(state.unit);
+    _model->setSelectedRecipe(state.selectedRecipe);
     // A new selection alone must not reset the list (and its scroll position).
-    if (!sameRecipes(shown, model_->recipes()) || model_->isReorderable() == filtered) {
-        model_->setRecipes(std::move(shown), !filtered);
+    if (!sameRecipes(shown, _model->recipes()) || _model->isReorderable() == filtered) {
+        _model->setRecipes(std::move(shown), !filtered);
     } else {
-        list_->viewport()->update();
+        _list->viewport()->update();
     }
-    list_->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
+    _list->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
                                     : QAbstractItemView::InternalMove);
     _syncViewSelection(state.selectedRecipe);
     if (selectionChanged) {
-        _announceSelection(model_->rowOf(state.selectedRecipe));
+        _announceSelection(_model->rowOf(state.selectedRecipe));
     }
 }
 
@@ -105,40 +105,40 @@ void RecipeListPanel::_announceSelection(int row) {
     if (row < 0) {
         return;
     }
-    QAccessibleEvent selection(list_, QAccessible::Selection);
+    QAccessibleEvent selection(_list, QAccessible::Selection);
     selection.setChild(row);
     accessibilityEvents()->send(selection);
-    if (list_->hasFocus()) {
-        QAccessibleEvent focus(list_, QAccessible::Focus);
+    if (_list->hasFocus()) {
+        QAccessibleEvent focus(_list, QAccessible::Focus);
         focus.setChild(row);
         accessibilityEvents()->send(focus);
     }
 }
 
 void RecipeListPanel::_syncViewSelection(const RecipeRef& selected) {
-    const QSignalBlocker blocker(list_->selectionModel());
-    const int row = model_->rowOf(selected);
+    const QSignalBlocker blocker(_list->selectionModel());
+    const int row = _model->rowOf(selected);
     if (row < 0) {
-        list_->selectionModel()->clearSelection();
+        _list->selectionModel()->clearSelection();
         return;
     }
-    list_->selectionModel()->setCurrentIndex(model_->index(row),
+    _list->selectionModel()->setCurrentIndex(_model->index(row),
                                              QItemSelectionModel::ClearAndSelect);
 }
 
 void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown) {
-    if (search_->text() != state.searchQuery) {
-        search_->setText(state.searchQuery);
+    if (_search->text() != state.searchQuery) {
+        _search->setText(state.searchQuery);
     }
-    clearSearch_->setVisible(!state.searchQuery.isEmpty());
+    _clearSearch->setVisible(!state.searchQuery.isEmpty());
     const int categoryIndex = categories().indexOf(state.selectedCategory);
-    category_->setCurrentIndex(categoryIndex);
-    sort_->setCurrentIndex(sort_->findData(state.sortMode));
+    _category->setCurrentIndex(categoryIndex);
+    _sort->setCurrentIndex(_sort->findData(state.sortMode));
     const int total = static_cast<int>(state.recipes.size());
-    count_->setText(countText(filtered, shown, total));
+    _count->setText(countText(filtered, shown, total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
-    updateAccessibleName(count_, RecipeSpokenText::count(filtered, shown, total));
-    clear_->setVisible(filtered);
+    updateAccessibleName(_count, RecipeSpokenText::count(filtered, shown, total));
+    _clear->setVisible(filtered);
 }
 
 QWidget* RecipeListPanel::_buildListPage() {
@@ -152,28 +152,28 @@ QWidget* RecipeListPanel::_buildListPage() {
     layout->addWidget(_buildCountLine());
     layout->addWidget(divider(page));
 
-    model_ = new RecipeListModel(this);
-    list_ = new QListView(page);
-    list_->setObjectName(QStringLiteral("recipeList"));
-    list_->setAccessibleName(QStringLiteral("Recipes"));
-    list_->setModel(model_);
-    list_->setItemDelegate(new RecipeCardDelegate(list_));
-    list_->setUniformItemSizes(true);
+    _model = new RecipeListModel(this);
+    _list = new QListView(page);
+    _list->setObjectName(QStringLiteral("recipeList"));
+    _list->setAccessibleName(QStringLiteral("Recipes"));
+    _list->setModel(_model);
+    _list->setItemDelegate(new RecipeCardDelegate(_list));
+    _list->setUniformItemSizes(true);
     // Qt's views drag only selected items: a press selects the card in the view (the book's
     // selection follows on the click), so that pressing and moving starts the drag at once.
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setDefaultDropAction(Qt::MoveAction);
-    list_->setDropIndicatorShown(true);
-    list_->setDragDropOverwriteMode(false);
-    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
-        emit recipeSelected(model_->recipeAt(index.row()));
+    _list->setSelectionMode(QAbstractItemView::SingleSelection);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setDefaultDropAction(Qt::MoveAction);
+    _list->setDropIndicatorShown(true);
+    _list->setDragDropOverwriteMode(false);
+    _list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+        emit recipeSelected(_model->recipeAt(index.row()));
     });
-    connect(model_, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
-    layout->addWidget(list_, 1);
+    connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
+    layout->addWidget(_list, 1);
     return page;
 }
 
@@ -181,29 +181,29 @@ QWidget* RecipeListPanel::_buildSearchField() {
     auto* box = new QWidget(this);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(8, 8, 8, 8);
-    search_ = new QLineEdit(box);
-    search_->setObjectName(QStringLiteral("searchField"));
-    search_->setPlaceholderText(QStringLiteral("Search recipes..."));
-    search_->setAccessibleName(QStringLiteral("Search recipes"));
-    search_->setAccessibleDescription(
+    _search = new QLineEdit(box);
+    _search->setObjectName(QStringLiteral("searchField"));
+    _search->setPlaceholderText(QStringLiteral("Search recipes..."));
+    _search->setAccessibleName(QStringLiteral("Search recipes"));
+    _search->setAccessibleDescription(
         shortcutText(QStringLiteral("Shows the recipes whose name contains the text (Cmd+F)")));
-    HobwrightTheme::useHintColor(*search_);
-    QAction* magnifier = search_->addAction(
+    HobwrightTheme::useHintColor(*_search);
+    QAction* magnifier = _search->addAction(
         RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
         QLineEdit::LeadingPosition);
     magnifier->setText(QStringLiteral("Search"));
-    clearSearch_ = search_->addAction(
+    _clearSearch = _search->addAction(
         RecipeViewIcons::icon(QStringLiteral("close"), 16, palette::textSecondary),
         QLineEdit::TrailingPosition);
-    clearSearch_->setObjectName(QStringLiteral("clearSearch"));
-    clearSearch_->setText(QStringLiteral("Clear search"));
-    clearSearch_->setVisible(false);
-    connect(search_, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
-    connect(clearSearch_, &QAction::triggered, this, [this] {
-        search_->clear();
+    _clearSearch->setObjectName(QStringLiteral("clearSearch"));
+    _clearSearch->setText(QStringLiteral("Clear search"));
+    _clearSearch->setVisible(false);
+    connect(_search, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
+    connect(_clearSearch, &QAction::triggered, this, [this] {
+        _search->clear();
         emit searchChanged(QString());
     });
-    layout->addWidget(search_);
+    layout->addWidget(_search);
     return box;
 }
 
@@ -212,29 +212,29 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(8);
-    category_ = new QComboBox(row);
-    category_->setObjectName(QStringLiteral("categorySelector"));
-    category_->setAccessibleName(QStringLiteral("Category"));
-    category_->setAccessibleDescription(QStringLiteral("Shows only the recipes of one category"));
-    category_->setFont(pixelFont(12));
-    category_->addItems(categories());
-    sort_ = new QComboBox(row);
-    sort_->setObjectName(QStringLiteral("sortSelector"));
-    sort_->setAccessibleName(QStringLiteral("Sort order"));
-    sort_->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
-    sort_->setFont(pixelFont(12));
+    _category = new QComboBox(row);
+    _category->setObjectName(QStringLiteral("categorySelector"));
+    _category->setAccessibleName(QStringLiteral("Category"));
+    _category->setAccessibleDescription(QStringLiteral("Shows only the recipes of one category"));
+    _category->setFont(pixelFont(12));
+    _category->addItems(categories());
+    _sort = new QComboBox(row);
+    _sort->setObjectName(QStringLiteral("sortSelector"));
+    _sort->setAccessibleName(QStringLiteral("Sort order"));
+    _sort->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
+    _sort->setFont(pixelFont(12));
     for (const SortChoice& choice : sortChoices) {
-        sort_->addItem(QString::fromLatin1(choice.label), QString::fromLatin1(choice.value));
+        _sort->addItem(QString::fromLatin1(choice.label), QString::fromLatin1(choice.value));
     }
-    connect(category_, &QComboBox::activated, this, [this](int index) {
+    connect(_category, &QComboBox::activated, this, [this](int index) {
         emit categoryChanged(index < 0 ? RecipeListFilter::allCategories : categories().at(index));
     });
-    connect(sort_, &QComboBox::activated, this, [this](int index) {
+    connect(_sort, &QComboBox::activated, this, [this](int index) {
         emit sortModeChanged(index < 0 ? RecipeListFilter::sortCustom
-                                       : sort_->itemData(index).toString());
+                                       : _sort->itemData(index).toString());
     });
-    layout->addWidget(category_, 1);
-    layout->addWidget(sort_);
+    layout->addWidget(_category, 1);
+    layout->addWidget(_sort);
     return row;
 }
 
@@ -243,26 +243,26 @@ QWidget* RecipeListPanel::_buildCountLine() {
     row->setFixedHeight(28);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 8, 0);
-    count_ = new QLabel(row);
-    count_->setObjectName(QStringLiteral("countLine"));
+    _count = new QLabel(row);
+    _count->setObjectName(QStringLiteral("countLine"));
     QFont countFont = pixelFont(11, QFont::Bold);
     countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    count_->setFont(countFont);
+    _count->setFont(countFont);
     // A colour in the style sheet: the application's sheet would override the palette.
-    count_->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
-    clear_ = new QPushButton(QStringLiteral("Clear"), row);
-    clear_->setObjectName(QStringLiteral("clearFilters"));
-    clear_->setAccessibleDescription(
+    _count->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
+    _clear = new QPushButton(QStringLiteral("Clear"), row);
+    _clear->setObjectName(QStringLiteral("clearFilters"));
+    _clear->setAccessibleDescription(
         QStringLiteral("Clears the search, the category and the sort order (Escape)"));
-    clear_->setFlat(true);
-    clear_->setFont(pixelFont(11, QFont::Medium));
-    clear_->setCursor(Qt::PointingHandCursor);
-    connect(clear_, &QPushButton::clicked, this, [this] {
-        search_->clear();
+    _clear->setFlat(true);
+    _clear->setFont(pixelFont(11, QFont::Medium));
+    _clear->setCursor(Qt::PointingHandCursor);
+    connect(_clear, &QPushButton::clicked, this, [this] {
+        _search->clear();
         emit clearRequested();
     });
-    layout->addWidget(count_, 1);
-    layout->addWidget(clear_);
+    layout->addWidget(_count, 1);
+    layout->addWidget(_clear);
     return row;
 }
 

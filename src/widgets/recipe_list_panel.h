@@ -39,9 +39,9 @@ public:
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
 
-    QListView* listView() const { return list_; }
-    RecipeListModel* model() const { return model_; }
-    QLineEdit* searchField() const { return search_; }
+    QListView* listView() const { return _list; }
+    RecipeListModel* model() const { return _model; }
+    QLineEdit* searchField() const { return _search; }
 
 signals:
     void searchChanged(const QString& query);
@@ -62,14 +62,14 @@ private:
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
 
-    QLineEdit* search_ = nullptr;
-    QAction* clearSearch_ = nullptr;
-    QComboBox* category_ = nullptr;
-    QComboBox* sort_ = nullptr;
-    QLabel* count_ = nullptr;
-    QPushButton* clear_ = nullptr;
-    QListView* list_ = nullptr;
-    RecipeListModel* model_ = nullptr;
+    QLineEdit* _search = nullptr;
+    QAction* _clearSearch = nullptr;
+    QComboBox* _category = nullptr;
+    QComboBox* _sort = nullptr;
+    QLabel* _count = nullptr;
+    QPushButton* _clear = nullptr;
+    QListView* _list = nullptr;
+    RecipeListModel* _model = nullptr;
 };
 
 } // namespace hobwright

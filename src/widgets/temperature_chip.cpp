@@ -24,27 +24,27 @@ QColor withOpacity(QColor color, qreal opacity) {
 } // namespace
 
 TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWidget* parent)
-    : QWidget(parent), temperature_(temperature), recipeName_(recipeName),
-      unit_(settingsService().getTemperatureUnit()) {
+    : QWidget(parent), _temperature(temperature), _recipeName(recipeName),
+      _unit(settingsService().getTemperatureUnit()) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleRole(this, QAccessible::StaticText);
     _updateSpokenText();
 }
 
 void TemperatureChip::_updateSpokenText() {
-    updateAccessibleName(this, RecipeSpokenText::dial(temperature_, unit_));
+    updateAccessibleName(this, RecipeSpokenText::dial(_temperature, _unit));
 }
 
 void TemperatureChip::setUnit(TemperatureUnit unit) {
-    unit_ = unit;
+    _unit = unit;
     _updateSpokenText();
     updateGeometry();
     update();
 }
 
 void TemperatureChip::setTemperature(int temperature, const QString& recipeName) {
-    temperature_ = temperature;
-    recipeName_ = recipeName;
+    _temperature = temperature;
+    _recipeName = recipeName;
     _updateSpokenText();
     updateGeometry();
     update();
@@ -85,16 +85,16 @@ void TemperatureChip::paintChip(QPainter& painter, const QRectF& rect, int tempe
 }
 
 QSize TemperatureChip::sizeHint() const {
-    return chipSize(temperature_, unit_);
+    return chipSize(_temperature, _unit);
 }
 
 void TemperatureChip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TemperatureUnit unit = unit_;
-    const QSize size = chipSize(temperature_, unit);
+    const TemperatureUnit unit = _unit;
+    const QSize size = chipSize(_temperature, unit);
     const QRectF chip(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
                       size);
-    paintChip(painter, chip, temperature_, recipeName_, unit);
+    paintChip(painter, chip, _temperature, _recipeName, unit);
 }
 
 } // namespace hobwright

@@ -16,7 +16,7 @@ public:
     TemperatureChip(int temperature, const QString& recipeName, QWidget* parent = nullptr);
 
     void setTemperature(int temperature, const QString& recipeName);
-    int temperature() const { return temperature_; }
+    int temperature() const { return _temperature; }
     void setUnit(TemperatureUnit unit);
 
     // "212°F", or the Celsius value followed by "°C".
@@ -35,9 +35,9 @@ protected:
 private:
     void _updateSpokenText();
 
-    int temperature_;
-    QString recipeName_;
-    TemperatureUnit unit_;
+    int _temperature;
+    QString _recipeName;
+    TemperatureUnit _unit;
 };
 
 } // namespace hobwright

@@ -176,8 +176,8 @@ struct TemperatureDial::Layers {
 
 TemperatureDial::TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName,
                                  bool showTicks, QWidget* parent)
-    : QWidget(parent), temperature_(temperature), size_(size), recipeName_(std::move(recipeName)),
-      showTicks_(showTicks), unit_(settingsService().getTemperatureUnit()) {
+    : QWidget(parent), _temperature(temperature), _size(size), _recipeName(std::move(recipeName)),
+      _showTicks(showTicks), _unit(settingsService().getTemperatureUnit()) {
     setFixedSize(qCeil(size), qCeil(size));
     setAccessibleRole(this, QAccessible::Graphic);
     _rebuild(true);
@@ -186,37 +186,37 @@ TemperatureDial::TemperatureDial(int temperature, qreal size, std::optional<QStr
 TemperatureDial::~TemperatureDial() = default;
 
 void TemperatureDial::setTemperature(int temperature, std::optional<QString> recipeName) {
-    temperature_ = temperature;
-    recipeName_ = std::move(recipeName);
+    _temperature = temperature;
+    _recipeName = std::move(recipeName);
     _rebuild(false);
 }
 
 void TemperatureDial::setShowTicks(bool showTicks) {
-    showTicks_ = showTicks;
+    _showTicks = showTicks;
     _rebuild(false);
 }
 
 void TemperatureDial::setUnit(TemperatureUnit unit) {
-    unit_ = unit;
+    _unit = unit;
     _rebuild(false);
 }
 
 void TemperatureDial::_rebuild(bool force) {
     auto next = std::make_unique<Layers>();
-    const double angle = temperatureToAngle(temperature_);
+    const double angle = temperatureToAngle(_temperature);
     next->value.angle = angle;
     next->dot.angle = angle;
-    next->dot.color = dialColor(temperature_, recipeName_);
-    next->number = centreNumber(temperature_, unit_);
-    next->showTicks = showTicks_;
-    const bool changed = force || !layers_ || next->ticks.shouldRepaint(layers_->ticks) ||
-                         next->track.shouldRepaint(layers_->track) ||
-                         next->value.shouldRepaint(layers_->value) ||
-                         next->dot.shouldRepaint(layers_->dot) || next->number != layers_->number ||
-                         next->showTicks != layers_->showTicks;
-    layers_ = std::move(next);
+    next->dot.color = dialColor(_temperature, _recipeName);
+    next->number = centreNumber(_temperature, _unit);
+    next->showTicks = _showTicks;
+    const bool changed = force || !_layers || next->ticks.shouldRepaint(_layers->ticks) ||
+                         next->track.shouldRepaint(_layers->track) ||
+                         next->value.shouldRepaint(_layers->value) ||
+                         next->dot.shouldRepaint(_layers->dot) || next->number != _layers->number ||
+                         next->showTicks != _layers->showTicks;
+    _layers = std::move(next);
     // Spoken in the unit the number is painted in.
-    updateAccessibleName(this, RecipeSpokenText::dial(temperature_, unit_));
+    updateAccessibleName(this, RecipeSpokenText::dial(_temperature, _unit));
     if (changed) {
         update();
     }
@@ -257,19 +257,19 @@ QPointF TemperatureDial::pointAt(double angle, qreal distance, qreal size) {
 }
 
 QSize TemperatureDial::sizeHint() const {
-    return QSize(qCeil(size_), qCeil(size_));
+    return QSize(qCeil(_size), qCeil(_size));
 }
 
 void TemperatureDial::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (layers_->showTicks) {
-        layers_->ticks.paint(painter, size_);
+    if (_layers->showTicks) {
+        _layers->ticks.paint(painter, _size);
     }
-    layers_->track.paint(painter, size_);
-    layers_->value.paint(painter, size_);
-    layers_->dot.paint(painter, size_);
-    _paintCentreText(painter, layers_->dot.color, unit_);
+    _layers->track.paint(painter, _size);
+    _layers->value.paint(painter, _size);
+    _layers->dot.paint(painter, _size);
+    _paintCentreText(painter, _layers->dot.color, _unit);
     if (showsRangeLabels()) {
         _paintRangeLabels(painter);
     }
@@ -277,21 +277,21 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
 
 void TemperatureDial::_paintCentreText(QPainter& painter, const QColor& color,
                                        TemperatureUnit unit) const {
-    const QFont font = numberFont(size_);
-    const QFont unitFont = pixelFont(0.12 * size_);
+    const QFont font = numberFont(_size);
+    const QFont unitFont = pixelFont(0.12 * _size);
     const qreal numberHeight = QFontMetricsF(font).height();
     const qreal columnHeight = numberHeight + QFontMetricsF(unitFont).height();
-    const QRectF numberRect(0, (size_ - columnHeight) / 2, size_, numberHeight);
-    const QString& number = layers_->number;
+    const QRectF numberRect(0, (_size - columnHeight) / 2, _size, numberHeight);
+    const QString& number = _layers->number;
 
     // The text's shadow: blur radius 10 is a normal blur of sigma 10 * 0.57735 + 0.5.
     constexpr qreal shadowSigma = 10 * 0.57735 + 0.5;
     const QImage shadow = RecipeViewGlow::blurred(
         QStringLiteral("dial-text|%1|%2").arg(number, color.name()),
-        QSize(qCeil(size_), qCeil(numberHeight)), shadowSigma, [&](QPainter& p) {
+        QSize(qCeil(_size), qCeil(numberHeight)), shadowSigma, [&](QPainter& p) {
             p.setFont(font);
             p.setPen(withOpacity(color, 0.5));
-            p.drawText(QRectF(0, 0, size_, numberHeight), Qt::AlignCenter, number);
+            p.drawText(QRectF(0, 0, _size, numberHeight), Qt::AlignCenter, number);
         });
     const int margin = RecipeViewGlow::margin(shadowSigma);
     painter.drawImage(numberRect.topLeft() - QPointF(margin, margin), shadow);
@@ -301,20 +301,20 @@ void TemperatureDial::_paintCentreText(QPainter& painter, const QColor& color,
     painter.drawText(numberRect, Qt::AlignCenter, number);
     painter.setFont(unitFont);
     painter.setPen(palette::textSecondary);
-    painter.drawText(QRectF(0, numberRect.bottom(), size_, columnHeight - numberHeight),
+    painter.drawText(QRectF(0, numberRect.bottom(), _size, columnHeight - numberHeight),
                      Qt::AlignCenter, unitLetter(unit));
 }
 
 void TemperatureDial::_paintRangeLabels(QPainter& painter) const {
-    const QFont font = pixelFont(0.08 * size_);
+    const QFont font = pixelFont(0.08 * _size);
     const qreal height = QFontMetricsF(font).height();
-    const qreal bottom = size_ - 0.12 * size_;
+    const qreal bottom = _size - 0.12 * _size;
     painter.setFont(font);
     painter.setPen(palette::textTertiary);
-    const qreal inset = 0.08 * size_;
-    painter.drawText(QRectF(inset, bottom - height, size_ / 2 - inset, height),
+    const qreal inset = 0.08 * _size;
+    painter.drawText(QRectF(inset, bottom - height, _size / 2 - inset, height),
                      Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("75°"));
-    painter.drawText(QRectF(size_ / 2, bottom - height, size_ / 2 - inset, height),
+    painter.drawText(QRectF(_size / 2, bottom - height, _size / 2 - inset, height),
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("510°"));
 }
 

@@ -29,11 +29,11 @@ public:
     void setShowTicks(bool showTicks);
     // The unit of the number in the middle; a new dial starts in the unit the user chose last.
     void setUnit(TemperatureUnit unit);
-    TemperatureUnit unit() const { return unit_; }
+    TemperatureUnit unit() const { return _unit; }
 
-    int temperature() const { return temperature_; }
-    qreal dialSize() const { return size_; }
-    bool showsRangeLabels() const { return size_ >= rangeLabelMinSize; }
+    int temperature() const { return _temperature; }
+    qreal dialSize() const { return _size; }
+    bool showsRangeLabels() const { return _size >= rangeLabelMinSize; }
 
     static double temperatureToAngle(int temperature);
     static QColor dialColor(int temperature, const std::optional<QString>& recipeName);
@@ -56,12 +56,12 @@ private:
     void _paintCentreText(QPainter& painter, const QColor& color, TemperatureUnit unit) const;
     void _paintRangeLabels(QPainter& painter) const;
 
-    int temperature_;
-    qreal size_;
-    std::optional<QString> recipeName_;
-    bool showTicks_;
-    TemperatureUnit unit_;
-    std::unique_ptr<Layers> layers_;
+    int _temperature;
+    qreal _size;
+    std::optional<QString> _recipeName;
+    bool _showTicks;
+    TemperatureUnit _unit;
+    std::unique_ptr<Layers> _layers;
 };
 
 } // namespace hobwright

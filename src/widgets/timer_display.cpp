@@ -107,7 +107,7 @@ struct TimerDisplay::Layers {
 
 TimerDisplay::TimerDisplay(std::chrono::microseconds duration, TimerStart timerStart,
                            QWidget* parent)
-    : QWidget(parent), duration_(duration), timerStart_(timerStart) {
+    : QWidget(parent), _duration(duration), _timerStart(timerStart) {
     setFixedSize(displaySize, displaySize);
     setAccessibleRole(this, QAccessible::Graphic);
     _rebuild(true);
@@ -116,25 +116,25 @@ TimerDisplay::TimerDisplay(std::chrono::microseconds duration, TimerStart timerS
 TimerDisplay::~TimerDisplay() = default;
 
 void TimerDisplay::setTimer(std::chrono::microseconds duration, TimerStart timerStart) {
-    duration_ = duration;
-    timerStart_ = timerStart;
+    _duration = duration;
+    _timerStart = timerStart;
     _rebuild(false);
 }
 
 void TimerDisplay::_rebuild(bool force) {
     auto next = std::make_unique<Layers>();
-    next->hasTimer = duration_.count() > 0;
-    next->ring = TimerRingPainter{timerColor(duration_), progress(duration_), true};
-    const Split parts = split(duration_);
+    next->hasTimer = _duration.count() > 0;
+    next->ring = TimerRingPainter{timerColor(_duration), progress(_duration), true};
+    const Split parts = split(_duration);
     next->digits = formatTime(parts.hours, parts.minutes, parts.seconds);
     next->legend = legend(parts.hours);
-    next->timerStart = timerStart_;
-    const bool changed = force || !layers_ || next->ring.shouldRepaint(layers_->ring) ||
-                         next->hasTimer != layers_->hasTimer || next->digits != layers_->digits ||
-                         next->timerStart != layers_->timerStart;
-    layers_ = std::move(next);
+    next->timerStart = _timerStart;
+    const bool changed = force || !_layers || next->ring.shouldRepaint(_layers->ring) ||
+                         next->hasTimer != _layers->hasTimer || next->digits != _layers->digits ||
+                         next->timerStart != _layers->timerStart;
+    _layers = std::move(next);
     updateAccessibleName(this,
-                         RecipeSpokenText::timer(duration_cast<seconds>(duration_), timerStart_));
+                         RecipeSpokenText::timer(duration_cast<seconds>(_duration), _timerStart));
     if (changed) {
         update();
     }
@@ -196,13 +196,13 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QSizeF square(displaySize, displaySize);
-    layers_->track.paint(painter, square);
-    if (!layers_->hasTimer) {
+    _layers->track.paint(painter, square);
+    if (!_layers->hasTimer) {
         RecipeViewIcons::paint(painter, QRectF(QPointF(0, 0), square), QStringLiteral("timer_off"),
                                30, palette::textTertiary);
         return;
     }
-    layers_->ring.paint(painter, square);
+    _layers->ring.paint(painter, square);
     _paintDigits(painter);
     _paintStartIndicator(painter);
 }
@@ -215,21 +215,21 @@ void TimerDisplay::_paintDigits(QPainter& painter) const {
     const qreal legendHeight = QFontMetricsF(legendFont).height();
     const qreal top = (displaySize - digitsHeight - legendHeight) / 2;
     const QRectF digitsRect(0, top, displaySize, digitsHeight);
-    const QColor color = layers_->ring.color;
+    const QColor color = _layers->ring.color;
 
     constexpr qreal shadowSigma = 8 * 0.57735 + 0.5;
     const QImage shadow = RecipeViewGlow::blurred(
-        QStringLiteral("timer-text|%1|%2").arg(layers_->digits, color.name()),
+        QStringLiteral("timer-text|%1|%2").arg(_layers->digits, color.name()),
         QSize(displaySize, qCeil(digitsHeight)), shadowSigma, [&](QPainter& p) {
             p.setFont(digitsFont);
             p.setPen(withOpacity(color, 0.3));
-            p.drawText(QRectF(0, 0, displaySize, digitsHeight), Qt::AlignCenter, layers_->digits);
+            p.drawText(QRectF(0, 0, displaySize, digitsHeight), Qt::AlignCenter, _layers->digits);
         });
     const int margin = RecipeViewGlow::margin(shadowSigma);
     painter.drawImage(digitsRect.topLeft() - QPointF(margin, margin), shadow);
     painter.setFont(digitsFont);
     painter.setPen(color);
-    painter.drawText(digitsRect, Qt::AlignCenter, layers_->digits);
+    painter.drawText(digitsRect, Qt::AlignCenter, _layers->digits);
 
     painter.setFont(legendFont);
     painter.setPen(palette::textTertiary);
@@ -241,10 +241,10 @@ void TimerDisplay::_paintDigits(QPainter& painter) const {
 // legend is wider than the ring, so the letters are placed group by group instead.
 void TimerDisplay::_paintLegend(QPainter& painter, const QRectF& row,
                                 const QFontMetricsF& digitMetrics) const {
-    const QStringList letters = layers_->legend.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList groups = layers_->digits.split(QLatin1Char(':'));
+    const QStringList letters = _layers->legend.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList groups = _layers->digits.split(QLatin1Char(':'));
     const qreal charWidth = digitMetrics.horizontalAdvance(QLatin1Char('0'));
-    qreal groupLeft = (displaySize - digitMetrics.horizontalAdvance(layers_->digits)) / 2;
+    qreal groupLeft = (displaySize - digitMetrics.horizontalAdvance(_layers->digits)) / 2;
     for (qsizetype i = 0; i < groups.size() && i < letters.size(); ++i) {
         const qreal groupWidth = charWidth * groups[i].size();
         const QRectF cell(groupLeft, row.top(), groupWidth, row.height());
@@ -256,7 +256,7 @@ void TimerDisplay::_paintLegend(QPainter& painter, const QRectF& row,
 void TimerDisplay::_paintStartIndicator(QPainter& painter) const {
     QFont textFont = pixelFont(8, QFont::Bold);
     textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    const QString text = startText(layers_->timerStart);
+    const QString text = startText(_layers->timerStart);
     const QFontMetricsF metrics(textFont);
     constexpr qreal iconSize = 10;
     constexpr qreal paddingX = 6;
@@ -269,7 +269,7 @@ void TimerDisplay::_paintStartIndicator(QPainter& painter) const {
     painter.setBrush(palette::raised);
     painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     const QRectF icon(pill.left() + paddingX, pill.center().y() - iconSize / 2, iconSize, iconSize);
-    RecipeViewIcons::paint(painter, icon, startIcon(layers_->timerStart), 10,
+    RecipeViewIcons::paint(painter, icon, startIcon(_layers->timerStart), 10,
                            palette::textSecondary);
     painter.setFont(textFont);
     painter.setPen(palette::textSecondary);

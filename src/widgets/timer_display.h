@@ -48,9 +48,9 @@ private:
                       const QFontMetricsF& digitMetrics) const;
     void _paintStartIndicator(QPainter& painter) const;
 
-    std::chrono::microseconds duration_;
-    TimerStart timerStart_;
-    std::unique_ptr<Layers> layers_;
+    std::chrono::microseconds _duration;
+    TimerStart _timerStart;
+    std::unique_ptr<Layers> _layers;
 };
 
 } // namespace hobwright

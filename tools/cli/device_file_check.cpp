@@ -58,8 +58,8 @@ DeviceFileCheck DeviceFileCheck::inspect(const QString& path) {
 
 DeviceFileCheck DeviceFileCheck::inspectBytes(const QByteArray& bytes) {
     DeviceFileCheck report;
-    report.size_ = bytes.size();
-    report.recipeCount_ = static_cast<int>(FileService::parseRecipes(bytes).size());
+    report._size = bytes.size();
+    report._recipeCount = static_cast<int>(FileService::parseRecipes(bytes).size());
     report.walkRecords(bytes);
     return report;
 }
@@ -78,7 +78,7 @@ void DeviceFileCheck::walkRecords(const QByteArray& bytes) {
                 inBlock = 0;
                 continue;
             }
-            brokenSeparatorOffset_ = position;
+            _brokenSeparatorOffset = position;
         }
         if (allEmptyBytes(bytes, position, Recipe::recordSize)) {
             break;
@@ -93,9 +93,9 @@ void DeviceFileCheck::walkRecords(const QByteArray& bytes) {
 
 void DeviceFileCheck::noteRecord(const SlotRead& where, const QByteArray& record) {
     if (record.at(0) == '\0') {
-        emptyNameSlots_ << where;
+        _emptyNameSlots << where;
     } else if (storedChecksum(record) != checksumOfStoredBytes(record)) {
-        badChecksums_ << BadChecksum{where, Recipe::fromBytes(record).name()};
+        _badChecksums << BadChecksum{where, Recipe::fromBytes(record).name()};
     }
 }
 
@@ -109,19 +109,19 @@ void DeviceFileCheck::noteUnreadData(const QByteArray& bytes, qsizetype from) {
         }
     }
     if (unread.count > 0) {
-        unreadData_ = unread;
+        _unreadData = unread;
     }
 }
 
 bool DeviceFileCheck::isSound() const {
-    return emptyNameSlots_.isEmpty() && badChecksums_.isEmpty() && !brokenSeparatorOffset_ &&
-           !unreadData_;
+    return _emptyNameSlots.isEmpty() && _badChecksums.isEmpty() && !_brokenSeparatorOffset &&
+           !_unreadData;
 }
 
 QString DeviceFileCheck::toText() const {
     QString text;
-    text += QStringLiteral("Size: %1 bytes\n").arg(size_);
-    text += QStringLiteral("Recipes: %1\n").arg(recipeCount_);
+    text += QStringLiteral("Size: %1 bytes\n").arg(_size);
+    text += QStringLiteral("Recipes: %1\n").arg(_recipeCount);
     text += emptyNamesText();
     text += checksumsText();
     text += separatorText();
@@ -133,15 +133,15 @@ QString DeviceFileCheck::toText() const {
 
 QString DeviceFileCheck::emptyNamesText() const {
     return QStringLiteral("Slots skipped for an empty name: %1\n")
-        .arg(emptyNameSlots_.isEmpty() ? QStringLiteral("none") : describeAll(emptyNameSlots_));
+        .arg(_emptyNameSlots.isEmpty() ? QStringLiteral("none") : describeAll(_emptyNameSlots));
 }
 
 QString DeviceFileCheck::checksumsText() const {
-    if (badChecksums_.isEmpty()) {
+    if (_badChecksums.isEmpty()) {
         return QStringLiteral("Checksums: all correct\n");
     }
     QString text;
-    for (const BadChecksum& bad : badChecksums_) {
+    for (const BadChecksum& bad : _badChecksums) {
         text +=
             QStringLiteral("Wrong checksum: slot %1 \"%2\" (byte %3)\n")
                 .arg(QString::number(bad.where.slot), bad.name, QString::number(bad.where.offset));
@@ -150,10 +150,10 @@ QString DeviceFileCheck::checksumsText() const {
 }
 
 QString DeviceFileCheck::separatorText() const {
-    if (!brokenSeparatorOffset_) {
+    if (!_brokenSeparatorOffset) {
         return QStringLiteral("Block separators: all intact\n");
     }
-    const qsizetype offset = *brokenSeparatorOffset_;
+    const qsizetype offset = *_brokenSeparatorOffset;
     return QStringLiteral("Block separators broken in blocks: %1 (byte %2); from there the rest of "
                           "the file is read as one run of records, without separators\n")
         .arg(offset / FileService::blockSize)
@@ -161,16 +161,16 @@ QString DeviceFileCheck::separatorText() const {
 }
 
 QString DeviceFileCheck::unreadDataText() const {
-    if (!unreadData_) {
+    if (!_unreadData) {
         return QStringLiteral("Data after the recipes: none\n");
     }
     return QStringLiteral("Data after the recipes: reading stops at byte %1, but bytes %2 to %3 "
                           "hold data (%4 bytes not 0xFF); the application never reads it and the "
                           "next save drops it\n")
-        .arg(unreadData_->readingStoppedAt)
-        .arg(unreadData_->first)
-        .arg(unreadData_->last)
-        .arg(unreadData_->count);
+        .arg(_unreadData->readingStoppedAt)
+        .arg(_unreadData->first)
+        .arg(_unreadData->last)
+        .arg(_unreadData->count);
 }
 
 } // namespace hobwright::cli

@@ -51,12 +51,12 @@ private:
     QString separatorText() const;
     QString unreadDataText() const;
 
-    qint64 size_ = 0;
-    int recipeCount_ = 0;
-    QList<SlotRead> emptyNameSlots_;
-    QList<BadChecksum> badChecksums_;
-    std::optional<qsizetype> brokenSeparatorOffset_;
-    std::optional<UnreadData> unreadData_;
+    qint64 _size = 0;
+    int _recipeCount = 0;
+    QList<SlotRead> _emptyNameSlots;
+    QList<BadChecksum> _badChecksums;
+    std::optional<qsizetype> _brokenSeparatorOffset;
+    std::optional<UnreadData> _unreadData;
 };
 
 } // namespace hobwright::cli
