@@ -41,6 +41,8 @@ QWidget* HomeScreen::_buildAddButton() {
     QPushButton* button =
         headerButton(QStringLiteral("Add"), QStringLiteral("add"), palette::onPrimary, this);
     button->setObjectName(QStringLiteral("addRecipeButton"));
+    // Named also when a narrow window shows only the icon.
+    button->setAccessibleName(button->text());
     connect(button, &QPushButton::clicked, this, &HomeScreen::_addRecipe);
     _addButton = button;
     return button;
@@ -50,6 +52,7 @@ QWidget* HomeScreen::_buildWizardButton() {
     QPushButton* button = headerButton(QStringLiteral("Wizard"), QStringLiteral("auto_fix_high"),
                                        palette::textPrimary, this);
     button->setObjectName(QStringLiteral("wizardButton"));
+    button->setAccessibleName(button->text());
     button->setProperty("kind", QStringLiteral("outlined"));
     connect(button, &QPushButton::clicked, this, &HomeScreen::_openRecipeWizard);
     _wizardButton = button;

@@ -254,7 +254,8 @@ QWidget* RecipeListPanel::_buildCountLine() {
     _clear->setObjectName(QStringLiteral("clearFilters"));
     _clear->setAccessibleDescription(
         QStringLiteral("Clears the search, the category and the sort order (Escape)"));
-    _clear->setFlat(true);
+    _clear->setProperty("kind", QStringLiteral("text"));
+    _clear->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
     _clear->setFont(pixelFont(11, QFont::Medium));
     _clear->setCursor(Qt::PointingHandCursor);
     connect(_clear, &QPushButton::clicked, this, [this] {
