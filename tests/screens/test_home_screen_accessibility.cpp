@@ -69,7 +69,7 @@ class TestHomeScreenAccessibility : public QObject {
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         press(Qt::Key_O, Qt::ControlModifier);
-        QTest::qWaitFor([this] { return !screen_->isLoading(); }); // read on a worker
+        QVERIFY(QTest::qWaitFor([this] { return !screen_->isLoading(); })); // read on a worker
         QTRY_COMPARE(screen_->book().filePath().value_or(QString()), path);
         // The detail pane shows its new content once the event loop has run, as on screen.
         QTRY_VERIFY(screen_->findChild<TemperatureDial*>() &&

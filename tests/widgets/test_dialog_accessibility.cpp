@@ -73,7 +73,7 @@ class TestDialogAccessibility : public QObject {
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         press(Qt::Key_O, Qt::ControlModifier);
-        QTest::qWaitFor([this] { return !screen_->isLoading(); }); // read on a worker
+        [this] { QVERIFY(QTest::qWaitFor([this] { return !screen_->isLoading(); })); }();
         return path;
     }
 
