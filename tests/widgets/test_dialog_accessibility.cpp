@@ -219,7 +219,8 @@ private slots:
                            .arg(preset.temperature());
         }
         QTest::newRow("about") << "about"
-                               << "About Recipe Manager" << QStringList{"Buy Me a Coffee", "Close"};
+                               << "About Recipe Manager"
+                               << QStringList{"Buy Me a Coffee", "Licences", "Close"};
         QTest::newRow("add recipe, presets")
             << "add recipe, presets"
             << "Add Recipe" << presets + QStringList{"Cancel", "Add Recipe"};
