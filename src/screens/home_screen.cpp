@@ -9,13 +9,13 @@
 #include "widgets/recipe_detail.h"
 #include "widgets/recipe_list_panel.h"
 #include "widgets/snack_bar.h"
+#include "widgets/warning_question.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -317,21 +317,17 @@ bool HomeScreen::_confirmLeavingUnsavedChanges(const QString& question) {
     if (!_book->hasUnsavedChanges()) {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Unsaved Changes"),
-                    QStringLiteral("You have unsaved changes."), QMessageBox::NoButton, this);
-    box.setInformativeText(question);
-    QPushButton* save = box.addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    discard->setProperty("kind", QStringLiteral("outlined"));
-    cancel->setProperty("kind", QStringLiteral("text"));
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) {
+    switch (WarningQuestion::ask(this, QStringLiteral("Unsaved Changes"),
+                                 QStringLiteral("You have unsaved changes."), question,
+                                 QStringLiteral("Save…"), QStringLiteral("Discard"))) {
+    case WarningQuestion::Answer::main:
         return _saveFileAs(false);
+    case WarningQuestion::Answer::destructive:
+        return true;
+    case WarningQuestion::Answer::cancel:
+        return false;
     }
-    return box.clickedButton() == discard;
+    return false;
 }
 
 } // namespace hobwright

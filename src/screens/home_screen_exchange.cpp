@@ -50,13 +50,6 @@ const ExportFormat jsonFormat{QStringLiteral("JSON"), QStringLiteral("Export to 
 const ExportFormat csvFormat{QStringLiteral("CSV"), QStringLiteral("Export to CSV"),
                              QStringLiteral("recipes.csv"), csvFilter, &ExportService::toCSV};
 
-QString failureText(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const HobwrightError*>(&failure)) {
-        return error->message();
-    }
-    return QString::fromUtf8(failure.what());
-}
-
 RecipeList toList(const RecipeRefs& refs) {
     RecipeList recipes;
     recipes.reserve(refs.size());
@@ -92,7 +85,7 @@ std::optional<QString> exportRecipes(QWidget* parent, const RecipeRefs& recipes,
     try {
         ExportService::writeFile(path, format.encode(toList(recipes)));
     } catch (const std::exception& failure) {
-        return QStringLiteral("Error exporting: ") + failureText(failure);
+        return QStringLiteral("Error exporting: ") + errorText(failure);
     }
     return QStringLiteral("Exported %1 recipes to %2").arg(recipes.size()).arg(format.name);
 }
@@ -163,7 +156,7 @@ void HomeScreen::_importFromJSON() {
     try {
         recipes = importRecipes(this, jsonFilter, &ExportService::fromJSON);
     } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
         return;
     }
     if (recipes) {
@@ -176,7 +169,7 @@ void HomeScreen::_importFromCSV() {
     try {
         recipes = importRecipes(this, csvFilter, &ExportService::fromCSV);
     } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
         return;
     }
     if (recipes) {
@@ -230,7 +223,7 @@ void HomeScreen::_showBackupHistory() {
     } catch (const std::exception& failure) {
         _isLoading = false;
         refresh();
-        _showSnackBar(QStringLiteral("Error loading backup: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error loading backup: ") + errorText(failure));
         return;
     }
     _isLoading = false;

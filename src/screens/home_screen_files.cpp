@@ -6,6 +6,7 @@
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 #include "widgets/save_success_dialog.h"
+#include "widgets/warning_question.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +24,6 @@ namespace {
 const QString openFilter = QStringLiteral("Recipe files (*.FA1 *.fa1)");
 const QString saveFilter = QStringLiteral("Recipe files (*.FA1)");
 constexpr int fileNotFoundDurationMs = 4000;
-
-QString failureText(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const HobwrightError*>(&failure)) {
-        return error->message();
-    }
-    return QString::fromUtf8(failure.what());
-}
 
 struct DeviceFileRead {
     RecipeList recipes;
@@ -124,7 +118,7 @@ void HomeScreen::_finishLoading(const QString& path, const RecipeList& recipes,
         refresh();
     } catch (const std::exception& failure) {
         refresh();
-        _showSnackBar(QStringLiteral("Error loading file: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error loading file: ") + errorText(failure));
     }
 }
 
@@ -164,7 +158,7 @@ bool HomeScreen::_saveFileAs(bool confirm) {
     try {
         outcome = _book->save(path, *recipes);
     } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error saving file: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error saving file: ") + errorText(failure));
         return false;
     }
     if (confirm) {
@@ -186,28 +180,19 @@ bool HomeScreen::_isOpenFile(const QString& path) const {
 }
 
 HomeScreen::ChangedFileAnswer HomeScreen::_askAboutChangedFile(const QString& path) {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("File Changed on Disk"),
+    switch (WarningQuestion::ask(
+        this, QStringLiteral("File Changed on Disk"),
         QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
-        QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        QStringLiteral("Overwriting replaces what was written to it elsewhere."));
-    QPushButton* overwrite =
-        box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton* elsewhere =
-        box.addButton(QStringLiteral("Save Elsewhere\u2026"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    overwrite->setProperty("kind", QStringLiteral("outlined"));
-    cancel->setProperty("kind", QStringLiteral("text"));
-    box.setDefaultButton(elsewhere);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == overwrite) {
+        QStringLiteral("Overwriting replaces what was written to it elsewhere."),
+        QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
+    case WarningQuestion::Answer::main:
+        return ChangedFileAnswer::saveElsewhere;
+    case WarningQuestion::Answer::destructive:
         return ChangedFileAnswer::overwrite;
+    case WarningQuestion::Answer::cancel:
+        return ChangedFileAnswer::cancel;
     }
-    return box.clickedButton() == elsewhere ? ChangedFileAnswer::saveElsewhere
-                                            : ChangedFileAnswer::cancel;
+    return ChangedFileAnswer::cancel;
 }
 
 // What goes into the device file, once the user agreed to leave out what it cannot hold: recipes

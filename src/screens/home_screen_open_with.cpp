@@ -48,13 +48,6 @@ std::optional<QString> droppableFile(const QMimeData* data) {
     return url.toLocalFile();
 }
 
-QString failureText(const std::exception& failure) {
-    if (const auto* error = dynamic_cast<const HobwrightError*>(&failure)) {
-        return error->message();
-    }
-    return QString::fromUtf8(failure.what());
-}
-
 } // namespace
 
 void HomeScreen::openFromOutside(const QStringList& paths) {
@@ -117,7 +110,7 @@ void HomeScreen::_importGivenFile(const QString& path, RecipeList (*decode)(cons
     try {
         recipes = decode(ExportService::readFile(path));
     } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + failureText(failure));
+        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
         return;
     }
     _showImportDialog(recipes);

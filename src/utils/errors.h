@@ -32,4 +32,9 @@ public:
     using HobwrightError::HobwrightError;
 };
 
+// What a failure says, for a message to the user.
+inline QString errorText(const std::exception& failure) {
+    return QString::fromUtf8(failure.what());
+}
+
 } // namespace hobwright
