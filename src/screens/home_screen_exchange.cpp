@@ -5,6 +5,7 @@
 #include "services/export_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
+#include "widgets/anchored_menu.h"
 #include "widgets/backup_history_dialog.h"
 #include "widgets/import_choice_dialog.h"
 
@@ -105,7 +106,7 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
 
-    auto* menu = new QMenu(button);
+    auto* menu = new AnchoredMenu(button);
     menu->setObjectName(QStringLiteral("moreOptionsMenu"));
     // The icons keep the same distance from the menu's edge as the texts have from them.
     menu->setStyleSheet(QStringLiteral("QMenu::item { padding-left: 24px; } "

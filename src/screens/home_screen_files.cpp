@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -224,47 +223,31 @@ std::optional<RecipeList> HomeScreen::_recipesToWrite() {
 bool HomeScreen::_confirmUnstorableNames(const QStringList& problems) {
     constexpr qsizetype shownAtMost = 8;
     const auto count = problems.size();
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Names the Cooktop Cannot Store"),
-        count == 1
-            ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
-            : QStringLiteral("%1 recipes have names the cooktop's file cannot hold.").arg(count),
-        QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
     QStringList lines = problems.mid(0, shownAtMost);
     if (count > shownAtMost) {
         lines << QStringLiteral("and %1 more").arg(count - shownAtMost);
     }
-    box.setInformativeText(lines.join(QLatin1Char('\n')) +
-                           QStringLiteral("\n\nThey would be lost or changed in the file. Rename "
-                                          "them, or save without them; they stay in the list."));
-    QPushButton* save = box.addButton(QStringLiteral("Save Without Them"), QMessageBox::AcceptRole);
-    QPushButton* back = box.addButton(QStringLiteral("Go Back"), QMessageBox::RejectRole);
-    back->setProperty("kind", QStringLiteral("outlined"));
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
-    box.exec();
-    return box.clickedButton() == save;
+    return WarningQuestion::confirmRisk(
+        this, QStringLiteral("Names the Cooktop Cannot Store"),
+        count == 1
+            ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
+            : QStringLiteral("%1 recipes have names the cooktop's file cannot hold.").arg(count),
+        lines.join(QLatin1Char('\n')) +
+            QStringLiteral("\n\nThey would be lost or changed in the file. Rename them, or save "
+                           "without them; they stay in the list."),
+        QStringLiteral("Save Without Them"), QStringLiteral("Go Back"));
 }
 
 // The device file holds 224 recipes; say so before leaving the rest out of it.
 bool HomeScreen::_confirmTruncation(int count) {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Too Many Recipes"),
+    return WarningQuestion::confirmRisk(
+        this, QStringLiteral("Too Many Recipes"),
         QStringLiteral("The cooktop's file holds at most %1 recipes.").arg(FileService::maxRecipes),
-        QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Only the first %1 of your %2 recipes will be saved in "
-                                          "the file; the rest stay in the list.")
-                               .arg(FileService::maxRecipes)
-                               .arg(count));
-    QPushButton* save = box.addButton(QStringLiteral("Save First %1").arg(FileService::maxRecipes),
-                                      QMessageBox::AcceptRole);
-    QPushButton* back = box.addButton(QStringLiteral("Go Back"), QMessageBox::RejectRole);
-    back->setProperty("kind", QStringLiteral("outlined"));
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
-    box.exec();
-    return box.clickedButton() == save;
+        QStringLiteral("Only the first %1 of your %2 recipes will be saved in the file; the rest "
+                       "stay in the list.")
+            .arg(FileService::maxRecipes)
+            .arg(count),
+        QStringLiteral("Save First %1").arg(FileService::maxRecipes), QStringLiteral("Go Back"));
 }
 
 void HomeScreen::_showSaveSuccessDialog(const QString& backupProblem) {

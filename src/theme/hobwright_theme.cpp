@@ -99,6 +99,7 @@ QToolButton {
 QToolButton:hover { background: {raised}; }
 QToolButton:disabled { color: {tertiary}; }
 QToolButton::menu-indicator { image: none; width: 0px; }
+QPushButton:focus, QToolButton:focus { outline: none; }
 
 QLineEdit, QComboBox, QSpinBox, QTextEdit, QPlainTextEdit {
     background: {raised}; color: {text}; border: 1px solid {border}; border-radius: 6px;
@@ -136,7 +137,9 @@ QSlider::sub-page:horizontal { background: {primary}; border-radius: 2px; }
 QSlider::handle:horizontal {
     background: {primary}; width: 16px; height: 16px; margin: -6px 0px; border-radius: 8px;
 }
-QSlider::handle:horizontal:hover { border: 6px solid {primaryHalo}; margin: -12px -6px; }
+QSlider::handle:horizontal:hover {
+    border: 6px solid {primaryHalo}; margin: -12px -6px; border-radius: 14px;
+}
 
 QProgressBar { background: {border}; border: none; border-radius: 2px; max-height: 4px; }
 QProgressBar::chunk { background: {primary}; border-radius: 2px; }
@@ -302,16 +305,6 @@ QFont HobwrightTheme::iconFont(int pixelSize) {
 
 QIcon HobwrightTheme::icon(const QString& ligature, const QColor& color, int pixelSize) {
     return QIcon(iconPixmap(ligature, color, pixelSize));
-}
-
-void HobwrightTheme::paintDialogPanel(QWidget& widget) {
-    constexpr qreal dialogCornerRadius = 12;
-    QPainter painter(&widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::border, 1));
-    painter.setBrush(palette::raised);
-    painter.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5),
-                            dialogCornerRadius, dialogCornerRadius);
 }
 
 QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color, int pixelSize) {

@@ -67,8 +67,6 @@ public:
 
     // A Material icon drawn in one colour, for buttons and menu entries.
     static QIcon icon(const QString& ligature, const QColor& color, int pixelSize = 20);
-    // The dialogs' own panel: #2D2D2D with a 1-pixel border, corner radius 12, filling `widget`.
-    static void paintDialogPanel(QWidget& widget);
 
     // The same as a pixmap, for labels: unlike a font set on a label, the style sheet cannot
     // override it.

@@ -32,6 +32,10 @@ QString describe(char32_t codePoint) {
 
 } // namespace
 
+int characterCount(const QString& name) {
+    return static_cast<int>(name.toUcs4().size());
+}
+
 bool isStorable(const QString& name) {
     const QList<uint> codePoints = name.toUcs4();
     return std::all_of(codePoints.begin(), codePoints.end(),

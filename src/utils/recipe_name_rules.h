@@ -13,6 +13,10 @@ namespace recipe_name_rules {
 // The number of characters a user may type into a name field; the record itself holds 28.
 inline constexpr int maxTypedLength = 27;
 
+// The number of characters in `name` as a person counts them: a character outside the Basic
+// Multilingual Plane (an emoji) is one, not the two UTF-16 units it takes.
+int characterCount(const QString& name);
+
 // Whether every character of `name` can be stored.
 bool isStorable(const QString& name);
 

@@ -126,13 +126,7 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
                                 QStringLiteral("color: %1; font-size: 16px; font-weight: 600;")
                                     .arg(css(palette::textPrimary))));
     layout->addStretch();
-    auto* close = new QToolButton;
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 20));
-    close->setIconSize(QSize(20, 20));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addWidget(close);
+    layout->addWidget(makeCloseButton(row));
     return row;
 }
 

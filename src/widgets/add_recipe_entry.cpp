@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -65,8 +66,40 @@ void AddRecipeEntry::keyPressEvent(QKeyEvent* event) {
         emit clicked();
         event->accept();
         return;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        _focusNeighbour(event->key() == Qt::Key_Down ? 1 : -1);
+        event->accept();
+        return;
     default:
         QFrame::keyPressEvent(event);
+    }
+}
+
+// The entries of one list, in the order they are shown.
+void AddRecipeEntry::_focusNeighbour(int step) {
+    QWidget* list = parentWidget();
+    if (!list || !list->layout()) {
+        return;
+    }
+    QList<AddRecipeEntry*> entries;
+    for (int i = 0; i < list->layout()->count(); ++i) {
+        if (auto* entry = qobject_cast<AddRecipeEntry*>(list->layout()->itemAt(i)->widget());
+            entry && entry->isVisible()) {
+            entries << entry;
+        }
+    }
+    const qsizetype next = entries.indexOf(this) + step;
+    if (next < 0 || next >= entries.size()) {
+        return;
+    }
+    AddRecipeEntry* neighbour = entries.at(next);
+    neighbour->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* ancestor = list; ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(ancestor)) {
+            scroll->ensureWidgetVisible(neighbour);
+            break;
+        }
     }
 }
 

@@ -7,8 +7,8 @@ namespace hobwright {
 
 // One clickable entry of the add dialog's lists: a title, a line of description below it and a
 // temperature chip at its right. `key` tells which preset or recipe the entry stands for. From the
-// keyboard it takes the focus and is chosen with Space or Return; screen readers hear it as one
-// option of the list, chosen or not.
+// keyboard it takes the focus, is chosen with Space or Return, and the arrow keys move to the
+// entries above and below; screen readers hear it as one option of the list, chosen or not.
 class AddRecipeEntry : public QFrame {
     Q_OBJECT
 
@@ -29,6 +29,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Moves the focus to the entry `step` places further down the list (up when negative).
+    void _focusNeighbour(int step);
+
     QString _key;
     bool _highlighted = false;
 };

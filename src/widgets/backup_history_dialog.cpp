@@ -3,6 +3,7 @@
 #include "services/backup_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
+#include "widgets/question_dialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -19,7 +20,9 @@ namespace hobwright {
 
 namespace {
 
-const QString red = QStringLiteral("#F44336");
+constexpr int panelSize = 500;
+constexpr int panelMargin = 24;
+const QString red = palette::error.name();
 
 QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
@@ -66,55 +69,25 @@ QWidget* centred(QWidget* content, Qt::Alignment alignment = Qt::AlignHCenter) {
 }
 
 // One of the history's confirmations. True only when the action was chosen; closing the
-// confirmation any other way counts as "Cancel".
+// confirmation any other way counts as "Cancel". Return never deletes.
 bool confirm(QWidget* parent, const QString& title, const QString& text, const QString& action,
              bool destructive) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("confirmation"));
-    dialog.setWindowTitle(title);
-    dialog.setMinimumWidth(400);
-
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
-    auto* titleLabel = textLabel(title, headlineSmallStyle());
-    titleLabel->setObjectName(QStringLiteral("confirmationTitle"));
-    layout->addWidget(titleLabel);
-    auto* textBody = textLabel(
-        text, QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textSecondary)));
-    textBody->setObjectName(QStringLiteral("confirmationText"));
-    textBody->setWordWrap(true);
-    layout->addWidget(textBody);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setProperty("kind", QStringLiteral("text"));
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    auto* confirmButton = new QPushButton(action);
-    if (destructive) {
-        confirmButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
-                                         .arg(red, css(palette::onPrimary)));
-    }
-    QObject::connect(confirmButton, &QPushButton::clicked, &dialog, &QDialog::accept);
-    // Return must not pick a destructive action by accident.
-    cancel->setAutoDefault(false);
-    confirmButton->setAutoDefault(false);
-    buttons->addWidget(cancel);
-    buttons->addSpacing(8);
-    buttons->addWidget(confirmButton);
-    layout->addLayout(buttons);
-
-    return dialog.exec() == QDialog::Accepted;
+    QuestionDialog question(parent, title, text);
+    question.setObjectName(QStringLiteral("confirmation"));
+    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    const int chosen = question.addAnswer(action, destructive ? QuestionDialog::Look::danger
+                                                              : QuestionDialog::Look::prominent);
+    return question.ask() == chosen;
 }
 
 } // namespace
 
-BackupHistoryDialog::BackupHistoryDialog(QWidget* parent) : QDialog(parent) {
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
+    : OverlayDialog(parent, panelSize, panelMargin, true) {
+    setObjectName(QStringLiteral("backupHistoryDialog"));
     setWindowTitle(QStringLiteral("Backup History"));
-    setFixedSize(500, 500);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    card()->setFixedHeight(panelSize);
+    QVBoxLayout* layout = content();
     layout->setSpacing(16);
     layout->addWidget(_buildTitleRow());
     layout->addWidget(_buildSummaryBar());
@@ -241,10 +214,7 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
     layout->addWidget(iconLabel(QStringLiteral("history"), 24, palette::primary));
     layout->addWidget(textLabel(QStringLiteral("Backup History"), headlineSmallStyle()));
     layout->addStretch();
-    auto* close = iconButton(QStringLiteral("close"), QString(), QStringLiteral("closeButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addWidget(close);
+    layout->addWidget(makeCloseButton(row));
     return row;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/backup_info.h"
+#include "widgets/overlay_dialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace hobwright {
 // The automatic backups of all files, newest first, with their number and total size. From here
 // the user restores one backup, deletes one or clears them all, each after a confirmation.
 // Restoring loads nothing: the dialog closes and hands back the path of the chosen copy.
-class BackupHistoryDialog : public QDialog {
+class BackupHistoryDialog : public OverlayDialog {
     Q_OBJECT
 
 public:

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "widgets/overlay_dialog.h"
+#include "widgets/question_dialog.h"
 
 #include <QString>
 
 namespace hobwright {
 
-// Asks before a recipe is removed from the list; there is no undo.
-class DeleteRecipeConfirmation : public OverlayDialog {
+// Asks before a recipe is removed from the list. "Delete" is pressed deliberately: Return on it
+// does nothing, and the focus starts on "Cancel".
+class DeleteRecipeConfirmation : public QuestionDialog {
     Q_OBJECT
 
 public:

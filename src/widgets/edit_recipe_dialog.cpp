@@ -35,6 +35,10 @@ constexpr int dialSize = 80;
 constexpr int sliderMin = Recipe::minTemperature;
 constexpr int sliderMax = Recipe::maxDialogTemperature;
 constexpr int timerFieldWidth = 80;
+constexpr int timerFieldPadding = 6;
+// The focused field's border; the resting one is thinner.
+constexpr int timerFieldBorder = 2;
+constexpr int suffixGap = 4;
 // The record holds at most 255 hours and 59 minutes.
 constexpr qint64 maxTimerMinutes = qint64(Recipe::maxTimerHours) * 60 + 59;
 
@@ -49,8 +53,6 @@ QString dialogStyleSheet() {
         QLabel#nameMessage, QLabel#timerMessage { color: #F44336; font-size: 12px; }
         QLabel#nameCounter { color: #707070; font-size: 12px; }
         QLabel#nameCounter[over="true"] { color: #F44336; }
-        QToolButton#closeButton { border: none; color: #B0B0B0; background: transparent; }
-        QToolButton#closeButton:hover { color: #FFFFFF; }
         QPushButton#cancelButton { border: none; background: transparent; color: #FF6B00;
                                    padding: 12px 16px; }
         QPushButton#saveButton { border: none; border-radius: 6px; background: #FF6B00;
@@ -103,6 +105,7 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
     setStyleSheet(dialogStyleSheet());
     _buildLayout();
     _refresh();
+    setFirstFocus(_nameField);
 }
 
 std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& recipe,
@@ -159,14 +162,7 @@ QWidget* EditRecipeDialog::_buildTitleRow() {
     title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
     layout->addWidget(title, 1);
 
-    auto* close = new QToolButton;
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setFont(HobwrightTheme::iconFont(22));
-    close->setText(QStringLiteral("close"));
-    close->setCursor(Qt::PointingHandCursor);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addWidget(close);
+    layout->addWidget(makeCloseButton(row));
     return row;
 }
 
@@ -194,6 +190,7 @@ QWidget* EditRecipeDialog::_buildNameField() {
     auto* helper = new QHBoxLayout;
     _nameMessage = new QLabel;
     _nameMessage->setObjectName(QStringLiteral("nameMessage"));
+    _nameMessage->hide();
     _nameCounter = new QLabel;
     _nameCounter->setObjectName(QStringLiteral("nameCounter"));
     _nameCounter->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -262,15 +259,9 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
     _timerField->setObjectName(QStringLiteral("timerField"));
     _timerField->setAccessibleName(QStringLiteral("Timer"));
     _timerField->setAccessibleDescription(QStringLiteral("Minutes; 0 holds the temperature"));
-    _timerField->setFixedWidth(timerFieldWidth);
     _timerField->setAlignment(Qt::AlignCenter);
     _timerField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    auto* suffix = new QLabel(QStringLiteral("min"), _timerField);
-    suffix->setStyleSheet(QStringLiteral("color: #B0B0B0; background: transparent;"));
-    suffix->adjustSize();
-    _timerField->setTextMargins(0, 0, suffix->width(), 0);
-    suffix->move(timerFieldWidth - suffix->width() - 8,
-                 (_timerField->sizeHint().height() - suffix->height()) / 2);
+    _fitTimerField();
     connect(_timerField, &QLineEdit::textChanged, this, &EditRecipeDialog::_onTimerEdited);
     row->addWidget(_timerField);
     row->addStretch(1);
@@ -335,16 +326,55 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     return row;
 }
 
+// The field is compact, but it always shows the longest timer (five digits) and its suffix whole:
+// it keeps to 80 pixels where the font allows and grows where it does not.
+void EditRecipeDialog::_fitTimerField() {
+    _timerField->setStyleSheet(
+        QStringLiteral("QLineEdit { padding-left: %1px; padding-right: %1px; }")
+            .arg(timerFieldPadding));
+    auto* suffix = new QLabel(QStringLiteral("min"), _timerField);
+    suffix->setObjectName(QStringLiteral("timerSuffix"));
+    suffix->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(palette::textSecondary.name()));
+    suffix->adjustSize();
+    const QFontMetrics metrics = _timerField->fontMetrics();
+    // The line edit's own margins and cursor take a few pixels besides the padding and border.
+    constexpr int frame = 2 * (timerFieldPadding + timerFieldBorder + 3);
+    const int needed =
+        frame + metrics.horizontalAdvance(QStringLiteral("00000")) + suffixGap + suffix->width();
+    const int width = std::max(timerFieldWidth, needed);
+    _timerField->setFixedWidth(width);
+    // The digits stay centred in the room left of the suffix.
+    _timerField->setTextMargins(0, 0, suffix->width() + suffixGap, 0);
+    suffix->move(width - timerFieldBorder - timerFieldPadding - suffix->width(),
+                 (_timerField->sizeHint().height() - suffix->height()) / 2);
+}
+
 void EditRecipeDialog::_onNameEdited(const QString& text) {
     // Once a long stored name has been shortened, typing may not grow it past the limit again.
     _nameField->setMaxLength(
         std::max<int>(recipe_name_rules::maxTypedLength,
                       std::min<int>(_nameField->maxLength(), static_cast<int>(text.size()))));
     _updateNameCounter();
+    _followMessage(_nameMessage, _nameError());
 }
 
+// Anything but a whole number leaves no timer; the empty field is a deliberate 0, other text is
+// refused on saving, so that "1:30" is not silently saved as no timer.
 void EditRecipeDialog::_onTimerEdited(const QString& text) {
-    _timerMinutes = parseWholeNumber(text).value_or(0);
+    const std::optional<qint64> minutes = parseWholeNumber(text);
+    _timerMinutes = minutes.value_or(0);
+    _timerTextIsNumber = minutes.has_value() || text.trimmed().isEmpty();
+    _followMessage(_timerMessage, _timerError());
+}
+
+// Messages appear only when saving is tried; once shown, they follow the input and go as soon as
+// it is right again.
+void EditRecipeDialog::_followMessage(QLabel* message, const std::optional<QString>& error) {
+    if (message->isHidden() || (error && message->text() == *error)) {
+        return;
+    }
+    _showMessage(message, error);
 }
 
 void EditRecipeDialog::_refresh() {
@@ -362,7 +392,7 @@ void EditRecipeDialog::_updateDial() {
 }
 
 void EditRecipeDialog::_updateNameCounter() {
-    const auto length = _nameField->text().size();
+    const int length = recipe_name_rules::characterCount(_nameField->text());
     _nameCounter->setText(
         QStringLiteral("%1/%2").arg(length).arg(recipe_name_rules::maxTypedLength));
     _nameCounter->setProperty("over", length > recipe_name_rules::maxTypedLength);
@@ -403,6 +433,9 @@ std::optional<QString> EditRecipeDialog::_nameError() const {
 }
 
 std::optional<QString> EditRecipeDialog::_timerError() const {
+    if (!_timerTextIsNumber) {
+        return QStringLiteral("Timer must be whole minutes, 0 to %1").arg(maxTimerMinutes);
+    }
     if (_timerMinutes < 0 || _timerMinutes > maxTimerMinutes) {
         return QStringLiteral("Timer must be 0 to %1 minutes").arg(maxTimerMinutes);
     }

@@ -44,6 +44,7 @@ private:
     QWidget* _buildTemperatureRow();
     TemperatureDial* _buildDial();
     QWidget* _buildTimerRow();
+    void _fitTimerField();
     QWidget* _buildButtonRow();
     template <typename T>
     QWidget* _buildDropdown(const QString& caption, T current, std::span<const T> choices,
@@ -54,6 +55,7 @@ private:
     void _onTimerEdited(const QString& text);
     void _refresh();
     void _showMessage(QLabel* label, const std::optional<QString>& message);
+    void _followMessage(QLabel* message, const std::optional<QString>& error);
     void _updateDial();
     void _updateNameCounter();
 
@@ -71,6 +73,8 @@ private:
     TimerStart _timerStart = TimerStart::immediate;
     TimerEnd _timerEnd = TimerEnd::off;
     qint64 _timerMinutes = 0;
+    // False while the timer field holds text that is not a whole number.
+    bool _timerTextIsNumber = true;
 
     QLineEdit* _nameField = nullptr;
     QLabel* _nameMessage = nullptr;

@@ -15,6 +15,7 @@ namespace hobwright {
 namespace {
 
 constexpr qreal ringWidth = 2;
+constexpr qreal separatorWidth = 1;
 constexpr qreal ringRadius = 6;
 
 // The ring itself, drawn inside the control: outside it would be cut off wherever the control
@@ -36,11 +37,18 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette::textPrimary, ringWidth));
         painter.setBrush(Qt::NoBrush);
+        // The accent ring, with a thin dark line inside it so that it also stands out on the
+        // orange of a filled button.
         const qreal inset = ringWidth / 2;
+        painter.setPen(QPen(palette::primary, ringWidth));
         painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), ringRadius,
                                 ringRadius);
+        const qreal innerInset = ringWidth + separatorWidth / 2;
+        painter.setPen(QPen(palette::surface, separatorWidth));
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(innerInset, innerInset, -innerInset, -innerInset),
+            ringRadius - ringWidth, ringRadius - ringWidth);
     }
 };
 

@@ -79,16 +79,20 @@ QWidget* buildPage(const OnboardingPage& page) {
     column->addWidget(title);
     column->addSpacing(12);
 
+    // 14 with a line height of 1.5: 21 pixels from one line to the next.
+    constexpr int textPixelSize = 14;
     const QString text = shortcutText(QString::fromUtf8(page.description)).toHtmlEscaped();
-    auto* description = new QLabel(
-        QStringLiteral("<p align=\"center\" style=\"line-height: 150%;\">%1</p>").arg(text),
-        widget);
+    auto* description =
+        new QLabel(QStringLiteral("<p align=\"center\" style=\"line-height: %1px;\">%2</p>")
+                       .arg(textPixelSize * 3 / 2)
+                       .arg(text),
+                   widget);
     description->setObjectName(QStringLiteral("pageText"));
     description->setTextFormat(Qt::RichText);
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     QFont textFont = description->font();
-    textFont.setPixelSize(14);
+    textFont.setPixelSize(textPixelSize);
     description->setFont(textFont);
     description->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
     column->addWidget(description);

@@ -3,15 +3,19 @@
 #include "theme/hobwright_theme.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace hobwright {
 
 namespace {
 const QColor barrierColor(0, 0, 0, 138);
+const char* const returnDoesNotPress = "hobwrightReturnDoesNotPress";
 } // namespace
 
 OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
@@ -40,6 +44,17 @@ void OverlayDialog::showEvent(QShowEvent* event) {
     _coverHostWindow();
     _pictureHostWindow();
     QDialog::showEvent(event);
+    _placeFirstFocus();
+}
+
+// The window manager hands the keyboard back to the window under a dialog only when the dialog
+// was active as it closed; a dialog closed right after a question of its own was not yet, and the
+// keyboard would be left with no window at all.
+void OverlayDialog::done(int result) {
+    QDialog::done(result);
+    if (QWidget* host = _hostWindow(); host && host->isVisible()) {
+        host->activateWindow();
+    }
 }
 
 void OverlayDialog::paintEvent(QPaintEvent*) {
@@ -58,12 +73,42 @@ void OverlayDialog::mousePressEvent(QMouseEvent* event) {
     QDialog::mousePressEvent(event);
 }
 
-bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        _coverHostWindow();
+// Buttons here are never default buttons (Return in a field must not answer the dialog), so the
+// focused button's Return comes up to the dialog, which presses it.
+void OverlayDialog::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (isReturn && event->modifiers() == Qt::NoModifier && button && button->isEnabled() &&
+        button->isVisible() && isAncestorOf(button)) {
+        if (!button->property(returnDoesNotPress).toBool()) {
+            button->animateClick();
+        }
+        event->accept();
+        return;
     }
-    if (event->type() == QEvent::Resize && isVisible()) {
-        _pictureHostWindow();
+    QDialog::keyPressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+        _coverHostWindow();
+        break;
+    case QEvent::Resize:
+        _coverHostWindow();
+        if (isVisible()) {
+            _pictureHostWindow();
+        }
+        break;
+    case QEvent::UpdateRequest:
+        // The window repaints under the dialog (a list finishing its layout, a spinner turning):
+        // the backdrop shows the window as it is, not as it was when the dialog opened.
+        if (isVisible()) {
+            _pictureHostWindowSoon();
+        }
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -81,10 +126,48 @@ void OverlayDialog::_coverHostWindow() {
     setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
 }
 
-// Nothing changes in the window under a modal dialog but its size.
 void OverlayDialog::_pictureHostWindow() {
+    _pictureDue = false;
     QWidget* host = _hostWindow();
     _hostPicture = host ? host->grab() : QPixmap();
+    update();
+}
+
+void OverlayDialog::_pictureHostWindowSoon() {
+    if (_pictureDue) {
+        return;
+    }
+    _pictureDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (_pictureDue) {
+            _pictureHostWindow();
+        }
+    });
+}
+
+// Space right after opening must not close the dialog: the first focus goes to the control the
+// dialog names, or to the first one that is not the close button.
+void OverlayDialog::_placeFirstFocus() {
+    if (_firstFocus) {
+        _firstFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto isCloseButton = [](const QWidget* widget) {
+        return widget->objectName() == QLatin1String("closeButton") &&
+               qobject_cast<const QToolButton*>(widget);
+    };
+    // A dialog that placed the focus itself keeps it there.
+    if (QWidget* focused = focusWidget(); focused && !isCloseButton(focused)) {
+        return;
+    }
+    for (QWidget* next = nextInFocusChain(); next && next != this;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled() &&
+            isAncestorOf(next) && !isCloseButton(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objectName,
@@ -95,6 +178,22 @@ QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objec
     button->setDefault(false);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
+    auto* close = new QToolButton(parent);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 22));
+    close->setIconSize(QSize(22, 22));
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    return close;
+}
+
+void OverlayDialog::keepReturnFromPressing(QAbstractButton* button) {
+    button->setProperty(returnDoesNotPress, true);
 }
 
 } // namespace hobwright

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 
+class QAbstractButton;
 class QFrame;
 class QPushButton;
 class QVBoxLayout;
@@ -11,8 +13,11 @@ namespace hobwright {
 
 // A modal dialog drawn over its window: a dimmed barrier across the whole window and a card in the
 // middle holding the content. A click on the barrier closes it when the dialog allows that.
-// The barrier dims a picture of the window taken when the dialog opens, so the window shows
-// through it whether or not the desktop composites translucent windows.
+// The barrier dims a picture of the window, so the window shows through it whether or not the
+// desktop composites translucent windows; the picture follows whatever the window repaints.
+//
+// Keys: Return on a focused button presses it (unless the button is kept from it), Escape closes
+// the dialog, and the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 
@@ -23,24 +28,41 @@ public:
     // The card's column; subclasses add their content here.
     QVBoxLayout* content() const { return _content; }
 
-    // A button that is never the default one: Return must not confirm an overlay by accident.
+    // A button that is never the default one: Return in a field must not confirm an overlay by
+    // accident. Return on the focused button itself presses it.
     static QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
+    // The card's close button (a cross in the title row), which rejects the dialog.
+    QAbstractButton* makeCloseButton(QWidget* parent);
+    // Return on this button does nothing (Space still presses it): for answers that must be
+    // chosen deliberately, such as deleting.
+    static void keepReturnFromPressing(QAbstractButton* button);
+
+    // The control that has the focus when the dialog opens.
+    void setFirstFocus(QWidget* widget) { _firstFocus = widget; }
+
+public slots:
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* _hostWindow() const;
     void _coverHostWindow();
     void _pictureHostWindow();
+    void _pictureHostWindowSoon();
+    void _placeFirstFocus();
 
     QPixmap _hostPicture;
+    bool _pictureDue = false;
 
     QFrame* _card;
     QVBoxLayout* _content;
+    QPointer<QWidget> _firstFocus;
     bool _closesOnOutsideClick;
 };
 

@@ -4,6 +4,7 @@
 #include "utils/recipe_name_rules.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/accessible_role.h"
+#include "widgets/question_dialog.h"
 #include "widgets/recipe_wizard_pager.h"
 #include "widgets/recipe_wizard_switch.h"
 #include "widgets/temperature_dial.h"
@@ -99,7 +100,7 @@ QPushButton* makeChip(const QString& text) {
 } // namespace
 
 RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : OverlayDialog(parent, wizardSize, contentMargin, false),
       _steps{{
           {QStringLiteral("Set Temperature"), QStringLiteral("Choose the cooking temperature"),
            QStringLiteral("thermostat")},
@@ -108,9 +109,9 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
           {QStringLiteral("Final Details"), QStringLiteral("Name your recipe and review"),
            QStringLiteral("check_circle")},
       }} {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Recipe Wizard"));
-    setFixedSize(wizardSize, wizardSize);
+    card()->setFixedHeight(wizardSize);
+    _startingChoices = _choices();
     setStyleSheet(wizardStyleSheet());
     _buildLayout();
     _refresh();
@@ -125,8 +126,27 @@ std::optional<Recipe> RecipeWizardDialog::showModal(QWidget* parent) {
     return wizard.createdRecipe();
 }
 
-void RecipeWizardDialog::paintEvent(QPaintEvent*) {
-    HobwrightTheme::paintDialogPanel(*this);
+void RecipeWizardDialog::reject() {
+    if (_holdsInput()) {
+        QuestionDialog question(this, QStringLiteral("Discard this recipe?"),
+                                QStringLiteral("What you entered in the wizard will be lost."));
+        question.setObjectName(QStringLiteral("discardQuestion"));
+        question.addAnswer(QStringLiteral("Keep Editing"), QuestionDialog::Look::prominent);
+        const int discard =
+            question.addAnswer(QStringLiteral("Discard"), QuestionDialog::Look::destructive);
+        if (question.ask() != discard) {
+            return;
+        }
+    }
+    OverlayDialog::reject();
+}
+
+RecipeWizardDialog::Choices RecipeWizardDialog::_choices() const {
+    return {_temperature, _intensity, _useTimer, _timerMinutes, _timerStart, _timerEnd};
+}
+
+bool RecipeWizardDialog::_holdsInput() const {
+    return _choices() != _startingChoices || !_nameController->text().trimmed().isEmpty();
 }
 
 // The arrow keys anywhere on the temperature step change the temperature; key repeats are
@@ -158,9 +178,7 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RecipeWizardDialog::_buildLayout() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(contentMargin, contentMargin, contentMargin, contentMargin);
-    column->setSpacing(0);
+    QVBoxLayout* column = content();
     column->addWidget(_buildHeader());
     column->addSpacing(16);
     column->addWidget(_buildProgress());
@@ -175,7 +193,7 @@ void RecipeWizardDialog::_buildLayout() {
     column->addWidget(_buildButtonRow());
 
     _notice = makeLabel(QString(), QStringLiteral("notice"));
-    _notice->setParent(this);
+    _notice->setParent(card());
     _notice->hide();
 }
 
@@ -201,14 +219,7 @@ QWidget* RecipeWizardDialog::_buildHeader() {
     texts->addWidget(_headerSubtitle);
     layout->addLayout(texts, 1);
 
-    auto* close = new QToolButton;
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setFont(HobwrightTheme::iconFont(22));
-    close->setText(QStringLiteral("close"));
-    close->setCursor(Qt::PointingHandCursor);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addWidget(close, 0, Qt::AlignTop);
+    layout->addWidget(makeCloseButton(row), 0, Qt::AlignTop);
     return row;
 }
 
@@ -661,7 +672,8 @@ void RecipeWizardDialog::_changeTemperature(int change) {
 void RecipeWizardDialog::_showNotice(const QString& text) {
     _notice->setText(text);
     _notice->adjustSize();
-    _notice->move((width() - _notice->width()) / 2, height() - _notice->height() - contentMargin);
+    _notice->move((card()->width() - _notice->width()) / 2,
+                  card()->height() - _notice->height() - contentMargin);
     _notice->show();
     _notice->raise();
     announceAlert(_notice);
@@ -728,8 +740,9 @@ void RecipeWizardDialog::_refreshTimerStep() {
 
 void RecipeWizardDialog::_refreshFinalStep() {
     const QString text = _nameController->text();
-    _nameCounter->setText(
-        QStringLiteral("%1/%2").arg(text.size()).arg(recipe_name_rules::maxTypedLength));
+    _nameCounter->setText(QStringLiteral("%1/%2")
+                              .arg(recipe_name_rules::characterCount(text))
+                              .arg(recipe_name_rules::maxTypedLength));
     _nameMessage->setText(recipe_name_rules::characterError(text).value_or(QString()));
 
     _summaryTemperature->setText(QString::number(std::lround(_temperature)) + QStringLiteral("°F"));

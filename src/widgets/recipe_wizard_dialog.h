@@ -1,12 +1,12 @@
 #pragma once
 
 #include "models/recipe.h"
-
-#include <QDialog>
+#include "widgets/overlay_dialog.h"
 
 #include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QAbstractButton;
@@ -23,8 +23,9 @@ class RecipeWizardSwitch;
 class TemperatureDial;
 
 // Creates a new recipe in three steps: temperature and intensity, then the timer, then the name
-// with a summary of every choice. It never looks at the existing recipes.
-class RecipeWizardDialog : public QDialog {
+// with a summary of every choice. It never looks at the existing recipes. A click outside does
+// not close it, and closing it while it holds input asks first.
+class RecipeWizardDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
@@ -38,7 +39,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+
+public slots:
+    // Escape and the close button: asks "Discard this recipe?" first when anything was entered.
+    void reject() override;
 
 private:
     struct WizardStep {
@@ -76,6 +80,10 @@ private:
     void _nextStep();
     void _previousStep();
     void _createRecipe();
+    // Whether anything differs from the values the wizard opened with.
+    bool _holdsInput() const;
+    using Choices = std::tuple<double, Intensity, bool, int, TimerStart, TimerEnd>;
+    Choices _choices() const;
     void _changeTemperature(int change);
     void _showNotice(const QString& text);
 
@@ -100,6 +108,7 @@ private:
     TimerStart _timerStart = TimerStart::atTemp;
     TimerEnd _timerEnd = TimerEnd::off;
     std::optional<Recipe> _createdRecipe;
+    Choices _startingChoices;
 
     QLabel* _headerIcon = nullptr;
     QLabel* _headerTitle = nullptr;

@@ -62,6 +62,8 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProbl
     close->setProperty("kind", QStringLiteral("text"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     column->addWidget(close, 0, Qt::AlignHCenter);
+    // Return right after saving closes the message; it never opens the donation page.
+    setFirstFocus(close);
 }
 
 } // namespace hobwright

@@ -1,7 +1,6 @@
 #include "widgets/warning_question.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "widgets/question_dialog.h"
 
 namespace hobwright {
 
@@ -9,21 +8,25 @@ WarningQuestion::Answer WarningQuestion::ask(QWidget* parent, const QString& tit
                                              const QString& text, const QString& details,
                                              const QString& mainAnswer,
                                              const QString& destructiveAnswer) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(details);
-    QPushButton* main = box.addButton(mainAnswer, QMessageBox::AcceptRole);
-    QPushButton* destructive = box.addButton(destructiveAnswer, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    destructive->setProperty("kind", QStringLiteral("outlined"));
-    cancel->setProperty("kind", QStringLiteral("text"));
-    box.setDefaultButton(main);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == main) {
+    QuestionDialog question(parent, title, text, details);
+    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    const int destructive =
+        question.addAnswer(destructiveAnswer, QuestionDialog::Look::destructive);
+    const int main = question.addAnswer(mainAnswer, QuestionDialog::Look::prominent);
+    const int chosen = question.ask();
+    if (chosen == main) {
         return Answer::main;
     }
-    return box.clickedButton() == destructive ? Answer::destructive : Answer::cancel;
+    return chosen == destructive ? Answer::destructive : Answer::cancel;
+}
+
+bool WarningQuestion::confirmRisk(QWidget* parent, const QString& title, const QString& text,
+                                  const QString& details, const QString& riskyAnswer,
+                                  const QString& safeAnswer) {
+    QuestionDialog question(parent, title, text, details);
+    const int risky = question.addAnswer(riskyAnswer, QuestionDialog::Look::destructive);
+    question.addAnswer(safeAnswer, QuestionDialog::Look::prominent);
+    return question.ask() == risky;
 }
 
 } // namespace hobwright

@@ -6,15 +6,22 @@ class QWidget;
 
 namespace hobwright {
 
-// A warning asked in the platform's own message box, with a main answer (the default), a
-// destructive one and "Cancel" (also Escape). Texts are shown as typed, never as markup.
+// Warnings asked in the application's own question card. Texts are shown as typed, never as
+// markup. Escape, the close button of the window and a click outside choose the safe way out.
 class WarningQuestion {
 public:
     enum class Answer { main, destructive, cancel };
 
+    // A main answer (prominent, with the focus), a destructive one and "Cancel".
     static Answer ask(QWidget* parent, const QString& title, const QString& text,
                       const QString& details, const QString& mainAnswer,
                       const QString& destructiveAnswer);
+
+    // A risky answer and the safe one, which is prominent and has the focus. True only when the
+    // risky answer was chosen.
+    static bool confirmRisk(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details, const QString& riskyAnswer,
+                            const QString& safeAnswer);
 };
 
 } // namespace hobwright

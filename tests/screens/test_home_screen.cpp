@@ -12,6 +12,7 @@
 #include "widgets/about_dialog.h"
 #include "widgets/loading_spinner.h"
 #include "widgets/onboarding_dialog.h"
+#include "widgets/question_dialog.h"
 #include "widgets/save_success_dialog.h"
 #include "widgets/temperature_dial.h"
 
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -315,7 +315,7 @@ private slots:
 
         QString question;
         onNextModal([&](QWidget* modal) {
-            question = qobject_cast<QMessageBox*>(modal)->text();
+            question = qobject_cast<QuestionDialog*>(modal)->text();
             fileDialog()->setNextFileName(elsewhere);
             findButton(modal, answer)->click();
         });
@@ -336,7 +336,7 @@ private slots:
             Access::setRecipes(screen(), refs(save + 1), true);
             fileDialog()->setNextFileName(path);
             child<QToolButton>("saveButton")->click();
-            QVERIFY(!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            QVERIFY(!qobject_cast<QuestionDialog*>(QApplication::activeModalWidget()));
             QCOMPARE(FileService::loadFile(path).size(), size_t(save + 1));
             closeModals();
         }
@@ -411,9 +411,9 @@ private slots:
         fileDialog()->setNextFileName(target);
         QString shown;
         onNextModal([answer, &shown](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* box = qobject_cast<QuestionDialog*>(modal);
             QVERIFY(box);
-            shown = box->text() + '\n' + box->informativeText();
+            shown = box->text() + '\n' + box->details();
             findButton(modal, answer)->click();
         });
         child<QToolButton>("saveButton")->click();
@@ -492,7 +492,7 @@ private slots:
             const int requests = fileDialog()->requestCount();
             QString question;
             onNextModal([answer, &question](QWidget* modal) {
-                question = qobject_cast<QMessageBox*>(modal)->informativeText();
+                question = qobject_cast<QuestionDialog*>(modal)->details();
                 findButton(modal, answer)->click();
             });
             fileDialog()->setNextFileName(file);
@@ -546,7 +546,7 @@ private slots:
         fileDialog()->setNextFileName(target);
         const int requests = fileDialog()->requestCount();
         onNextModal([answer](QWidget* modal) {
-            QVERIFY(qobject_cast<QMessageBox*>(modal));
+            QVERIFY(qobject_cast<QuestionDialog*>(modal));
             findButton(modal, answer)->click();
         });
         child<QToolButton>("saveButton")->click();

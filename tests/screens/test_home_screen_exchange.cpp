@@ -9,6 +9,7 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/backup_history_dialog.h"
+#include "widgets/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -274,9 +274,9 @@ private slots:
             polls_.get(), QStringLiteral("importChoiceDialog"),
             [&](QWidget* dialog) {
                 whenModal(
-                    polls_.get(), QStringLiteral("QMessageBox"),
+                    polls_.get(), QStringLiteral("hobwright::QuestionDialog"),
                     [&question](QWidget* box) {
-                        question = qobject_cast<QMessageBox*>(box)->informativeText();
+                        question = qobject_cast<QuestionDialog*>(box)->details();
                         QTest::mouseClick(findButton(box, QStringLiteral("Cancel")),
                                           Qt::LeftButton);
                     },

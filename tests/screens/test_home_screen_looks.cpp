@@ -139,6 +139,24 @@ private slots:
         QVERIFY(clear->grab().toImage().pixelColor(1, 1) != palette::primary);
     }
 
+    // The menu of the button at the window's right end opens inside the window.
+    void moreOptionsMenuStaysInsideTheWindow() {
+        screen().resize(800, 600);
+        QTest::qWait(0);
+        QRect menuBounds;
+        onNextPopup([&menuBounds](QWidget* menu) {
+            menuBounds = menu->geometry();
+            menu->close();
+        });
+        QTest::mouseClick(child<QToolButton>("moreOptionsButton"), Qt::LeftButton);
+        QTRY_VERIFY(menuBounds.isValid());
+        const QRect window(screen().mapToGlobal(QPoint(0, 0)), screen().size());
+        QVERIFY2(window.contains(menuBounds),
+                 qPrintable(QStringLiteral("menu right %1, window right %2")
+                                .arg(menuBounds.right())
+                                .arg(window.right())));
+    }
+
     void theEmptyListOffersATextButton() {
         auto* open = child<QPushButton>("invitationOpenButton");
         QVERIFY(open->isVisible());

@@ -350,7 +350,7 @@ private slots:
         const RecipeRef keptSelection = Access::selected(screen());
         QString question;
         onNextDialog([&](QWidget* confirmation) {
-            question = confirmation->findChild<QLabel*>(QStringLiteral("deleteQuestion"))->text();
+            question = qobject_cast<QuestionDialog*>(confirmation)->text();
             closePrompt(confirmation, how, QStringLiteral("Delete"));
         });
         QVERIFY(victim == keptSelection);

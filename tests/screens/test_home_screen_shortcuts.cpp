@@ -347,7 +347,7 @@ private slots:
             QTest::qWait(50);
             openedInside = watcher.opened;
             selectedInside = selectedIndex();
-            dialog->close();
+            closeModals();
         });
         press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
 

@@ -8,6 +8,7 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QFileOpenEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QScopeGuard>
@@ -176,7 +176,7 @@ private slots:
         const QString file = deviceFile(QStringLiteral("other.FA1"), threeRecipes());
         QString question;
         onNextModal([answer, &question](QWidget* modal) {
-            question = qobject_cast<QMessageBox*>(modal)->informativeText();
+            question = qobject_cast<QuestionDialog*>(modal)->details();
             findButton(modal, answer)->click();
         });
         QVERIFY(dragAndDrop(screen(), overDetail(), {QUrl::fromLocalFile(file)}));

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,9 +47,14 @@ void GuiTestEnvironment::reset() {
     urlOpener()->clearOpenedUrls();
 }
 
+// Dialogs are ended without being asked: a wizard holding input would ask before closing.
 void closeModals() {
     while (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            modal->close();
+        }
         QApplication::processEvents();
     }
 }

@@ -1,6 +1,7 @@
 #include "services/backup_service.h"
 #include "utils/errors.h"
 #include "widgets/backup_history_dialog.h"
+#include "widgets/question_dialog.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -50,13 +51,13 @@ QPushButton* buttonWithText(const QWidget* parent, const QString& text) {
 // without a choice when `choice` is empty. Records what the confirmation said.
 void answerNextConfirmation(const QString& choice, Answer* answer) {
     QTimer::singleShot(0, [choice, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->objectName() != QLatin1String("confirmation")) {
             answer->title = QStringLiteral("<no confirmation>");
             return;
         }
-        answer->title = labelText(dialog, QStringLiteral("confirmationTitle"));
-        answer->text = labelText(dialog, QStringLiteral("confirmationText"));
+        answer->title = dialog->title();
+        answer->text = dialog->text();
         if (choice.isEmpty()) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else if (auto* button = buttonWithText(dialog, choice)) {

@@ -89,7 +89,7 @@ class TestDialogAccessibility : public QObject {
             report.title = accessibleName(dialog);
             report.unnamed = unnamedAccessibles(dialog);
             report.tabStops = tabCycle(dialog, firstStop);
-            dialog->close();
+            closeModals();
             inspected = true;
         });
         open();
@@ -270,7 +270,7 @@ private slots:
                                     << "File Saved" << QStringList{"Buy Me a Coffee", "Close"};
         QTest::newRow("unsaved changes")
             << "unsaved changes"
-            << "Unsaved Changes" << QStringList{"Save…", "Discard", "Cancel"};
+            << "Unsaved Changes" << QStringList{"Save…", "Cancel", "Discard"};
     }
     void everyDialogIsNamedAndTabsInReadingOrder() {
         QFETCH(QString, dialog);
@@ -311,7 +311,7 @@ private slots:
             } else {
                 clickButton(window, QStringLiteral("Add Recipe"));
             }
-            window->close();
+            closeModals();
         });
         openDialog(dialog);
         QCOMPARE(recorder_->names(QAccessible::Alert), QStringList{message});
@@ -328,7 +328,7 @@ private slots:
                 summary << accessibleName(value) + QStringLiteral(": ") +
                                accessibleDescription(value);
             }
-            wizard->close();
+            closeModals();
         });
         openDialog(QStringLiteral("wizard"));
         QCOMPARE(summary,

@@ -201,12 +201,8 @@ private slots:
     void readsTheTimerField_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("timerBytes");
-        QTest::newRow("letters") << "abc"
-                                 << "00 00";
         QTest::newRow("empty") << ""
                                << "00 00";
-        QTest::newRow("decimal") << "1.5"
-                                 << "00 00";
         QTest::newRow("signed") << "+75"
                                 << "01 0F";
         QTest::newRow("largest the record holds") << "15359"
@@ -229,6 +225,7 @@ private slots:
         QTest::addColumn<QString>("timerMessage");
         const QString none;
         const QString timerRange = QStringLiteral("Timer must be 0 to 15359 minutes");
+        const QString wholeMinutes = QStringLiteral("Timer must be whole minutes, 0 to 15359");
         QTest::newRow("empty name") << ""
                                     << "5"
                                     << "Please enter a recipe name" << none;
@@ -246,6 +243,10 @@ private slots:
                                                  << "15360" << none << timerRange;
         QTest::newRow("timer beyond any integer") << "Pancakes"
                                                   << "99999999999999999999" << none << timerRange;
+        // Text that is not a number is refused, not saved as no timer.
+        for (const char* text : {"abc", "1.5", "1:30", "99:99:99"}) {
+            QTest::addRow("timer \"%s\"", text) << "Pancakes" << text << none << wholeMinutes;
+        }
         QTest::newRow("both") << ""
                               << "20000"
                               << "Please enter a recipe name" << timerRange;

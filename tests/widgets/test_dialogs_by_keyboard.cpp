@@ -1,0 +1,558 @@
+// The dialogs as a person uses them: typed into, tabbed through, answered with Return and Escape,
+// and clicked beside. Everything runs under the application's theme, with the keyboard focus ring
+// the application installs.
+#include "models/presets.h"
+#include "services/backup_service.h"
+#include "services/file_service.h"
+#include "support/gui_test_environment.h"
+#include "support/recipe_fixtures.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/add_recipe_dialog.h"
+#include "widgets/add_recipe_entry.h"
+#include "widgets/backup_history_dialog.h"
+#include "widgets/copy_recipe_prompt.h"
+#include "widgets/delete_recipe_confirmation.h"
+#include "widgets/edit_recipe_dialog.h"
+#include "widgets/keyboard_focus_ring.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/question_dialog.h"
+#include "widgets/recipe_wizard_dialog.h"
+#include "widgets/warning_question.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor accent(0xFF, 0x6B, 0x00);
+
+RecipeRefs refsOf(const RecipeList& recipes) {
+    RecipeRefs refs;
+    for (const Recipe& recipe : recipes) {
+        refs.push_back(std::make_shared<Recipe>(recipe));
+    }
+    return refs;
+}
+
+// Types any text, one character per key event (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget* widget, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
+    }
+}
+
+void retype(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeText(field, text);
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// Presses Tab until `reached` holds for the focused control; false when a whole round missed it.
+bool tabUntil(const std::function<bool(QWidget*)>& reached) {
+    for (int i = 0; i < 60; ++i) {
+        if (focused() && reached(focused())) {
+            return true;
+        }
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+bool tabToName(const QString& objectName) {
+    return tabUntil([&](QWidget* w) { return w->objectName() == objectName; });
+}
+
+bool isAccent(const QColor& color) {
+    return qAbs(color.red() - accent.red()) < 24 && qAbs(color.green() - accent.green()) < 24 &&
+           qAbs(color.blue() - accent.blue()) < 24;
+}
+
+// Whether the accent ring runs along the control's edges: a pixel just inside the middle of each
+// side is the accent colour.
+bool showsAccentRing(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    return isAccent(image.pixelColor(w / 2, 0)) && isAccent(image.pixelColor(w / 2, h - 1)) &&
+           isAccent(image.pixelColor(0, h / 2)) && isAccent(image.pixelColor(w - 1, h / 2));
+}
+
+// A window for the dialogs to sit on, filled with one colour so the backdrop can be read.
+std::unique_ptr<QWidget> makeHostWindow(const QColor& fill) {
+    auto window = std::make_unique<QWidget>();
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, fill);
+    window->setPalette(palette);
+    window->resize(900, 700);
+    window->show();
+    return window;
+}
+
+// Escape for a dialog's question, or the question itself when one is open above `dialog`.
+QuestionDialog* openQuestion(QWidget* dialog) {
+    auto* question = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
+    return question && question != dialog ? question : nullptr;
+}
+
+} // namespace
+
+class TestDialogsByKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { closeModals(); }
+    void cleanup() { closeModals(); }
+
+    // The timer field shows the largest timers whole, with the suffix beside them.
+    void timerFieldShowsFiveDigitsAndItsSuffix_data() {
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("a day") << "1440";
+        QTest::newRow("the longest") << "15359";
+        QTest::newRow("too long") << "20000";
+    }
+
+    void timerFieldShowsFiveDigitsAndItsSuffix() {
+        QFETCH(QString, minutes);
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200, 60s), {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("timerField"));
+        retype(field, minutes);
+
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QMargins margins = field->textMargins();
+        const QRect textRoom =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field) - margins;
+        QVERIFY2(field->fontMetrics().horizontalAdvance(minutes) <= textRoom.width() - 4,
+                 qPrintable(QStringLiteral("%1 px for the digits").arg(textRoom.width())));
+        auto* suffix = field->findChild<QLabel*>(QStringLiteral("timerSuffix"));
+        QVERIFY(suffix->isVisible());
+        QVERIFY(field->rect().contains(suffix->geometry()));
+        QVERIFY(suffix->geometry().left() >= textRoom.right());
+    }
+
+    // The edit dialog opens on the name, so Space right away types instead of closing it.
+    void editDialogStartsOnTheName() {
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(focused(), dialog.findChild<QLineEdit*>(QStringLiteral("nameField")));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Arrow keys move between the add dialog's entries; Return chooses the focused one.
+    void addDialogEntriesAreReachedAndChosenByKeyboard() {
+        AddRecipeDialog dialog(
+            refsOf({makeRecipe(QStringLiteral("Soup"), 200), makeRecipe(QStringLiteral("Tea"), 180),
+                    makeRecipe(QStringLiteral("Stew"), 190)}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("tabs")), Qt::Key_Right);
+        QVERIFY(tabUntil([](QWidget* w) { return qobject_cast<AddRecipeEntry*>(w); }));
+        const auto key = [] { return qobject_cast<AddRecipeEntry*>(focused())->key(); };
+        QCOMPARE(key(), QStringLiteral("Soup"));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(key(), QStringLiteral("Stew"));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(key(), QStringLiteral("Stew"));
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QCOMPARE(key(), QStringLiteral("Tea"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QVERIFY(qobject_cast<AddRecipeEntry*>(focused())->isHighlighted());
+        QVERIFY(tabToName(QStringLiteral("addButton")));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.createdRecipe()->name(), QStringLiteral("Tea Copy"));
+    }
+
+    // Every control Tab reaches shows the accent ring: the close buttons, the history's row
+    // buttons, sliders and buttons.
+    void focusedControlsShowTheAccentRing_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("edit, close") << "edit"
+                                     << "closeButton";
+        QTest::newRow("edit, slider") << "edit"
+                                      << "temperatureSlider";
+        QTest::newRow("edit, save") << "edit"
+                                    << "saveButton";
+        QTest::newRow("history, restore") << "history"
+                                          << "restoreButton";
+        QTest::newRow("history, delete") << "history"
+                                         << "deleteButton";
+        QTest::newRow("wizard, close") << "wizard"
+                                       << "closeButton";
+    }
+
+    void focusedControlsShowTheAccentRing() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        KeyboardFocusRing ring;
+        std::unique_ptr<QDialog> shown;
+        if (dialog == QLatin1String("edit")) {
+            shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
+                                                       RecipeRefs{});
+        } else if (dialog == QLatin1String("history")) {
+            BackupService::clearAllBackups();
+            const QString file = _environment.path(QStringLiteral("HWD310.FA1"));
+            FileService::saveFile(file, {makeRecipe(QStringLiteral("Soup"), 200)});
+            BackupService::createBackup(file);
+            shown = std::make_unique<BackupHistoryDialog>();
+        } else {
+            shown = std::make_unique<RecipeWizardDialog>();
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(tabToName(control));
+        QTRY_COMPARE(ring.ringedWidget(), focused());
+        QVERIFY(showsAccentRing(focused()));
+        shown->hide();
+    }
+
+    // Return presses the focused button, except where an answer must be chosen deliberately.
+    void returnPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("open");
+        const int rejected = QDialog::Rejected;
+        const int accepted = QDialog::Accepted;
+        QTest::newRow("edit, Cancel") << "edit"
+                                      << "cancelButton" << rejected << false;
+        QTest::newRow("edit, Save Changes") << "edit"
+                                            << "saveButton" << accepted << false;
+        QTest::newRow("edit, close") << "edit"
+                                     << "closeButton" << rejected << false;
+        QTest::newRow("copy, Copy") << "copy"
+                                    << "copyButton" << accepted << false;
+        QTest::newRow("copy, in the name field") << "copy"
+                                                 << "copyNameField" << rejected << true;
+        QTest::newRow("delete, Cancel") << "delete"
+                                        << "cancelButton" << rejected << false;
+        QTest::newRow("delete, Delete") << "delete"
+                                        << "deleteButton" << rejected << true;
+    }
+
+    void returnPressesTheFocusedButton() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(int, result);
+        QFETCH(bool, open);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == QLatin1String("edit")) {
+            shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
+                                                       RecipeRefs{});
+        } else if (dialog == QLatin1String("copy")) {
+            shown = std::make_unique<CopyRecipePrompt>(QStringLiteral("Soup"), nullptr);
+        } else {
+            shown = std::make_unique<DeleteRecipeConfirmation>(QStringLiteral("Soup"), nullptr);
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        QVERIFY(tabToName(control));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->isVisible(), open, 1000);
+        if (!open) {
+            QCOMPARE(shown->result(), result);
+        } else {
+            QTest::qWait(300); // an animated click would have landed by now
+            QVERIFY(shown->isVisible());
+        }
+    }
+
+    // The wizard and the backup history sit over the window like every other dialog: the window
+    // dimmed behind, the card centred with round corners, no frame of the window manager's.
+    void wizardAndHistoryAreOverlays_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("closesOnOutsideClick");
+        QTest::newRow("wizard") << "wizard" << false;
+        QTest::newRow("backup history") << "history" << true;
+    }
+
+    void wizardAndHistoryAreOverlays() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, closesOnOutsideClick);
+        const QColor hostFill(0x40, 0x80, 0xC0);
+        const auto host = makeHostWindow(hostFill);
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        std::unique_ptr<OverlayDialog> shown;
+        if (dialog == QLatin1String("wizard")) {
+            shown = std::make_unique<RecipeWizardDialog>(host.get());
+        } else {
+            shown = std::make_unique<BackupHistoryDialog>(host.get());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+        QVERIFY(shown->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(shown->geometry(), host->geometry());
+        QCOMPARE(shown->card()->geometry().center(), shown->rect().center());
+        const QImage picture = shown->grab().toImage();
+        const QColor outside = picture.pixelColor(5, 5);
+        QVERIFY2(outside.blue() < hostFill.blue() && outside.blue() > 0,
+                 qPrintable(outside.name()));
+        // The corner of the card lets the dimmed window show through.
+        QCOMPARE(picture.pixelColor(shown->card()->geometry().topLeft() + QPoint(1, 1)), outside);
+
+        QTest::mouseClick(shown.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(shown->isVisible(), !closesOnOutsideClick);
+    }
+
+    // Escape and the close button ask before a filled-in wizard is thrown away.
+    void wizardAsksBeforeDiscardingInput() {
+        RecipeWizardDialog wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTest::keyClick(focused(), Qt::Key_Up);
+        QTest::keyClick(wizard.findChild<QWidget*>(QStringLiteral("nextButton")), Qt::Key_Space);
+
+        QString asked;
+        onNextModal([&asked](QWidget* modal) {
+            auto* question = qobject_cast<QuestionDialog*>(modal);
+            asked = question->title();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Keep Editing"
+        });
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QCOMPARE(asked, QStringLiteral("Discard this recipe?"));
+        QVERIFY(wizard.isVisible());
+
+        onNextModal([](QWidget* modal) { findButton(modal, QStringLiteral("Discard"))->click(); });
+        QTest::mouseClick(wizard.findChild<QAbstractButton*>(QStringLiteral("closeButton")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!wizard.isVisible());
+        QVERIFY(!wizard.createdRecipe());
+    }
+
+    void untouchedWizardClosesWithoutAsking() {
+        RecipeWizardDialog wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(!openQuestion(&wizard));
+        QVERIFY(!wizard.isVisible());
+    }
+
+    // What a dialog's backdrop shows follows the window: a pane filled in after the dialog
+    // opened shows in it.
+    void backdropFollowsTheWindow() {
+        const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        DeleteRecipeConfirmation dialog(QStringLiteral("Soup"), host.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QColor before = dialog.grab().toImage().pixelColor(5, 5);
+
+        QPalette palette = host->palette();
+        palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+        host->setPalette(palette);
+        QTRY_VERIFY(dialog.grab().toImage().pixelColor(5, 5).red() > before.red() + 40);
+    }
+
+    // The thumb stays round under the pointer, with its halo around it.
+    void sliderThumbStaysRoundOnHover() {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: #1A1A1A;"));
+        auto* slider = new QSlider(Qt::Horizontal, &window);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        slider->setGeometry(10, 10, 300, 40);
+        window.resize(320, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(!QApplication::activeModalWidget());
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Horizontal;
+        option.maximum = 100;
+        option.sliderPosition = option.sliderValue = 50;
+        const QRect resting = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                              QStyle::SC_SliderHandle, slider);
+        // The pointer comes to rest on the thumb (sent to the slider directly: the offscreen
+        // platform moves its cursor only over the first window a program shows).
+        slider->setAttribute(Qt::WA_UnderMouse);
+        const QPointF outside(2, 2);
+        QHoverEvent enter(QEvent::HoverEnter, outside, outside, QPointF(-1, -1));
+        QApplication::sendEvent(slider, &enter);
+        QHoverEvent move(QEvent::HoverMove, resting.center(), resting.center(), outside);
+        QApplication::sendEvent(slider, &move);
+        // The thumb with its halo, measured above the track.
+        const QColor background(0x1A, 0x1A, 0x1A);
+        QImage image;
+        QRect shape;
+        const auto measure = [&] {
+            image = slider->grab().toImage();
+            shape = QRect();
+            for (int y = 0; y < resting.center().y() - 2; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) != background) {
+                        shape |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            return shape.height() > resting.height() / 2 + 3;
+        };
+        QTRY_VERIFY2(measure(), "no halo around the thumb");
+        QVERIFY(isAccent(image.pixelColor(resting.center())));
+        // Round: the corners of the square around it show the background.
+        QCOMPARE(image.pixelColor(shape.topLeft() + QPoint(3, 3)), background);
+        QCOMPARE(image.pixelColor(shape.topRight() + QPoint(-3, 3)), background);
+    }
+
+    // The introduction's texts have a line height of 1.5 at 14: 21 pixels.
+    void onboardingTextLinesAre21PixelsApart() {
+        OnboardingDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* text = dialog.findChild<QLabel*>(QStringLiteral("pageText"));
+        QTextDocument document;
+        document.setDefaultFont(text->font());
+        document.setHtml(text->text());
+        document.setTextWidth(200);
+        document.size(); // lays the text out
+        QTextLayout* layout = document.begin().layout();
+        QVERIFY(layout->lineCount() >= 2);
+        QCOMPARE(qRound(layout->lineAt(1).y() - layout->lineAt(0).y()), 21);
+    }
+
+    // Messages follow the input once shown; text that is not minutes is refused with a message.
+    void editDialogMessagesFollowTheInput() {
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameField"));
+        auto* timer = dialog.findChild<QLineEdit*>(QStringLiteral("timerField"));
+        auto* nameMessage = dialog.findChild<QLabel*>(QStringLiteral("nameMessage"));
+        auto* timerMessage = dialog.findChild<QLabel*>(QStringLiteral("timerMessage"));
+        auto* save = dialog.findChild<QPushButton*>(QStringLiteral("saveButton"));
+        retype(name, QString());
+        retype(timer, QStringLiteral("1:30"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(nameMessage->isVisible());
+        QCOMPARE(timerMessage->text(), QStringLiteral("Timer must be whole minutes, 0 to 15359"));
+
+        typeText(name, QStringLiteral("S"));
+        QVERIFY(!nameMessage->isVisible());
+        QTest::keyClick(timer, Qt::Key_Backspace);
+        QVERIFY(timerMessage->isVisible());
+        QTest::keyClick(timer, Qt::Key_Backspace);
+        QTest::keyClick(timer, Qt::Key_Backspace);
+        QCOMPARE(timer->text(), QStringLiteral("1"));
+        QVERIFY(!timerMessage->isVisible());
+
+        retype(timer, QStringLiteral("99999"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(timerMessage->text(), QStringLiteral("Timer must be 0 to 15359 minutes"));
+        typeText(timer, QStringLiteral(":"));
+        QCOMPARE(timerMessage->text(), QStringLiteral("Timer must be whole minutes, 0 to 15359"));
+    }
+
+    // The name counters count characters as a person does.
+    void nameCountersCountCharacters() {
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        retype(dialog.findChild<QLineEdit*>(QStringLiteral("nameField")),
+               QStringLiteral("煎饼 🥞"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("nameCounter"))->text(),
+                 QStringLiteral("4/27"));
+
+        RecipeWizardDialog wizard;
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        typeText(wizard.findChild<QLineEdit*>(), QStringLiteral("🥞🥞"));
+        const QList<QLabel*> labels = wizard.findChildren<QLabel*>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* label) { return label->text() == QLatin1String("2/27"); }));
+    }
+
+    // Questions show the safe answer filled and focused, a destructive one in red, and their
+    // whole title.
+    void questionsShowWhichAnswerIsSafe_data() {
+        QTest::addColumn<bool>("threeAnswers");
+        QTest::addColumn<QString>("safe");
+        QTest::addColumn<QString>("destructive");
+        QTest::newRow("unsaved changes") << true << "Save…"
+                                         << "Discard";
+        QTest::newRow("too many recipes") << false << "Go Back"
+                                          << "Save First 224";
+    }
+
+    void questionsShowWhichAnswerIsSafe() {
+        QFETCH(bool, threeAnswers);
+        QFETCH(QString, safe);
+        QFETCH(QString, destructive);
+        const auto host = makeHostWindow(QColor(0x1A, 0x1A, 0x1A));
+        QString seen;
+        onNextModal([&](QWidget* modal) {
+            auto* question = qobject_cast<QuestionDialog*>(modal);
+            QVERIFY(question);
+            QVERIFY(QTest::qWaitForWindowActive(question));
+            QAbstractButton* safeButton = findButton(modal, safe);
+            QAbstractButton* riskyButton = findButton(modal, destructive);
+            QCOMPARE(focused(), safeButton);
+            const QImage safeFace = safeButton->grab().toImage();
+            const QImage riskyFace = riskyButton->grab().toImage();
+            QVERIFY(isAccent(safeFace.pixelColor(6, safeFace.height() / 2)));
+            QCOMPARE(riskyFace.pixelColor(riskyFace.width() / 2, 0), QColor(0xF4, 0x43, 0x36));
+            auto* title = modal->findChild<QLabel*>(QStringLiteral("questionTitle"));
+            QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
+            seen = title->text();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        if (threeAnswers) {
+            QCOMPARE(WarningQuestion::ask(host.get(), QStringLiteral("Unsaved Changes"),
+                                          QStringLiteral("You have unsaved changes."),
+                                          QStringLiteral("Save them before opening another?"), safe,
+                                          destructive),
+                     WarningQuestion::Answer::cancel);
+        } else {
+            QVERIFY(!WarningQuestion::confirmRisk(
+                host.get(), QStringLiteral("Too Many Recipes"),
+                QStringLiteral("The cooktop's file holds at most 224 recipes."),
+                QStringLiteral("Only the first 224 of your 230 recipes will be saved."),
+                destructive, safe));
+        }
+        QVERIFY(!seen.isEmpty());
+    }
+
+private:
+    GuiTestEnvironment _environment;
+};
+
+QTEST_MAIN(TestDialogsByKeyboard)
+#include "test_dialogs_by_keyboard.moc"
