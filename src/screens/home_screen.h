@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -71,6 +72,7 @@ private:
     void refresh();
     void _refreshHeader();
     void _fitHeaderToWidth();
+    void _refreshCapacity();
     void _refreshOpenMenu();
     void _refreshListPane();
     void _refreshDetailPane();
@@ -113,6 +115,12 @@ private:
     void _selectNextRecipe();
     void _selectPreviousRecipe();
     void _buildShortcuts();
+
+    // Undo and redo
+    void _addHistoryEntries(QMenu& menu);
+    void _refreshHistoryEntries();
+    void _undo();
+    void _redo();
     void _claimControlKeys(RecipeListPanel& panel);
 
     // The list's filtered and sorted view, and drag reordering in the unfiltered view
@@ -149,6 +157,9 @@ private:
     QMenu* _openMenu = nullptr;
     QToolButton* _saveButton = nullptr;
     QToolButton* _unitButton = nullptr;
+    QLabel* _capacityLabel = nullptr;
+    QAction* _undoAction = nullptr;
+    QAction* _redoAction = nullptr;
     QPushButton* _addButton = nullptr;
     QPushButton* _wizardButton = nullptr;
     bool _headerIsCompact = false;

@@ -3,6 +3,7 @@
 #include "screens/home_screen.h"
 
 #include "platform/shortcut_text.h"
+#include "services/file_service.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/about_dialog.h"
 #include "widgets/accessible_role.h"
@@ -101,6 +102,12 @@ QWidget* HomeScreen::_buildHeader() {
                        "padding: 2px 6px;")
             .arg(unsavedOrange.name()));
     _headerRow->addWidget(_unsavedBadge, 0, Qt::AlignVCenter);
+    _headerRow->addSpacing(8);
+
+    _capacityLabel = new QLabel(header);
+    _capacityLabel->setObjectName(QStringLiteral("capacityLabel"));
+    _capacityLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
+    _headerRow->addWidget(_capacityLabel, 0, Qt::AlignVCenter);
     _headerRow->addStretch(1);
 
     _openButton = _buildOpenButton();
@@ -126,7 +133,9 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->addWidget(_buildWizardButton());
     _addButton->setToolTip(_addButton->text());
     _wizardButton->setToolTip(_wizardButton->text());
-    _headerRow->addWidget(_buildMoreOptionsButton());
+    auto* moreOptions = static_cast<QToolButton*>(_buildMoreOptionsButton());
+    _addHistoryEntries(*moreOptions->menu());
+    _headerRow->addWidget(moreOptions);
     _headerRow->addSpacing(8);
 
     auto* logo = new QToolButton(header);
@@ -178,11 +187,35 @@ void HomeScreen::_refreshHeader() {
     // The whole name, also when the label shows it shortened.
     updateAccessibleName(_fileNameLabel, path ? QStringLiteral("File ") + fileName : fileName);
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
+    _refreshCapacity();
     _saveButton->setEnabled(!_book->isEmpty());
     _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
                                                                       : QStringLiteral("°C"));
     updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
     _refreshOpenMenu();
+}
+
+// How full the device file would be: the cooktop holds 224 recipes, and a list longer than that
+// shows in the warning colour, since saving leaves the rest out.
+void HomeScreen::_refreshCapacity() {
+    const auto count = static_cast<int>(_book->recipes().size());
+    _capacityLabel->setVisible(count > 0 || _book->filePath());
+    const bool tooMany = count > FileService::maxRecipes;
+    _capacityLabel->setText(QStringLiteral("%1 / %2").arg(count).arg(FileService::maxRecipes));
+    _capacityLabel->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg((tooMany ? palette::error : palette::textSecondary).name()));
+    _capacityLabel->setToolTip(tooMany ? QStringLiteral("The cooktop holds %1 recipes; saving "
+                                                        "leaves out the ones after the %1th")
+                                             .arg(FileService::maxRecipes)
+                                       : QStringLiteral("Recipes in the list, of the %1 the "
+                                                        "cooktop holds")
+                                             .arg(FileService::maxRecipes));
+    updateAccessibleName(_capacityLabel,
+                         QStringLiteral("%1 of %2 recipes%3")
+                             .arg(count)
+                             .arg(FileService::maxRecipes)
+                             .arg(tooMany ? QStringLiteral(", too many") : QString()));
 }
 
 // Read from the store at every refresh, so a file opened or removed shows at once. The menu's
