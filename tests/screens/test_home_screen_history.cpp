@@ -190,6 +190,8 @@ private slots:
         QVERIFY(Access::waitForLoad(screen()));
         QTRY_COMPARE(names(), QStringList{"Soup"});
         QVERIFY(!entry("undoAction")->isEnabled());
+        screen_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(names(), QStringList{"Soup"});
     }
