@@ -20,7 +20,11 @@ class QToolButton;
 
 namespace hobwright {
 
+class DriveBanner;
+class DriveWatcher;
 class ElidedLabel;
+struct DeviceFileOnDrive;
+struct MountedVolume;
 class EmptyRecipeDetail;
 class RecipeDetail;
 class RecipeListPanel;
@@ -116,6 +120,12 @@ private:
     void _selectPreviousRecipe();
     void _buildShortcuts();
 
+    // Device files on removable drives
+    QWidget* _buildDriveBanner();
+    void _offerDeviceFile(const DeviceFileOnDrive& file);
+    void _driveRemoved(const MountedVolume& volume);
+    const QList<DeviceFileOnDrive>& _deviceFilesOnDrives() const;
+
     // Undo and redo
     void _addHistoryEntries(QMenu& menu);
     void _refreshHistoryEntries();
@@ -171,6 +181,8 @@ private:
     RecipeDetail* _recipeDetail = nullptr;
     QWidget* _detailPane = nullptr;
     SnackBar* _snackBar = nullptr;
+    DriveBanner* _driveBanner = nullptr;
+    DriveWatcher* _driveWatcher = nullptr;
 };
 
 } // namespace hobwright

@@ -2,6 +2,7 @@
 // the about dialog.
 #include "screens/home_screen.h"
 
+#include "platform/drive_watcher.h"
 #include "platform/shortcut_text.h"
 #include "services/file_service.h"
 #include "theme/hobwright_theme.h"
@@ -220,14 +221,20 @@ void HomeScreen::_refreshCapacity() {
 
 // Read from the store at every refresh, so a file opened or removed shows at once. The menu's
 // commands are queued so that they run after the menu has closed.
+// Device files on the drives plugged in come first, since the cooktop's drive is the usual
+// place to open from.
 void HomeScreen::_refreshOpenMenu() {
-    const QStringList recentFiles = settingsService().getRecentFiles();
+    const QList<DeviceFileOnDrive>& onDrives = _deviceFilesOnDrives();
+    QStringList recentFiles = settingsService().getRecentFiles();
+    for (const DeviceFileOnDrive& file : onDrives) {
+        recentFiles.removeAll(file.path);
+    }
     if (_openMenu) {
         _openButton->setMenu(nullptr);
         _openMenu->deleteLater();
         _openMenu = nullptr;
     }
-    if (recentFiles.isEmpty()) {
+    if (recentFiles.isEmpty() && onDrives.isEmpty()) {
         _openButton->setPopupMode(QToolButton::DelayedPopup);
         _openButton->setAccessibleDescription(QString());
         return;
@@ -249,6 +256,22 @@ void HomeScreen::_refreshOpenMenu() {
     connect(browse, &QAction::triggered, this, &HomeScreen::_openFile, Qt::QueuedConnection);
     _openMenu->addSeparator();
     const QFontMetrics metrics(_openMenu->font());
+    for (const DeviceFileOnDrive& file : onDrives) {
+        const QString name = metrics.elidedText(
+            QStringLiteral("%1 on %2").arg(lastPathPart(file.path), file.volumeName),
+            Qt::ElideRight, recentEntryWidth);
+        QAction* entry =
+            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("usb"), iconColor),
+                                 HobwrightTheme::plainMenuText(name));
+        entry->setData(file.path);
+        entry->setToolTip(HobwrightTheme::plainToolTip(file.path));
+        connect(
+            entry, &QAction::triggered, this, [this, path = file.path] { _openRecentFile(path); },
+            Qt::QueuedConnection);
+    }
+    if (!onDrives.isEmpty() && !recentFiles.isEmpty()) {
+        _openMenu->addSeparator();
+    }
     for (const QString& path : recentFiles) {
         const QString name =
             metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
@@ -261,17 +284,19 @@ void HomeScreen::_refreshOpenMenu() {
             entry, &QAction::triggered, this, [this, path] { _openRecentFile(path); },
             Qt::QueuedConnection);
     }
-    _openMenu->addSeparator();
-    QAction* clear =
-        _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
-                             QStringLiteral("Clear Recent"));
-    connect(
-        clear, &QAction::triggered, this,
-        [this] {
-            settingsService().clearRecentFiles();
-            refresh();
-        },
-        Qt::QueuedConnection);
+    if (!recentFiles.isEmpty()) {
+        _openMenu->addSeparator();
+        QAction* clear =
+            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
+                                 QStringLiteral("Clear Recent"));
+        connect(
+            clear, &QAction::triggered, this,
+            [this] {
+                settingsService().clearRecentFiles();
+                refresh();
+            },
+            Qt::QueuedConnection);
+    }
     _openButton->setMenu(_openMenu);
     _openButton->setPopupMode(QToolButton::InstantPopup);
 }
