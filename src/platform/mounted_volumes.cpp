@@ -32,7 +32,7 @@ QList<MountedVolume> MountedVolumes::removableVolumes() const {
         if (!storage.isValid() || !storage.isReady() || !isRemovableMount(storage.rootPath())) {
             continue;
         }
-        const QString label = storage.displayName();
+        const QString label = storage.name();
         volumes.append(
             {storage.rootPath(), label.isEmpty() ? QDir(storage.rootPath()).dirName() : label});
     }

@@ -57,6 +57,7 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
     _title = new QLabel(this);
     _title->setObjectName(QStringLiteral("differenceTitle"));
     _title->setTextFormat(Qt::PlainText);
+    _title->setWordWrap(true);
     _title->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;")
                               .arg(palette::textPrimary.name()));
     layout->addWidget(_title);
