@@ -35,6 +35,10 @@ void HomeScreen::_addHistoryEntries(QMenu& menu) {
     menu.insertAction(first, _undoAction);
     menu.insertAction(first, _redoAction);
     menu.insertSeparator(first);
+    // With nothing to take back, the entries read as unavailable.
+    menu.setStyleSheet(
+        menu.styleSheet() +
+        QStringLiteral(" QMenu::item:disabled { color: %1; }").arg(palette::textTertiary.name()));
     // Queued, so that the step is taken after the menu has closed.
     connect(_undoAction, &QAction::triggered, this, &HomeScreen::_undo, Qt::QueuedConnection);
     connect(_redoAction, &QAction::triggered, this, &HomeScreen::_redo, Qt::QueuedConnection);
