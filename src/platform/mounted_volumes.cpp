@@ -29,7 +29,8 @@ QList<MountedVolume> MountedVolumes::removableVolumes() const {
     }
     QList<MountedVolume> volumes;
     for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-        if (!storage.isValid() || !storage.isReady() || !isRemovableMount(storage.rootPath())) {
+        // The folder first: asking a hung network mount whether it is ready can block.
+        if (!isRemovableMount(storage.rootPath()) || !storage.isValid() || !storage.isReady()) {
             continue;
         }
         const QString label = storage.name();
