@@ -41,6 +41,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(
     page->setSpacing(0);
     page->addWidget(_buildHeader());
     page->addWidget(_buildDivider(false));
+    page->addWidget(_buildDriveBanner());
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);

@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -19,7 +20,11 @@ class QToolButton;
 
 namespace hobwright {
 
+class DriveBanner;
+class DriveWatcher;
 class ElidedLabel;
+struct DeviceFileOnDrive;
+struct MountedVolume;
 class EmptyRecipeDetail;
 class RecipeDetail;
 class RecipeListPanel;
@@ -71,6 +76,7 @@ private:
     void refresh();
     void _refreshHeader();
     void _fitHeaderToWidth();
+    void _refreshCapacity();
     void _refreshOpenMenu();
     void _refreshListPane();
     void _refreshDetailPane();
@@ -113,6 +119,18 @@ private:
     void _selectNextRecipe();
     void _selectPreviousRecipe();
     void _buildShortcuts();
+
+    // Device files on removable drives
+    QWidget* _buildDriveBanner();
+    void _offerDeviceFile(const DeviceFileOnDrive& file);
+    void _driveRemoved(const MountedVolume& volume);
+    const QList<DeviceFileOnDrive>& _deviceFilesOnDrives() const;
+
+    // Undo and redo
+    void _addHistoryEntries(QMenu& menu);
+    void _refreshHistoryEntries();
+    void _undo();
+    void _redo();
     void _claimControlKeys(RecipeListPanel& panel);
 
     // The list's filtered and sorted view, and drag reordering in the unfiltered view
@@ -149,6 +167,9 @@ private:
     QMenu* _openMenu = nullptr;
     QToolButton* _saveButton = nullptr;
     QToolButton* _unitButton = nullptr;
+    QLabel* _capacityLabel = nullptr;
+    QAction* _undoAction = nullptr;
+    QAction* _redoAction = nullptr;
     QPushButton* _addButton = nullptr;
     QPushButton* _wizardButton = nullptr;
     bool _headerIsCompact = false;
@@ -160,6 +181,8 @@ private:
     RecipeDetail* _recipeDetail = nullptr;
     QWidget* _detailPane = nullptr;
     SnackBar* _snackBar = nullptr;
+    DriveBanner* _driveBanner = nullptr;
+    DriveWatcher* _driveWatcher = nullptr;
 };
 
 } // namespace hobwright

@@ -212,7 +212,8 @@ void HomeScreen::_exportToCSV() {
 }
 
 void HomeScreen::_showBackupHistory() {
-    const std::optional<QString> path = BackupHistoryDialog::showModal(this);
+    const std::optional<QString> path =
+        BackupHistoryDialog::showModal(this, toList(_book->recipes()));
     if (!path || !_confirmLeavingUnsavedChanges(
                      QStringLiteral("Save them to a file before restoring the backup?"))) {
         return;

@@ -2,7 +2,9 @@
 // the about dialog.
 #include "screens/home_screen.h"
 
+#include "platform/drive_watcher.h"
 #include "platform/shortcut_text.h"
+#include "services/file_service.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/about_dialog.h"
 #include "widgets/accessible_role.h"
@@ -101,6 +103,12 @@ QWidget* HomeScreen::_buildHeader() {
                        "padding: 2px 6px;")
             .arg(unsavedOrange.name()));
     _headerRow->addWidget(_unsavedBadge, 0, Qt::AlignVCenter);
+    _headerRow->addSpacing(8);
+
+    _capacityLabel = new QLabel(header);
+    _capacityLabel->setObjectName(QStringLiteral("capacityLabel"));
+    _capacityLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
+    _headerRow->addWidget(_capacityLabel, 0, Qt::AlignVCenter);
     _headerRow->addStretch(1);
 
     _openButton = _buildOpenButton();
@@ -126,7 +134,9 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->addWidget(_buildWizardButton());
     _addButton->setToolTip(_addButton->text());
     _wizardButton->setToolTip(_wizardButton->text());
-    _headerRow->addWidget(_buildMoreOptionsButton());
+    auto* moreOptions = static_cast<QToolButton*>(_buildMoreOptionsButton());
+    _addHistoryEntries(*moreOptions->menu());
+    _headerRow->addWidget(moreOptions);
     _headerRow->addSpacing(8);
 
     auto* logo = new QToolButton(header);
@@ -178,6 +188,7 @@ void HomeScreen::_refreshHeader() {
     // The whole name, also when the label shows it shortened.
     updateAccessibleName(_fileNameLabel, path ? QStringLiteral("File ") + fileName : fileName);
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
+    _refreshCapacity();
     _saveButton->setEnabled(!_book->isEmpty());
     _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
                                                                       : QStringLiteral("°C"));
@@ -185,16 +196,45 @@ void HomeScreen::_refreshHeader() {
     _refreshOpenMenu();
 }
 
+// How full the device file would be: the cooktop holds 224 recipes, and a list longer than that
+// shows in the warning colour, since saving leaves the rest out.
+void HomeScreen::_refreshCapacity() {
+    const auto count = static_cast<int>(_book->recipes().size());
+    _capacityLabel->setVisible(count > 0 || _book->filePath());
+    const bool tooMany = count > FileService::maxRecipes;
+    _capacityLabel->setText(QStringLiteral("%1 / %2").arg(count).arg(FileService::maxRecipes));
+    _capacityLabel->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg((tooMany ? palette::error : palette::textSecondary).name()));
+    _capacityLabel->setToolTip(tooMany ? QStringLiteral("The cooktop holds %1 recipes; saving "
+                                                        "leaves out the ones after the %1th")
+                                             .arg(FileService::maxRecipes)
+                                       : QStringLiteral("Recipes in the list, of the %1 the "
+                                                        "cooktop holds")
+                                             .arg(FileService::maxRecipes));
+    updateAccessibleName(_capacityLabel,
+                         QStringLiteral("%1 of %2 recipes%3")
+                             .arg(count)
+                             .arg(FileService::maxRecipes)
+                             .arg(tooMany ? QStringLiteral(", too many") : QString()));
+}
+
 // Read from the store at every refresh, so a file opened or removed shows at once. The menu's
 // commands are queued so that they run after the menu has closed.
+// Device files on the drives plugged in come first, since the cooktop's drive is the usual
+// place to open from.
 void HomeScreen::_refreshOpenMenu() {
-    const QStringList recentFiles = settingsService().getRecentFiles();
+    const QList<DeviceFileOnDrive>& onDrives = _deviceFilesOnDrives();
+    QStringList recentFiles = settingsService().getRecentFiles();
+    for (const DeviceFileOnDrive& file : onDrives) {
+        recentFiles.removeAll(file.path);
+    }
     if (_openMenu) {
         _openButton->setMenu(nullptr);
         _openMenu->deleteLater();
         _openMenu = nullptr;
     }
-    if (recentFiles.isEmpty()) {
+    if (recentFiles.isEmpty() && onDrives.isEmpty()) {
         _openButton->setPopupMode(QToolButton::DelayedPopup);
         _openButton->setAccessibleDescription(QString());
         return;
@@ -216,6 +256,22 @@ void HomeScreen::_refreshOpenMenu() {
     connect(browse, &QAction::triggered, this, &HomeScreen::_openFile, Qt::QueuedConnection);
     _openMenu->addSeparator();
     const QFontMetrics metrics(_openMenu->font());
+    for (const DeviceFileOnDrive& file : onDrives) {
+        const QString name = metrics.elidedText(
+            QStringLiteral("%1 on %2").arg(lastPathPart(file.path), file.volumeName),
+            Qt::ElideRight, recentEntryWidth);
+        QAction* entry =
+            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("usb"), iconColor),
+                                 HobwrightTheme::plainMenuText(name));
+        entry->setData(file.path);
+        entry->setToolTip(HobwrightTheme::plainToolTip(file.path));
+        connect(
+            entry, &QAction::triggered, this, [this, path = file.path] { _openRecentFile(path); },
+            Qt::QueuedConnection);
+    }
+    if (!onDrives.isEmpty() && !recentFiles.isEmpty()) {
+        _openMenu->addSeparator();
+    }
     for (const QString& path : recentFiles) {
         const QString name =
             metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
@@ -228,17 +284,19 @@ void HomeScreen::_refreshOpenMenu() {
             entry, &QAction::triggered, this, [this, path] { _openRecentFile(path); },
             Qt::QueuedConnection);
     }
-    _openMenu->addSeparator();
-    QAction* clear =
-        _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
-                             QStringLiteral("Clear Recent"));
-    connect(
-        clear, &QAction::triggered, this,
-        [this] {
-            settingsService().clearRecentFiles();
-            refresh();
-        },
-        Qt::QueuedConnection);
+    if (!recentFiles.isEmpty()) {
+        _openMenu->addSeparator();
+        QAction* clear =
+            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
+                                 QStringLiteral("Clear Recent"));
+        connect(
+            clear, &QAction::triggered, this,
+            [this] {
+                settingsService().clearRecentFiles();
+                refresh();
+            },
+            Qt::QueuedConnection);
+    }
     _openButton->setMenu(_openMenu);
     _openButton->setPopupMode(QToolButton::InstantPopup);
 }

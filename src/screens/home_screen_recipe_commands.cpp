@@ -69,7 +69,8 @@ void HomeScreen::_addRecipe() {
 void HomeScreen::_openRecipeWizard() {
     std::optional<Recipe> created = RecipeWizardDialog::showModal(this);
     if (created) {
-        _book->add(std::move(*created));
+        const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
+        _book->add(std::move(*created), step);
     }
 }
 
@@ -91,7 +92,7 @@ void HomeScreen::_copyRecipe(const RecipeRef& recipe) {
     if (!name || name->isEmpty()) {
         return;
     }
-    _book->add(recipe->copyWith(*name));
+    _book->add(recipe->copyWith(*name), QStringLiteral("Copy \"%1\"").arg(recipe->name()));
 }
 
 void HomeScreen::_deleteRecipe(const RecipeRef& recipe) {

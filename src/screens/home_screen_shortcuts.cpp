@@ -85,6 +85,11 @@ void HomeScreen::_buildShortcuts() {
     bind(QKeySequence(Qt::Key_Backspace), withSelection(&HomeScreen::_deleteRecipe));
     bind(QKeySequence(Qt::CTRL | Qt::Key_D), withSelection(&HomeScreen::_copyRecipe));
     bind(QKeySequence(Qt::Key_Escape), [this] { _clearFilters(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { _undo(); });
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { _redo(); });
+#ifndef Q_OS_MACOS
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { _redo(); });
+#endif
 }
 
 void HomeScreen::_claimControlKeys(RecipeListPanel& panel) {

@@ -18,6 +18,15 @@ RecipeRefs toRefs(RecipeList recipes) {
     return refs;
 }
 
+// The name of a step that acts on one recipe: Delete "Pancakes".
+QString quotedStep(const QString& verb, const Recipe& recipe) {
+    return QStringLiteral("%1 \"%2\"").arg(verb, recipe.name());
+}
+
+QString recipeCount(int count) {
+    return count == 1 ? QStringLiteral("1 Recipe") : QStringLiteral("%1 Recipes").arg(count);
+}
+
 } // namespace
 
 // Spans one command: `changed` goes out once, when the outermost command ends having changed
@@ -65,50 +74,53 @@ void RecipeBook::setUnit(TemperatureUnit unit) {
     emit unitChanged(_unit);
 }
 
-RecipeRef RecipeBook::add(Recipe recipe) {
-    const Batch batch(*this);
-    const auto row = static_cast<int>(_recipes.size());
-    _recipes.push_back(std::make_shared<Recipe>(std::move(recipe)));
-    _touch();
-    emit rowsInserted(row, row);
-    select(_recipes.back());
-    _setUnsaved(true);
-    return _recipes.back();
+RecipeRef RecipeBook::add(Recipe recipe, const QString& stepName) {
+    RecipeBookStep step;
+    step.name = stepName.isEmpty() ? quotedStep(QStringLiteral("Add"), recipe) : stepName;
+    step.kind = RecipeBookStep::Kind::insertRows;
+    step.row = static_cast<int>(_recipes.size());
+    step.after = {std::make_shared<Recipe>(std::move(recipe))};
+    step.selectedAfter = step.after.front();
+    RecipeRef added = step.after.front();
+    _perform(std::move(step));
+    return added;
 }
 
 void RecipeBook::replace(const RecipeRef& recipe, Recipe replacement) {
-    const Batch batch(*this);
     const int row = indexOf(recipe);
     if (row < 0) {
         return;
     }
-    RecipeRef& slot = _recipes[static_cast<std::size_t>(row)];
-    slot = std::make_shared<Recipe>(std::move(replacement));
-    _touch();
-    emit rowChanged(row);
-    select(slot);
-    _setUnsaved(true);
+    RecipeBookStep step;
+    step.name = quotedStep(QStringLiteral("Edit"), *recipe);
+    step.kind = RecipeBookStep::Kind::replaceRow;
+    step.row = row;
+    step.before = {recipe};
+    step.after = {std::make_shared<Recipe>(std::move(replacement))};
+    step.selectedAfter = step.after.front();
+    _perform(std::move(step));
 }
 
 void RecipeBook::remove(const RecipeRef& recipe) {
-    const Batch batch(*this);
     const int row = indexOf(recipe);
     if (row < 0) {
         return;
     }
-    // Kept alive until the signals are out: listeners may still hold and compare it.
-    const RecipeRef removed = recipe; // NOLINT(performance-unnecessary-copy-initialization)
-    _recipes.erase(_recipes.begin() + row);
-    _touch();
-    emit rowRemoved(row);
-    if (_selected == removed) {
-        select(_recipes.empty() ? nullptr : _recipes.front());
+    RecipeBookStep step;
+    step.name = quotedStep(QStringLiteral("Delete"), *recipe);
+    step.kind = RecipeBookStep::Kind::removeRow;
+    step.row = row;
+    step.before = {recipe};
+    step.selectedAfter = _selected;
+    if (_selected == recipe) {
+        // The first recipe left, if any.
+        const std::size_t first = row == 0 ? 1 : 0;
+        step.selectedAfter = first < _recipes.size() ? _recipes[first] : nullptr;
     }
-    _setUnsaved(true);
+    _perform(std::move(step));
 }
 
 void RecipeBook::move(int from, int to) {
-    const Batch batch(*this);
     const auto count = static_cast<int>(_recipes.size());
     if (from < 0 || from >= count || to < 0 || to > count) {
         return;
@@ -117,38 +129,42 @@ void RecipeBook::move(int from, int to) {
     if (landing == from) {
         return;
     }
-    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
-    _recipes.erase(_recipes.begin() + from);
-    _recipes.insert(_recipes.begin() + landing, std::move(moved));
-    _touch();
-    emit rowMoved(from, landing);
-    _setUnsaved(true);
+    RecipeBookStep step;
+    step.name = quotedStep(QStringLiteral("Move"), *_recipes[static_cast<std::size_t>(from)]);
+    step.kind = RecipeBookStep::Kind::moveRow;
+    step.row = from;
+    step.to = landing;
+    step.selectedAfter = _selected;
+    _perform(std::move(step));
 }
 
 void RecipeBook::importRecipes(const RecipeList& recipes, ImportMode mode) {
-    const Batch batch(*this);
     if (recipes.empty()) {
         return;
     }
-    RecipeRefs imported = toRefs(recipes);
-    const RecipeRef first = imported.front();
+    RecipeBookStep step;
+    step.after = toRefs(recipes);
+    step.selectedAfter = step.after.front();
+    const QString count = recipeCount(static_cast<int>(recipes.size()));
     if (mode == ImportMode::replaceAll) {
-        _setRecipes(std::move(imported), first);
+        step.name = QStringLiteral("Replace List with %1").arg(count);
+        step.kind = RecipeBookStep::Kind::resetList;
+        step.before = _recipes;
+        step.fileAfter = _file();
     } else {
         // One signal for the whole run of rows, however long the import.
-        const auto row = static_cast<int>(_recipes.size());
-        _recipes.insert(_recipes.end(), imported.begin(), imported.end());
-        _touch();
-        emit rowsInserted(row, static_cast<int>(_recipes.size()) - 1);
-        select(first);
+        step.name = QStringLiteral("Import %1").arg(count);
+        step.kind = RecipeBookStep::Kind::insertRows;
+        step.row = static_cast<int>(_recipes.size());
     }
-    _setUnsaved(true);
+    _perform(std::move(step));
 }
 
 void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {
     const Batch batch(*this);
     const RecipeRef first = recipes.empty() ? nullptr : recipes.front();
     _setRecipes(std::move(recipes), first);
+    _clearHistory(!unsaved);
     _setUnsaved(unsaved);
 }
 
@@ -165,17 +181,19 @@ void RecipeBook::load(const QString& path, const RecipeList& recipes,
     const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
     _setRecipes(std::move(loaded), first);
     _setFilePath(path);
+    _clearHistory(true);
     _setUnsaved(false);
 }
 
 void RecipeBook::restore(const QString& backupPath) {
-    const Batch batch(*this);
-    RecipeRefs loaded = toRefs(FileService::loadFile(backupPath));
-    const RecipeRef first = loaded.empty() ? nullptr : loaded.front();
-    _setRecipes(std::move(loaded), first);
-    _openFileFingerprint = FileFingerprint();
-    _setFilePath(std::nullopt);
-    _setUnsaved(true);
+    RecipeBookStep step;
+    step.name = QStringLiteral("Restore Backup");
+    step.kind = RecipeBookStep::Kind::resetList;
+    step.before = _recipes;
+    step.after = toRefs(FileService::loadFile(backupPath));
+    step.selectedAfter = step.after.empty() ? nullptr : step.after.front();
+    // The restored list belongs to no file until it is saved.
+    _perform(std::move(step));
 }
 
 bool RecipeBook::openFileChangedOnDisk() const {
@@ -210,8 +228,141 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
     }
     _openFileFingerprint = FileFingerprint::of(path);
     _setFilePath(path);
+    _history.markClean(_file());
     _setUnsaved(false);
     return outcome;
+}
+
+QString RecipeBook::undoText() const {
+    return canUndo() ? _history.undoStep().name : QString();
+}
+
+QString RecipeBook::redoText() const {
+    return canRedo() ? _history.redoStep().name : QString();
+}
+
+void RecipeBook::undo() {
+    const Batch batch(*this);
+    if (!canUndo()) {
+        return;
+    }
+    _history.stepBack();
+    _applyBackwards(_history.redoStep());
+    _setUnsaved(!_history.isClean());
+    _touch();
+    emit historyChanged();
+}
+
+void RecipeBook::redo() {
+    const Batch batch(*this);
+    if (!canRedo()) {
+        return;
+    }
+    _history.stepForward();
+    _apply(_history.undoStep());
+    _setUnsaved(!_history.isClean());
+    _touch();
+    emit historyChanged();
+}
+
+void RecipeBook::_perform(RecipeBookStep step) {
+    const Batch batch(*this);
+    step.selectedBefore = _selected;
+    step.fileBefore = _file();
+    _history.push(std::move(step));
+    _apply(_history.undoStep());
+    _setUnsaved(!_history.isClean());
+    _touch();
+    emit historyChanged();
+}
+
+void RecipeBook::_apply(const RecipeBookStep& step) {
+    using Kind = RecipeBookStep::Kind;
+    switch (step.kind) {
+    case Kind::insertRows:
+        _insertRows(step.row, step.after);
+        break;
+    case Kind::removeRow:
+        _removeRows(step.row, 1);
+        break;
+    case Kind::replaceRow:
+        _replaceRow(step.row, step.after.front());
+        break;
+    case Kind::moveRow:
+        _moveRow(step.row, step.to);
+        break;
+    case Kind::resetList:
+        _setRecipes(step.after, step.selectedAfter);
+        _setFile(step.fileAfter);
+        break;
+    }
+    select(step.selectedAfter);
+}
+
+void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
+    using Kind = RecipeBookStep::Kind;
+    switch (step.kind) {
+    case Kind::insertRows:
+        _removeRows(step.row, static_cast<int>(step.after.size()));
+        break;
+    case Kind::removeRow:
+        _insertRows(step.row, step.before);
+        break;
+    case Kind::replaceRow:
+        _replaceRow(step.row, step.before.front());
+        break;
+    case Kind::moveRow:
+        _moveRow(step.to, step.row);
+        break;
+    case Kind::resetList:
+        _setRecipes(step.before, step.selectedBefore);
+        _setFile(step.fileBefore);
+        break;
+    }
+    select(step.selectedBefore);
+}
+
+void RecipeBook::_insertRows(int row, const RecipeRefs& recipes) {
+    _recipes.insert(_recipes.begin() + row, recipes.begin(), recipes.end());
+    _touch();
+    emit rowsInserted(row, row + static_cast<int>(recipes.size()) - 1);
+}
+
+void RecipeBook::_removeRows(int row, int count) {
+    // Kept alive until the signals are out: listeners may still hold and compare them.
+    const RecipeRefs removed(_recipes.begin() + row, _recipes.begin() + row + count);
+    _recipes.erase(_recipes.begin() + row, _recipes.begin() + row + count);
+    _touch();
+    if (count == 1) {
+        emit rowRemoved(row);
+    } else {
+        emit listReset();
+    }
+}
+
+void RecipeBook::_moveRow(int from, int landing) {
+    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
+    _recipes.erase(_recipes.begin() + from);
+    _recipes.insert(_recipes.begin() + landing, std::move(moved));
+    _touch();
+    emit rowMoved(from, landing);
+}
+
+void RecipeBook::_replaceRow(int row, const RecipeRef& recipe) {
+    _recipes[static_cast<std::size_t>(row)] = recipe;
+    _touch();
+    emit rowChanged(row);
+}
+
+void RecipeBook::_clearHistory(bool clean) {
+    _history.clear(clean);
+    _touch();
+    emit historyChanged();
+}
+
+void RecipeBook::_setFile(const RecipeBookFileState& file) {
+    _openFileFingerprint = file.fingerprint;
+    _setFilePath(file.path);
 }
 
 void RecipeBook::_setRecipes(RecipeRefs recipes, const RecipeRef& selected) {

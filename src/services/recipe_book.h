@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "services/file_fingerprint.h"
+#include "services/recipe_book_history.h"
 #include "services/settings_service.h"
 
 #include <QObject>
@@ -15,6 +16,10 @@ namespace hobwright {
 // it came from, whether it changed since, and the unit temperatures are shown in. Every change
 // goes through one of its commands, which tell through the signals exactly what changed. Recipe
 // identity is the object: commands take the very recipe they act on, never a name.
+//
+// Each command that changes the list is one step of the history, which undo() and redo() walk
+// with the same row signals the command sent. The unsaved mark is on exactly when the history is
+// away from the point that was opened or saved last; opening a file forgets the history.
 class RecipeBook : public QObject {
     Q_OBJECT
 
@@ -40,8 +45,9 @@ public:
     void select(const RecipeRef& recipe);
     void setUnit(TemperatureUnit unit);
 
-    // Appends the recipe and selects it.
-    RecipeRef add(Recipe recipe);
+    // Appends the recipe and selects it. `stepName` names the step in the history ("Copy
+    // "Pancakes""); by default it is Add and the recipe's name.
+    RecipeRef add(Recipe recipe, const QString& stepName = QString());
     // Puts `replacement` in the place of `recipe` and selects it; nothing when `recipe` is gone.
     void replace(const RecipeRef& recipe, Recipe replacement);
     // Removes the recipe; when it was selected, the first recipe left is selected.
@@ -52,7 +58,8 @@ public:
     void move(int from, int to);
     // Adds the recipes after the others or replaces the whole list; selects the first of them.
     void importRecipes(const RecipeList& recipes, ImportMode mode);
-    // Makes these very recipes the whole list, the first one selected, with the file kept.
+    // Makes these very recipes the whole list, the first one selected, with the file kept. The
+    // history starts again from here.
     void setRecipes(RecipeRefs recipes, bool unsaved);
 
     // Reads a device file and makes it the open file, with no changes. Throws what the file
@@ -71,6 +78,15 @@ public:
     // backups are pruned only after a successful write.
     SaveOutcome save(const QString& path, const RecipeList& recipes);
 
+    bool canUndo() const { return _history.canUndo(); }
+    bool canRedo() const { return _history.canRedo(); }
+    // The name of the step undo() or redo() would take back or do again, such as Delete
+    // "Pancakes"; empty when there is none.
+    QString undoText() const;
+    QString redoText() const;
+    void undo();
+    void redo();
+
 signals:
     // Rows are positions in recipes(). `listReset` stands for any change larger than one row.
     void rowsInserted(int first, int last);
@@ -82,6 +98,9 @@ signals:
     void unitChanged(TemperatureUnit unit);
     void filePathChanged(const std::optional<QString>& path);
     void unsavedChangesChanged(bool unsaved);
+    // What undo and redo would do changed: a step was added, taken back or done again, or the
+    // history was forgotten.
+    void historyChanged();
     // Once after each command that changed anything, when all of the above have been sent.
     void changed();
 
@@ -92,6 +111,18 @@ private:
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
     void _setUnsaved(bool unsaved);
     void _setFilePath(std::optional<QString> path);
+    void _setFile(const RecipeBookFileState& file);
+    RecipeBookFileState _file() const { return {_filePath, _openFileFingerprint}; }
+    void _clearHistory(bool clean);
+
+    // Records `step` (its `selectedBefore` and `fileBefore` filled in here) and does it.
+    void _perform(RecipeBookStep step);
+    void _apply(const RecipeBookStep& step);
+    void _applyBackwards(const RecipeBookStep& step);
+    void _insertRows(int row, const RecipeRefs& recipes);
+    void _removeRows(int row, int count);
+    void _moveRow(int from, int landing);
+    void _replaceRow(int row, const RecipeRef& recipe);
 
     RecipeRefs _recipes;
     RecipeRef _selected;
@@ -99,6 +130,7 @@ private:
     FileFingerprint _openFileFingerprint;
     bool _hasUnsavedChanges = false;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
+    RecipeBookHistory _history;
     int _batchDepth = 0;
     bool _batchChanged = false;
 };

@@ -1,8 +1,10 @@
 #include "widgets/backup_history_dialog.h"
 
 #include "services/backup_service.h"
+#include "services/file_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
+#include "widgets/backup_difference_view.h"
 #include "widgets/question_dialog.h"
 
 #include <QApplication>
@@ -82,8 +84,8 @@ bool confirm(QWidget* parent, const QString& title, const QString& text, const Q
 
 } // namespace
 
-BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
-    : OverlayDialog(parent, panelSize, panelMargin, true) {
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
+    : OverlayDialog(parent, panelSize, panelMargin, true), _onScreen(std::move(onScreen)) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
     setWindowTitle(QStringLiteral("Backup History"));
     card()->setFixedHeight(panelSize);
@@ -92,12 +94,14 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
     layout->addWidget(_buildTitleRow());
     layout->addWidget(_buildSummaryBar());
     layout->addWidget(_buildMainArea(), 1);
+    _difference = new BackupDifferenceView(this);
+    layout->addWidget(_difference);
     layout->addWidget(_buildNote());
     _loadBackups();
 }
 
-std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent) {
-    BackupHistoryDialog dialog(parent);
+std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent, const RecipeList& onScreen) {
+    BackupHistoryDialog dialog(parent, onScreen);
     dialog.exec();
     return dialog.restorePath();
 }
@@ -138,6 +142,7 @@ void BackupHistoryDialog::_deleteBackup(const BackupInfo& backup) {
         return;
     }
     _clearFailure.reset();
+    _difference->hide();
     // The result is not needed: a copy that could not be deleted shows up again in the list.
     BackupService::deleteBackup(backup);
     _loadBackups();
@@ -150,12 +155,23 @@ void BackupHistoryDialog::_clearAllBackups() {
         return;
     }
     _clearFailure.reset();
+    _difference->hide();
     try {
         BackupService::clearAllBackups();
     } catch (const FileSystemError& error) {
         _clearFailure = error.message();
     }
     _loadBackups();
+}
+
+void BackupHistoryDialog::_compareBackup(const BackupInfo& backup) {
+    const QString which =
+        QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
+    try {
+        _difference->compare(which, FileService::loadFile(backup.path), _onScreen);
+    } catch (const std::exception& failure) {
+        _difference->showFailure(which, errorText(failure));
+    }
 }
 
 QString BackupHistoryDialog::_formatSize(qint64 bytes) {
@@ -383,6 +399,12 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
                               QStringLiteral("deleteButton"));
     remove->setAccessibleName(QStringLiteral("Delete ") + which);
     connect(remove, &QToolButton::clicked, this, [this, backup] { _deleteBackup(backup); });
+    auto* compare = iconButton(QStringLiteral("compare_arrows"),
+                               QStringLiteral("Compare with the list on screen"),
+                               QStringLiteral("compareButton"));
+    compare->setAccessibleName(QStringLiteral("Compare ") + which);
+    connect(compare, &QToolButton::clicked, this, [this, backup] { _compareBackup(backup); });
+    layout->addWidget(compare);
     layout->addWidget(restore);
     layout->addWidget(remove);
     return row;

@@ -193,11 +193,14 @@ private slots:
         QCOMPARE(button->toolTip(), QStringLiteral("More Options"));
         QStringList entries;
         for (QAction* action : moreOptionsMenu()->actions()) {
-            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-            QVERIFY(action->isEnabled());
+            const QString text = action->text().section('\t', 0, 0);
+            entries << (action->isSeparator() ? QStringLiteral("-") : text);
+            // With nothing done yet, there is nothing to undo or redo.
+            QCOMPARE(action->isEnabled(), !text.startsWith("Undo") && !text.startsWith("Redo"));
         }
-        QCOMPARE(entries, QStringList({"Backup History", "-", "Export to CSV", "Export to JSON",
-                                       "-", "Import from CSV", "Import from JSON"}));
+        QCOMPARE(entries,
+                 QStringList({"Undo", "Redo", "-", "Backup History", "-", "Export to CSV",
+                              "Export to JSON", "-", "Import from CSV", "Import from JSON"}));
 
         choose(QStringLiteral("Export to CSV"));
         QCOMPARE(message(), QStringLiteral("No recipes to export"));

@@ -31,6 +31,48 @@ QStringList namesOf(const RecipeBook& book) {
     return names;
 }
 
+// One command of the book, by name, on a list of Tea, Egg, Soup with Egg selected.
+void perform(RecipeBook& book, const QString& command, const QString& backupPath) {
+    const RecipeRef egg = book.recipes().at(1);
+    if (command == QLatin1String("add")) {
+        book.add(makeRecipe("Pancakes", 350));
+    } else if (command == QLatin1String("copy")) {
+        book.add(egg->copyWith(QStringLiteral("Egg 2")), QStringLiteral("Copy \"Egg\""));
+    } else if (command == QLatin1String("edit")) {
+        book.replace(egg, makeRecipe("Boiled Egg", 210));
+    } else if (command == QLatin1String("delete")) {
+        book.remove(egg);
+    } else if (command == QLatin1String("move")) {
+        book.move(1, 3);
+    } else if (command == QLatin1String("import")) {
+        book.importRecipes({makeRecipe("A", 200), makeRecipe("B", 200)},
+                           RecipeBook::ImportMode::addToExisting);
+    } else if (command == QLatin1String("import one")) {
+        book.importRecipes({makeRecipe("A", 200)}, RecipeBook::ImportMode::addToExisting);
+    } else if (command == QLatin1String("replace all")) {
+        book.importRecipes({makeRecipe("A", 200)}, RecipeBook::ImportMode::replaceAll);
+    } else if (command == QLatin1String("restore")) {
+        book.restore(backupPath);
+    }
+}
+
+// The signals a step sent, in order, by name.
+QStringList rowSignals(const QList<QSignalSpy*>& spies) {
+    QStringList sent;
+    for (QSignalSpy* spy : spies) {
+        for (const QList<QVariant>& arguments : *spy) {
+            QStringList values;
+            for (const QVariant& value : arguments) {
+                values << value.toString();
+            }
+            sent << QString::fromLatin1(spy->signal()).section(QLatin1Char('('), 0, 0) +
+                        QLatin1Char('(') + values.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        spy->clear();
+    }
+    return sent;
+}
+
 } // namespace
 
 class TestRecipeBook : public QObject {
@@ -196,6 +238,146 @@ private slots:
         book.save(opened, {makeRecipe("Soup", 200)});
         QVERIFY(!book.openFileChangedOnDisk());
         QFile::remove(opened);
+        QVERIFY(!book.openFileChangedOnDisk());
+        BackupService::clearAllBackups();
+    }
+
+    // Undo puts back the very recipes and selection that were there, redo the very ones the
+    // command made, each with the row signal a view needs to update in place.
+    void undoAndRedoEachCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("stepName");
+        QTest::addColumn<QStringList>("undoSignals");
+        QTest::addColumn<QStringList>("redoSignals");
+        const QStringList reset{"listReset()"};
+        QTest::newRow("add") << "add"
+                             << "Add \"Pancakes\"" << QStringList{"rowRemoved(3)"}
+                             << QStringList{"rowsInserted(3,3)"};
+        QTest::newRow("copy") << "copy"
+                              << "Copy \"Egg\"" << QStringList{"rowRemoved(3)"}
+                              << QStringList{"rowsInserted(3,3)"};
+        QTest::newRow("edit") << "edit"
+                              << "Edit \"Egg\"" << QStringList{"rowChanged(1)"}
+                              << QStringList{"rowChanged(1)"};
+        QTest::newRow("delete") << "delete"
+                                << "Delete \"Egg\"" << QStringList{"rowsInserted(1,1)"}
+                                << QStringList{"rowRemoved(1)"};
+        QTest::newRow("move") << "move"
+                              << "Move \"Egg\"" << QStringList{"rowMoved(2,1)"}
+                              << QStringList{"rowMoved(1,2)"};
+        QTest::newRow("import") << "import"
+                                << "Import 2 Recipes" << reset << QStringList{"rowsInserted(3,4)"};
+        QTest::newRow("import one") << "import one"
+                                    << "Import 1 Recipe" << QStringList{"rowRemoved(3)"}
+                                    << QStringList{"rowsInserted(3,3)"};
+        QTest::newRow("replace all") << "replace all"
+                                     << "Replace List with 1 Recipe" << reset << reset;
+        QTest::newRow("restore") << "restore"
+                                 << "Restore Backup" << reset << reset;
+    }
+
+    void undoAndRedoEachCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, stepName);
+        QFETCH(QStringList, undoSignals);
+        QFETCH(QStringList, redoSignals);
+        const QString backup = home_.filePath(QStringLiteral("backup.FA1"));
+        FileService::saveFile(backup, {makeRecipe("Old Tea", 200)});
+        RecipeBook book;
+        book.setRecipes(refsNamed({"Tea", "Egg", "Soup"}), false);
+        book.select(book.recipes().at(1));
+        const RecipeRefs before = book.recipes();
+        const RecipeRef selectedBefore = book.selected();
+
+        perform(book, command, backup);
+        const RecipeRefs after = book.recipes();
+        const RecipeRef selectedAfter = book.selected();
+        QVERIFY(after != before);
+        QCOMPARE(book.undoText(), stepName);
+        QVERIFY(!book.canRedo());
+
+        const QList<QSignalSpy*> spies{new QSignalSpy(&book, &RecipeBook::rowsInserted),
+                                       new QSignalSpy(&book, &RecipeBook::rowRemoved),
+                                       new QSignalSpy(&book, &RecipeBook::rowMoved),
+                                       new QSignalSpy(&book, &RecipeBook::rowChanged),
+                                       new QSignalSpy(&book, &RecipeBook::listReset)};
+        QSignalSpy changed(&book, &RecipeBook::changed);
+        book.undo();
+        QCOMPARE(rowSignals(spies), undoSignals);
+        QCOMPARE(book.recipes(), before);
+        QCOMPARE(book.selected(), selectedBefore);
+        QVERIFY(!book.hasUnsavedChanges());
+        QVERIFY(!book.canUndo());
+        QCOMPARE(book.redoText(), stepName);
+
+        book.redo();
+        QCOMPARE(rowSignals(spies), redoSignals);
+        QCOMPARE(book.recipes(), after);
+        QCOMPARE(book.selected(), selectedAfter);
+        QVERIFY(book.hasUnsavedChanges());
+        QCOMPARE(changed.size(), 2);
+        qDeleteAll(spies);
+    }
+
+    // The unsaved mark is off exactly at the point that was saved; once a new step replaces the
+    // steps after that point, no undo reaches it again.
+    void theUnsavedMarkFollowsTheSavedPoint() {
+        const QString opened = home_.filePath(QStringLiteral("clean.FA1"));
+        FileService::saveFile(opened, {makeRecipe("Tea", 212)});
+        RecipeBook book;
+        book.add(makeRecipe("Lost", 200));
+        book.load(opened);
+        QVERIFY(!book.canUndo()); // opening forgets the history
+
+        book.add(makeRecipe("Egg", 180));
+        book.save(opened, {makeRecipe("Tea", 212), makeRecipe("Egg", 180)});
+        QVERIFY(!book.hasUnsavedChanges());
+        book.remove(book.recipes().front());
+        QVERIFY(book.hasUnsavedChanges());
+        book.undo();
+        QVERIFY(!book.hasUnsavedChanges());
+        book.undo();
+        QVERIFY(book.hasUnsavedChanges());
+        book.redo();
+        QVERIFY(!book.hasUnsavedChanges());
+
+        book.undo();
+        book.add(makeRecipe("Soup", 200));
+        book.undo();
+        QCOMPARE(namesOf(book), QStringList{"Tea"});
+        QVERIFY(book.hasUnsavedChanges());
+        QVERIFY(!book.canUndo());
+        BackupService::clearAllBackups();
+    }
+
+    // Undoing a restore comes back to the open file; a save after the restore is where the
+    // restored list belongs from then on.
+    void undoingARestoreReturnsToTheFile() {
+        const QString opened = home_.filePath(QStringLiteral("open.FA1"));
+        const QString backup = home_.filePath(QStringLiteral("copy.FA1"));
+        const QString savedAs = home_.filePath(QStringLiteral("savedAs.FA1"));
+        FileService::saveFile(opened, {makeRecipe("Tea", 212)});
+        FileService::saveFile(backup, {makeRecipe("Old Tea", 200)});
+        RecipeBook book;
+        book.load(opened);
+        book.restore(backup);
+        QCOMPARE(book.filePath(), std::nullopt);
+
+        book.undo();
+        QCOMPARE(namesOf(book), QStringList{"Tea"});
+        QCOMPARE(book.filePath(), std::optional<QString>(opened));
+        QVERIFY(!book.hasUnsavedChanges());
+        FileService::saveFile(opened, {makeRecipe("Coffee", 200)});
+        QVERIFY(book.openFileChangedOnDisk());
+
+        book.redo();
+        book.save(savedAs, {makeRecipe("Old Tea", 200)});
+        book.undo();
+        QCOMPARE(book.filePath(), std::optional<QString>(opened));
+        QVERIFY(book.hasUnsavedChanges());
+        book.redo();
+        QCOMPARE(book.filePath(), std::optional<QString>(savedAs));
+        QVERIFY(!book.hasUnsavedChanges());
         QVERIFY(!book.openFileChangedOnDisk());
         BackupService::clearAllBackups();
     }

@@ -4,6 +4,7 @@
 #include "screens/window_placement.h"
 
 #include "platform/file_dialog.h"
+#include "platform/mounted_volumes.h"
 #include "platform/url_opener.h"
 #include "services/backup_service.h"
 #include "services/onboarding_flag.h"
@@ -45,6 +46,8 @@ void GuiTestEnvironment::reset() {
     QSettings().clear();
     QSettings().sync();
     urlOpener()->clearOpenedUrls();
+    // No drive of the machine the tests run on shows up in them.
+    mountedVolumes()->setVolumesForTesting(QList<MountedVolume>{});
 }
 
 // Dialogs are ended without being asked: a wizard holding input would ask before closing.

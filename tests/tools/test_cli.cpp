@@ -300,6 +300,14 @@ private slots:
         QTest::newRow("option of another command")
             << QStringList{"show", tooShort, "--truncate"} << program + "--truncate"
             << "Usage:";
+        QTest::newRow("diff one file")
+            << QStringList{"diff", tooShort} << program + "diff needs two files"
+            << "Usage:";
+        QTest::newRow("diff standard input")
+            << QStringList{"diff", "-", tooShort} << program + "diff needs two files"
+            << "Usage:";
+        QTest::newRow("diff unreadable second") << QStringList{"diff", path("none.json"), tooShort}
+                                                << program + path("none.json") << "File not found";
         QTest::newRow("standard input of the wrong size")
             << QStringList{"show", "-"} << program + "standard input: "
             << "Invalid file size: expected 8192, got 0";
@@ -315,6 +323,46 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(path("out.json")) && !QFile::exists(path("out.txt")));
+    }
+
+    // The same recipes in another format and order are equal; each kind of difference is named,
+    // namesakes are matched one to one, and the checksum byte alone is no difference.
+    void diffNamesWhatDiffers() {
+        const RecipeList onCooktop{makeRecipe("Tea", 212), makeRecipe("Egg", 180),
+                                   makeRecipe("Steak", 400), makeRecipe("Steak", 400)};
+        const QString device = deviceFile("a.FA1", onCooktop);
+        const QString json = path("b.json");
+        ExportService::writeFile(
+            json, ExportService::toJSON({onCooktop[3], onCooktop[1], onCooktop[2], onCooktop[0]}));
+        CliRun run = runCli({"diff", device, json});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("Same recipes"), qPrintable(run.out));
+
+        Recipe checksummed = onCooktop[0];
+        SettingsBytes bytes = checksummed.settings();
+        bytes[7] = 0x5A;
+        checksummed.setSettings(bytes);
+        const QString csv = path("c.csv");
+        ExportService::writeFile(
+            csv, ExportService::toCSV({checksummed, makeRecipe("Egg", 210),
+                                       makeRecipe("Steak", 400), makeRecipe("Soup", 200)}));
+        run = runCli({"diff", device, csv});
+        QCOMPARE(run.exitCode, 1);
+        const QString expected =
+            QStringList{
+                "Only in " + device + " (1):",
+                "  " + onCooktop[3].toString(),
+                "Only in " + csv + " (1):",
+                "  " + makeRecipe("Soup", 200).toString(),
+                "Changed (1):",
+                "  Egg",
+                "    " + device + ": " + onCooktop[1].fullDescription(),
+                "    " + csv + ": " + makeRecipe("Egg", 210).fullDescription(),
+            }
+                .join('\n') +
+            '\n';
+        QCOMPARE(run.out, expected);
+        QVERIFY(run.err.isEmpty());
     }
 
     void helpAndVersionGoToStandardOutput_data() {

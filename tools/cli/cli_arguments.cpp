@@ -87,6 +87,8 @@ void CliArguments::_chooseCommand() {
         command = Command::check;
     } else if (name == QLatin1String("convert")) {
         command = Command::convert;
+    } else if (name == QLatin1String("diff")) {
+        command = Command::diff;
     } else {
         refuse(QStringLiteral("unknown command '%1'").arg(name));
     }
@@ -95,7 +97,11 @@ void CliArguments::_chooseCommand() {
 
 void CliArguments::_checkFiles() const {
     const bool converting = command == Command::convert;
-    if (files.size() != (converting ? 2 : 1)) {
+    if (command == Command::diff) {
+        if (files.size() != 2 || files.contains(standardStream)) {
+            refuse(QStringLiteral("diff needs two files, A and B"));
+        }
+    } else if (files.size() != (converting ? 2 : 1)) {
         refuse(converting ? QStringLiteral("convert needs IN and OUT")
                           : QStringLiteral("%1 needs one FILE").arg(_positional.first()));
     }

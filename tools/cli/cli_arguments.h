@@ -8,11 +8,12 @@ namespace hobwright::cli {
 // The command line as the tool reads it:
 //   hobwright-cli show|check FILE
 //   hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]
+//   hobwright-cli diff A B
 //   hobwright-cli --help | --version
 // Options may stand anywhere; "-" names standard input or output.
 class CliArguments {
 public:
-    enum class Command { help, version, show, check, convert };
+    enum class Command { help, version, show, check, convert, diff };
 
     // Throws std::invalid_argument naming what is wrong with the command line.
     static CliArguments parse(const QStringList& arguments);

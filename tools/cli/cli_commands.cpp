@@ -3,6 +3,7 @@
 #include "cli_arguments.h"
 #include "convert_command.h"
 #include "device_file_check.h"
+#include "diff_command.h"
 #include "file_failure.h"
 #include "services/file_service.h"
 #include "standard_streams.h"
@@ -41,6 +42,10 @@ const char* const usage =
     "                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json\n"
     "                                              or csv; --truncate keeps the first 224\n"
     "                                              recipes when more do not fit in a .FA1 file\n"
+    "  hobwright-cli diff A B                      compare the recipes of two .FA1, .json or\n"
+    "                                              .csv files: only in A, only in B, and\n"
+    "                                              changed (same name, other settings); exit 0\n"
+    "                                              when they hold the same, 1 when they differ\n"
     "  hobwright-cli --help | --version\n"
     "\n"
     "A FILE, IN or OUT of - is standard input or output; convert then needs --from or --to.\n";
@@ -111,6 +116,11 @@ int dispatch(const CliArguments& arguments) {
     }
     case CliArguments::Command::convert:
         return convert(arguments);
+    case CliArguments::Command::diff: {
+        const DiffCommand::Result result = DiffCommand::run(arguments.files[0], arguments.files[1]);
+        out() << result.text;
+        return result.same ? ok : problemsFound;
+    }
     }
     return failure;
 }

@@ -144,6 +144,11 @@ QString shownFile(const QString& path, const char* streamName) {
 
 } // namespace
 
+RecipeList ConvertCommand::read(const QString& path, const QString& format) {
+    const QString shown = shownFile(path, StandardStreams::inputName);
+    return FileFailure::about(shown, [&] { return readRecipes(path, formatOf(path, format)); });
+}
+
 QString ConvertCommand::run(const Request& request) {
     const QString input = shownFile(request.inputPath, StandardStreams::inputName);
     const QString output = shownFile(request.outputPath, StandardStreams::outputName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/recipe.h"
+
 #include <QString>
 
 namespace hobwright::cli {
@@ -21,6 +23,10 @@ public:
     // at most 224 recipes: more are refused unless `truncate` keeps the first 224. Returns the
     // text to print on success; none when the recipes went to standard output.
     static QString run(const Request& request);
+
+    // Reads the recipes of a device, JSON or CSV file as convert reads its input: in the format
+    // given, else the one of its extension. Throws FileFailure naming the file.
+    static RecipeList read(const QString& path, const QString& format = QString());
 };
 
 } // namespace hobwright::cli

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/recipe_book_step.h"
+
+#include <vector>
+
+namespace hobwright {
+
+// The steps that can be undone and redone, and the point where the list was last saved or opened.
+// A new step drops the steps that were undone; the saved point can then no longer be reached.
+class RecipeBookHistory {
+public:
+    bool canUndo() const { return _index > 0; }
+    bool canRedo() const { return _index < static_cast<int>(_steps.size()); }
+    // The step undo() would undo and redo() would redo; only when there is one.
+    const RecipeBookStep& undoStep() const { return _steps[static_cast<std::size_t>(_index - 1)]; }
+    const RecipeBookStep& redoStep() const { return _steps[static_cast<std::size_t>(_index)]; }
+    // True at the point that was saved or opened last.
+    bool isClean() const { return _index == _cleanIndex; }
+
+    void push(RecipeBookStep step);
+    // Moves back over the step undoStep() named, or forward over redoStep().
+    void stepBack() { --_index; }
+    void stepForward() { ++_index; }
+    // Makes the present point the saved one. The file the list now belongs to is `file`, from the
+    // restore before this point up to the next restore after it.
+    void markClean(const RecipeBookFileState& file);
+    // Forgets every step. `clean` says whether the list as it is counts as saved.
+    void clear(bool clean);
+
+private:
+    std::vector<RecipeBookStep> _steps;
+    int _index = 0;
+    int _cleanIndex = 0;
+};
+
+} // namespace hobwright

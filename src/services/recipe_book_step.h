@@ -1,0 +1,43 @@
+#pragma once
+
+#include "models/recipe.h"
+#include "services/file_fingerprint.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace hobwright {
+
+// The file a list belongs to at one point of the history: restoring a backup leaves the open file,
+// and undoing the restore comes back to it.
+struct RecipeBookFileState {
+    std::optional<QString> path;
+    FileFingerprint fingerprint;
+};
+
+// One change of the recipe list as the history keeps it: what the list held before and after, in
+// the smallest form that lets undo and redo send the same row signals as the command did. Rows
+// are positions in the list.
+struct RecipeBookStep {
+    enum class Kind {
+        insertRows, // `after` went in at `row`
+        removeRow,  // `before` (one recipe) left `row`
+        replaceRow, // `before` (one recipe) became `after` (one recipe) at `row`
+        moveRow,    // the recipe at `row` moved to land at `to`
+        resetList,  // the whole list `before` became `after`, with the file state
+    };
+
+    QString name; // as the menu shows it: Delete "Pancakes"
+    Kind kind = Kind::resetList;
+    int row = 0;
+    int to = 0;
+    RecipeRefs before;
+    RecipeRefs after;
+    RecipeRef selectedBefore;
+    RecipeRef selectedAfter;
+    RecipeBookFileState fileBefore;
+    RecipeBookFileState fileAfter;
+};
+
+} // namespace hobwright

@@ -1,0 +1,102 @@
+#include "services/backup_service.h"
+#include "services/file_service.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/backup_difference_view.h"
+#include "widgets/backup_history_dialog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace hobwright;
+using hobwright::testing::makeRecipe;
+
+namespace {
+
+QString line(const Recipe& recipe) {
+    return QStringLiteral("   %1 — %2").arg(recipe.name(), recipe.fullDescription());
+}
+
+} // namespace
+
+// The backup history compares the backup whose Compare button was clicked with the list on
+// screen.
+class TestBackupDifferenceView : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+
+    QString backUp(const QString& name, const RecipeList& recipes) {
+        const QString path = home_.filePath(name);
+        FileService::saveFile(path, recipes);
+        const std::optional<QString> copy = BackupService::createBackup(path);
+        return copy.value_or(QString());
+    }
+
+    // Opens the history over nothing, clicks the row's Compare button and reads the view.
+    static BackupDifferenceView* compareFirstRow(BackupHistoryDialog& dialog) {
+        dialog.show();
+        auto* view = dialog.findChild<BackupDifferenceView*>();
+        if (view == nullptr || view->isVisible()) {
+            return nullptr;
+        }
+        auto* row = dialog.findChild<QWidget*>(QStringLiteral("backupRow"));
+        QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("compareButton")),
+                          Qt::LeftButton);
+        return view->isVisible() ? view : nullptr;
+    }
+
+private slots:
+    void initTestCase() { qputenv("HOME", home_.path().toLocal8Bit()); }
+    void cleanup() { BackupService::clearAllBackups(); }
+
+    void showsEachKindOfDifference() {
+        const Recipe tea = makeRecipe("Tea", 212);
+        const Recipe oldEgg = makeRecipe("Egg", 180);
+        const Recipe newEgg = makeRecipe("Egg", 210);
+        const Recipe gone = makeRecipe("Pancakes", 350);
+        const Recipe added = makeRecipe("Soup", 200);
+        backUp(QStringLiteral("HWD310.FA1"), {tea, oldEgg, gone});
+        BackupHistoryDialog dialog(nullptr, {added, newEgg, tea});
+
+        BackupDifferenceView* view = compareFirstRow(dialog);
+        QVERIFY(view);
+        QCOMPARE(view->text(),
+                 QStringList({"Only in the backup (1)", line(gone), "Only on screen (1)",
+                              line(added), "Changed (1)",
+                              QStringLiteral("   Egg — backup %1, on screen %2")
+                                  .arg(oldEgg.fullDescription(), newEgg.fullDescription())})
+                     .join('\n'));
+        QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
+                    ->text()
+                    .startsWith(QStringLiteral("HWD310.FA1 from ")));
+    }
+
+    void saysWhenTheBackupHoldsTheSame() {
+        const RecipeList recipes{makeRecipe("Tea", 212), makeRecipe("Egg", 180)};
+        backUp(QStringLiteral("HWD310.FA1"), recipes);
+        BackupHistoryDialog dialog(nullptr, {recipes[1], recipes[0]});
+        BackupDifferenceView* view = compareFirstRow(dialog);
+        QVERIFY(view);
+        QCOMPARE(view->text(),
+                 QStringLiteral("The backup holds the same recipes as the list on screen."));
+    }
+
+    // A backup that went away after the list was shown is named, not shown as empty.
+    void saysWhenTheBackupCannotBeRead() {
+        const QString copy = backUp(QStringLiteral("HWD310.FA1"), {makeRecipe("Tea", 212)});
+        BackupHistoryDialog dialog(nullptr, {makeRecipe("Tea", 212)});
+        QVERIFY(QFile::remove(copy));
+        BackupDifferenceView* view = compareFirstRow(dialog);
+        QVERIFY(view);
+        QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
+                    ->text()
+                    .endsWith(QStringLiteral("could not be read")));
+        QCOMPARE(view->text(), QStringLiteral("File not found"));
+    }
+};
+
+QTEST_MAIN(TestBackupDifferenceView)
+#include "test_backup_difference_view.moc"
