@@ -25,13 +25,66 @@ void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     endResetModel();
 }
 
+void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
+    if (recipes.empty()) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(recipes.size()) - 1);
+    _recipes.insert(_recipes.begin() + first, recipes.begin(), recipes.end());
+    endInsertRows();
+}
+
+void RecipeListModel::removeRecipe(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    _recipes.erase(_recipes.begin() + row);
+    endRemoveRows();
+}
+
+void RecipeListModel::moveRecipe(int from, int to) {
+    if (from == to) {
+        return;
+    }
+    // Qt counts the destination before the row is taken out.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
+    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
+    _recipes.erase(_recipes.begin() + from);
+    _recipes.insert(_recipes.begin() + to, std::move(moved));
+    endMoveRows();
+}
+
+void RecipeListModel::changeRecipe(int row, const RecipeRef& recipe) {
+    _recipes[static_cast<std::size_t>(row)] = recipe;
+    emit dataChanged(index(row), index(row));
+}
+
 void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
     if (selected == _selected) {
         return;
     }
+    const QString oldName = _selected ? _selected->name() : QString();
+    const bool hadSelection = _selected != nullptr;
     _selected = std::move(selected);
-    if (!_recipes.empty()) {
-        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
+    const QString newName = _selected ? _selected->name() : QString();
+    if (hadSelection || _selected) {
+        announceRowsNamed(hadSelection ? oldName : newName, _selected ? newName : oldName);
+    }
+}
+
+// One signal per run of neighbouring rows with either name: usually the two cards clicked.
+void RecipeListModel::announceRowsNamed(const QString& name, const QString& otherName) {
+    const int count = rowCount();
+    int runStart = -1;
+    for (int row = 0; row <= count; ++row) {
+        const bool named = row < count && [&] {
+            const QString& rowName = _recipes[static_cast<std::size_t>(row)]->name();
+            return rowName == name || rowName == otherName;
+        }();
+        if (named && runStart < 0) {
+            runStart = row;
+        } else if (!named && runStart >= 0) {
+            emit dataChanged(index(runStart), index(row - 1), {SelectedRole});
+            runStart = -1;
+        }
     }
 }
 

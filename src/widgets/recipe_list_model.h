@@ -20,7 +20,14 @@ public:
     explicit RecipeListModel(QObject* parent = nullptr);
 
     void setRecipes(RecipeRefs recipes, bool reorderable);
-    // A card is highlighted when its recipe has the selected recipe's name.
+    // Row by row, each with its own signal, as the list they show changed.
+    void insertRecipes(int first, const RecipeRefs& recipes);
+    void removeRecipe(int row);
+    // `to` is the recipe's position after the move.
+    void moveRecipe(int from, int to);
+    void changeRecipe(int row, const RecipeRef& recipe);
+    // A card is highlighted when its recipe has the selected recipe's name; only the cards of the
+    // old and the new name change.
     void setSelectedRecipe(RecipeRef selected);
     void setTemperatureUnit(TemperatureUnit unit);
 
@@ -49,6 +56,7 @@ signals:
 
 private:
     bool isSelected(const Recipe& recipe) const;
+    void announceRowsNamed(const QString& name, const QString& otherName);
 
     RecipeRefs _recipes;
     RecipeRef _selected;
