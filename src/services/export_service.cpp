@@ -435,7 +435,7 @@ RecipeList ExportService::importFile(const QString& path, Format format,
 }
 
 void ExportService::exportFile(const QString& path, Format format, const RecipeList& recipes) {
-    writeFile(path, format == Format::json ? toJSONBytes(recipes) : toCSVBytes(recipes));
+    writeBytes(path, format == Format::json ? toJSONBytes(recipes) : toCSVBytes(recipes));
 }
 
 QString ExportService::readFile(const QString& path) {
@@ -451,7 +451,7 @@ void ExportService::writeFile(const QString& path, const QString& content) {
     AtomicFileWriter::write(path, content.toUtf8());
 }
 
-void ExportService::writeFile(const QString& path, const QByteArray& utf8) {
+void ExportService::writeBytes(const QString& path, const QByteArray& utf8) {
     AtomicFileWriter::write(path, utf8);
 }
 

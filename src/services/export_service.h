@@ -48,7 +48,7 @@ public:
     static QString decodeText(const QByteArray& bytes, const QString& source);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
-    static void writeFile(const QString& path, const QByteArray& utf8);
+    static void writeBytes(const QString& path, const QByteArray& utf8);
 
     // A recipe from an exchange file's values: the temperature clamped to the cooktop's range,
     // the timer's parts added up, labels read leniently. Throws std::range_error for a timer
