@@ -9,6 +9,7 @@
 #include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_category.h"
+#include "widgets/recipe_list_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace hobwright;
@@ -70,6 +72,14 @@ double millisecondsOf(const std::function<void()>& action) {
         .count();
 }
 
+// A benchmark whose action did nothing measures nothing.
+void expect(bool done, const char* what) {
+    if (!done) {
+        std::fprintf(stderr, "failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
 // The home screen with the large list, built once, outside every timed region.
 struct Fixture {
     RecipeRefs recipes = makeRecipes();
@@ -105,7 +115,9 @@ struct Fixture {
         untilPainted();
     }
 
+    // A drop-down joins letters typed within the same millisecond into one search.
     void chooseByKey(QComboBox* box, char key) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         box->setFocus();
         QTest::keyClick(box, key);
         untilPainted();
@@ -115,7 +127,20 @@ struct Fixture {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
         untilPainted();
     }
-    void clickCard(int row) { clickRow(list, row); }
+    void clickCard(int row) {
+        clickRow(list, row);
+        if (screen->book().selected() !=
+            static_cast<RecipeListModel*>(list->model())->recipeAt(row)) {
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            std::fprintf(stderr, "row %d rect %d %d %d %d visible %d sel %s\n", row, rect.x(),
+                         rect.y(), rect.width(), rect.height(), list->isVisible(),
+                         qPrintable(screen->book().selected() ? screen->book().selected()->name()
+                                                              : QString("none")));
+        }
+        expect(screen->book().selected() ==
+                   static_cast<RecipeListModel*>(list->model())->recipeAt(row),
+               "the click selects the card");
+    }
     void clickPlain(int row) { clickRow(plainList.get(), row); }
 };
 
@@ -169,6 +194,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
         [&] {
             QTest::keyClick(f.search, 'e');
             untilPainted();
+            expect(f.list->model()->rowCount() < recipeCount, "the search filters");
         },
         [] { caseInsensitiveScan(QStringLiteral("e")); });
     QTest::keyClick(f.search, Qt::Key_Backspace);
@@ -201,7 +227,13 @@ void BM_NarrowingKeystroke(benchmark::State& state) {
 void BM_CategoryAllToEggs(benchmark::State& state) {
     Fixture& f = fixture();
     compare(
-        state, [&] { f.chooseByKey(f.category, 'A'); }, [&] { f.chooseByKey(f.category, 'E'); },
+        state, [&] { f.chooseByKey(f.category, 'A'); },
+        [&] {
+            f.chooseByKey(f.category, 'E');
+            expect(f.category->currentText() == QStringLiteral("Eggs") &&
+                       f.list->model()->rowCount() < recipeCount,
+                   "the category shows only eggs");
+        },
         [&] {
             RecipeRefs hits;
             for (const RecipeRef& recipe : f.recipes) {
@@ -263,6 +295,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Each letter typed on a drop-down chooses by itself, however quickly the next one follows.
+    QApplication::setKeyboardInputInterval(0);
     // A store of its own, so that the runs neither read nor change the user's preferences.
     QTemporaryDir store;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());

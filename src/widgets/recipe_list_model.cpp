@@ -57,35 +57,10 @@ void RecipeListModel::changeRecipe(int row, const RecipeRef& recipe) {
     emit dataChanged(index(row), index(row));
 }
 
+// No dataChanged: a list view lays out every row again for any, and the highlight is drawn from
+// the selection held here; the view repaints the cards of both names (RecipeListPanel).
 void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
-    if (selected == _selected) {
-        return;
-    }
-    const QString oldName = _selected ? _selected->name() : QString();
-    const bool hadSelection = _selected != nullptr;
     _selected = std::move(selected);
-    const QString newName = _selected ? _selected->name() : QString();
-    if (hadSelection || _selected) {
-        announceRowsNamed(hadSelection ? oldName : newName, _selected ? newName : oldName);
-    }
-}
-
-// One signal per run of neighbouring rows with either name: usually the two cards clicked.
-void RecipeListModel::announceRowsNamed(const QString& name, const QString& otherName) {
-    const int count = rowCount();
-    int runStart = -1;
-    for (int row = 0; row <= count; ++row) {
-        const bool named = row < count && [&] {
-            const QString& rowName = _recipes[static_cast<std::size_t>(row)]->name();
-            return rowName == name || rowName == otherName;
-        }();
-        if (named && runStart < 0) {
-            runStart = row;
-        } else if (!named && runStart >= 0) {
-            emit dataChanged(index(runStart), index(row - 1), {SelectedRole});
-            runStart = -1;
-        }
-    }
 }
 
 void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {

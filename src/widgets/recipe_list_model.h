@@ -26,8 +26,8 @@ public:
     // `to` is the recipe's position after the move.
     void moveRecipe(int from, int to);
     void changeRecipe(int row, const RecipeRef& recipe);
-    // A card is highlighted when its recipe has the selected recipe's name; only the cards of the
-    // old and the new name change.
+    // A card is highlighted when its recipe has the selected recipe's name. The cards of the old
+    // and the new name are repainted by the view's owner.
     void setSelectedRecipe(RecipeRef selected);
     void setTemperatureUnit(TemperatureUnit unit);
 
@@ -56,7 +56,6 @@ signals:
 
 private:
     bool isSelected(const Recipe& recipe) const;
-    void announceRowsNamed(const QString& name, const QString& otherName);
 
     RecipeRefs _recipes;
     RecipeRef _selected;

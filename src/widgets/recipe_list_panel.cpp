@@ -138,12 +138,37 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate
     _shownLowerQuery = state.searchQuery.toLower();
     _shownCategory = state.selectedCategory;
     _shownSortMode = state.sortMode;
-    _model->setSelectedRecipe(state.selectedRecipe);
-    _list->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
-                                    : QAbstractItemView::InternalMove);
+    if (selectionChanged) {
+        const RecipeRef old = _model->selectedRecipe();
+        _model->setSelectedRecipe(state.selectedRecipe);
+        _repaintCardsNamed(old ? old->name() : QString(),
+                           state.selectedRecipe ? state.selectedRecipe->name() : QString());
+    }
+    // Setting the mode, even to the same one, makes the view lay out every row again.
+    const auto dragDropMode =
+        filtered ? QAbstractItemView::NoDragDrop : QAbstractItemView::InternalMove;
+    if (_list->dragDropMode() != dragDropMode) {
+        _list->setDragDropMode(dragDropMode);
+    }
     _syncViewSelection(state.selectedRecipe);
     if (selectionChanged) {
         _announceSelection(_model->rowOf(state.selectedRecipe));
+    }
+}
+
+// Only cards on screen are painted, so only those are looked at, however long the list.
+void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& otherName) {
+    const QRect area = _list->viewport()->rect();
+    const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
+    for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
+        const QRect card = _list->visualRect(_model->index(row));
+        if (card.top() > area.bottom()) {
+            break;
+        }
+        const QString& rowName = _model->recipeAt(row)->name();
+        if (rowName == name || rowName == otherName) {
+            _list->viewport()->update(card);
+        }
     }
 }
 

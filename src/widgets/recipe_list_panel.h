@@ -85,6 +85,7 @@ private:
     void _showAllRecipes(const State& state, ListUpdate update);
     void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
+    void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
 
