@@ -98,6 +98,9 @@ struct Fixture {
         screen->show();
         screen->book().setRecipes(recipes, false);
         untilPainted();
+        // Keys reach the focused field only in the active window, as on a desktop.
+        screen->activateWindow();
+        expect(QTest::qWaitForWindowActive(screen.get()), "the window is active");
         search = screen->findChild<QLineEdit*>(QStringLiteral("searchField"));
         category = screen->findChild<QComboBox*>(QStringLiteral("categorySelector"));
         sort = screen->findChild<QComboBox*>(QStringLiteral("sortSelector"));
@@ -129,14 +132,6 @@ struct Fixture {
     }
     void clickCard(int row) {
         clickRow(list, row);
-        if (screen->book().selected() !=
-            static_cast<RecipeListModel*>(list->model())->recipeAt(row)) {
-            const QRect rect = list->visualRect(list->model()->index(row, 0));
-            std::fprintf(stderr, "row %d rect %d %d %d %d visible %d sel %s\n", row, rect.x(),
-                         rect.y(), rect.width(), rect.height(), list->isVisible(),
-                         qPrintable(screen->book().selected() ? screen->book().selected()->name()
-                                                              : QString("none")));
-        }
         expect(screen->book().selected() ==
                    static_cast<RecipeListModel*>(list->model())->recipeAt(row),
                "the click selects the card");
@@ -190,6 +185,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
         [&] {
             QTest::keyClick(f.search, Qt::Key_Backspace);
             untilPainted();
+            expect(f.search->text().isEmpty(), "the search is empty");
         },
         [&] {
             QTest::keyClick(f.search, 'e');
@@ -205,14 +201,14 @@ void BM_SearchKeystroke(benchmark::State& state) {
 void BM_NarrowingKeystroke(benchmark::State& state) {
     Fixture& f = fixture();
     f.search->setFocus();
-    QTest::keyClick(f.search, 'e');
+    QTest::keyClicks(f.search, QStringLiteral("eg"));
     untilPainted();
     compare(
         state,
         [&] {
             QTest::keyClick(f.search, Qt::Key_Backspace);
-            QTest::keyClick(f.search, 'e');
             untilPainted();
+            expect(f.search->text() == QStringLiteral("e"), "the search is e");
         },
         [&] {
             QTest::keyClick(f.search, 'g');

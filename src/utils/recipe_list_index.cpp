@@ -6,6 +6,33 @@
 
 namespace hobwright {
 
+namespace {
+
+// Whether `needle` occurs in `text`: the first letter is looked for with the library's vector
+// search, the rest compared where it is found. Faster than a general substring search for the
+// short names and queries of a recipe list, where each keystroke looks at every name shown.
+bool occurs(QStringView text, QStringView needle) {
+    if (needle.isEmpty()) {
+        return true;
+    }
+    const QChar first = needle.front();
+    const QStringView rest = needle.sliced(1);
+    const qsizetype last = text.size() - needle.size();
+    for (qsizetype from = 0; from <= last;) {
+        const qsizetype at = text.indexOf(first, from);
+        if (at < 0 || at > last) {
+            return false;
+        }
+        if (text.sliced(at + 1, rest.size()) == rest) {
+            return true;
+        }
+        from = at + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 RecipeListIndex::Entry RecipeListIndex::entryOf(const RecipeRef& recipe) {
     return Entry{.recipe = recipe,
                  .lowerName = recipe->name().toLower(),
@@ -74,12 +101,13 @@ RecipeRefs RecipeListIndex::allRecipes() const {
 bool RecipeListIndex::matches(const Entry& entry, const QString& lowerQuery,
                               const RecipeCategory* category) const {
     return (category == nullptr || entry.category == *category) &&
-           (lowerQuery.isEmpty() || entry.lowerName.contains(lowerQuery));
+           occurs(entry.lowerName, lowerQuery);
 }
 
 RecipeListIndex::Positions RecipeListIndex::filter(const QString& lowerQuery,
                                                    const RecipeCategory* category) const {
     Positions result;
+    result.reserve(_entries.size());
     for (std::uint32_t position = 0; position < _entries.size(); ++position) {
         if (matches(_entries[position], lowerQuery, category)) {
             result.push_back(position);
@@ -92,6 +120,7 @@ RecipeListIndex::Positions RecipeListIndex::filter(const Positions& within,
                                                    const QString& lowerQuery,
                                                    const RecipeCategory* category) const {
     Positions result;
+    result.reserve(within.size());
     for (const std::uint32_t position : within) {
         if (matches(_entries[position], lowerQuery, category)) {
             result.push_back(position);

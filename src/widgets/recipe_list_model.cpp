@@ -21,8 +21,27 @@ RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {
 void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     beginResetModel();
     _recipes = std::move(recipes);
+    _index = nullptr;
+    _positions = {};
     _reorderable = reorderable;
     endResetModel();
+}
+
+void RecipeListModel::setFilteredRecipes(const RecipeListIndex& index,
+                                         RecipeListIndex::Positions positions) {
+    beginResetModel();
+    _recipes = {};
+    _index = &index;
+    _positions = std::move(positions);
+    _reorderable = false;
+    endResetModel();
+}
+
+RecipeRefs RecipeListModel::recipes() const {
+    if (_index == nullptr) {
+        return _recipes;
+    }
+    return _index->recipesAt(_positions);
 }
 
 void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
@@ -68,7 +87,7 @@ void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
         return;
     }
     _unit = unit;
-    if (!_recipes.empty()) {
+    if (rowCount() > 0) {
         emit dataChanged(index(0), index(rowCount() - 1));
     }
 }
@@ -77,12 +96,20 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
     if (row < 0 || row >= rowCount()) {
         return nullptr;
     }
-    return _recipes[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(row);
+    return _index == nullptr ? _recipes[at] : _index->at(_positions[at]).recipe;
 }
 
 int RecipeListModel::rowOf(const RecipeRef& recipe) const {
     if (!recipe) {
         return -1;
+    }
+    if (_index != nullptr) {
+        const auto found =
+            std::find_if(_positions.begin(), _positions.end(), [&](std::uint32_t position) {
+                return _index->at(position).recipe == recipe;
+            });
+        return found == _positions.end() ? -1 : static_cast<int>(found - _positions.begin());
     }
     const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
     return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
@@ -93,7 +120,10 @@ bool RecipeListModel::isSelected(const Recipe& recipe) const {
 }
 
 int RecipeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_recipes.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(_index == nullptr ? _recipes.size() : _positions.size());
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {

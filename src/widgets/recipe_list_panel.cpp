@@ -228,8 +228,8 @@ void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update
             _index.sort(positions, state.sortMode);
         }
     }
-    _model->setRecipes(_index.recipesAt(positions), false);
-    _shownPositions = std::move(positions);
+    _shownPositions = positions;
+    _model->setFilteredRecipes(_index, std::move(positions));
 }
 
 // The view's selection model is kept quiet while it follows the home screen, so the view sends
