@@ -129,12 +129,13 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
 
 void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
     const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
-    _model->setTemperatureUnit(state.unit);
+    // The rows first: until they follow the list, the model must not be asked for any.
     if (filtered) {
         _showFilteredRecipes(state, update);
     } else {
         _showAllRecipes(state, update);
     }
+    _model->setTemperatureUnit(state.unit);
     _shownLowerQuery = state.searchQuery.toLower();
     _shownCategory = state.selectedCategory;
     _shownSortMode = state.sortMode;
@@ -177,8 +178,7 @@ void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& oth
 void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
     const bool wasFiltered = _shownPositions.has_value() || !_model->isReorderable();
     _shownPositions.reset();
-    if (wasFiltered || update == ListUpdate::whole ||
-        (update == ListUpdate::oneRow && !state.rowChange)) {
+    if (wasFiltered || update == ListUpdate::whole) {
         _model->setRecipes(_index.allRecipes(), true);
         return;
     }
