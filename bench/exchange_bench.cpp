@@ -1,7 +1,8 @@
 // Converting exchange files from the command line against the same conversion in Python
 // (json.load and the csv module), on 1 000, 100 000 and 1 000 000 recipes: JSON to CSV and CSV to
 // JSON. Each iteration runs both programs one after the other; the table at the end gives their
-// times and peak memory (the largest resident size of the process) and the ratios.
+// times and peak memory (the largest resident size of the process, which includes the few
+// megabytes of this launcher's own) and the ratios.
 #include "services/export_service.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -98,22 +100,34 @@ std::string pathOf(const QString& name) {
     return QDir(folder().path()).filePath(name).toStdString();
 }
 
-// The input files, written once, outside every timed region.
+void writeInput(const std::string& path, int count, bool json) {
+    RecipeList recipes;
+    recipes.reserve(std::size_t(count));
+    const char* words[] = {"Seared", "Poached", "Steak", "Egg", "Tea", "Chocolate"};
+    for (int i = 0; i < count; ++i) {
+        recipes.push_back(ExportService::createRecipe(
+            QStringLiteral("%1 recipe %2").arg(QLatin1String(words[i % 6])).arg(i), 75 + i % 436,
+            i % 3, i % 60, i % 60, "Med-High", "At Temp", "Keep Warm"));
+    }
+    ExportService::exportFile(QString::fromStdString(path),
+                              json ? ExportService::Format::json : ExportService::Format::csv,
+                              recipes);
+}
+
+// The input files, written once, outside every timed region, by a child process: a program
+// started from this one counts this one's resident memory in its peak until it has started, so
+// this one stays small.
 std::string inputFile(int count, bool json) {
     const QString name = QStringLiteral("in-%1.%2").arg(count).arg(json ? "json" : "csv");
     const std::string path = pathOf(name);
     if (!QFile::exists(QString::fromStdString(path))) {
-        RecipeList recipes;
-        recipes.reserve(std::size_t(count));
-        const char* words[] = {"Seared", "Poached", "Steak", "Egg", "Tea", "Chocolate"};
-        for (int i = 0; i < count; ++i) {
-            recipes.push_back(ExportService::createRecipe(
-                QStringLiteral("%1 recipe %2").arg(QLatin1String(words[i % 6])).arg(i),
-                75 + i % 436, i % 3, i % 60, i % 60, "Med-High", "At Temp", "Keep Warm"));
+        const pid_t writer = fork();
+        if (writer == 0) {
+            writeInput(path, count, json);
+            _exit(0);
         }
-        ExportService::exportFile(QString::fromStdString(path),
-                                  json ? ExportService::Format::json : ExportService::Format::csv,
-                                  recipes);
+        int status = 0;
+        waitpid(writer, &status, 0);
     }
     return path;
 }
