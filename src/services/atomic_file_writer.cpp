@@ -112,7 +112,7 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     if (fd < 0) {
         fail();
     }
-    constexpr qsizetype sliceSize = 1024 * 1024;
+    constexpr qsizetype sliceSize = qsizetype{1024} * 1024;
     QByteArray slice(std::min(expected.size() + 1, sliceSize), Qt::Uninitialized);
     qsizetype done = 0;
     bool same = true;

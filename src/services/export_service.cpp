@@ -304,7 +304,7 @@ QByteArray readAtMostTheLimit(const QString& path) {
 // The same check as decodeUtf8, a slice at a time, so that the text is never held twice. Slices
 // end before a character that starts in them is complete.
 void checkUtf8(const QByteArray& bytes, const QString& path) {
-    constexpr qsizetype slice = 64 * 1024;
+    constexpr qsizetype slice = qsizetype{64} * 1024;
     std::vector<QChar> decoded(std::size_t{slice});
     for (qsizetype start = 0; start < bytes.size();) {
         qsizetype end = std::min(bytes.size(), start + slice);

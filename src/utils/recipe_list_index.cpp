@@ -52,7 +52,7 @@ void RecipeListIndex::reset(const RecipeRefs& recipes) {
 
 void RecipeListIndex::insert(int first, const RecipeRefs& recipes, int last) {
     std::vector<Entry> added;
-    added.reserve(static_cast<std::size_t>(last - first + 1));
+    added.reserve(static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1);
     for (int row = first; row <= last; ++row) {
         added.push_back(entryOf(recipes[static_cast<std::size_t>(row)]));
     }
