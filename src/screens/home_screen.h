@@ -141,6 +141,7 @@ private:
     void _showImportDialog(const RecipeList& recipes);
     void _exportToJSON();
     void _exportToCSV();
+    void _exportTo(ExportService::Format which);
     void _showBackupHistory();
 
     // Files given from outside: the command line, a second start, a drop

@@ -96,20 +96,14 @@ RecipeList toList(const RecipeRefs& refs) {
     return recipes;
 }
 
-// Asks for a path and writes every recipe there, in stored order. The message to show, or
-// nothing when the user cancelled.
-std::optional<QString> exportRecipes(QWidget* parent, const RecipeRefs& recipes,
-                                     const ExportFormat& format) {
-    if (recipes.empty()) {
-        return QStringLiteral("No recipes to export");
-    }
-    const QString path =
-        fileDialog()->getSaveFileName(parent, format.title, format.proposedName, format.filter);
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
+// Lists up to this many recipes are written in a few milliseconds, on the window's thread; longer
+// ones on a worker, while the window stays usable.
+constexpr std::size_t quickExportCount = 5000;
+
+// Writes the recipes and says how it went. Runs on any thread: touches nothing but the file.
+QString writeExport(const QString& path, const ExportFormat& format, const RecipeList& recipes) {
     try {
-        ExportService::exportFile(path, format.format, toList(recipes));
+        ExportService::exportFile(path, format.format, recipes);
     } catch (const std::exception& failure) {
         return QStringLiteral("Error exporting: ") + errorText(failure);
     }
@@ -263,15 +257,41 @@ void HomeScreen::_showImportDialog(const RecipeList& recipes) {
 }
 
 void HomeScreen::_exportToJSON() {
-    if (const auto message = exportRecipes(this, _book->recipes(), jsonFormat)) {
-        _showSnackBar(*message);
-    }
+    _exportTo(ExportService::Format::json);
 }
 
 void HomeScreen::_exportToCSV() {
-    if (const auto message = exportRecipes(this, _book->recipes(), csvFormat)) {
-        _showSnackBar(*message);
+    _exportTo(ExportService::Format::csv);
+}
+
+// Asks for a path and writes every recipe there, in stored order: a copy of the list as it is
+// now, so that a long export on a worker writes what the user saw when asking for it.
+void HomeScreen::_exportTo(ExportService::Format which) {
+    const ExportFormat& format = which == ExportService::Format::json ? jsonFormat : csvFormat;
+    if (_book->isEmpty()) {
+        _showSnackBar(QStringLiteral("No recipes to export"));
+        return;
     }
+    const QString path =
+        fileDialog()->getSaveFileName(this, format.title, format.proposedName, format.filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    RecipeList recipes = toList(_book->recipes());
+    if (recipes.size() <= quickExportCount) {
+        _showSnackBar(writeExport(path, format, recipes));
+        return;
+    }
+    _showSnackBar(QStringLiteral("Exporting %1 recipes…").arg(recipes.size()));
+    auto* writing = new QFutureWatcher<QString>(this);
+    connect(writing, &QFutureWatcherBase::finished, this, [this, writing] {
+        writing->deleteLater();
+        _showSnackBar(writing->result());
+        giveFreedMemoryBack();
+    });
+    writing->setFuture(QtConcurrent::run([path, &format, recipes = std::move(recipes)] {
+        return writeExport(path, format, recipes);
+    }));
 }
 
 void HomeScreen::_showBackupHistory() {

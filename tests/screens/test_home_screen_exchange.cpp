@@ -414,6 +414,26 @@ private slots:
         QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
     }
 
+    // A long list is written on a worker from a copy taken when the user asked: what the file gets
+    // is the list as it was then.
+    void largeExportWritesTheListAsItWasAsked() {
+        RecipeRefs large;
+        for (int i = 0; i < 6000; ++i) {
+            large.push_back(std::make_shared<Recipe>(
+                makeRecipe(QStringLiteral("Dish %1").arg(i), 200 + i % 300)));
+        }
+        Access::setRecipes(screen(), large, false);
+        const QString path = env_.path(QStringLiteral("large.csv"));
+        fileDialog()->setNextFileName(path);
+        choose(QStringLiteral("Export to CSV"));
+        Access::setRecipes(screen(), {large.front()}, false);
+
+        QTRY_COMPARE(message(), QStringLiteral("Exported 6000 recipes to CSV"));
+        const RecipeList read = ExportService::fromCSV(ExportService::readFile(path));
+        QCOMPARE(read.size(), large.size());
+        QCOMPARE(read.back().name(), large.back()->name());
+    }
+
     void exportWithEmptyListAsksForNoPath() {
         fileDialog()->setNextFileName(env_.path(QStringLiteral("never.json")));
         const int requests = fileDialog()->requestCount();
