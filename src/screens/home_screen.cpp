@@ -7,6 +7,7 @@
 #include "widgets/loading_spinner.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_detail.h"
+#include "widgets/recipe_list_model.h"
 #include "widgets/recipe_list_panel.h"
 #include "widgets/snack_bar.h"
 #include "widgets/warning_question.h"
@@ -21,6 +22,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace hobwright {
 
@@ -58,9 +61,36 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(
     refresh();
 }
 
-// Every change of the book brings the views up to date once it is complete.
+// Every change of the book brings the views up to date once it is complete, telling them what
+// changed: a new selection repaints two cards and leaves the filters and the header alone.
 void HomeScreen::_connectBook() {
-    connect(_book, &RecipeBook::changed, this, &HomeScreen::refresh);
+    using Kind = RecipeListPanel::RowChange::Kind;
+    connect(_book, &RecipeBook::rowsInserted, this,
+            [this](int first, int last) { _noteRowChange(Kind::inserted, first, last); });
+    connect(_book, &RecipeBook::rowRemoved, this,
+            [this](int row) { _noteRowChange(Kind::removed, row, row); });
+    connect(_book, &RecipeBook::rowMoved, this,
+            [this](int from, int to) { _noteRowChange(Kind::moved, from, to); });
+    connect(_book, &RecipeBook::rowChanged, this,
+            [this](int row) { _noteRowChange(Kind::changed, row, row); });
+    connect(_book, &RecipeBook::listReset, this, [this] {
+        _listReplaced = true;
+        _bookChanges |= otherChange;
+    });
+    connect(_book, &RecipeBook::selectionChanged, this,
+            [this] { _bookChanges |= selectionChange; });
+    const auto other = [this] { _bookChanges |= otherChange; };
+    connect(_book, &RecipeBook::unitChanged, this, other);
+    connect(_book, &RecipeBook::filePathChanged, this, other);
+    connect(_book, &RecipeBook::unsavedChangesChanged, this, other);
+    connect(_book, &RecipeBook::changed, this,
+            [this] { refresh(std::exchange(_bookChanges, 0U)); });
+}
+
+void HomeScreen::_noteRowChange(RecipeListPanel::RowChange::Kind kind, int first, int last) {
+    ++_rowChangeCount;
+    _rowChange = RecipeListPanel::RowChange{.kind = kind, .first = first, .last = last};
+    _bookChanges |= otherChange;
 }
 
 HomeScreen::~HomeScreen() = default;
@@ -109,12 +139,24 @@ QWidget* HomeScreen::_buildListPane() {
     return _listPane;
 }
 
-// Built when a load first starts; a file on a quick drive loads too fast for it to be seen.
+// Built when a load first starts; a file on a quick drive loads too fast for it to be seen. An
+// import can be cancelled until it has been read.
 QWidget* HomeScreen::_buildLoadingPage() {
     _loadingPage = new QWidget(_listPane);
     _loadingPage->setObjectName(QStringLiteral("loadingPage"));
     auto* loading = new QVBoxLayout(_loadingPage);
-    loading->addWidget(new LoadingSpinner(_loadingPage), 0, Qt::AlignCenter);
+    loading->addStretch();
+    loading->addWidget(new LoadingSpinner(_loadingPage), 0, Qt::AlignHCenter);
+    loading->addSpacing(16);
+    _cancelImportButton = new QPushButton(QStringLiteral("Cancel Import"), _loadingPage);
+    _cancelImportButton->setObjectName(QStringLiteral("cancelImportButton"));
+    _cancelImportButton->setProperty("kind", QStringLiteral("text"));
+    _cancelImportButton->setCursor(Qt::PointingHandCursor);
+    _cancelImportButton->setAccessibleDescription(
+        QStringLiteral("Stops reading the file; the list stays as it is"));
+    connect(_cancelImportButton, &QPushButton::clicked, this, &HomeScreen::_cancelImport);
+    loading->addWidget(_cancelImportButton, 0, Qt::AlignHCenter);
+    loading->addStretch();
     _listPane->addWidget(_loadingPage);
     return _loadingPage;
 }
@@ -127,17 +169,17 @@ void HomeScreen::_buildRecipeList() {
     _recipeListPanel->setObjectName(QStringLiteral("recipeList"));
     connect(_recipeListPanel, &RecipeListPanel::searchChanged, this, [this](const QString& query) {
         _searchQuery = query;
-        refresh();
+        refresh(filterChange);
     });
     connect(_recipeListPanel, &RecipeListPanel::categoryChanged, this,
             [this](const QString& category) {
                 _selectedCategory = category;
-                refresh();
+                refresh(filterChange);
             });
     connect(_recipeListPanel, &RecipeListPanel::sortModeChanged, this,
             [this](const QString& sortMode) {
                 _sortMode = sortMode;
-                refresh();
+                refresh(filterChange);
             });
     connect(_recipeListPanel, &RecipeListPanel::clearRequested, this, &HomeScreen::_clearFilters);
     connect(_recipeListPanel, &RecipeListPanel::recipeSelected, this,
@@ -178,7 +220,11 @@ void HomeScreen::_buildRecipeDetail() {
     pane->addWidget(_recipeDetail);
 }
 
+// What the list shows; it is up to date but while a file loads.
 RecipeRefs HomeScreen::_filteredRecipes() const {
+    if (_recipeListPanel && !_isLoading) {
+        return _recipeListPanel->model()->recipes();
+    }
     return RecipeListFilter::filteredRecipes(_book->recipes(), _searchQuery, _selectedCategory,
                                              _sortMode);
 }
@@ -195,14 +241,20 @@ void HomeScreen::_clearFilters() {
     _searchQuery.clear();
     _selectedCategory = QStringLiteral("All");
     _sortMode = QStringLiteral("custom");
-    refresh();
+    refresh(filterChange);
 }
 
-void HomeScreen::refresh() {
-    _refreshWindowTitle();
-    _refreshHeader();
+// The recent files and the header follow the file, the unit and the list, never a selection or
+// a filter.
+void HomeScreen::refresh(unsigned changes) {
+    if (changes & otherChange) {
+        _refreshWindowTitle();
+        _refreshHeader();
+    }
     _refreshListPane();
-    _refreshDetailPane();
+    if (changes & (selectionChange | otherChange)) {
+        _refreshDetailPane();
+    }
 }
 
 // The file's name and the modified marker, so that the taskbar and the window switcher tell
@@ -220,6 +272,7 @@ void HomeScreen::_refreshWindowTitle() {
 void HomeScreen::_refreshListPane() {
     if (_isLoading) {
         _listPane->setCurrentWidget(_loadingPage ? _loadingPage : _buildLoadingPage());
+        _cancelImportButton->setVisible(_importStop != nullptr);
         return;
     }
     if (!_recipeListPanel && _book->isEmpty()) {
@@ -231,12 +284,21 @@ void HomeScreen::_refreshListPane() {
     }
     _listPane->setCurrentWidget(_book->isEmpty() ? _invitationPage
                                                  : static_cast<QWidget*>(_recipeListPanel));
-    _recipeListPanel->setState(RecipeListPanel::State{.recipes = _book->recipes(),
-                                                      .selectedRecipe = _book->selected(),
-                                                      .searchQuery = _searchQuery,
-                                                      .selectedCategory = _selectedCategory,
-                                                      .sortMode = _sortMode,
-                                                      .unit = _book->unit()});
+    // The panel is told of a single row's change so that it changes that card alone; it
+    // compares the lists itself after anything larger.
+    const bool oneRow = !_listReplaced && _rowChangeCount == 1;
+    _recipeListPanel->setState(
+        RecipeListPanel::State{.recipes = _book->recipes(),
+                               .selectedRecipe = _book->selected(),
+                               .searchQuery = _searchQuery,
+                               .selectedCategory = _selectedCategory,
+                               .sortMode = _sortMode,
+                               .unit = _book->unit(),
+                               .rowChange = oneRow ? _rowChange : std::nullopt,
+                               .listUnchanged = !_listReplaced && _rowChangeCount == 0});
+    _listReplaced = false;
+    _rowChangeCount = 0;
+    _rowChange.reset();
 }
 
 void HomeScreen::_refreshDetailPane() {
@@ -245,7 +307,13 @@ void HomeScreen::_refreshDetailPane() {
         if (!_recipeDetail) {
             _buildRecipeDetail();
         }
-        _recipeDetail->setRecipe(*selected, _book->unit());
+        // A recipe is changed by putting a new object in its place: the same object and unit
+        // show the same.
+        if (_detailRecipe.lock() != selected || _detailUnit != _book->unit()) {
+            _recipeDetail->setRecipe(*selected, _book->unit());
+            _detailRecipe = selected;
+            _detailUnit = _book->unit();
+        }
         pane->setCurrentWidget(_recipeDetail);
     } else {
         const bool focusInDetail = _recipeDetail && _recipeDetail->isAncestorOf(focusWidget());

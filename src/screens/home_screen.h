@@ -1,13 +1,17 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/export_service.h"
 #include "services/recipe_book.h"
 #include "services/settings_service.h"
+#include "widgets/recipe_list_panel.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -27,7 +31,6 @@ struct DeviceFileOnDrive;
 struct MountedVolume;
 class EmptyRecipeDetail;
 class RecipeDetail;
-class RecipeListPanel;
 class SnackBar;
 
 // The application's one screen and window: the header, the recipe list and the detail pane. It
@@ -71,9 +74,17 @@ private:
     void _buildRecipeDetail();
     QWidget* _buildDivider(bool vertical);
 
-    // Bringing the views up to date from the book and the list's filters
+    // Bringing the views up to date from the book and the list's filters. Each part is brought
+    // up to date only when something it shows may have changed.
+    enum Change : unsigned {
+        selectionChange = 1,
+        filterChange = 2,
+        otherChange = 4,
+        everyChange = selectionChange | filterChange | otherChange
+    };
     void _connectBook();
-    void refresh();
+    void _noteRowChange(RecipeListPanel::RowChange::Kind kind, int first, int last);
+    void refresh(unsigned changes = everyChange);
     void _refreshHeader();
     void _fitHeaderToWidth();
     void _refreshCapacity();
@@ -142,22 +153,34 @@ private:
     QWidget* _buildMoreOptionsButton();
     void _importFromJSON();
     void _importFromCSV();
+    void _importFile(const QString& path, ExportService::Format format);
+    void _cancelImport();
+    void _finishImport(const RecipeList& recipes, const std::exception_ptr& failure);
     void _showImportDialog(const RecipeList& recipes);
     void _exportToJSON();
     void _exportToCSV();
+    void _exportTo(ExportService::Format which);
     void _showBackupHistory();
 
     // Files given from outside: the command line, a second start, a drop
     void _openGivenFile(const QString& path);
-    void _importGivenFile(const QString& path, RecipeList (*decode)(const QString&));
 
     // State: the book holds the recipes; the screen keeps only how they are shown
     RecipeBook* _book = nullptr;
     bool _isLoading = false;
+    // Set to stop the import that is being read
+    std::shared_ptr<std::atomic_bool> _importStop;
     QString _searchQuery;
     QString _selectedCategory = QStringLiteral("All");
     QString _sortMode = QStringLiteral("custom");
     bool _onboardingDue = false;
+    // What the book changed since the views were last brought up to date
+    unsigned _bookChanges = 0;
+    int _rowChangeCount = 0;
+    std::optional<RecipeListPanel::RowChange> _rowChange;
+    bool _listReplaced = true;
+    std::weak_ptr<Recipe> _detailRecipe;
+    TemperatureUnit _detailUnit = TemperatureUnit::fahrenheit;
 
     // Views
     QHBoxLayout* _headerRow = nullptr;
@@ -175,6 +198,7 @@ private:
     bool _headerIsCompact = false;
     QStackedWidget* _listPane = nullptr;
     QWidget* _loadingPage = nullptr;
+    QPushButton* _cancelImportButton = nullptr;
     QWidget* _invitationPage = nullptr;
     RecipeListPanel* _recipeListPanel = nullptr;
     EmptyRecipeDetail* _emptyRecipeDetail = nullptr;

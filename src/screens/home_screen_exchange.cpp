@@ -9,10 +9,17 @@
 #include "widgets/backup_history_dialog.h"
 #include "widgets/import_choice_dialog.h"
 
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace hobwright {
 
@@ -43,13 +50,43 @@ struct ExportFormat {
     QString title;
     QString proposedName;
     QString filter;
-    QString (*encode)(const RecipeList&);
+    ExportService::Format format;
 };
 
 const ExportFormat jsonFormat{QStringLiteral("JSON"), QStringLiteral("Export to JSON"),
-                              QStringLiteral("recipes.json"), jsonFilter, &ExportService::toJSON};
+                              QStringLiteral("recipes.json"), jsonFilter,
+                              ExportService::Format::json};
 const ExportFormat csvFormat{QStringLiteral("CSV"), QStringLiteral("Export to CSV"),
-                             QStringLiteral("recipes.csv"), csvFilter, &ExportService::toCSV};
+                             QStringLiteral("recipes.csv"), csvFilter, ExportService::Format::csv};
+
+// Files up to this size are read in a few milliseconds, on the window's thread; larger ones on a
+// worker, with the spinner and a Cancel button.
+constexpr qint64 quickImportSize = qint64{1024} * 1024;
+
+// A large list that was read on a worker or replaced leaves its freed memory in the allocator's
+// pools, which glibc keeps from the system unless asked.
+void giveFreedMemoryBack() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+struct ImportRead {
+    RecipeList recipes;
+    std::exception_ptr failure;
+};
+
+// Runs on a worker thread: touches nothing but the file and the stop flag.
+ImportRead readImport(const QString& path, ExportService::Format format,
+                      const std::shared_ptr<std::atomic_bool>& stop) {
+    ImportRead read;
+    try {
+        read.recipes = ExportService::importFile(path, format, stop.get());
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
 
 RecipeList toList(const RecipeRefs& refs) {
     RecipeList recipes;
@@ -60,31 +97,14 @@ RecipeList toList(const RecipeRefs& refs) {
     return recipes;
 }
 
-// Asks for a file and decodes it; nothing when the user cancelled. Throws what reading or
-// decoding threw.
-std::optional<RecipeList> importRecipes(QWidget* parent, const QString& filter,
-                                        RecipeList (*decode)(const QString&)) {
-    const QString path = fileDialog()->getOpenFileName(parent, QString(), filter);
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
-    return decode(ExportService::readFile(path));
-}
+// Lists up to this many recipes are written in a few milliseconds, on the window's thread; longer
+// ones on a worker, while the window stays usable.
+constexpr std::size_t quickExportCount = 5000;
 
-// Asks for a path and writes every recipe there, in stored order. The message to show, or
-// nothing when the user cancelled.
-std::optional<QString> exportRecipes(QWidget* parent, const RecipeRefs& recipes,
-                                     const ExportFormat& format) {
-    if (recipes.empty()) {
-        return QStringLiteral("No recipes to export");
-    }
-    const QString path =
-        fileDialog()->getSaveFileName(parent, format.title, format.proposedName, format.filter);
-    if (path.isEmpty()) {
-        return std::nullopt;
-    }
+// Writes the recipes and says how it went. Runs on any thread: touches nothing but the file.
+QString writeExport(const QString& path, const ExportFormat& format, const RecipeList& recipes) {
     try {
-        ExportService::writeFile(path, format.encode(toList(recipes)));
+        ExportService::exportFile(path, format.format, recipes);
     } catch (const std::exception& failure) {
         return QStringLiteral("Error exporting: ") + errorText(failure);
     }
@@ -153,29 +173,67 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
 }
 
 void HomeScreen::_importFromJSON() {
-    std::optional<RecipeList> recipes;
-    try {
-        recipes = importRecipes(this, jsonFilter, &ExportService::fromJSON);
-    } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
-        return;
-    }
-    if (recipes) {
-        _showImportDialog(*recipes);
+    const QString path = fileDialog()->getOpenFileName(this, QString(), jsonFilter);
+    if (!path.isEmpty()) {
+        _importFile(path, ExportService::Format::json);
     }
 }
 
 void HomeScreen::_importFromCSV() {
-    std::optional<RecipeList> recipes;
-    try {
-        recipes = importRecipes(this, csvFilter, &ExportService::fromCSV);
-    } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
+    const QString path = fileDialog()->getOpenFileName(this, QString(), csvFilter);
+    if (!path.isEmpty()) {
+        _importFile(path, ExportService::Format::csv);
+    }
+}
+
+// A large file is read and decoded on a worker while the window keeps painting; the user may
+// cancel until the result arrives, which is then offered in one step.
+void HomeScreen::_importFile(const QString& path, ExportService::Format format) {
+    if (_isLoading) {
         return;
     }
-    if (recipes) {
-        _showImportDialog(*recipes);
+    if (QFileInfo(path).size() <= quickImportSize) {
+        const ImportRead read = readImport(path, format, {});
+        _finishImport(read.recipes, read.failure);
+        return;
     }
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    _importStop = stop;
+    _isLoading = true;
+    refresh();
+    auto* reading = new QFutureWatcher<ImportRead>(this);
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading, stop] {
+        reading->deleteLater();
+        _isLoading = false;
+        _importStop.reset();
+        refresh();
+        if (stop->load()) {
+            _showSnackBar(QStringLiteral("Import cancelled"));
+        } else {
+            const ImportRead read = reading->future().takeResult();
+            _finishImport(read.recipes, read.failure);
+        }
+        giveFreedMemoryBack();
+    });
+    reading->setFuture(QtConcurrent::run(&readImport, path, format, stop));
+}
+
+void HomeScreen::_cancelImport() {
+    if (_importStop) {
+        _importStop->store(true);
+    }
+}
+
+void HomeScreen::_finishImport(const RecipeList& recipes, const std::exception_ptr& failure) {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& failure) {
+            _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
+        }
+        return;
+    }
+    _showImportDialog(recipes);
 }
 
 void HomeScreen::_showImportDialog(const RecipeList& recipes) {
@@ -200,15 +258,41 @@ void HomeScreen::_showImportDialog(const RecipeList& recipes) {
 }
 
 void HomeScreen::_exportToJSON() {
-    if (const auto message = exportRecipes(this, _book->recipes(), jsonFormat)) {
-        _showSnackBar(*message);
-    }
+    _exportTo(ExportService::Format::json);
 }
 
 void HomeScreen::_exportToCSV() {
-    if (const auto message = exportRecipes(this, _book->recipes(), csvFormat)) {
-        _showSnackBar(*message);
+    _exportTo(ExportService::Format::csv);
+}
+
+// Asks for a path and writes every recipe there, in stored order: a copy of the list as it is
+// now, so that a long export on a worker writes what the user saw when asking for it.
+void HomeScreen::_exportTo(ExportService::Format which) {
+    const ExportFormat& format = which == ExportService::Format::json ? jsonFormat : csvFormat;
+    if (_book->isEmpty()) {
+        _showSnackBar(QStringLiteral("No recipes to export"));
+        return;
     }
+    const QString path =
+        fileDialog()->getSaveFileName(this, format.title, format.proposedName, format.filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    RecipeList recipes = toList(_book->recipes());
+    if (recipes.size() <= quickExportCount) {
+        _showSnackBar(writeExport(path, format, recipes));
+        return;
+    }
+    _showSnackBar(QStringLiteral("Exporting %1 recipes…").arg(recipes.size()));
+    auto* writing = new QFutureWatcher<QString>(this);
+    connect(writing, &QFutureWatcherBase::finished, this, [this, writing] {
+        writing->deleteLater();
+        _showSnackBar(writing->result());
+        giveFreedMemoryBack();
+    });
+    writing->setFuture(QtConcurrent::run([path, &format, recipes = std::move(recipes)] {
+        return writeExport(path, format, recipes);
+    }));
 }
 
 void HomeScreen::_showBackupHistory() {

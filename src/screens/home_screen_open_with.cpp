@@ -97,23 +97,12 @@ void HomeScreen::_openGivenFile(const QString& path) {
         }
         break;
     case GivenKind::json:
-        _importGivenFile(path, &ExportService::fromJSON);
+        _importFile(path, ExportService::Format::json);
         break;
     case GivenKind::csv:
-        _importGivenFile(path, &ExportService::fromCSV);
+        _importFile(path, ExportService::Format::csv);
         break;
     }
-}
-
-void HomeScreen::_importGivenFile(const QString& path, RecipeList (*decode)(const QString&)) {
-    RecipeList recipes;
-    try {
-        recipes = decode(ExportService::readFile(path));
-    } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error importing: ") + errorText(failure));
-        return;
-    }
-    _showImportDialog(recipes);
 }
 
 } // namespace hobwright

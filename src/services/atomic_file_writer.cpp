@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -102,16 +104,21 @@ void dropCachedPages([[maybe_unused]] int fd) {
 #endif
 }
 
-QByteArray readBack(const QByteArray& name, qsizetype expected) {
+// Compares the file with `expected` a slice at a time, so that a large file is never held
+// twice; one byte more is asked for, so that a file that grew differs too.
+bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     SystemCalls& calls = SystemCalls::current();
     const int fd = calls.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         fail();
     }
-    QByteArray bytes(expected + 1, Qt::Uninitialized);
+    constexpr qsizetype sliceSize = qsizetype{1024} * 1024;
+    QByteArray slice(std::min(expected.size() + 1, sliceSize), Qt::Uninitialized);
     qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = calls.read(fd, bytes.data() + done, size_t(bytes.size() - done));
+    bool same = true;
+    while (same) {
+        const qsizetype wanted = std::min(slice.size(), expected.size() + 1 - done);
+        const ssize_t got = calls.read(fd, slice.data(), size_t(wanted));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -123,11 +130,12 @@ QByteArray readBack(const QByteArray& name, qsizetype expected) {
         if (got == 0) {
             break;
         }
+        same = done + got <= expected.size() &&
+               std::memcmp(slice.constData(), expected.constData() + done, size_t(got)) == 0;
         done += got;
     }
     calls.close(fd);
-    bytes.truncate(done);
-    return bytes;
+    return same && done == expected.size();
 }
 
 void syncFolder(const QString& folder) {
@@ -162,7 +170,7 @@ void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes) {
     }
     try {
         closeChecked(fd);
-        if (readBack(name, bytes.size()) != bytes) {
+        if (!readBackMatches(name, bytes)) {
             fail(readBackDiffers);
         }
     } catch (const StepFailure&) {

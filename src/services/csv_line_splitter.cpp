@@ -1,49 +1,43 @@
 #include "services/csv_line_splitter.h"
 
+#include <utility>
+
 namespace hobwright {
 
 QStringList CsvLineSplitter::lines(const QString& text) {
     QStringList result;
-    QString current;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            result << current;
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
-                text.at(i + 1) == QLatin1Char('\n')) {
-                ++i;
-            }
-        } else {
-            current += c;
-        }
-    }
-    if (!current.isEmpty()) {
-        result << current;
-    }
+    forEachLine(text, [&](QStringView line) {
+        result << line.toString();
+        return true;
+    });
     return result;
 }
 
-QStringList CsvLineSplitter::fields(const QString& line) {
+// Copies runs of plain characters as slices; only quotation marks end a run.
+QStringList CsvLineSplitter::fields(QStringView line) {
     QStringList result;
     QString current;
     bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('"')) {
-            if (quoted && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                current += c;
+    qsizetype runStart = 0;
+    const qsizetype size = line.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = line[i].unicode();
+        if (c == u'"') {
+            current += line.sliced(runStart, i - runStart);
+            if (quoted && i + 1 < size && line[i + 1] == u'"') {
+                current += QLatin1Char('"');
                 ++i;
             } else {
                 quoted = !quoted;
             }
-        } else if (c == QLatin1Char(',') && !quoted) {
-            result << current;
-            current.clear();
-        } else {
-            current += c;
+            runStart = i + 1;
+        } else if (c == u',' && !quoted) {
+            current += line.sliced(runStart, i - runStart);
+            result << std::exchange(current, QString());
+            runStart = i + 1;
         }
     }
+    current += line.sliced(runStart);
     result << current;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace hobwright {
 
@@ -11,10 +12,33 @@ public:
     // Lines end at "\n", "\r\n" or a lone "\r"; a final line break adds no empty line.
     static QStringList lines(const QString& text);
 
+    // Hands each line to `take` as a view into `text`, as lines() cuts them, until `take`
+    // returns false.
+    template <typename Take> static void forEachLine(QStringView text, Take take) {
+        qsizetype start = 0;
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c != u'\r' && c != u'\n') {
+                continue;
+            }
+            if (!take(text.sliced(start, i - start))) {
+                return;
+            }
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+        if (start < size) {
+            take(text.sliced(start));
+        }
+    }
+
     // A double quotation mark anywhere opens or closes a quoted stretch, and two of them inside
     // one stand for a single mark. Commas outside quoted stretches end fields; a stretch left
     // open at the end of the line simply ends there. Spaces are kept.
-    static QStringList fields(const QString& line);
+    static QStringList fields(QStringView line);
 };
 
 } // namespace hobwright

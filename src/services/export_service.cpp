@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace hobwright {
@@ -69,18 +70,67 @@ std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::i
 
 // --- JSON ---------------------------------------------------------------------------------------
 
-Json recipeToJson(const Recipe& recipe) {
+// Writes the document as nlohmann's dump(2) writes it, key order and escapes included, without
+// building it first.
+class JsonWriter {
+public:
+    explicit JsonWriter(QByteArray& out) : _out(out) {}
+
+    // Text without quotation marks, backslashes or control characters is written as it is, as
+    // nlohmann writes it; anything else goes through nlohmann's own escaping.
+    void string(const std::string& text) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+        });
+        if (plain) {
+            _out.append('"').append(text.data(), static_cast<qsizetype>(text.size())).append('"');
+            return;
+        }
+        const std::string escaped = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        _out.append(escaped.data(), static_cast<qsizetype>(escaped.size()));
+    }
+    void string(const QString& text) { string(text.toStdString()); }
+    void number(std::int64_t value) { _out.append(QByteArray::number(value)); }
+    void raw(const char* text) { _out.append(text); }
+    void key(int indent, const char* name) {
+        _out.append(indent, ' ');
+        _out.append('"').append(name).append("\": ");
+    }
+
+private:
+    QByteArray& _out;
+};
+
+void writeRecipe(JsonWriter& json, const Recipe& recipe) {
     const TimerParts timer = splitTimer(recipe.timer());
     const ControlInfo info = recipe.controlInfo();
-    Json object = Json::object();
-    object["name"] = recipe.name().toStdString();
-    object["temperature"] = recipe.temperature();
-    object["timer"] =
-        Json{{"hours", timer.hours}, {"minutes", timer.minutes}, {"seconds", timer.seconds}};
-    object["intensity"] = label(info.intensity).toStdString();
-    object["timerStart"] = label(info.timerStart).toStdString();
-    object["timerEnd"] = label(info.timerEnd).toStdString();
-    return object;
+    json.raw("    {\n");
+    json.key(6, "name");
+    json.string(recipe.name());
+    json.raw(",\n");
+    json.key(6, "temperature");
+    json.number(recipe.temperature());
+    json.raw(",\n");
+    json.key(6, "timer");
+    json.raw("{\n");
+    json.key(8, "hours");
+    json.number(timer.hours);
+    json.raw(",\n");
+    json.key(8, "minutes");
+    json.number(timer.minutes);
+    json.raw(",\n");
+    json.key(8, "seconds");
+    json.number(timer.seconds);
+    json.raw("\n      },\n");
+    json.key(6, "intensity");
+    json.string(label(info.intensity));
+    json.raw(",\n");
+    json.key(6, "timerStart");
+    json.string(label(info.timerStart));
+    json.raw(",\n");
+    json.key(6, "timerEnd");
+    json.string(label(info.timerEnd));
+    json.raw("\n    }");
 }
 
 // The value of `key`, or nothing when the key is missing or null.
@@ -138,15 +188,23 @@ Json readTimerObject(const Json& recipe) {
     return *timer;
 }
 
-const Json* recipesArray(const Json& document) {
-    if (!document.is_object()) {
-        throw FormatError(QStringLiteral("The JSON document must be an object"));
+Recipe recipeFromJson(const Json& element) {
+    const Json timer = readTimerObject(element);
+    const QString name = readString(element, "name", QStringLiteral("Untitled"));
+    const std::int64_t temperature =
+        readInteger(element, "temperature", ExportService::defaultTemperature);
+    const std::int64_t hours = readInteger(timer, "hours", 0);
+    const std::int64_t minutes = readInteger(timer, "minutes", 0);
+    const std::int64_t seconds = readInteger(timer, "seconds", 0);
+    const QString intensity = readString(element, "intensity", "High");
+    const QString start = readString(element, "timerStart", "At Temp");
+    const QString end = readString(element, "timerEnd", "Off");
+    try {
+        return ExportService::createRecipe(name, temperature, hours, minutes, seconds, intensity,
+                                           start, end);
+    } catch (const std::range_error& error) {
+        throw FormatError(QString::fromUtf8(error.what()));
     }
-    const Json* recipes = presentValue(document, "recipes");
-    if (recipes != nullptr && !recipes->is_array()) {
-        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
-    }
-    return recipes;
 }
 
 // --- CSV ----------------------------------------------------------------------------------------
@@ -243,6 +301,33 @@ QByteArray readAtMostTheLimit(const QString& path) {
     return bytes;
 }
 
+// The same check as decodeUtf8, a slice at a time, so that the text is never held twice. Slices
+// end before a character that starts in them is complete.
+void checkUtf8(const QByteArray& bytes, const QString& path) {
+    constexpr qsizetype slice = qsizetype{64} * 1024;
+    std::vector<QChar> decoded(std::size_t{slice});
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = std::min(bytes.size(), start + slice);
+        while (end < bytes.size() && end > start && (uchar(bytes.at(end)) & 0xC0) == 0x80) {
+            --end;
+        }
+        if (end == start) {
+            end = std::min(bytes.size(), start + slice);
+        }
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes).sliced(start, end - start));
+        if (decoder.hasError()) {
+            throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+        }
+        start = end;
+    }
+}
+
+QByteArrayView withoutByteOrderMark(const QByteArray& bytes) {
+    return bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                            : QByteArrayView(bytes);
+}
+
 QString decodeUtf8(const QByteArray& bytes, const QString& path) {
     // Stateless: a character cut off at the end is an error, not state kept for more input.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -256,83 +341,101 @@ QString decodeUtf8(const QByteArray& bytes, const QString& path) {
 } // namespace
 
 QString ExportService::toJSON(const RecipeList& recipes) {
-    Json list = Json::array();
-    for (const Recipe& recipe : recipes) {
-        list.push_back(recipeToJson(recipe));
+    return QString::fromUtf8(toJSONBytes(recipes));
+}
+
+QByteArray ExportService::toJSONBytes(const RecipeList& recipes) {
+    QByteArray out;
+    JsonWriter json(out);
+    json.raw("{\n");
+    json.key(2, "version");
+    json.string(std::string("1.0"));
+    json.raw(",\n");
+    json.key(2, "exported");
+    json.string(exportTimestamp());
+    json.raw(",\n");
+    json.key(2, "recipes");
+    if (recipes.empty()) {
+        json.raw("[]\n}");
+        return out;
     }
-    Json document = Json::object();
-    document["version"] = "1.0";
-    document["exported"] = exportTimestamp().toStdString();
-    document["recipes"] = std::move(list);
-    return QString::fromStdString(document.dump(2, ' ', false, Json::error_handler_t::replace));
+    json.raw("[\n");
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        writeRecipe(json, recipes[i]);
+        json.raw(i + 1 < recipes.size() ? ",\n" : "\n");
+    }
+    json.raw("  ]\n}");
+    return out;
 }
 
 RecipeList ExportService::fromJSON(const QString& text) {
-    const Json document = RecipeJsonReader::read(text.toStdString());
-    const Json* recipes = recipesArray(document);
-    RecipeList result;
-    if (recipes == nullptr) {
-        return result;
-    }
-    result.reserve(recipes->size());
-    for (const Json& element : *recipes) {
-        if (!element.is_object()) {
-            throw FormatError(QStringLiteral("Every recipe must be a JSON object"));
-        }
-        const Json timer = readTimerObject(element);
-        const QString name = readString(element, "name", QStringLiteral("Untitled"));
-        const std::int64_t temperature = readInteger(element, "temperature", defaultTemperature);
-        const std::int64_t hours = readInteger(timer, "hours", 0);
-        const std::int64_t minutes = readInteger(timer, "minutes", 0);
-        const std::int64_t seconds = readInteger(timer, "seconds", 0);
-        const Intensity intensity = _parseIntensity(readString(element, "intensity", "High"));
-        const TimerStart start = _parseTimerStart(readString(element, "timerStart", "At Temp"));
-        const TimerEnd end = _parseTimerEnd(readString(element, "timerEnd", "Off"));
-        try {
-            result.push_back(
-                _createRecipe(name, temperature, hours, minutes, seconds, intensity, start, end));
-        } catch (const std::range_error& error) {
-            throw FormatError(QString::fromUtf8(error.what()));
-        }
-    }
-    return result;
+    const std::string utf8 = text.toStdString();
+    return RecipeJsonReader::read(utf8, &recipeFromJson);
+}
+
+RecipeList ExportService::fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+    return RecipeJsonReader::read(std::string_view(utf8.data(), std::size_t(utf8.size())),
+                                  &recipeFromJson, stop);
 }
 
 QString ExportService::toCSV(const RecipeList& recipes) {
-    QString text = csvHeader + QLatin1Char('\n');
+    return QString::fromUtf8(toCSVBytes(recipes));
+}
+
+QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
+    QByteArray out = csvHeader.toUtf8() + '\n';
     for (const Recipe& recipe : recipes) {
         const TimerParts timer = splitTimer(recipe.timer());
         const ControlInfo info = recipe.controlInfo();
-        const QStringList columns{
-            _escapeCSV(recipe.name()),      QString::number(recipe.temperature()),
-            QString::number(timer.hours),   QString::number(timer.minutes),
-            QString::number(timer.seconds), label(info.intensity),
-            label(info.timerStart),         label(info.timerEnd)};
-        text += columns.join(QLatin1Char(',')) + QLatin1Char('\n');
+        out.append(_escapeCSV(recipe.name()).toUtf8()).append(',');
+        out.append(QByteArray::number(recipe.temperature())).append(',');
+        out.append(QByteArray::number(timer.hours)).append(',');
+        out.append(QByteArray::number(timer.minutes)).append(',');
+        out.append(QByteArray::number(timer.seconds)).append(',');
+        out.append(label(info.intensity).toLatin1()).append(',');
+        out.append(label(info.timerStart).toLatin1()).append(',');
+        out.append(label(info.timerEnd).toLatin1()).append('\n');
     }
-    return text;
+    return out;
 }
 
-RecipeList ExportService::fromCSV(const QString& text) {
-    const QStringList lines = CsvLineSplitter::lines(text);
+RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* stop) {
     RecipeList result;
-    // The first line is taken to be the header, whatever it holds.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
+    bool header = true;
+    CsvLineSplitter::forEachLine(text, [&](QStringView rawLine) {
+        // The first line is taken to be the header, whatever it holds.
+        if (std::exchange(header, false)) {
+            return true;
+        }
+        const QStringView line = rawLine.trimmed();
         if (line.isEmpty()) {
-            continue;
+            return true;
         }
-        const QStringList fields = _parseCSVLine(line);
-        if (fields.size() < csvColumnCount) {
-            continue;
+        const QStringList fields = CsvLineSplitter::fields(line);
+        if (fields.size() >= csvColumnCount) {
+            try {
+                result.push_back(_recipeFromCSVFields(fields));
+            } catch (const std::exception&) {
+            }
         }
-        try {
-            result.push_back(_recipeFromCSVFields(fields));
-        } catch (const std::exception&) {
-            continue;
-        }
-    }
+        return stop == nullptr || !stop->load(std::memory_order_relaxed);
+    });
     return result;
+}
+
+RecipeList ExportService::importFile(const QString& path, Format format,
+                                     const std::atomic_bool* stop) {
+    checkIsReadableFile(path);
+    const QByteArray bytes = readAtMostTheLimit(path);
+    if (format == Format::csv) {
+        return fromCSV(decodeUtf8(bytes, path), stop);
+    }
+    checkUtf8(bytes, path);
+    return fromJSONBytes(withoutByteOrderMark(bytes), stop);
+}
+
+void ExportService::exportFile(const QString& path, Format format, const RecipeList& recipes) {
+    writeBytes(path, format == Format::json ? toJSONBytes(recipes) : toCSVBytes(recipes));
 }
 
 QString ExportService::readFile(const QString& path) {
@@ -346,6 +449,10 @@ QString ExportService::decodeText(const QByteArray& bytes, const QString& source
 
 void ExportService::writeFile(const QString& path, const QString& content) {
     AtomicFileWriter::write(path, content.toUtf8());
+}
+
+void ExportService::writeBytes(const QString& path, const QByteArray& utf8) {
+    AtomicFileWriter::write(path, utf8);
 }
 
 Recipe ExportService::_createRecipe(const QString& name, std::int64_t temperature,
@@ -412,6 +519,14 @@ QString ExportService::_escapeCSV(const QString& text) {
 
 QStringList ExportService::_parseCSVLine(const QString& line) {
     return CsvLineSplitter::fields(line);
+}
+
+Recipe ExportService::createRecipe(const QString& name, std::int64_t temperature,
+                                   std::int64_t hours, std::int64_t minutes, std::int64_t seconds,
+                                   const QString& intensity, const QString& timerStart,
+                                   const QString& timerEnd) {
+    return _createRecipe(name, temperature, hours, minutes, seconds, _parseIntensity(intensity),
+                         _parseTimerStart(timerStart), _parseTimerEnd(timerEnd));
 }
 
 Recipe ExportService::_recipeFromCSVFields(const QStringList& fields) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdint>
 
 namespace hobwright {
@@ -16,13 +17,28 @@ namespace hobwright {
 // temperatures. Imported recipes are always new recipes. Holds no state.
 class ExportService {
 public:
+    enum class Format { json, csv };
+
     static QString toJSON(const RecipeList& recipes);
+    // The same text as UTF-8, written recipe by recipe.
+    static QByteArray toJSONBytes(const RecipeList& recipes);
     // All or nothing: throws FormatError on the first problem, never returns part of a document.
     static RecipeList fromJSON(const QString& text);
+    // The same from UTF-8 text, read as it is. When `stop` is set while it reads, it ends early
+    // and returns nothing.
+    static RecipeList fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr);
 
     static QString toCSV(const RecipeList& recipes);
-    // Never fails: a line that cannot be used is skipped.
-    static RecipeList fromCSV(const QString& text);
+    static QByteArray toCSVBytes(const RecipeList& recipes);
+    // Never fails: a line that cannot be used is skipped. When `stop` is set while it reads, it
+    // ends early with part of the recipes.
+    static RecipeList fromCSV(const QString& text, const std::atomic_bool* stop = nullptr);
+
+    // Reads and decodes an exchange file, failing as readFile() and fromJSON() do.
+    static RecipeList importFile(const QString& path, Format format,
+                                 const std::atomic_bool* stop = nullptr);
+    // Writes the recipes to the file in the format, as writeFile() does.
+    static void exportFile(const QString& path, Format format, const RecipeList& recipes);
 
     // Throws FileSystemError when the file cannot be read, is not a regular file or is larger
     // than maxFileSize; FormatError when it is not UTF-8.
@@ -32,6 +48,14 @@ public:
     static QString decodeText(const QByteArray& bytes, const QString& source);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
+    static void writeBytes(const QString& path, const QByteArray& utf8);
+
+    // A recipe from an exchange file's values: the temperature clamped to the cooktop's range,
+    // the timer's parts added up, labels read leniently. Throws std::range_error for a timer
+    // that is negative or longer than 255 hours.
+    static Recipe createRecipe(const QString& name, std::int64_t temperature, std::int64_t hours,
+                               std::int64_t minutes, std::int64_t seconds, const QString& intensity,
+                               const QString& timerStart, const QString& timerEnd);
 
     static constexpr int defaultTemperature = 350;
     static constexpr qint64 maxFileSize = qint64(256) * 1024 * 1024;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <string_view>
 
 namespace hobwright {
 
@@ -29,10 +28,29 @@ bool isWrittenAsInteger(const std::string& number) {
 
 } // namespace
 
-RecipeJsonReader::Json RecipeJsonReader::read(const std::string& text) {
-    RecipeJsonReader reader;
-    Json::sax_parse(text, &reader);
-    return std::move(reader._document);
+RecipeJsonReader::RecipeJsonReader(Convert convert, const std::atomic_bool* stop)
+    : _convert(convert), _stop(stop) {}
+
+RecipeList RecipeJsonReader::read(std::string_view utf8, Convert convert,
+                                  const std::atomic_bool* stop) {
+    RecipeJsonReader reader(convert, stop);
+    if (!Json::sax_parse(utf8.begin(), utf8.end(), &reader)) {
+        return {}; // stopped
+    }
+    reader.throwFirstProblem();
+    return std::move(reader._recipes);
+}
+
+void RecipeJsonReader::throwFirstProblem() const {
+    if (!_documentIsObject) {
+        throw FormatError(QStringLiteral("The JSON document must be an object"));
+    }
+    if (_recipesIsNoArray) {
+        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
+    }
+    if (_refusedRecipe) {
+        throw FormatError(*_refusedRecipe);
+    }
 }
 
 bool RecipeJsonReader::null() {
@@ -99,52 +117,59 @@ bool RecipeJsonReader::parse_error(std::size_t, const std::string&,
     throw FormatError(QStringLiteral("Invalid JSON: %1").arg(reason));
 }
 
-// Where the value that comes next belongs; nothing when it is not needed. A key given twice keeps
-// its last value.
-RecipeJsonReader::Json* RecipeJsonReader::slotForNextValue() {
-    if (_frames.empty()) {
-        return &_document;
-    }
-    Frame& frame = _frames.back();
-    switch (frame.level) {
-    case Level::document:
-        return frame.key == "recipes" ? &(*frame.container)[frame.key] : nullptr;
-    case Level::recipeList:
-        frame.container->push_back(nullptr);
-        return &frame.container->back();
-    case Level::recipe:
-        return isOneOf(frame.key, recipeKeys) ? &(*frame.container)[frame.key] : nullptr;
-    case Level::timer:
-        return isOneOf(frame.key, timerKeys) ? &(*frame.container)[frame.key] : nullptr;
-    }
-    return nullptr;
+// A later "recipes" replaces what an earlier one gave, problems included.
+void RecipeJsonReader::startRecipes() {
+    _recipes.clear();
+    _recipesIsNoArray = false;
+    _refusedRecipe.reset();
 }
 
-// How a container that comes next is read member by member; nothing when only its type matters.
-std::optional<RecipeJsonReader::Level> RecipeJsonReader::levelOfNextContainer(bool isObject) const {
-    if (_frames.empty()) {
-        return isObject ? std::optional(Level::document) : std::nullopt;
+void RecipeJsonReader::refuseRecipe(const QString& problem) {
+    if (!_refusedRecipe) {
+        _refusedRecipe = problem;
     }
-    const Frame& frame = _frames.back();
-    switch (frame.level) {
-    case Level::document:
-        return isObject ? std::nullopt : std::optional(Level::recipeList);
-    case Level::recipeList:
-        return isObject ? std::optional(Level::recipe) : std::nullopt;
-    case Level::recipe:
-        return isObject && frame.key == "timer" ? std::optional(Level::timer) : std::nullopt;
-    case Level::timer:
-        return std::nullopt;
+}
+
+// After the first refusal the rest only needs to be JSON: no more recipes are made.
+void RecipeJsonReader::finishRecipe() {
+    if (_refusedRecipe) {
+        return;
     }
-    return std::nullopt;
+    try {
+        _recipes.push_back(_convert(_recipe));
+    } catch (const FormatError& error) {
+        _refusedRecipe = errorText(error);
+    }
 }
 
 bool RecipeJsonReader::storeValue(Json value) {
     if (_skippedDepth > 0) {
         return true;
     }
-    if (Json* slot = slotForNextValue()) {
-        *slot = std::move(value);
+    if (_frames.empty()) {
+        return true; // a document that is a plain value
+    }
+    Frame& frame = _frames.back();
+    switch (frame.level) {
+    case Level::document:
+        if (frame.key == "recipes") {
+            startRecipes();
+            _recipesIsNoArray = !value.is_null();
+        }
+        break;
+    case Level::recipeList:
+        refuseRecipe(QStringLiteral("Every recipe must be a JSON object"));
+        break;
+    case Level::recipe:
+        if (isOneOf(frame.key, recipeKeys)) {
+            (*frame.container)[frame.key] = std::move(value);
+        }
+        break;
+    case Level::timer:
+        if (isOneOf(frame.key, timerKeys)) {
+            (*frame.container)[frame.key] = std::move(value);
+        }
+        break;
     }
     return true;
 }
@@ -154,13 +179,48 @@ bool RecipeJsonReader::startContainer(bool isObject) {
         ++_skippedDepth;
         return true;
     }
-    const std::optional<Level> level = levelOfNextContainer(isObject);
-    Json* slot = slotForNextValue();
-    if (slot != nullptr) {
-        *slot = isObject ? Json::object() : Json::array();
+    std::optional<Frame> next;
+    if (_frames.empty()) {
+        _documentIsObject = isObject;
+        if (isObject) {
+            next = Frame{nullptr, Level::document, {}};
+        }
+    } else {
+        Frame& frame = _frames.back();
+        switch (frame.level) {
+        case Level::document:
+            if (frame.key == "recipes") {
+                startRecipes();
+                _recipesIsNoArray = isObject;
+                if (!isObject) {
+                    next = Frame{nullptr, Level::recipeList, {}};
+                }
+            }
+            break;
+        case Level::recipeList:
+            if (isObject) {
+                _recipe = Json::object();
+                next = Frame{&_recipe, Level::recipe, {}};
+            } else {
+                refuseRecipe(QStringLiteral("Every recipe must be a JSON object"));
+            }
+            break;
+        case Level::recipe:
+        case Level::timer:
+            const bool wanted = frame.level == Level::recipe ? isOneOf(frame.key, recipeKeys)
+                                                             : isOneOf(frame.key, timerKeys);
+            if (wanted) {
+                Json& slot = (*frame.container)[frame.key];
+                slot = isObject ? Json::object() : Json::array();
+                if (isObject && frame.level == Level::recipe && frame.key == "timer") {
+                    next = Frame{&slot, Level::timer, {}};
+                }
+            }
+            break;
+        }
     }
-    if (slot != nullptr && level) {
-        _frames.push_back(Frame{slot, *level, {}});
+    if (next) {
+        _frames.push_back(std::move(*next));
     } else {
         _skippedDepth = 1;
     }
@@ -170,8 +230,14 @@ bool RecipeJsonReader::startContainer(bool isObject) {
 bool RecipeJsonReader::endContainer() {
     if (_skippedDepth > 0) {
         --_skippedDepth;
-    } else {
-        _frames.pop_back();
+        return true;
+    }
+    const Level level = _frames.back().level;
+    _frames.pop_back();
+    if (level == Level::recipe) {
+        finishRecipe();
+        // Checked once a recipe: often enough to stop at once, rarely enough to cost nothing.
+        return _stop == nullptr || !_stop->load(std::memory_order_relaxed);
     }
     return true;
 }

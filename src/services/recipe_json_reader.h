@@ -1,29 +1,41 @@
 #pragma once
 
+#include "models/recipe.h"
+
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hobwright {
 
-// Reads exchange JSON text into a pruned document holding only what the importer looks at: the
-// top-level object's "recipes", that array's elements, each element's "name", "temperature",
-// "timer", "intensity", "timerStart" and "timerEnd", and the timer's "hours", "minutes" and
-// "seconds". Everything else is skipped without being stored, at any depth. A container found
-// where a plain value is wanted is kept empty, so that its type can still be refused. Neither the
-// parser nor this reader recurses, so no depth of nesting can exhaust the stack.
+// Reads exchange JSON straight into recipes, one recipe at a time: only the recipe being read is
+// held as a small document with what the importer looks at (its "name", "temperature", "timer",
+// "intensity", "timerStart" and "timerEnd", and the timer's "hours", "minutes" and "seconds");
+// everything else is skipped without being stored, at any depth. A container found where a plain
+// value is wanted is kept empty, so that its type can still be refused. Neither the parser nor
+// this reader recurses, so no depth of nesting can exhaust the stack.
+//
+// A key given twice keeps its last value, "recipes" included. Problems are reported in the order
+// of a reader that looks at the whole document: text that is not JSON first, then a document that
+// is not an object or "recipes" that is not an array, then the first recipe refused.
 //
 // An integer too large for 64 bits (digits alone, no fraction or exponent) is kept as the nearest
 // 64-bit integer, so that it reads as the huge integer it is rather than as a fraction.
 class RecipeJsonReader : public nlohmann::json_sax<nlohmann::ordered_json> {
 public:
     using Json = nlohmann::ordered_json;
+    // Makes a recipe of one element of "recipes"; throws FormatError for one it refuses.
+    using Convert = Recipe (*)(const Json& element);
 
-    // Throws FormatError "Invalid JSON: ..." for text that is not JSON.
-    static Json read(const std::string& text);
+    // Throws FormatError "Invalid JSON: ..." for text that is not JSON, and the problems above.
+    // When `stop` is set while it reads, it ends early and returns nothing.
+    static RecipeList read(std::string_view utf8, Convert convert,
+                           const std::atomic_bool* stop = nullptr);
 
     bool null() override;
     bool boolean(bool value) override;
@@ -45,21 +57,30 @@ private:
     enum class Level { document, recipeList, recipe, timer };
 
     struct Frame {
-        Json* container;
+        Json* container; // where members go; none above the recipe
         Level level;
         std::string key; // the member being read, in an object
     };
 
-    Json* slotForNextValue();
-    std::optional<Level> levelOfNextContainer(bool isObject) const;
+    RecipeJsonReader(Convert convert, const std::atomic_bool* stop);
     bool storeValue(Json value);
     bool startContainer(bool isObject);
     bool endContainer();
+    void startRecipes();
+    void refuseRecipe(const QString& problem);
+    void finishRecipe();
+    void throwFirstProblem() const;
 
-    Json _document;
+    Convert _convert;
+    const std::atomic_bool* _stop;
+    RecipeList _recipes;
+    Json _recipe; // the recipe being read
     std::vector<Frame> _frames;
     // How deep the reader is inside a container it skips; 0 when it is reading.
     std::size_t _skippedDepth = 0;
+    bool _documentIsObject = false;
+    bool _recipesIsNoArray = false;
+    std::optional<QString> _refusedRecipe;
 };
 
 } // namespace hobwright

@@ -37,18 +37,8 @@ bool asciiNameContains(const QString& name, const QString& lowerQuery) {
     return false;
 }
 
-std::optional<RecipeCategory> categoryNamed(const QString& displayName) {
-    for (int i = 0; i <= static_cast<int>(RecipeCategory::other); ++i) {
-        const auto category = static_cast<RecipeCategory>(i);
-        if (RecipeCategoryUtils::displayName(category) == displayName) {
-            return category;
-        }
-    }
-    return std::nullopt;
-}
-
 void keepMatchingCategory(RecipeRefs& recipes, const QString& category) {
-    const std::optional<RecipeCategory> wanted = categoryNamed(category);
+    const std::optional<RecipeCategory> wanted = RecipeListFilter::categoryNamed(category);
     std::erase_if(recipes, [&](const RecipeRef& recipe) {
         return !wanted || RecipeCategoryUtils::getCategory(recipe->name()) != *wanted;
     });
@@ -90,6 +80,16 @@ void sortRecipes(RecipeRefs& recipes, const QString& sortMode) {
 bool RecipeListFilter::isFiltered(const QString& searchQuery, const QString& category,
                                   const QString& sortMode) {
     return !searchQuery.isEmpty() || category != allCategories || sortMode != sortCustom;
+}
+
+std::optional<RecipeCategory> RecipeListFilter::categoryNamed(const QString& displayName) {
+    for (int i = 0; i <= static_cast<int>(RecipeCategory::other); ++i) {
+        const auto category = static_cast<RecipeCategory>(i);
+        if (RecipeCategoryUtils::displayName(category) == displayName) {
+            return category;
+        }
+    }
+    return std::nullopt;
 }
 
 bool RecipeListFilter::nameMatches(const QString& name, const QString& lowerQuery) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "utils/recipe_category.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace hobwright {
 
@@ -23,6 +26,9 @@ public:
     // of the category with that display name unless it is "All", sorted by `sortMode`.
     static RecipeRefs filteredRecipes(const RecipeRefs& recipes, const QString& searchQuery,
                                       const QString& category, const QString& sortMode);
+
+    // The category with that display name; nothing for "All" and for names of no category.
+    static std::optional<RecipeCategory> categoryNamed(const QString& displayName);
 
     // Whether the lower-cased `name` contains `lowerQuery` (already lower-cased).
     static bool nameMatches(const QString& name, const QString& lowerQuery);

@@ -55,6 +55,16 @@ public:
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
+    void setIntensity(Intensity intensity) {
+        if (intensity == _intensity) {
+            return;
+        }
+        _intensity = intensity;
+        setAccessibleName(RecipeSpokenText::intensity(intensity));
+        updateGeometry();
+        update();
+    }
+
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
         return QSize(metrics.horizontalAdvance(label(_intensity)) + 8 + 4 * (barGap + barWidth),
@@ -142,6 +152,13 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
 
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _unit = unit;
+    // A recipe of the same shape (with or without a timer) is shown by the views already there:
+    // building the pane anew for every selection would cost more than the list itself.
+    if (_content && _shownWithTimer == recipe.hasTimer()) {
+        _update(recipe);
+        return;
+    }
+    _shownWithTimer = recipe.hasTimer();
     // The focus must not vanish with the old content: the screen's keys act only while the focus
     // is inside it. It goes to the same control of the new content. The window's own focus child
     // is asked, so that this holds while a dialog of the command has the focus, too.
@@ -163,6 +180,30 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     if (hadFocus) {
         _restoreFocus(focusedName);
     }
+}
+
+void RecipeDetail::_update(const Recipe& recipe) {
+    auto* name = _content->findChild<ElidedLabel*>(QStringLiteral("recipeName"));
+    name->setText(recipe.name());
+    name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
+    auto* dial = _content->findChild<TemperatureDial*>();
+    dial->setTemperature(recipe.temperature(), recipe.name());
+    dial->setUnit(_unit);
+    const ControlInfo info = recipe.controlInfo();
+    static_cast<IntensityIndicator*>(
+        _content->findChild<QWidget*>(QStringLiteral("intensityIndicator")))
+        ->setIntensity(info.intensity);
+    if (recipe.hasTimer()) {
+        _content->findChild<TimerDisplay*>()->setTimer(recipe.timer(), info.timerStart);
+        const QList<QLabel*> values =
+            _content->findChildren<QLabel*>(QStringLiteral("settingValue"));
+        values.at(0)->setText(recipe.timerDisplay());
+        values.at(0)->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+        values.at(1)->setText(label(info.timerStart));
+        values.at(2)->setText(label(info.timerEnd));
+    }
+    _content->findChild<QLabel*>(QStringLiteral("rawData"))
+        ->setText(recipe.settingsHex().toUpper());
 }
 
 void RecipeDetail::_restoreFocus(const QString& objectName) {

@@ -19,8 +19,8 @@ class RecipeDetail : public QWidget {
 public:
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
 
-    // Rebuilds the pane for `recipe`, with temperatures in `unit`; the raw data section stays
-    // open or closed as it was.
+    // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
+    // was, and the focus stays on the same control.
     void setRecipe(const Recipe& recipe, TemperatureUnit unit = TemperatureUnit::fahrenheit);
 
 signals:
@@ -35,9 +35,11 @@ private:
     QWidget* _buildRawData(const Recipe& recipe);
     QWidget* _buildButtons();
     void _restoreFocus(const QString& objectName);
+    void _update(const Recipe& recipe);
 
     QWidget* _content = nullptr;
     bool _rawDataOpen = false;
+    bool _shownWithTimer = false;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
 };
 

@@ -21,18 +21,65 @@ RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {
 void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     beginResetModel();
     _recipes = std::move(recipes);
+    _index = nullptr;
+    _positions = {};
     _reorderable = reorderable;
     endResetModel();
 }
 
-void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
-    if (selected == _selected) {
+void RecipeListModel::setFilteredRecipes(const RecipeListIndex& index,
+                                         RecipeListIndex::Positions positions) {
+    beginResetModel();
+    _recipes = {};
+    _index = &index;
+    _positions = std::move(positions);
+    _reorderable = false;
+    endResetModel();
+}
+
+RecipeRefs RecipeListModel::recipes() const {
+    if (_index == nullptr) {
+        return _recipes;
+    }
+    return _index->recipesAt(_positions);
+}
+
+void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
+    if (recipes.empty()) {
         return;
     }
-    _selected = std::move(selected);
-    if (!_recipes.empty()) {
-        emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(recipes.size()) - 1);
+    _recipes.insert(_recipes.begin() + first, recipes.begin(), recipes.end());
+    endInsertRows();
+}
+
+void RecipeListModel::removeRecipe(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    _recipes.erase(_recipes.begin() + row);
+    endRemoveRows();
+}
+
+void RecipeListModel::moveRecipe(int from, int to) {
+    if (from == to) {
+        return;
     }
+    // Qt counts the destination before the row is taken out.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
+    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
+    _recipes.erase(_recipes.begin() + from);
+    _recipes.insert(_recipes.begin() + to, std::move(moved));
+    endMoveRows();
+}
+
+void RecipeListModel::changeRecipe(int row, const RecipeRef& recipe) {
+    _recipes[static_cast<std::size_t>(row)] = recipe;
+    emit dataChanged(index(row), index(row));
+}
+
+// No dataChanged: a list view lays out every row again for any, and the highlight is drawn from
+// the selection held here; the view repaints the cards of both names (RecipeListPanel).
+void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
+    _selected = std::move(selected);
 }
 
 void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
@@ -40,7 +87,7 @@ void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
         return;
     }
     _unit = unit;
-    if (!_recipes.empty()) {
+    if (rowCount() > 0) {
         emit dataChanged(index(0), index(rowCount() - 1));
     }
 }
@@ -49,12 +96,20 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
     if (row < 0 || row >= rowCount()) {
         return nullptr;
     }
-    return _recipes[static_cast<std::size_t>(row)];
+    const auto at = static_cast<std::size_t>(row);
+    return _index == nullptr ? _recipes[at] : _index->at(_positions[at]).recipe;
 }
 
 int RecipeListModel::rowOf(const RecipeRef& recipe) const {
     if (!recipe) {
         return -1;
+    }
+    if (_index != nullptr) {
+        const auto found =
+            std::find_if(_positions.begin(), _positions.end(), [&](std::uint32_t position) {
+                return _index->at(position).recipe == recipe;
+            });
+        return found == _positions.end() ? -1 : static_cast<int>(found - _positions.begin());
     }
     const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
     return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
@@ -65,7 +120,10 @@ bool RecipeListModel::isSelected(const Recipe& recipe) const {
 }
 
 int RecipeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_recipes.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(_index == nullptr ? _recipes.size() : _positions.size());
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {

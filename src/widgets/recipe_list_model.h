@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "services/settings_service.h"
+#include "utils/recipe_list_index.h"
 
 #include <QAbstractListModel>
 
@@ -20,11 +21,21 @@ public:
     explicit RecipeListModel(QObject* parent = nullptr);
 
     void setRecipes(RecipeRefs recipes, bool reorderable);
-    // A card is highlighted when its recipe has the selected recipe's name.
+    // Shows the recipes at `positions` of `index`, in that order, without copying them; not
+    // reorderable. `index` must outlive this view of it or be followed by another reset.
+    void setFilteredRecipes(const RecipeListIndex& index, RecipeListIndex::Positions positions);
+    // Row by row, each with its own signal, as the list they show changed.
+    void insertRecipes(int first, const RecipeRefs& recipes);
+    void removeRecipe(int row);
+    // `to` is the recipe's position after the move.
+    void moveRecipe(int from, int to);
+    void changeRecipe(int row, const RecipeRef& recipe);
+    // A card is highlighted when its recipe has the selected recipe's name. The cards of the old
+    // and the new name are repainted by the view's owner.
     void setSelectedRecipe(RecipeRef selected);
     void setTemperatureUnit(TemperatureUnit unit);
 
-    const RecipeRefs& recipes() const { return _recipes; }
+    RecipeRefs recipes() const;
     const RecipeRef& selectedRecipe() const { return _selected; }
     RecipeRef recipeAt(int row) const;
     // The row of the very recipe `recipe`, or -1.
@@ -51,6 +62,9 @@ private:
     bool isSelected(const Recipe& recipe) const;
 
     RecipeRefs _recipes;
+    // The filtered view: rows are these positions of the index, and _recipes is empty.
+    const RecipeListIndex* _index = nullptr;
+    RecipeListIndex::Positions _positions;
     RecipeRef _selected;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
     bool _reorderable = false;

@@ -51,10 +51,6 @@ QFrame* divider(QWidget* parent) {
     return line;
 }
 
-bool sameRecipes(const RecipeRefs& a, const RecipeRefs& b) {
-    return a == b;
-}
-
 } // namespace
 
 RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
@@ -73,30 +69,167 @@ QString RecipeListPanel::countText(bool filtered, int shown, int total) {
 void RecipeListPanel::setState(const State& state) {
     const bool filtered =
         RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortMode);
-    _showRecipes(state, filtered);
+    const ListUpdate update = _updateIndex(state);
+    _showRecipes(state, filtered, update);
     _syncControls(state, filtered, _model->rowCount());
 }
 
-void RecipeListPanel::_showRecipes(const State& state, bool filtered) {
-    RecipeRefs shown =
-        filtered ? RecipeListFilter::filteredRecipes(state.recipes, state.searchQuery,
-                                                     state.selectedCategory, state.sortMode)
-                 : state.recipes;
-    const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
-    _model->setTemperatureUnit(state.unit);
-    _model->setSelectedRecipe(state.selectedRecipe);
-    // A new selection alone must not reset the list (and its scroll position).
-    if (!sameRecipes(shown, _model->recipes()) || _model->isReorderable() == filtered) {
-        _model->setRecipes(std::move(shown), !filtered);
-    } else {
-        _list->viewport()->update();
+RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
+    if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
+        return ListUpdate::none;
     }
-    _list->setDragDropMode(filtered ? QAbstractItemView::NoDragDrop
-                                    : QAbstractItemView::InternalMove);
+    if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
+        return ListUpdate::oneRow;
+    }
+    if (_index.holds(state.recipes)) {
+        return ListUpdate::none;
+    }
+    _index.reset(state.recipes);
+    return ListUpdate::whole;
+}
+
+// False when the change does not lead from the list held to `recipes`; the list is then read
+// again as a whole.
+bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs& recipes) {
+    const int oldSize = _index.size();
+    const auto newSize = static_cast<int>(recipes.size());
+    using Kind = RowChange::Kind;
+    const auto at = [&](int row) { return recipes[static_cast<std::size_t>(row)]; };
+    switch (change.kind) {
+    case Kind::inserted:
+        if (change.first < 0 || change.first > oldSize || change.last < change.first ||
+            newSize != oldSize + change.last - change.first + 1) {
+            return false;
+        }
+        _index.insert(change.first, recipes, change.last);
+        return true;
+    case Kind::removed:
+        if (change.first < 0 || change.first >= oldSize || newSize != oldSize - 1) {
+            return false;
+        }
+        _index.remove(change.first);
+        return true;
+    case Kind::moved:
+        if (change.first < 0 || change.first >= oldSize || change.last < 0 ||
+            change.last >= oldSize || newSize != oldSize ||
+            _index.at(std::uint32_t(change.first)).recipe != at(change.last)) {
+            return false;
+        }
+        _index.move(change.first, change.last);
+        return true;
+    case Kind::changed:
+        if (change.first < 0 || change.first >= oldSize || newSize != oldSize) {
+            return false;
+        }
+        _index.change(change.first, at(change.first));
+        return true;
+    }
+    return false;
+}
+
+void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
+    const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
+    // The rows first: until they follow the list, the model must not be asked for any.
+    if (filtered) {
+        _showFilteredRecipes(state, update);
+    } else {
+        _showAllRecipes(state, update);
+    }
+    _model->setTemperatureUnit(state.unit);
+    _shownLowerQuery = state.searchQuery.toLower();
+    _shownCategory = state.selectedCategory;
+    _shownSortMode = state.sortMode;
+    if (selectionChanged) {
+        const RecipeRef old = _model->selectedRecipe();
+        _model->setSelectedRecipe(state.selectedRecipe);
+        _repaintCardsNamed(old ? old->name() : QString(),
+                           state.selectedRecipe ? state.selectedRecipe->name() : QString());
+    }
+    // Setting the mode, even to the same one, makes the view lay out every row again.
+    const auto dragDropMode =
+        filtered ? QAbstractItemView::NoDragDrop : QAbstractItemView::InternalMove;
+    if (_list->dragDropMode() != dragDropMode) {
+        _list->setDragDropMode(dragDropMode);
+    }
     _syncViewSelection(state.selectedRecipe);
     if (selectionChanged) {
         _announceSelection(_model->rowOf(state.selectedRecipe));
     }
+}
+
+// Only cards on screen are painted, so only those are looked at, however long the list.
+void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& otherName) {
+    const QRect area = _list->viewport()->rect();
+    const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
+    for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
+        const QRect card = _list->visualRect(_model->index(row));
+        if (card.top() > area.bottom()) {
+            break;
+        }
+        const QString& rowName = _model->recipeAt(row)->name();
+        if (rowName == name || rowName == otherName) {
+            _list->viewport()->update(card);
+        }
+    }
+}
+
+// The cards follow the list row by row where one row changed, so that the view keeps its scroll
+// position and lays out nothing else.
+void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
+    const bool wasFiltered = _shownPositions.has_value() || !_model->isReorderable();
+    _shownPositions.reset();
+    if (wasFiltered || update == ListUpdate::whole) {
+        _model->setRecipes(_index.allRecipes(), true);
+        return;
+    }
+    if (update == ListUpdate::none) {
+        return;
+    }
+    const RowChange& change = *state.rowChange;
+    const auto recipeAt = [&](int row) { return state.recipes[static_cast<std::size_t>(row)]; };
+    switch (change.kind) {
+    case RowChange::Kind::inserted:
+        _model->insertRecipes(change.first, RecipeRefs(state.recipes.begin() + change.first,
+                                                       state.recipes.begin() + change.last + 1));
+        break;
+    case RowChange::Kind::removed:
+        _model->removeRecipe(change.first);
+        break;
+    case RowChange::Kind::moved:
+        // A drag has moved the card in the view already.
+        if (_model->recipeAt(change.last) != recipeAt(change.last)) {
+            _model->moveRecipe(change.first, change.last);
+        }
+        break;
+    case RowChange::Kind::changed:
+        _model->changeRecipe(change.first, recipeAt(change.first));
+        break;
+    }
+}
+
+// A search that only grew longer looks through the cards already shown, in their order.
+void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update) {
+    const QString lowerQuery = state.searchQuery.toLower();
+    const bool sameView = _shownPositions && update == ListUpdate::none &&
+                          state.selectedCategory == _shownCategory &&
+                          state.sortMode == _shownSortMode;
+    if (sameView && lowerQuery == _shownLowerQuery) {
+        return;
+    }
+    RecipeListIndex::Positions positions;
+    if (sameView && lowerQuery.contains(_shownLowerQuery)) {
+        positions = _index.filter(*_shownPositions, lowerQuery, nullptr);
+    } else {
+        const std::optional<RecipeCategory> category =
+            RecipeListFilter::categoryNamed(state.selectedCategory);
+        const bool everyCategory = state.selectedCategory == RecipeListFilter::allCategories;
+        if (everyCategory || category) {
+            positions = _index.filter(lowerQuery, category ? &*category : nullptr);
+            _index.sort(positions, state.sortMode);
+        }
+    }
+    _shownPositions = positions;
+    _model->setFilteredRecipes(_index, std::move(positions));
 }
 
 // The view's selection model is kept quiet while it follows the home screen, so the view sends

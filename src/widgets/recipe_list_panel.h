@@ -2,8 +2,11 @@
 
 #include "models/recipe.h"
 #include "services/settings_service.h"
+#include "utils/recipe_list_index.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -18,18 +21,36 @@ class RecipeListModel;
 
 // The left column of the home screen: search field, category and sort selectors, the count line
 // and the list of recipe cards. It keeps no state of its own: the home screen calls setState()
-// after every change, and the panel reports what the user does through its signals.
+// after every change, and the panel reports what the user does through its signals. Each state
+// is compared with the one shown before, and only what differs is worked out again: a new
+// selection repaints its cards, a longer search looks only through the cards already shown.
 class RecipeListPanel : public QWidget {
     Q_OBJECT
 
 public:
+    // One row-level change of the list, as the recipe book reports it.
+    struct RowChange {
+        enum class Kind { inserted, removed, moved, changed };
+        Kind kind;
+        int first; // the row inserted first, removed, moved or changed
+        int last;  // the row inserted last; where a moved row landed
+    };
+
+    static inline const RecipeRefs noRecipes{};
+
     struct State {
-        RecipeRefs recipes{}; // all recipes, in file order
+        // All recipes, in file order. Read during setState() only: the caller keeps the list.
+        const RecipeRefs& recipes = noRecipes;
         RecipeRef selectedRecipe{};
         QString searchQuery{};
         QString selectedCategory = QStringLiteral("All");
         QString sortMode = QStringLiteral("custom");
         TemperatureUnit unit = TemperatureUnit::fahrenheit;
+        // How `recipes` differs from the list of the last state, when the caller knows; without
+        // it the panel compares the lists itself.
+        std::optional<RowChange> rowChange{};
+        // True when the list is the same as in the last state.
+        bool listUnchanged = false;
     };
 
     explicit RecipeListPanel(QWidget* parent = nullptr);
@@ -57,8 +78,14 @@ private:
     QWidget* _buildSearchField();
     QWidget* _buildSelectorRow();
     QWidget* _buildCountLine();
-    void _showRecipes(const State& state, bool filtered);
+    enum class ListUpdate { none, oneRow, whole };
+    ListUpdate _updateIndex(const State& state);
+    bool _applyRowChange(const RowChange& change, const RecipeRefs& recipes);
+    void _showRecipes(const State& state, bool filtered, ListUpdate update);
+    void _showAllRecipes(const State& state, ListUpdate update);
+    void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
+    void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
 
@@ -70,6 +97,13 @@ private:
     QPushButton* _clear = nullptr;
     QListView* _list = nullptr;
     RecipeListModel* _model = nullptr;
+
+    // The whole list with its search keys, and what of it is shown now
+    RecipeListIndex _index;
+    std::optional<RecipeListIndex::Positions> _shownPositions; // nothing when unfiltered
+    QString _shownLowerQuery;
+    QString _shownCategory;
+    QString _shownSortMode;
 };
 
 } // namespace hobwright

@@ -9,6 +9,7 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/backup_history_dialog.h"
+#include "widgets/loading_spinner.h"
 #include "widgets/question_dialog.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +85,20 @@ void whenModal(QObject* owner, const QString& name, const std::function<void(QWi
     });
     poll->start();
 }
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -329,6 +345,40 @@ private slots:
         QVERIFY(!Access::unsaved(screen()));
     }
 
+    // A large file is read while the window keeps painting its spinner; Cancel stops it before
+    // anything is offered or applied.
+    void largeImportKeepsPaintingAndCanBeCancelled() {
+        openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
+        const RecipeRefs before = Access::recipes(screen());
+        const QString path = env_.path(QStringLiteral("large.json"));
+        RecipeList large;
+        for (int i = 0; i < 300000; ++i) {
+            large.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
+        }
+        ExportService::exportFile(path, ExportService::Format::json, large);
+        whenModal(
+            polls_.get(), QStringLiteral("importChoiceDialog"),
+            [](QWidget* dialog) { dialog->close(); }, &dialogSeen_);
+        fileDialog()->setNextFileName(path);
+        choose(QStringLiteral("Import from JSON"));
+
+        auto* spinner = screen_->findChild<LoadingSpinner*>();
+        QVERIFY(spinner);
+        QVERIFY(screen().isLoading());
+        PaintCounter counter;
+        spinner->installEventFilter(&counter);
+        QTRY_VERIFY(counter.paints >= 3);
+        auto* cancel = screen_->findChild<QPushButton*>(QStringLiteral("cancelImportButton"));
+        QVERIFY(cancel && cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+
+        QTRY_VERIFY(!screen().isLoading());
+        QCOMPARE(message(), QStringLiteral("Import cancelled"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(Access::recipes(screen()), before);
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
     void exportWritesEveryRecipeInStoredOrder_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("proposedName");
@@ -365,6 +415,26 @@ private slots:
         QCOMPARE(names(read), names(namedRecipes(QStringLiteral("Dish "), 5)));
         QVERIFY(!Access::unsaved(screen()));
         QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
+    }
+
+    // A long list is written on a worker from a copy taken when the user asked: what the file gets
+    // is the list as it was then.
+    void largeExportWritesTheListAsItWasAsked() {
+        RecipeRefs large;
+        for (int i = 0; i < 6000; ++i) {
+            large.push_back(std::make_shared<Recipe>(
+                makeRecipe(QStringLiteral("Dish %1").arg(i), 200 + i % 300)));
+        }
+        Access::setRecipes(screen(), large, false);
+        const QString path = env_.path(QStringLiteral("large.csv"));
+        fileDialog()->setNextFileName(path);
+        choose(QStringLiteral("Export to CSV"));
+        Access::setRecipes(screen(), {large.front()}, false);
+
+        QTRY_COMPARE(message(), QStringLiteral("Exported 6000 recipes to CSV"));
+        const RecipeList read = ExportService::fromCSV(ExportService::readFile(path));
+        QCOMPARE(read.size(), large.size());
+        QCOMPARE(read.back().name(), large.back()->name());
     }
 
     void exportWithEmptyListAsksForNoPath() {

@@ -4,15 +4,18 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_list_filter.h"
 #include "widgets/recipe_list_model.h"
 #include "widgets/recipe_list_panel.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDrag>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -130,6 +133,54 @@ private slots:
         QCOMPARE(panel()->model()->rowCount(), 3);
         QCOMPARE(Access::selected(screen()), tea);
         QVERIFY(!Access::unsaved(screen()));
+    }
+
+    // Each command of the book changes the cards it concerns, in the unfiltered view row by row,
+    // and a filtered, sorted view shows what the filter gives for the changed list.
+    void bookCommandsChangeTheirCardsAlone_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("sortByName");
+        QTest::newRow("unfiltered") << "" << false;
+        QTest::newRow("searched and sorted") << "ea" << true;
+    }
+    void bookCommandsChangeTheirCardsAlone() {
+        QFETCH(QString, query);
+        QFETCH(bool, sortByName);
+        Access::setRecipes(screen(), recipesNamed({"Tea", "Poached Egg", "Steak", "Green Tea"}),
+                           false);
+        QLineEdit* search = panel()->searchField();
+        QTest::keyClicks(search, query);
+        if (sortByName) {
+            auto* sort = panel()->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+            sort->setFocus();
+            QTest::keyClick(sort, Qt::Key_N);
+        }
+        RecipeListModel* model = panel()->model();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        RecipeBook& book = screen().book();
+        const auto shownMatchesTheBook = [&] {
+            return namesOf(model->recipes()) ==
+                   namesOf(RecipeListFilter::filteredRecipes(
+                       book.recipes(), query, QStringLiteral("All"),
+                       sortByName ? QStringLiteral("name") : QStringLiteral("custom")));
+        };
+
+        QCOMPARE(search->text(), query);
+        QCOMPARE(model->rowCount(), query.isEmpty() ? 4 : 3);
+        QVERIFY(shownMatchesTheBook());
+
+        book.add(makeRecipe(QStringLiteral("Beef Stew"), 300));
+        QVERIFY(shownMatchesTheBook());
+        book.replace(book.recipes().at(0), makeRecipe(QStringLiteral("Herbal Tea"), 200));
+        QVERIFY(shownMatchesTheBook());
+        book.move(3, 0);
+        QVERIFY(shownMatchesTheBook());
+        book.remove(book.recipes().at(1));
+        QVERIFY(shownMatchesTheBook());
+        QCOMPARE(model->rowOf(book.selected()) >= 0, true);
+        if (query.isEmpty()) {
+            QCOMPARE(resets.count(), 0);
+        }
     }
 
     void recipesThatShareANameStayApart() {

@@ -1,4 +1,5 @@
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_list_filter.h"
 #include "widgets/recipe_card_delegate.h"
 #include "widgets/recipe_list_model.h"
 #include "widgets/recipe_list_panel.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,6 +162,67 @@ private slots:
         };
         QCOMPARE(cardPixel(0), QColor(0x3D, 0x3D, 0x3D));
         QCOMPARE(cardPixel(1), QColor(0x2D, 0x2D, 0x2D));
+    }
+
+    // A new selection changes no rows: the view keeps its place and only the cards are repainted.
+    void selectingKeepsTheRowsAndTheScrollPosition() {
+        RecipeRefs recipes;
+        for (int i = 0; i < 200; ++i) {
+            recipes.push_back(ref(QStringLiteral("Dish %1").arg(i)));
+        }
+        Panel panel;
+        panel.widget.setState({.recipes = recipes});
+        QListView* list = panel.widget.listView();
+        QScrollBar* scroll = list->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
+        QVERIFY(scrolled > 0);
+        QSignalSpy resets(panel.widget.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(panel.widget.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy clicks(&panel.widget, &RecipeListPanel::recipeSelected);
+        const QModelIndex pressed = list->indexAt(list->viewport()->rect().center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(pressed).center());
+        QCOMPARE(clicks.count(), 1);
+
+        panel.widget.setState({.recipes = recipes,
+                               .selectedRecipe = clicks.at(0).at(0).value<RecipeRef>(),
+                               .listUnchanged = true});
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(scroll->value(), scrolled);
+        QVERIFY(pressed.data(RecipeListModel::SelectedRole).toBool());
+    }
+
+    // However the search grows and shrinks, the list shows what the filter gives for it.
+    void successiveSearchesShowWhatTheFilterGives_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("sortMode");
+        QTest::newRow("all, custom order") << "All"
+                                           << "custom";
+        QTest::newRow("eggs by name") << "Eggs"
+                                      << "name";
+        QTest::newRow("all by temperature") << "All"
+                                            << "temp";
+    }
+    void successiveSearchesShowWhatTheFilterGives() {
+        QFETCH(QString, category);
+        QFETCH(QString, sortMode);
+        const RecipeRefs recipes{
+            ref("Poached egg", 180), ref("Eggnog", 160),       ref("Tea"),
+            ref("Egg custard", 170), ref("Seared steak", 450), ref("Scrambled EGGS", 190),
+            ref("Green tea", 175)};
+        Panel panel;
+        for (const char* query : {"", "e", "eg", "egg", "eggs", "eg", "e", "t", "te", ""}) {
+            panel.widget.setState({.recipes = recipes,
+                                   .searchQuery = QString::fromLatin1(query),
+                                   .selectedCategory = category,
+                                   .sortMode = sortMode,
+                                   .listUnchanged = true});
+            QCOMPARE(
+                namesOf(panel.widget.model()->recipes()),
+                namesOf(RecipeListFilter::filteredRecipes(recipes, query, category, sortMode)));
+        }
     }
 
     void dragOfTheFirstCardBelowTheThirdIsReportedAsTheListGivesIt() {

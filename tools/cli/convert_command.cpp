@@ -54,9 +54,9 @@ RecipeList readRecipes(const QString& path, Format format) {
     case Format::device:
         return FileService::loadFile(path);
     case Format::json:
-        return ExportService::fromJSON(ExportService::readFile(path));
+        return ExportService::importFile(path, ExportService::Format::json);
     case Format::csv:
-        return ExportService::fromCSV(ExportService::readFile(path));
+        return ExportService::importFile(path, ExportService::Format::csv);
     }
     return {};
 }
@@ -113,9 +113,9 @@ QByteArray encode(Format format, const RecipeList& recipes) {
     case Format::device:
         return FileService::buildFileData(recipes);
     case Format::json:
-        return ExportService::toJSON(recipes).toUtf8();
+        return ExportService::toJSONBytes(recipes);
     case Format::csv:
-        return ExportService::toCSV(recipes).toUtf8();
+        return ExportService::toCSVBytes(recipes);
     }
     return {};
 }
@@ -130,10 +130,10 @@ void writeRecipes(const QString& path, Format format, const RecipeList& recipes)
         FileService::saveFile(path, recipes);
         break;
     case Format::json:
-        ExportService::writeFile(path, ExportService::toJSON(recipes));
+        ExportService::exportFile(path, ExportService::Format::json, recipes);
         break;
     case Format::csv:
-        ExportService::writeFile(path, ExportService::toCSV(recipes));
+        ExportService::exportFile(path, ExportService::Format::csv, recipes);
         break;
     }
 }
