@@ -27,7 +27,7 @@ namespace {
 constexpr int headerIconSize = 22;
 constexpr int recentEntryWidth = 260;
 constexpr int compactHeaderWidth = 960;
-const QColor unsavedOrange(0xFF, 0x98, 0x00);
+const QColor& unsavedOrange = palette::warning;
 
 QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -99,9 +99,8 @@ QWidget* HomeScreen::_buildHeader() {
     badgeFont.setBold(true);
     _unsavedBadge->setFont(badgeFont);
     _unsavedBadge->setStyleSheet(
-        QStringLiteral("color: %1; background: rgba(255, 152, 0, 51); border-radius: 4px; "
-                       "padding: 2px 6px;")
-            .arg(unsavedOrange.name()));
+        HobwrightTheme::styled(QStringLiteral("color: {warning}; background: {warningTint};"
+                                              " border-radius: 4px; padding: 2px 6px;")));
     _headerRow->addWidget(_unsavedBadge, 0, Qt::AlignVCenter);
     _headerRow->addSpacing(8);
 

@@ -242,10 +242,18 @@ void HobwrightTheme::apply(QApplication& app) {
 }
 
 QString HobwrightTheme::styleSheet() {
-    const std::array<std::pair<const char*, QColor>, 14> roles = {{
+    return styled(QString::fromUtf8(styleTemplate));
+}
+
+QString HobwrightTheme::styled(const QString& sheet) {
+    static const std::array<std::pair<const char*, QColor>, 23> roles = {{
+        {"{primaryPressed}", palette::primaryPressed},
         {"{primaryHover}", palette::primary.lighter(115)},
         {"{primaryHalo}", withAlpha(palette::primary, 0.16)},
+        {"{primaryTint}", withAlpha(palette::primary, 0.15)},
+        {"{warningTint}", withAlpha(palette::warning, 0.2)},
         {"{primary}", palette::primary},
+        {"{secondaryText}", palette::textSecondary},
         {"{secondary}", palette::secondary},
         {"{error}", palette::error},
         {"{onPrimary}", palette::onPrimary},
@@ -254,15 +262,28 @@ QString HobwrightTheme::styleSheet() {
         {"{background}", palette::background},
         {"{raised}", palette::raised},
         {"{border}", palette::border},
-        {"{secondaryText}", palette::textSecondary},
         {"{tertiary}", palette::textTertiary},
         {"{text}", palette::textPrimary},
+        {"{chipChosen}", palette::chipChosen},
+        {"{success}", palette::success},
+        {"{warning}", palette::warning},
+        {"{coolBlue}", palette::coolBlue},
+        {"{warmYellow}", palette::warmYellow},
+        {"{hotCoral}", palette::hotCoral},
     }};
-    QString sheet = QString::fromUtf8(styleTemplate);
+    QString filled = sheet;
     for (const auto& [name, color] : roles) {
-        sheet.replace(QLatin1String(name), cssColor(color));
+        filled.replace(QLatin1String(name), cssColor(color));
     }
-    return sheet;
+    return filled;
+}
+
+QString HobwrightTheme::css(const QColor& color) {
+    return cssColor(color);
+}
+
+QColor HobwrightTheme::withOpacity(QColor color, qreal opacity) {
+    return withAlpha(color, opacity);
 }
 
 QFont HobwrightTheme::font(TextStyle style) {

@@ -25,6 +25,23 @@ inline const QColor border{0x3D, 0x3D, 0x3D};
 inline const QColor textSecondary{0xB0, 0xB0, 0xB0};
 inline const QColor textTertiary{0x70, 0x70, 0x70};
 inline const QColor textPrimary{0xFF, 0xFF, 0xFF};
+
+// Colours beyond the theme's roles, named by what they show.
+inline const QColor primaryPressed{0xE0, 0x5E, 0x00};
+// A chosen chip: the raised surface warmed by the accent.
+inline const QColor chipChosen{0x4D, 0x2E, 0x17};
+inline const QColor success{0x4C, 0xAF, 0x50};
+inline const QColor warning{0xFF, 0x98, 0x00};
+// What dims the window under a dialog.
+inline const QColor barrier{0x00, 0x00, 0x00, 138};
+// The steps from cool to hot that the dial, the timer ring and the introduction's pages share.
+inline const QColor coolBlue{0x4F, 0xC3, 0xF7};
+inline const QColor mildGreen{0x81, 0xC7, 0x84};
+inline const QColor warmYellow{0xFF, 0xD5, 0x4F};
+inline const QColor hotCoral{0xFF, 0x8A, 0x65};
+inline const QColor hotDeepOrange{0xFF, 0x57, 0x22};
+inline const QColor hottestRed{0xE5, 0x39, 0x35};
+inline const QColor keyboardPurple{0xBA, 0x68, 0xC8};
 } // namespace palette
 
 enum class TextStyle {
@@ -52,6 +69,13 @@ public:
     static void apply(QApplication& app);
 
     static QString styleSheet();
+    // A widget's own style sheet with the palette's colours filled in for their names in braces:
+    // "{primary}", "{text}", "{secondaryText}", "{tertiary}", "{error}", "{raised}", "{border}",
+    // "{surface}", "{primaryTint}" (the accent at 15 %) and the others of palette::*.
+    static QString styled(const QString& sheet);
+    // A colour as a style sheet writes it.
+    static QString css(const QColor& color);
+    static QColor withOpacity(QColor color, qreal opacity);
 
     // The font of a text style (its colour comes from textColor). Sizes are logical pixels.
     static QFont font(TextStyle style);

@@ -371,7 +371,8 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
     badge->setFixedSize(40, 40);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, 20));
-    badge->setStyleSheet(QStringLiteral("background: rgba(255, 107, 0, 38); border-radius: 8px;"));
+    badge->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("background: {primaryTint}; border-radius: 8px;")));
     layout->addWidget(badge);
 
     auto* texts = new QVBoxLayout;

@@ -48,16 +48,16 @@ QColor figureColor(int fahrenheit) {
 }
 
 QString dialogStyleSheet() {
-    return QStringLiteral(R"(
-        QLabel#caption { color: #B0B0B0; }
-        QLabel#nameMessage, QLabel#timerMessage { color: #F44336; font-size: 12px; }
-        QLabel#nameCounter { color: #707070; font-size: 12px; }
-        QLabel#nameCounter[over="true"] { color: #F44336; }
-        QPushButton#cancelButton { border: none; background: transparent; color: #FF6B00;
+    return HobwrightTheme::styled(QStringLiteral(R"(
+        QLabel#caption { color: {secondaryText}; }
+        QLabel#nameMessage, QLabel#timerMessage { color: {error}; font-size: 12px; }
+        QLabel#nameCounter { color: {tertiary}; font-size: 12px; }
+        QLabel#nameCounter[over="true"] { color: {error}; }
+        QPushButton#cancelButton { border: none; background: transparent; color: {primary};
                                    padding: 12px 16px; }
-        QPushButton#saveButton { border: none; border-radius: 6px; background: #FF6B00;
-                                 color: #FFFFFF; padding: 12px 24px; }
-    )");
+        QPushButton#saveButton { border: none; border-radius: 6px; background: {primary};
+                                 color: {onPrimary}; padding: 12px 24px; }
+    )"));
 }
 
 QLabel* captionLabel(const QString& text) {
@@ -214,7 +214,8 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     auto* caption = new QLabel(QStringLiteral("Temperature"));
-    caption->setStyleSheet(QStringLiteral("color: #B0B0B0; font-size: 12px;"));
+    caption->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("color: {secondaryText}; font-size: 12px;")));
     column->addWidget(caption);
 
     _slider = new QSlider(Qt::Horizontal);

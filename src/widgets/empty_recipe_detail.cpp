@@ -12,7 +12,7 @@ namespace {
 QLabel* greyText(const QString& text, TextStyle style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(HobwrightTheme::font(style));
-    label->setStyleSheet(QStringLiteral("color: #707070;"));
+    label->setStyleSheet(HobwrightTheme::styled(QStringLiteral("color: {tertiary};")));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

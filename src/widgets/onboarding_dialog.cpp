@@ -27,20 +27,20 @@ struct OnboardingPage {
 
 const std::array<OnboardingPage, OnboardingDialog::pageCount>& pages() {
     static const std::array<OnboardingPage, OnboardingDialog::pageCount> all = {{
-        {"waving_hand", QColor(0xFF, 0xD5, 0x4F), "Welcome!",
+        {"waving_hand", palette::warmYellow, "Welcome!",
          "Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright "
          "induction cooktop."},
-        {"folder_open", QColor(0x4F, 0xC3, 0xF7), "Open .FA1 Files",
+        {"folder_open", palette::coolBlue, "Open .FA1 Files",
          "Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive."},
-        {"add_circle_outline", QColor(0x81, 0xC7, 0x84), "Create Recipes",
+        {"add_circle_outline", palette::mildGreen, "Create Recipes",
          "Add new recipes with custom temperatures, timers, and intensity settings. Choose from "
          "50+ built-in presets."},
-        {"drag_indicator", QColor(0xFF, 0x8A, 0x65), "Organize",
+        {"drag_indicator", palette::hotCoral, "Organize",
          "Drag and drop to reorder recipes. Search and filter by category. Export to CSV or "
          "JSON."},
-        {"keyboard", QColor(0xBA, 0x68, 0xC8), "Keyboard Shortcuts",
+        {"keyboard", palette::keyboardPurple, "Keyboard Shortcuts",
          "Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate."},
-        {"save_alt", QColor(0xFF, 0x6B, 0x00), "Save & Transfer",
+        {"save_alt", palette::primary, "Save & Transfer",
          "Save your recipes as an .FA1 file and copy it to your Hobwright's USB drive. That's "
          "it!"},
     }};
@@ -54,17 +54,13 @@ QWidget* buildPage(const OnboardingPage& page) {
     column->setSpacing(0);
     column->addStretch();
 
-    QColor halo = page.color;
-    halo.setAlphaF(0.15);
     auto* icon = new QLabel(widget);
     icon->setFixedSize(80, 80);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(HobwrightTheme::iconPixmap(QString::fromLatin1(page.icon), page.color, 40));
-    icon->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 20px;")
-                            .arg(halo.red())
-                            .arg(halo.green())
-                            .arg(halo.blue())
-                            .arg(halo.alpha()));
+    icon->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 20px;")
+            .arg(HobwrightTheme::css(HobwrightTheme::withOpacity(page.color, 0.15))));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(24);
 

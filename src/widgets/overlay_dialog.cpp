@@ -14,7 +14,7 @@
 namespace hobwright {
 
 namespace {
-const QColor barrierColor(0, 0, 0, 138);
+const QColor& barrierColor = palette::barrier;
 const char* const returnDoesNotPress = "hobwrightReturnDoesNotPress";
 } // namespace
 

@@ -21,11 +21,6 @@ constexpr int nameToDetailsGap = 4;
 constexpr int namePixels = 14;
 constexpr int timerPixels = 11;
 
-QColor withOpacity(QColor color, qreal opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
-
 // Four small bars, lit from the left up to the intensity level.
 class IntensityBadge {
 public:
@@ -55,8 +50,8 @@ private:
 void paintCategoryBox(QPainter& painter, const QRectF& box, const QString& name) {
     const RecipeCategory category = RecipeCategoryUtils::getCategory(name);
     const QColor color = QColor::fromRgb(RecipeCategoryUtils::color(category));
-    painter.setPen(QPen(withOpacity(color, 0.4), 1));
-    painter.setBrush(withOpacity(color, 0.2));
+    painter.setPen(QPen(HobwrightTheme::withOpacity(color, 0.4), 1));
+    painter.setBrush(HobwrightTheme::withOpacity(color, 0.2));
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     RecipeViewIcons::paint(painter, box, RecipeCategoryUtils::icon(category), 20, color);
 }

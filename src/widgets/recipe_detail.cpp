@@ -20,9 +20,9 @@ namespace hobwright {
 
 namespace {
 
-const QColor lit(0xFF, 0x6B, 0x00);
-const QColor unlit(0x3D, 0x3D, 0x3D);
-const QColor red(0xF4, 0x43, 0x36);
+const QColor& lit = palette::primary;
+const QColor& unlit = palette::border;
+const QColor& red = palette::error;
 
 QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -125,7 +125,8 @@ public:
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #3D3D3D; border: none;"));
+    line->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
     return line;
 }
 
@@ -134,11 +135,12 @@ QPushButton* outlinedButton(const QString& icon, const QString& text, const QCol
     auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
-                                         " border-radius: 6px; padding: 12px 24px;"
-                                         " background: transparent; }"
-                                         "QPushButton:hover { background: #2D2D2D; }")
-                              .arg(color.name(), color == red ? red.name() : unlit.name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
+                       " border-radius: 6px; padding: 12px 24px;"
+                       " background: transparent; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(color.name(), color == red ? red.name() : unlit.name(), palette::raised.name()));
     return button;
 }
 
@@ -247,8 +249,9 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
 QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
     auto* panel = new QFrame(_content);
     panel->setObjectName(QStringLiteral("settingsPanel"));
-    panel->setStyleSheet(QStringLiteral("#settingsPanel { background: #2D2D2D;"
-                                        " border: 1px solid #3D3D3D; border-radius: 12px; }"));
+    panel->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("#settingsPanel { background: {raised}; border: 1px "
+                                              "solid {border}; border-radius: 12px; }")));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(4);
@@ -294,8 +297,8 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     QFont titleFont = pixelFont(12, QFont::Medium);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     toggle->setFont(titleFont);
-    toggle->setStyleSheet(QStringLiteral("QToolButton { color: #707070; border: none;"
-                                         " background: transparent; }"));
+    toggle->setStyleSheet(HobwrightTheme::styled(QStringLiteral(
+        "QToolButton { color: {tertiary}; border: none; background: transparent; }")));
     auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
     hex->setObjectName(QStringLiteral("rawData"));
     hex->setAccessibleDescription(QStringLiteral("Settings bytes in hexadecimal"));
@@ -303,8 +306,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     mono.setPixelSize(14);
     hex->setFont(mono);
     hex->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    hex->setStyleSheet(QStringLiteral("QLabel { color: #B0B0B0; background: #1A1A1A;"
-                                      " border-radius: 6px; padding: 12px; }"));
+    hex->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("QLabel { color: {secondaryText}; background: "
+                                              "{surface}; border-radius: 6px; padding: 12px; }")));
     hex->setVisible(_rawDataOpen);
     connect(toggle, &QToolButton::toggled, this, [this, toggle, hex](bool open) {
         _rawDataOpen = open;

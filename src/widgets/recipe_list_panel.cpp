@@ -47,7 +47,8 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #3D3D3D; border: none;"));
+    line->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
     return line;
 }
 

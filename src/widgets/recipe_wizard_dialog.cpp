@@ -41,30 +41,30 @@ constexpr int maxTimerMinutes = 24 * 60;
 constexpr int noticeMilliseconds = 4000;
 
 QString wizardStyleSheet() {
-    return QStringLiteral(R"(
-        QLabel#subtitle { color: #B0B0B0; font-size: 13px; }
-        QLabel#heading { color: #707070; font-size: 11px; font-weight: 600;
+    return HobwrightTheme::styled(QStringLiteral(R"(
+        QLabel#subtitle { color: {secondaryText}; font-size: 13px; }
+        QLabel#heading { color: {tertiary}; font-size: 11px; font-weight: 600;
                          letter-spacing: 1px; }
-        QLabel#secondary { color: #B0B0B0; }
-        QLabel#tertiary { color: #707070; font-size: 11px; }
-        QLabel#nameMessage { color: #F44336; font-size: 12px; }
-        QLabel#notice { background: #3D3D3D; color: #FFFFFF; border-radius: 6px; padding: 10px; }
-        QFrame#divider { background: #3D3D3D; }
-        QFrame#summary { background: #2D2D2D; border: 1px solid #3D3D3D; border-radius: 12px; }
+        QLabel#secondary { color: {secondaryText}; }
+        QLabel#tertiary { color: {tertiary}; font-size: 11px; }
+        QLabel#nameMessage { color: {error}; font-size: 12px; }
+        QLabel#notice { background: {border}; color: {text}; border-radius: 6px; padding: 10px; }
+        QFrame#divider { background: {border}; }
+        QFrame#summary { background: {raised}; border: 1px solid {border}; border-radius: 12px; }
         QFrame#summary QLabel { border: none; background: transparent; }
-        QToolButton#closeButton { border: none; color: #B0B0B0; background: transparent; }
-        QToolButton#closeButton:hover { color: #FFFFFF; }
-        QToolButton#timerButton { border: none; border-radius: 24px; background: #FF6B00; }
-        QToolButton#timerButton:pressed { background: #E05E00; }
-        QPushButton#backButton { border: none; background: transparent; color: #FF6B00;
+        QToolButton#closeButton { border: none; color: {secondaryText}; background: transparent; }
+        QToolButton#closeButton:hover { color: {text}; }
+        QToolButton#timerButton { border: none; border-radius: 24px; background: {primary}; }
+        QToolButton#timerButton:pressed { background: {primaryPressed}; }
+        QPushButton#backButton { border: none; background: transparent; color: {primary};
                                  padding: 12px 16px; }
-        QPushButton#nextButton { border: none; border-radius: 6px; background: #FF6B00;
-                                 color: #FFFFFF; padding: 12px 24px; }
-        QPushButton#nextButton:disabled { background: #3D3D3D; color: #707070; }
-        QPushButton#chip { background: #2D2D2D; border: 1px solid #3D3D3D; border-radius: 6px;
-                           color: #FFFFFF; padding: 6px 10px; }
-        QPushButton#chip:checked { background: #4D2E17; border-color: #FF6B00; }
-    )");
+        QPushButton#nextButton { border: none; border-radius: 6px; background: {primary};
+                                 color: {text}; padding: 12px 24px; }
+        QPushButton#nextButton:disabled { background: {border}; color: {tertiary}; }
+        QPushButton#chip { background: {raised}; border: 1px solid {border}; border-radius: 6px;
+                           color: {text}; padding: 6px 10px; }
+        QPushButton#chip:checked { background: {chipChosen}; border-color: {primary}; }
+    )"));
 }
 
 QLabel* makeLabel(const QString& text, const QString& objectName) {
@@ -207,7 +207,7 @@ QWidget* RecipeWizardDialog::_buildHeader() {
     _headerIcon->setFixedSize(40, 40);
     _headerIcon->setAlignment(Qt::AlignCenter);
     _headerIcon->setStyleSheet(
-        QStringLiteral("background: rgba(255, 107, 0, 38); border-radius: 8px;"));
+        HobwrightTheme::styled(QStringLiteral("background: {primaryTint}; border-radius: 8px;")));
     layout->addWidget(_headerIcon);
 
     auto* texts = new QVBoxLayout;
@@ -697,7 +697,7 @@ void RecipeWizardDialog::_refreshHeader() {
         _progressBars[0]->parentWidget(),
         QStringLiteral("Step %1 of %2").arg(_currentStep + 1).arg(_progressBars.size()));
     for (int i = 0; i < static_cast<int>(_progressBars.size()); ++i) {
-        const QColor color = i < _currentStep    ? QColor(0x4CAF50)
+        const QColor color = i < _currentStep    ? palette::success
                              : i == _currentStep ? palette::primary
                                                  : palette::border;
         _progressBars[static_cast<std::size_t>(i)]->setStyleSheet(

@@ -11,7 +11,7 @@ namespace hobwright {
 
 namespace {
 
-const QColor successGreen(0x4C, 0xAF, 0x50);
+const QColor& successGreen = palette::success;
 
 QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor& color,
                      QWidget* parent) {

@@ -17,10 +17,6 @@ constexpr qreal fillOpacity = 0.15;
 constexpr qreal borderOpacity = 0.30;
 constexpr int fontPixels = 14;
 
-QColor withOpacity(QColor color, qreal opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
 } // namespace
 
 TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWidget* parent)
@@ -75,8 +71,8 @@ void TemperatureChip::paintChip(QPainter& painter, const QRectF& rect, int tempe
     const QColor color = HobwrightTheme::recipeColor(recipeName, temperature);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(withOpacity(color, borderOpacity), 1));
-    painter.setBrush(withOpacity(color, fillOpacity));
+    painter.setPen(QPen(HobwrightTheme::withOpacity(color, borderOpacity), 1));
+    painter.setBrush(HobwrightTheme::withOpacity(color, fillOpacity));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.setFont(font());
     painter.setPen(color);

@@ -24,12 +24,7 @@ constexpr int maxTemperature = Recipe::maxTemperature;
 constexpr qreal arcWidth = 8;
 constexpr qreal glowWidth = 12;
 constexpr qreal glowSigma = 4;
-const QColor trackColor(0x3D, 0x3D, 0x3D);
-
-QColor withOpacity(QColor color, qreal opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
+const QColor& trackColor = palette::border;
 
 // A clockwise arc from `start` over `sweep` degrees on the circle of the arcs.
 QPainterPath arcPath(qreal size, double start, double sweep) {
@@ -48,9 +43,8 @@ QPainterPath arcPath(qreal size, double start, double sweep) {
 // the end colours, split at the bottom, as a clamped sweep would.
 QConicalGradient trackGradient(qreal size) {
     static const std::pair<qreal, QColor> stops[] = {
-        {0.0, QColor(0x4F, 0xC3, 0xF7)}, {0.2, QColor(0x81, 0xC7, 0x84)},
-        {0.4, QColor(0xFF, 0xD5, 0x4F)}, {0.6, QColor(0xFF, 0x98, 0x00)},
-        {0.8, QColor(0xFF, 0x57, 0x22)}, {1.0, QColor(0xE5, 0x39, 0x35)}};
+        {0.0, palette::coolBlue}, {0.2, palette::mildGreen},     {0.4, palette::warmYellow},
+        {0.6, palette::warning},  {0.8, palette::hotDeepOrange}, {1.0, palette::hottestRed}};
     constexpr qreal trackShare = 270.0 / 360.0;
     QConicalGradient gradient(QPointF(size / 2, size / 2), 315);
     for (const auto& [position, color] : stops) {
@@ -131,18 +125,19 @@ public:
         }
         const QPointF centre = TemperatureDial::pointAt(TemperatureDial::startAngle + angle,
                                                         (size - strokeWidth) / 2, size);
-        const QImage glow = RecipeViewGlow::blurred(QStringLiteral("dial-dot|%1").arg(color.name()),
-                                                    QSize(12, 12), glowSigma, [&](QPainter& p) {
-                                                        p.setPen(Qt::NoPen);
-                                                        p.setBrush(withOpacity(color, 0.4));
-                                                        p.drawEllipse(QPointF(6, 6), 6, 6);
-                                                    });
+        const QImage glow =
+            RecipeViewGlow::blurred(QStringLiteral("dial-dot|%1").arg(color.name()), QSize(12, 12),
+                                    glowSigma, [&](QPainter& p) {
+                                        p.setPen(Qt::NoPen);
+                                        p.setBrush(HobwrightTheme::withOpacity(color, 0.4));
+                                        p.drawEllipse(QPointF(6, 6), 6, 6);
+                                    });
         const int margin = RecipeViewGlow::margin(glowSigma);
         painter.drawImage(centre - QPointF(6 + margin, 6 + margin), glow);
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawEllipse(centre, 4, 4);
-        painter.setBrush(Qt::white);
+        painter.setBrush(palette::textPrimary);
         painter.drawEllipse(centre, 2, 2);
     }
     bool shouldRepaint(const IndicatorDotPainter& old) const {
@@ -290,7 +285,7 @@ void TemperatureDial::_paintCentreText(QPainter& painter, const QColor& color,
         QStringLiteral("dial-text|%1|%2").arg(number, color.name()),
         QSize(qCeil(_size), qCeil(numberHeight)), shadowSigma, [&](QPainter& p) {
             p.setFont(font);
-            p.setPen(withOpacity(color, 0.5));
+            p.setPen(HobwrightTheme::withOpacity(color, 0.5));
             p.drawText(QRectF(0, 0, _size, numberHeight), Qt::AlignCenter, number);
         });
     const int margin = RecipeViewGlow::margin(shadowSigma);

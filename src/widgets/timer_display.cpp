@@ -20,13 +20,8 @@ using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-const QColor trackColor(0x3D, 0x3D, 0x3D);
+const QColor& trackColor = palette::border;
 constexpr qreal glowSigma = 4;
-
-QColor withOpacity(QColor color, qreal opacity) {
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
 
 QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -74,7 +69,8 @@ private:
             QStringLiteral("timer-ring|%1|%2").arg(color.name()).arg(progress), size.toSize(),
             glowSigma,
             [&](QPainter& p) {
-                p.setPen(QPen(withOpacity(color, 0.3), 8, Qt::SolidLine, Qt::RoundCap));
+                p.setPen(
+                    QPen(HobwrightTheme::withOpacity(color, 0.3), 8, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(arc);
             },
             true);
@@ -156,12 +152,12 @@ double TimerDisplay::progress(std::chrono::microseconds duration) {
 QColor TimerDisplay::timerColor(std::chrono::microseconds duration) {
     const auto m = duration_cast<minutes>(duration).count();
     if (m < 5) {
-        return QColor(0x4F, 0xC3, 0xF7);
+        return palette::coolBlue;
     }
     if (m < 30) {
-        return QColor(0x81, 0xC7, 0x84);
+        return palette::mildGreen;
     }
-    return m < 120 ? QColor(0xFF, 0xD5, 0x4F) : QColor(0xFF, 0x8A, 0x65);
+    return m < 120 ? palette::warmYellow : palette::hotCoral;
 }
 
 QString TimerDisplay::startIcon(TimerStart timerStart) {
@@ -222,7 +218,7 @@ void TimerDisplay::_paintDigits(QPainter& painter) const {
         QStringLiteral("timer-text|%1|%2").arg(_layers->digits, color.name()),
         QSize(displaySize, qCeil(digitsHeight)), shadowSigma, [&](QPainter& p) {
             p.setFont(digitsFont);
-            p.setPen(withOpacity(color, 0.3));
+            p.setPen(HobwrightTheme::withOpacity(color, 0.3));
             p.drawText(QRectF(0, 0, displaySize, digitsHeight), Qt::AlignCenter, _layers->digits);
         });
     const int margin = RecipeViewGlow::margin(shadowSigma);

@@ -1,6 +1,8 @@
 #include "theme/hobwright_theme.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStyle>
@@ -12,6 +14,47 @@ class TestHobwrightTheme : public QObject {
     Q_OBJECT
 
 private slots:
+    // Colours are named in the theme and used by name everywhere else, so that the look is
+    // changed in one place. The recipes' own colours are the catalogue's data, defined once
+    // beside the rules that choose them.
+    void noColourIsWrittenOutsideTheTheme() {
+        const QRegularExpression literal(QStringLiteral(
+            R"(#[0-9A-Fa-f]{6}\b|QColor\(\s*0x|QColor\(\s*\d+\s*,|rgba?\(\s*\d|\b0x[0-9A-Fa-f]{6}\b)"));
+        for (const char* written : {"color: #3D3D3D;", "QColor(0x4C, 0xAF, 0x50)",
+                                    "rgba(255, 107, 0, 38)", "QColor(255, 0, 0)"}) {
+            QVERIFY2(QString::fromLatin1(written).contains(literal), written);
+        }
+        const QStringList catalogue{QStringLiteral("utils/recipe_color.cpp"),
+                                    QStringLiteral("utils/recipe_category.cpp")};
+        const QDir sources(QStringLiteral(HOBWRIGHT_SOURCE_DIR));
+        QStringList found;
+        int read = 0;
+        QDirIterator files(sources.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = sources.relativeFilePath(files.next());
+            if (path.startsWith(QLatin1String("theme/")) || catalogue.contains(path)) {
+                continue;
+            }
+            QFile file(sources.filePath(path));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ++read;
+            int lineNumber = 0;
+            while (!file.atEnd()) {
+                ++lineNumber;
+                const QString line = QString::fromUtf8(file.readLine());
+                if (line.contains(literal)) {
+                    found << QStringLiteral("%1:%2: %3")
+                                 .arg(path)
+                                 .arg(lineNumber)
+                                 .arg(line.trimmed());
+                }
+            }
+        }
+        QVERIFY(read > 100);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     void styleSheetNamesOnlyPaletteColours() {
         const QString sheet = HobwrightTheme::styleSheet();
         QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("\\{[a-zA-Z]+\\}"))));
