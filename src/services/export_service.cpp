@@ -463,9 +463,8 @@ Recipe ExportService::_createRecipe(const QString& name, std::int64_t temperatur
         std::clamp<std::int64_t>(temperature, Recipe::minTemperature, Recipe::maxTemperature);
     recipe.setTemperature(static_cast<int>(clamped));
     recipe.setTimer(addUpTimer(hours, minutes, seconds));
-    // The recipe takes the rollover flag from its temperature.
-    recipe.setControlInfo(ControlInfo{.rollover = temperature > 255,
-                                      .timerEnd = timerEnd,
+    // The recipe sets the rollover flag from its own temperature.
+    recipe.setControlInfo(ControlInfo{.timerEnd = timerEnd,
                                       .intensity = intensity,
                                       .timerStart = timerStart});
     return recipe;

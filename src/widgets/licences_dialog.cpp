@@ -1,8 +1,12 @@
 #include "widgets/licences_dialog.h"
 
+#include "theme/hobwright_theme.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,6 +21,10 @@ namespace hobwright {
 
 namespace {
 
+constexpr int cardWidth = 640;
+constexpr int cardHeight = 520;
+constexpr int cardMargin = 24;
+
 QString licenceText(const QString& file) {
     QFile text(QStringLiteral(":/licences/") + file);
     return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
@@ -24,13 +32,21 @@ QString licenceText(const QString& file) {
 
 } // namespace
 
-LicencesDialog::LicencesDialog(QWidget* parent) : QDialog(parent) {
+LicencesDialog::LicencesDialog(QWidget* parent)
+    : OverlayDialog(parent, cardWidth, cardMargin, true) {
     registerLicenceTexts();
     setObjectName(QStringLiteral("licencesDialog"));
     setWindowTitle(QStringLiteral("Licences"));
-    resize(640, 520);
-    auto* column = new QVBoxLayout(this);
-    _tabs = new QTabWidget(this);
+    card()->setFixedHeight(cardHeight);
+    QVBoxLayout* column = content();
+    column->setSpacing(16);
+    auto* titleRow = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Licences"), card());
+    title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(makeCloseButton(card()));
+    column->addLayout(titleRow);
+    _tabs = new QTabWidget(card());
     column->addWidget(_tabs, 1);
     _addLicence(QStringLiteral("Recipe Manager"), {QStringLiteral("LICENSE")});
     _addLicence(QStringLiteral("RobotoMono font"), {QStringLiteral("RobotoMono-OFL.txt"),
@@ -39,8 +55,7 @@ LicencesDialog::LicencesDialog(QWidget* parent) : QDialog(parent) {
                 {QStringLiteral("MaterialIcons-copyright.txt"),
                  QStringLiteral("MaterialIcons-Apache-2.0.txt")});
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setAutoDefault(false);
+    QPushButton* close = makeButton(QStringLiteral("Close"), QStringLiteral("doneButton"), card());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     column->addWidget(close, 0, Qt::AlignRight);
 }

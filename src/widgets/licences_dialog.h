@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/overlay_dialog.h"
 
 class QTabWidget;
 
@@ -8,7 +8,7 @@ namespace hobwright {
 
 // The licences of the application and of the fonts it carries, one tab each, as the package
 // ships them. Opened from the about dialog.
-class LicencesDialog : public QDialog {
+class LicencesDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
