@@ -176,9 +176,9 @@ void HomeScreen::_buildRecipeList() {
                 _selectedCategory = category;
                 refresh(filterChange);
             });
-    connect(_recipeListPanel, &RecipeListPanel::sortModeChanged, this,
-            [this](const QString& sortMode) {
-                _sortMode = sortMode;
+    connect(_recipeListPanel, &RecipeListPanel::sortOrderChanged, this,
+            [this](SortOrder sortOrder) {
+                _sortOrder = sortOrder;
                 refresh(filterChange);
             });
     connect(_recipeListPanel, &RecipeListPanel::clearRequested, this, &HomeScreen::_clearFilters);
@@ -226,7 +226,7 @@ RecipeRefs HomeScreen::_filteredRecipes() const {
         return _recipeListPanel->model()->recipes();
     }
     return RecipeListFilter::filteredRecipes(_book->recipes(), _searchQuery, _selectedCategory,
-                                             _sortMode);
+                                             _sortOrder);
 }
 
 void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
@@ -235,12 +235,12 @@ void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
 
 // The list's "Clear" button and Escape: back to the unfiltered view in custom order.
 void HomeScreen::_clearFilters() {
-    if (!RecipeListFilter::isFiltered(_searchQuery, _selectedCategory, _sortMode)) {
+    if (!RecipeListFilter::isFiltered(_searchQuery, _selectedCategory, _sortOrder)) {
         return;
     }
     _searchQuery.clear();
     _selectedCategory = QStringLiteral("All");
-    _sortMode = QStringLiteral("custom");
+    _sortOrder = SortOrder::custom;
     refresh(filterChange);
 }
 
@@ -292,7 +292,7 @@ void HomeScreen::_refreshListPane() {
                                .selectedRecipe = _book->selected(),
                                .searchQuery = _searchQuery,
                                .selectedCategory = _selectedCategory,
-                               .sortMode = _sortMode,
+                               .sortOrder = _sortOrder,
                                .unit = _book->unit(),
                                .rowChange = oneRow ? _rowChange : std::nullopt,
                                .listUnchanged = !_listReplaced && _rowChangeCount == 0});

@@ -4,6 +4,7 @@
 #include "services/export_service.h"
 #include "services/recipe_book.h"
 #include "services/settings_service.h"
+#include "utils/sort_order.h"
 #include "widgets/recipe_list_panel.h"
 
 #include <QString>
@@ -172,7 +173,7 @@ private:
     std::shared_ptr<std::atomic_bool> _importStop;
     QString _searchQuery;
     QString _selectedCategory = QStringLiteral("All");
-    QString _sortMode = QStringLiteral("custom");
+    SortOrder _sortOrder = SortOrder::custom;
     bool _onboardingDue = false;
     // What the book changed since the views were last brought up to date
     unsigned _bookChanges = 0;

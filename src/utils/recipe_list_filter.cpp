@@ -59,16 +59,16 @@ template <typename Key, typename Less> void sortByKey(RecipeRefs& recipes, Key k
     }
 }
 
-void sortRecipes(RecipeRefs& recipes, const QString& sortMode) {
+void sortRecipes(RecipeRefs& recipes, SortOrder sortOrder) {
     if (recipes.empty()) {
         return;
     }
-    if (sortMode == RecipeListFilter::sortName) {
+    if (sortOrder == SortOrder::name) {
         // QString's operator< compares UTF-16 code units, not by locale.
         sortByKey(
             recipes, [](const Recipe& r) { return r.name().toLower(); },
             [](const QString& a, const QString& b) { return a < b; });
-    } else if (sortMode == RecipeListFilter::sortTemp) {
+    } else if (sortOrder == SortOrder::temperature) {
         sortByKey(
             recipes, [](const Recipe& r) { return r.temperature(); },
             [](int a, int b) { return a > b; });
@@ -78,8 +78,8 @@ void sortRecipes(RecipeRefs& recipes, const QString& sortMode) {
 } // namespace
 
 bool RecipeListFilter::isFiltered(const QString& searchQuery, const QString& category,
-                                  const QString& sortMode) {
-    return !searchQuery.isEmpty() || category != allCategories || sortMode != sortCustom;
+                                  SortOrder sortOrder) {
+    return !searchQuery.isEmpty() || category != allCategories || sortOrder != SortOrder::custom;
 }
 
 std::optional<RecipeCategory> RecipeListFilter::categoryNamed(const QString& displayName) {
@@ -100,7 +100,7 @@ bool RecipeListFilter::nameMatches(const QString& name, const QString& lowerQuer
 }
 
 RecipeRefs RecipeListFilter::filteredRecipes(const RecipeRefs& recipes, const QString& searchQuery,
-                                             const QString& category, const QString& sortMode) {
+                                             const QString& category, SortOrder sortOrder) {
     RecipeRefs result;
     if (searchQuery.isEmpty()) {
         result = recipes;
@@ -112,7 +112,7 @@ RecipeRefs RecipeListFilter::filteredRecipes(const RecipeRefs& recipes, const QS
     if (category != allCategories) {
         keepMatchingCategory(result, category);
     }
-    sortRecipes(result, sortMode);
+    sortRecipes(result, sortOrder);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "utils/recipe_category.h"
+#include "utils/sort_order.h"
 
 #include <QString>
 
@@ -14,18 +15,15 @@ namespace hobwright {
 class RecipeListFilter {
 public:
     static inline const QString allCategories = QStringLiteral("All");
-    static inline const QString sortCustom = QStringLiteral("custom");
-    static inline const QString sortName = QStringLiteral("name");
-    static inline const QString sortTemp = QStringLiteral("temp");
 
     // True when search, category or a non-custom sort changes what the list shows.
     static bool isFiltered(const QString& searchQuery, const QString& category,
-                           const QString& sortMode);
+                           SortOrder sortOrder);
 
     // A new list: the recipes whose lower-cased name contains the lower-cased query (not trimmed),
-    // of the category with that display name unless it is "All", sorted by `sortMode`.
+    // of the category with that display name unless it is "All", sorted by `sortOrder`.
     static RecipeRefs filteredRecipes(const RecipeRefs& recipes, const QString& searchQuery,
-                                      const QString& category, const QString& sortMode);
+                                      const QString& category, SortOrder sortOrder);
 
     // The category with that display name; nothing for "All" and for names of no category.
     static std::optional<RecipeCategory> categoryNamed(const QString& displayName);

@@ -129,14 +129,14 @@ RecipeListIndex::Positions RecipeListIndex::filter(const Positions& within,
     return result;
 }
 
-void RecipeListIndex::sort(Positions& positions, const QString& sortMode) const {
+void RecipeListIndex::sort(Positions& positions, SortOrder sortOrder) const {
     // QString's operator< compares UTF-16 code units, not by locale.
-    if (sortMode == RecipeListFilter::sortName) {
+    if (sortOrder == SortOrder::name) {
         std::stable_sort(positions.begin(), positions.end(),
                          [this](std::uint32_t a, std::uint32_t b) {
                              return _entries[a].lowerName < _entries[b].lowerName;
                          });
-    } else if (sortMode == RecipeListFilter::sortTemp) {
+    } else if (sortOrder == SortOrder::temperature) {
         std::stable_sort(positions.begin(), positions.end(),
                          [this](std::uint32_t a, std::uint32_t b) {
                              return _entries[a].temperature > _entries[b].temperature;

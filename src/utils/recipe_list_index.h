@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/sort_order.h"
+
 #include "models/recipe.h"
 #include "utils/recipe_category.h"
 
@@ -46,7 +48,7 @@ public:
                      const RecipeCategory* category) const;
     // Sorts positions by lower-cased name or by temperature, highest first; ties keep their
     // order. Any other mode leaves them in list order.
-    void sort(Positions& positions, const QString& sortMode) const;
+    void sort(Positions& positions, SortOrder sortOrder) const;
 
 private:
     static Entry entryOf(const RecipeRef& recipe);

@@ -32,10 +32,11 @@ const QStringList& categories() {
 }
 
 struct SortChoice {
-    const char* value;
+    SortOrder order;
     const char* label;
 };
-constexpr SortChoice sortChoices[] = {{"custom", "Custom"}, {"name", "Name"}, {"temp", "Temp"}};
+constexpr SortChoice sortChoices[] = {
+    {SortOrder::custom, "Custom"}, {SortOrder::name, "Name"}, {SortOrder::temperature, "Temp"}};
 
 QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -69,7 +70,7 @@ QString RecipeListPanel::countText(bool filtered, int shown, int total) {
 
 void RecipeListPanel::setState(const State& state) {
     const bool filtered =
-        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortMode);
+        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
     const ListUpdate update = _updateIndex(state);
     _showRecipes(state, filtered, update);
     _syncControls(state, filtered, _model->rowCount());
@@ -139,7 +140,7 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate
     _model->setTemperatureUnit(state.unit);
     _shownLowerQuery = state.searchQuery.toLower();
     _shownCategory = state.selectedCategory;
-    _shownSortMode = state.sortMode;
+    _shownSortOrder = state.sortOrder;
     if (selectionChanged) {
         const RecipeRef old = _model->selectedRecipe();
         _model->setSelectedRecipe(state.selectedRecipe);
@@ -213,7 +214,7 @@ void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update
     const QString lowerQuery = state.searchQuery.toLower();
     const bool sameView = _shownPositions && update == ListUpdate::none &&
                           state.selectedCategory == _shownCategory &&
-                          state.sortMode == _shownSortMode;
+                          state.sortOrder == _shownSortOrder;
     if (sameView && lowerQuery == _shownLowerQuery) {
         return;
     }
@@ -226,7 +227,7 @@ void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update
         const bool everyCategory = state.selectedCategory == RecipeListFilter::allCategories;
         if (everyCategory || category) {
             positions = _index.filter(lowerQuery, category ? &*category : nullptr);
-            _index.sort(positions, state.sortMode);
+            _index.sort(positions, state.sortOrder);
         }
     }
     _shownPositions = positions;
@@ -267,7 +268,7 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     _clearSearch->setVisible(!state.searchQuery.isEmpty());
     const int categoryIndex = categories().indexOf(state.selectedCategory);
     _category->setCurrentIndex(categoryIndex);
-    _sort->setCurrentIndex(_sort->findData(state.sortMode));
+    _sort->setCurrentIndex(_sort->findData(QVariant::fromValue(state.sortOrder)));
     const int total = static_cast<int>(state.recipes.size());
     _count->setText(countText(filtered, shown, total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
@@ -358,14 +359,14 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
     _sort->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
     _sort->setFont(pixelFont(12));
     for (const SortChoice& choice : sortChoices) {
-        _sort->addItem(QString::fromLatin1(choice.label), QString::fromLatin1(choice.value));
+        _sort->addItem(QString::fromLatin1(choice.label), QVariant::fromValue(choice.order));
     }
     connect(_category, &QComboBox::activated, this, [this](int index) {
         emit categoryChanged(index < 0 ? RecipeListFilter::allCategories : categories().at(index));
     });
     connect(_sort, &QComboBox::activated, this, [this](int index) {
-        emit sortModeChanged(index < 0 ? RecipeListFilter::sortCustom
-                                       : _sort->itemData(index).toString());
+        emit sortOrderChanged(index < 0 ? SortOrder::custom
+                                        : _sort->itemData(index).value<SortOrder>());
     });
     layout->addWidget(_category, 1);
     layout->addWidget(_sort);

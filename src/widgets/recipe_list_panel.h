@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 #include "services/settings_service.h"
 #include "utils/recipe_list_index.h"
+#include "utils/sort_order.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ public:
         RecipeRef selectedRecipe{};
         QString searchQuery{};
         QString selectedCategory = QStringLiteral("All");
-        QString sortMode = QStringLiteral("custom");
+        SortOrder sortOrder = SortOrder::custom;
         TemperatureUnit unit = TemperatureUnit::fahrenheit;
         // How `recipes` differs from the list of the last state, when the caller knows; without
         // it the panel compares the lists itself.
@@ -67,7 +68,7 @@ public:
 signals:
     void searchChanged(const QString& query);
     void categoryChanged(const QString& category);
-    void sortModeChanged(const QString& sortMode);
+    void sortOrderChanged(SortOrder sortOrder);
     void clearRequested();
     void recipeSelected(hobwright::RecipeRef recipe);
     // Positions in the full list; `newIndex` counts before the recipe is taken out.
@@ -103,7 +104,7 @@ private:
     std::optional<RecipeListIndex::Positions> _shownPositions; // nothing when unfiltered
     QString _shownLowerQuery;
     QString _shownCategory;
-    QString _shownSortMode;
+    SortOrder _shownSortOrder = SortOrder::custom;
 };
 
 } // namespace hobwright

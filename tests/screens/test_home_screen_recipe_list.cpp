@@ -162,7 +162,7 @@ private slots:
             return namesOf(model->recipes()) ==
                    namesOf(RecipeListFilter::filteredRecipes(
                        book.recipes(), query, QStringLiteral("All"),
-                       sortByName ? QStringLiteral("name") : QStringLiteral("custom")));
+                       sortByName ? SortOrder::name : SortOrder::custom));
         };
 
         QCOMPARE(search->text(), query);

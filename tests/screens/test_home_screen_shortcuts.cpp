@@ -220,16 +220,16 @@ private slots:
                         QStringLiteral("Name"));
         chooseFromCombo(screen_->findChild<QComboBox*>(QStringLiteral("categorySelector")),
                         QStringLiteral("Eggs"));
-        QCOMPARE(Commands::filters(screen()), (QStringList{"egg", "Eggs", "name"}));
+        QCOMPARE(Commands::filters(screen()), (QStringList{"egg", "Eggs", "Name"}));
 
         searchField()->setFocus();
         press(Qt::Key_Escape);
-        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "custom"}));
+        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "Custom"}));
         QCOMPARE(searchField()->text(), QString());
 
         // Unfiltered, Escape leaves everything as it is.
         press(Qt::Key_Escape);
-        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "custom"}));
+        QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "Custom"}));
         QCOMPARE(selectedIndex(), 0);
     }
 

@@ -15,12 +15,12 @@ public:
     static void select(HomeScreen& screen, RecipeRef recipe) {
         screen.book().select(std::move(recipe));
     }
-    // The search text, the category and the sort mode, in that order.
+    // The search text, the category and the sort order, as the controls show them.
     static QStringList filters(const HomeScreen& screen) {
         auto* search = screen.findChild<QLineEdit*>(QStringLiteral("searchField"));
         auto* category = screen.findChild<QComboBox*>(QStringLiteral("categorySelector"));
         auto* sort = screen.findChild<QComboBox*>(QStringLiteral("sortSelector"));
-        return {search->text(), category->currentText(), sort->currentData().toString()};
+        return {search->text(), category->currentText(), sort->currentText()};
     }
 };
 

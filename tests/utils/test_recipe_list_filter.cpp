@@ -53,35 +53,42 @@ private slots:
         QFETCH(QStringList, expected);
         const RecipeRefs recipes =
             refs({"Poached egg", "Eggnog", "Egg custard", "Crème brûlée", "Tea"});
-        const RecipeRefs shown = RecipeListFilter::filteredRecipes(recipes, query, "All", "custom");
+        const RecipeRefs shown =
+            RecipeListFilter::filteredRecipes(recipes, query, "All", SortOrder::custom);
         QCOMPARE(namesOf(shown), expected);
     }
 
     void categoryFilterKeepsOnlyThatCategory() {
         const RecipeRefs recipes = refs({"Tea", "Mystery", "Poached egg"});
-        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Other", "custom")),
-                 QStringList{"Mystery"});
-        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Beverages", "custom")),
-                 QStringList{"Tea"});
-        QCOMPARE(RecipeListFilter::filteredRecipes(recipes, "", "All", "custom").size(), 3u);
+        QCOMPARE(
+            namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Other", SortOrder::custom)),
+            QStringList{"Mystery"});
+        QCOMPARE(
+            namesOf(RecipeListFilter::filteredRecipes(recipes, "", "Beverages", SortOrder::custom)),
+            QStringList{"Tea"});
+        QCOMPARE(RecipeListFilter::filteredRecipes(recipes, "", "All", SortOrder::custom).size(),
+                 3u);
         // A name that is no category keeps nothing rather than everything.
-        QVERIFY(RecipeListFilter::filteredRecipes(recipes, "", "Nonsense", "custom").empty());
+        QVERIFY(
+            RecipeListFilter::filteredRecipes(recipes, "", "Nonsense", SortOrder::custom).empty());
     }
 
     void sortsByNameIgnoringCaseAndByTemperatureHottestFirst() {
         const RecipeRefs recipes{ref("Banana bread", 212), ref("tea", 450), ref("apple pie", 350),
                                  ref("Zest", 100)};
-        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", "name")),
+        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", SortOrder::name)),
                  (QStringList{"apple pie", "Banana bread", "tea", "Zest"}));
-        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", "temp")),
-                 (QStringList{"tea", "apple pie", "Banana bread", "Zest"}));
-        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", "custom")),
+        QCOMPARE(
+            namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", SortOrder::temperature)),
+            (QStringList{"tea", "apple pie", "Banana bread", "Zest"}));
+        QCOMPARE(namesOf(RecipeListFilter::filteredRecipes(recipes, "", "All", SortOrder::custom)),
                  (QStringList{"Banana bread", "tea", "apple pie", "Zest"}));
     }
 
     void filteringNeverChangesTheSourceAndKeepsTheObjects() {
         const RecipeRefs recipes{ref("b", 300), ref("a", 400)};
-        const RecipeRefs shown = RecipeListFilter::filteredRecipes(recipes, "", "All", "name");
+        const RecipeRefs shown =
+            RecipeListFilter::filteredRecipes(recipes, "", "All", SortOrder::name);
         QCOMPARE(namesOf(recipes), (QStringList{"b", "a"}));
         QCOMPARE(shown.front(), recipes.back());
     }
@@ -89,27 +96,23 @@ private slots:
     void isFiltered_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("category");
-        QTest::addColumn<QString>("sortMode");
+        QTest::addColumn<SortOrder>("sortOrder");
         QTest::addColumn<bool>("filtered");
         QTest::newRow("defaults") << ""
-                                  << "All"
-                                  << "custom" << false;
+                                  << "All" << SortOrder::custom << false;
         QTest::newRow("search") << " "
-                                << "All"
-                                << "custom" << true;
+                                << "All" << SortOrder::custom << true;
         QTest::newRow("category") << ""
-                                  << "Other"
-                                  << "custom" << true;
+                                  << "Other" << SortOrder::custom << true;
         QTest::newRow("sort alone") << ""
-                                    << "All"
-                                    << "name" << true;
+                                    << "All" << SortOrder::name << true;
     }
     void isFiltered() {
         QFETCH(QString, query);
         QFETCH(QString, category);
-        QFETCH(QString, sortMode);
+        QFETCH(SortOrder, sortOrder);
         QFETCH(bool, filtered);
-        QCOMPARE(RecipeListFilter::isFiltered(query, category, sortMode), filtered);
+        QCOMPARE(RecipeListFilter::isFiltered(query, category, sortOrder), filtered);
     }
 
     void reorderRecipe_data() {

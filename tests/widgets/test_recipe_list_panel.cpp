@@ -59,39 +59,31 @@ private slots:
     void countLineAndClearFollowTheFilters_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("category");
-        QTest::addColumn<QString>("sortMode");
+        QTest::addColumn<SortOrder>("sortOrder");
         QTest::addColumn<QString>("countLine");
         QTest::addColumn<bool>("clearShown");
         QTest::addColumn<bool>("draggable");
         QTest::newRow("unfiltered") << ""
-                                    << "All"
-                                    << "custom"
-                                    << "RECIPES (3)" << false << true;
+                                    << "All" << SortOrder::custom << "RECIPES (3)" << false << true;
         QTest::newRow("search") << "EGG"
-                                << "All"
-                                << "custom"
-                                << "SHOWING 2 OF 3" << true << false;
-        QTest::newRow("nothing matches") << "x"
-                                         << "All"
-                                         << "custom"
-                                         << "SHOWING 0 OF 3" << true << false;
-        QTest::newRow("name order alone") << ""
-                                          << "All"
-                                          << "name"
-                                          << "SHOWING 3 OF 3" << true << false;
+                                << "All" << SortOrder::custom << "SHOWING 2 OF 3" << true << false;
+        QTest::newRow("nothing matches")
+            << "x"
+            << "All" << SortOrder::custom << "SHOWING 0 OF 3" << true << false;
+        QTest::newRow("name order alone")
+            << ""
+            << "All" << SortOrder::name << "SHOWING 3 OF 3" << true << false;
         QTest::newRow("category") << ""
-                                  << "Eggs"
-                                  << "custom"
-                                  << "SHOWING 2 OF 3" << true << false;
-        QTest::newRow("empty category") << ""
-                                        << "Other"
-                                        << "custom"
-                                        << "SHOWING 0 OF 3" << true << false;
+                                  << "Eggs" << SortOrder::custom << "SHOWING 2 OF 3" << true
+                                  << false;
+        QTest::newRow("empty category")
+            << ""
+            << "Other" << SortOrder::custom << "SHOWING 0 OF 3" << true << false;
     }
     void countLineAndClearFollowTheFilters() {
         QFETCH(QString, query);
         QFETCH(QString, category);
-        QFETCH(QString, sortMode);
+        QFETCH(SortOrder, sortOrder);
         QFETCH(QString, countLine);
         QFETCH(bool, clearShown);
         QFETCH(bool, draggable);
@@ -99,7 +91,7 @@ private slots:
         panel.widget.setState({.recipes = threeRecipes(),
                                .searchQuery = query,
                                .selectedCategory = category,
-                               .sortMode = sortMode});
+                               .sortOrder = sortOrder});
         QCOMPARE(panel.count()->text(), countLine);
         QCOMPARE(panel.clear()->isVisible(), clearShown);
         QCOMPARE(panel.search()->text(), query);
@@ -119,7 +111,7 @@ private slots:
     void clearEmptiesTheSearchAndAsksForAReset() {
         Panel panel;
         panel.widget.setState(
-            {.recipes = threeRecipes(), .searchQuery = "egg", .sortMode = "temp"});
+            {.recipes = threeRecipes(), .searchQuery = "egg", .sortOrder = SortOrder::temperature});
         QSignalSpy spy(&panel.widget, &RecipeListPanel::clearRequested);
         QTest::mouseClick(panel.clear(), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
@@ -197,17 +189,14 @@ private slots:
     // However the search grows and shrinks, the list shows what the filter gives for it.
     void successiveSearchesShowWhatTheFilterGives_data() {
         QTest::addColumn<QString>("category");
-        QTest::addColumn<QString>("sortMode");
-        QTest::newRow("all, custom order") << "All"
-                                           << "custom";
-        QTest::newRow("eggs by name") << "Eggs"
-                                      << "name";
-        QTest::newRow("all by temperature") << "All"
-                                            << "temp";
+        QTest::addColumn<SortOrder>("sortOrder");
+        QTest::newRow("all, custom order") << "All" << SortOrder::custom;
+        QTest::newRow("eggs by name") << "Eggs" << SortOrder::name;
+        QTest::newRow("all by temperature") << "All" << SortOrder::temperature;
     }
     void successiveSearchesShowWhatTheFilterGives() {
         QFETCH(QString, category);
-        QFETCH(QString, sortMode);
+        QFETCH(SortOrder, sortOrder);
         const RecipeRefs recipes{
             ref("Poached egg", 180), ref("Eggnog", 160),       ref("Tea"),
             ref("Egg custard", 170), ref("Seared steak", 450), ref("Scrambled EGGS", 190),
@@ -217,11 +206,11 @@ private slots:
             panel.widget.setState({.recipes = recipes,
                                    .searchQuery = QString::fromLatin1(query),
                                    .selectedCategory = category,
-                                   .sortMode = sortMode,
+                                   .sortOrder = sortOrder,
                                    .listUnchanged = true});
             QCOMPARE(
                 namesOf(panel.widget.model()->recipes()),
-                namesOf(RecipeListFilter::filteredRecipes(recipes, query, category, sortMode)));
+                namesOf(RecipeListFilter::filteredRecipes(recipes, query, category, sortOrder)));
         }
     }
 
@@ -245,7 +234,7 @@ private slots:
         RecipeListModel* model = panel.widget.model();
         QVERIFY(model->moveRows({}, 1, 1, {}, 1));
         QVERIFY(model->moveRows({}, 1, 1, {}, 2));
-        panel.widget.setState({.recipes = threeRecipes(), .sortMode = "name"});
+        panel.widget.setState({.recipes = threeRecipes(), .sortOrder = SortOrder::name});
         QVERIFY(!model->moveRows({}, 0, 1, {}, 3));
         QCOMPARE(spy.count(), 0);
     }
