@@ -113,10 +113,8 @@ class TestHomeScreenHistory : public QObject {
 private slots:
     void init() {
         env_.reset();
-        OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        screen_ = startHomeScreen();
+        QVERIFY(screen_->isActiveWindow());
     }
 
     void cleanup() {

@@ -126,10 +126,8 @@ class TestHomeScreenRecipeCommands : public QObject {
 private slots:
     void init() {
         env_.reset();
-        OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        screen_ = startHomeScreen();
+        QVERIFY(screen_->isActiveWindow());
     }
 
     void cleanup() {

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 namespace hobwright::testing {
@@ -66,6 +67,14 @@ std::unique_ptr<HomeScreen> showHomeScreen() {
     auto screen = std::make_unique<HomeScreen>();
     placeWindow(*screen);
     screen->show();
+    return screen;
+}
+
+std::unique_ptr<HomeScreen> startHomeScreen() {
+    OnboardingFlag::markCompleted();
+    auto screen = showHomeScreen();
+    screen->activateWindow();
+    QTest::qWaitForWindowActive(screen.get());
     return screen;
 }
 

@@ -37,6 +37,10 @@ void closeModals();
 // A home screen placed and shown as the application shows it; callers wait for its window.
 std::unique_ptr<HomeScreen> showHomeScreen();
 
+// The home screen as a returning user finds it: the introduction already seen, the window shown
+// and active, so that keys reach it.
+std::unique_ptr<HomeScreen> startHomeScreen();
+
 // Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
 
