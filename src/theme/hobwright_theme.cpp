@@ -132,6 +132,8 @@ QListView, QListWidget {
 QListView::item { padding: 4px 16px; background: transparent; }
 QListView::item:selected { background: {border}; color: {text}; }
 
+/* Room above and below the thumb, so that the focus ring drawn inside the slider clears it. */
+QSlider:horizontal { min-height: 32px; }
 QSlider::groove:horizontal { height: 4px; background: {border}; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: {primary}; border-radius: 2px; }
 QSlider::handle:horizontal {

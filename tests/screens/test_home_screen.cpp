@@ -59,21 +59,21 @@ RecipeRefs refs(int count) {
 class TestHomeScreen : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
-    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
+    HomeScreen& screen() { return *_screen; }
+    template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
     QString headerFileName() { return child<QLabel>("fileNameLabel")->text(); }
     bool badgeShown() { return child<QLabel>("unsavedBadge")->isVisible(); }
 
     void startScreen() {
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
     }
 
     QString writeDeviceFile(const QString& name, const RecipeList& recipes) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         FileService::saveFile(path, recipes);
         return path;
     }
@@ -105,7 +105,7 @@ class TestHomeScreen : public QObject {
 
 private slots:
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
         startScreen();
     }
@@ -113,7 +113,7 @@ private slots:
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     void startsEmpty() {
@@ -187,7 +187,7 @@ private slots:
         const RecipeRefs before = Access::recipes(screen());
         const QStringList recentBefore = settingsService().getRecentFiles();
 
-        const QString bad = env_.path(QString::fromLatin1(QTest::currentDataTag()) + ".FA1");
+        const QString bad = _env.path(QString::fromLatin1(QTest::currentDataTag()) + ".FA1");
         if (size >= 0) {
             QVERIFY(writeFile(bad, QByteArray(size, '\0')));
         }
@@ -203,7 +203,7 @@ private slots:
     }
 
     void fileWithoutRecipesSelectsNothing() {
-        const QString path = env_.path(QStringLiteral("empty.FA1"));
+        const QString path = _env.path(QStringLiteral("empty.FA1"));
         QVERIFY(writeFile(path, QByteArray(FileService::fileSize, '\xFF')));
         openThroughDialog(path);
         QCOMPARE(headerFileName(), QStringLiteral("empty.FA1"));
@@ -244,12 +244,12 @@ private slots:
     void saveWithoutOpenFileProposesDefaultName() {
         Access::setRecipes(screen(), refs(2), true);
         QVERIFY(badgeShown());
-        const QString target = env_.path(QStringLiteral("new.FA1"));
+        const QString target = _env.path(QStringLiteral("new.FA1"));
         fileDialog()->setNextFileName(target);
         child<QToolButton>("saveButton")->click();
 
         // With nothing opened yet, in the home folder.
-        QCOMPARE(fileDialog()->lastProposedName(), env_.path(QStringLiteral("Recipes.FA1")));
+        QCOMPARE(fileDialog()->lastProposedName(), _env.path(QStringLiteral("Recipes.FA1")));
         QCOMPARE(fileDialog()->lastDefaultSuffix(), QStringLiteral("FA1"));
         QCOMPARE(readAll(target).size(), FileService::fileSize);
         QVERIFY(!badgeShown());
@@ -264,7 +264,7 @@ private slots:
         openThroughDialog(opened);
         Access::setRecipes(screen(), refs(1), true);
 
-        const QString target = env_.path(QStringLiteral("copy.FA1"));
+        const QString target = _env.path(QStringLiteral("copy.FA1"));
         fileDialog()->setNextFileName(target);
         child<QToolButton>("saveButton")->click();
 
@@ -310,7 +310,7 @@ private slots:
         Access::setRecipes(screen(), refs(1), true);
         FileService::saveFile(path, {makeRecipe(QStringLiteral("Written elsewhere"), 300)});
         const QByteArray theirs = readAll(path);
-        const QString elsewhere = env_.path(QStringLiteral("Elsewhere.FA1"));
+        const QString elsewhere = _env.path(QStringLiteral("Elsewhere.FA1"));
         QFile::remove(elsewhere);
 
         QString question;
@@ -344,7 +344,7 @@ private slots:
 
     void failedSaveKeepsChangesAndReportsTheReason() {
         Access::setRecipes(screen(), refs(2), true);
-        fileDialog()->setNextFileName(env_.path(QStringLiteral("no/such/folder/x.FA1")));
+        fileDialog()->setNextFileName(_env.path(QStringLiteral("no/such/folder/x.FA1")));
         child<QToolButton>("saveButton")->click();
 
         QVERIFY(Access::snackMessage(screen()).startsWith(QStringLiteral("Error saving file: ")));
@@ -359,7 +359,7 @@ private slots:
         openThroughDialog(opened);
         Access::setRecipes(screen(), refs(1), true);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            fileDialog()->setNextFileName(env_.path(QStringLiteral("no/such/folder/x.FA1")));
+            fileDialog()->setNextFileName(_env.path(QStringLiteral("no/such/folder/x.FA1")));
             child<QToolButton>("saveButton")->click();
         }
         QVERIFY(BackupService::getBackups().isEmpty());
@@ -375,7 +375,7 @@ private slots:
         openThroughDialog(opened);
         Access::setRecipes(screen(), refs(1), true);
         // A file where the backup folder should be: no backup can be made.
-        const QString blocker = env_.path(QStringLiteral(".hobwright"));
+        const QString blocker = _env.path(QStringLiteral(".hobwright"));
         QDir(blocker).removeRecursively();
         writeFile(blocker, "not a folder");
 
@@ -406,7 +406,7 @@ private slots:
         recipes.push_back(std::make_shared<Recipe>(makeRecipe(QString(), 200)));
         recipes.push_back(std::make_shared<Recipe>(makeRecipe(QStringLiteral("Борщ"), 200)));
         Access::setRecipes(screen(), recipes, true);
-        const QString target = env_.path(QStringLiteral("names.FA1"));
+        const QString target = _env.path(QStringLiteral("names.FA1"));
         QFile::remove(target);
         fileDialog()->setNextFileName(target);
         QString shown;
@@ -459,18 +459,18 @@ private slots:
 
     // The proposal is the opened file itself, on its drive; Open starts in the folder used last.
     void saveAndOpenStayInTheFolderOfTheOpenedFile() {
-        QDir(env_.homePath()).mkpath(QStringLiteral("usb"));
+        QDir(_env.homePath()).mkpath(QStringLiteral("usb"));
         const QString opened = writeDeviceFile(QStringLiteral("usb/HWD310.FA1"), threeRecipes());
         openThroughDialog(opened);
         fileDialog()->setNextFileName(QString());
         child<QToolButton>("saveButton")->click();
         QCOMPARE(fileDialog()->lastProposedName(), opened);
 
-        screen_.reset();
+        _screen.reset();
         startScreen(); // a new run: the folder comes from the recent files
         fileDialog()->setNextFileName(QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(fileDialog()->lastProposedName(), env_.path(QStringLiteral("usb")));
+        QCOMPARE(fileDialog()->lastProposedName(), _env.path(QStringLiteral("usb")));
     }
 
     void unsavedChangesAreNotDroppedByOpening_data() {
@@ -486,7 +486,7 @@ private slots:
         const QString file = writeDeviceFile(QStringLiteral("other.FA1"), threeRecipes());
         for (const bool fromRecent : {false, true}) {
             settingsService().addRecentFile(file);
-            screen_.reset();
+            _screen.reset();
             startScreen();
             Access::setRecipes(screen(), refs(1), true);
             const int requests = fileDialog()->requestCount();
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!screen().isWindowModified());
         Access::setRecipes(screen(), refs(1), true);
         QVERIFY(screen().isWindowModified());
-        QCOMPARE(screen().windowFilePath(), env_.path(QStringLiteral("HWD310.FA1")));
+        QCOMPARE(screen().windowFilePath(), _env.path(QStringLiteral("HWD310.FA1")));
     }
 
     void cancellingTheSaveDialogChangesNothing() {
@@ -542,7 +542,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, saved);
         Access::setRecipes(screen(), refs(FileService::maxRecipes + 1), true);
-        const QString target = env_.path(QStringLiteral("big.FA1"));
+        const QString target = _env.path(QStringLiteral("big.FA1"));
         fileDialog()->setNextFileName(target);
         const int requests = fileDialog()->requestCount();
         onNextModal([answer](QWidget* modal) {
@@ -573,7 +573,7 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, writes);
         Access::setRecipes(screen(), refs(2), true);
-        const QString target = env_.path(QStringLiteral("closing.FA1"));
+        const QString target = _env.path(QStringLiteral("closing.FA1"));
         QFile::remove(target);
         fileDialog()->setNextFileName(target);
         onNextModal([answer](QWidget* modal) { findButton(modal, answer)->click(); });
@@ -622,7 +622,7 @@ private slots:
         screen().setGeometry(2, 60, 800, 700);
         QTRY_COMPARE(settingsService().getWindowBounds(),
                      std::optional<QRectF>(QRectF(2, 60, 800, 700)));
-        screen_.reset();
+        _screen.reset();
 
         startScreen();
         QCOMPARE(screen().geometry(), QRect(2, 60, 800, 700));
@@ -645,8 +645,8 @@ private slots:
     }
 
     void introductionOpensOnceOverTheScreen() {
-        screen_.reset();
-        env_.reset();
+        _screen.reset();
+        _env.reset();
         bool shown = false;
         onNextModal([&shown](QWidget* modal) {
             shown = qobject_cast<OnboardingDialog*>(modal) != nullptr;

@@ -56,24 +56,24 @@ void press(int key, Qt::KeyboardModifiers modifiers = {}) {
 class TestHomeScreenAccessibility : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<AccessibleEventRecorder> recorder_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<AccessibleEventRecorder> _recorder;
+    std::unique_ptr<HomeScreen> _screen;
 
-    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
-    RecipeListPanel* listPanel() { return screen_->findChild<RecipeListPanel*>(); }
+    template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
+    RecipeListPanel* listPanel() { return _screen->findChild<RecipeListPanel*>(); }
 
     // Opens a device file through the file picker, from the keyboard.
     void openFile(const QString& name, const RecipeList& recipes) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         press(Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(QTest::qWaitFor([this] { return !screen_->isLoading(); })); // read on a worker
-        QTRY_COMPARE(screen_->book().filePath().value_or(QString()), path);
+        QVERIFY(QTest::qWaitFor([this] { return !_screen->isLoading(); })); // read on a worker
+        QTRY_COMPARE(_screen->book().filePath().value_or(QString()), path);
         // The detail pane shows its new content once the event loop has run, as on screen.
-        QTRY_VERIFY(screen_->findChild<TemperatureDial*>() &&
-                    screen_->findChild<TemperatureDial*>()->isVisible());
+        QTRY_VERIFY(_screen->findChild<TemperatureDial*>() &&
+                    _screen->findChild<TemperatureDial*>()->isVisible());
     }
 
     void clickUnitButton() {
@@ -96,20 +96,20 @@ class TestHomeScreenAccessibility : public QObject {
     }
 
 private slots:
-    void initTestCase() { recorder_ = std::make_unique<AccessibleEventRecorder>(); }
+    void initTestCase() { _recorder = std::make_unique<AccessibleEventRecorder>(); }
 
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
-        recorder_->clear();
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
+        _recorder->clear();
     }
 
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     void everyControlAndViewIsNamed_data() {
@@ -122,7 +122,7 @@ private slots:
     void everyControlAndViewIsNamed() {
         QFETCH(QString, state);
         reach(state);
-        const QStringList unnamed = unnamedAccessibles(screen_.get());
+        const QStringList unnamed = unnamedAccessibles(_screen.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
@@ -145,16 +145,16 @@ private slots:
         if (celsius) {
             clickUnitButton();
         }
-        auto* shownDial = screen_->findChild<TemperatureDial*>();
+        auto* shownDial = _screen->findChild<TemperatureDial*>();
         QCOMPARE(accessibleName(shownDial), dial);
         QCOMPARE(QAccessible::queryAccessibleInterface(shownDial)->role(), QAccessible::Graphic);
         // The spoken number is the painted one.
         QVERIFY(dial.contains(TemperatureDial::centreNumber(450, shownDial->unit()).chopped(1)));
-        QCOMPARE(accessibleName(screen_->findChild<TimerDisplay*>()),
+        QCOMPARE(accessibleName(_screen->findChild<TimerDisplay*>()),
                  QStringLiteral("Timer 3 minutes, starts at temperature"));
         QCOMPARE(accessibleName(child<QWidget>("intensityIndicator")),
                  QStringLiteral("Intensity High"));
-        for (QLabel* value : screen_->findChildren<QLabel*>("settingValue")) {
+        for (QLabel* value : _screen->findChildren<QLabel*>("settingValue")) {
             if (value->text() == QLatin1String("3m")) {
                 QCOMPARE(accessibleName(value), QStringLiteral("3 minutes"));
             }
@@ -185,34 +185,34 @@ private slots:
     void selectionChangesAreAnnounced() {
         openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
         const QString eggEntry = QStringLiteral("Poached Egg, 180 °F, Intensity Low, No timer");
-        recorder_->clear();
+        _recorder->clear();
         press(Qt::Key_Down);
-        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList{eggEntry});
+        QCOMPARE(_recorder->names(QAccessible::Selection), QStringList{eggEntry});
 
         QListView* list = listPanel()->listView();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
         QVERIFY(list->hasFocus());
-        recorder_->clear();
+        _recorder->clear();
         press(Qt::Key_Down);
-        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList{eggEntry});
-        QCOMPARE(recorder_->names(QAccessible::Focus), QStringList{eggEntry});
+        QCOMPARE(_recorder->names(QAccessible::Selection), QStringList{eggEntry});
+        QCOMPARE(_recorder->names(QAccessible::Focus), QStringList{eggEntry});
 
-        recorder_->clear();
+        _recorder->clear();
         clickUnitButton(); // not a new selection
-        QCOMPARE(recorder_->names(QAccessible::Selection), QStringList());
+        QCOMPARE(_recorder->names(QAccessible::Selection), QStringList());
     }
 
     void snackBarMessagesAreAnnounced() {
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("More Options")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("More Options")));
         onNextPopup([](QWidget* menu) {
             pressKeys(menu, Qt::Key_Down, 2); // Export to CSV
             QTest::keyClick(menu, Qt::Key_Return);
         });
         press(Qt::Key_Space);
-        QTRY_COMPARE(recorder_->names(QAccessible::Alert),
+        QTRY_COMPARE(_recorder->names(QAccessible::Alert),
                      QStringList{QStringLiteral("No recipes to export")});
-        auto* snackBar = screen_->findChild<QWidget*>("snackBar");
+        auto* snackBar = _screen->findChild<QWidget*>("snackBar");
         QCOMPARE(QAccessible::queryAccessibleInterface(snackBar)->role(),
                  QAccessible::AlertMessage);
         QCOMPARE(accessibleName(snackBar), QStringLiteral("No recipes to export"));
@@ -242,7 +242,7 @@ private slots:
         if (loaded) {
             openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
         }
-        QCOMPARE(tabCycle(screen_.get(), stops.first()), stops);
+        QCOMPARE(tabCycle(_screen.get(), stops.first()), stops);
     }
 
     // Every entry of the "More Options" menu runs from the keyboard: Tab to the button, Space
@@ -271,7 +271,7 @@ private slots:
                 dialog->close();
             });
         }
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("More Options")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("More Options")));
         onNextPopup([downs](QWidget* menu) {
             pressKeys(menu, Qt::Key_Down, downs);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -289,20 +289,20 @@ private slots:
     void recentFileOpensFromTheKeyboard() {
         openFile(QStringLiteral("first.FA1"), {steak});
         openFile(QStringLiteral("second.FA1"), {egg});
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("Open")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("Open")));
         onNextPopup([](QWidget* menu) {
             pressKeys(menu, Qt::Key_Down, 3); // Browse..., second.FA1, first.FA1
             QTest::keyClick(menu, Qt::Key_Return);
         });
         press(Qt::Key_Space);
-        QTRY_COMPARE(screen_->book().filePath().value_or(QString()),
-                     env_.path(QStringLiteral("first.FA1")));
+        QTRY_COMPARE(_screen->book().filePath().value_or(QString()),
+                     _env.path(QStringLiteral("first.FA1")));
     }
 
     // Tab shows where it went; a click puts the ring away; text fields show their own focus.
     void focusRingFollowsTheKeyboardOnly() {
         const KeyboardFocusRing ring;
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("Wizard")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("Wizard")));
         QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
         QTest::mouseClick(child<QAbstractButton>("unitButton"), Qt::LeftButton);
         QCOMPARE(ring.ringedWidget(), nullptr);
@@ -310,12 +310,12 @@ private slots:
         QCOMPARE(ring.ringedWidget(), QApplication::focusWidget());
 
         openFile(QStringLiteral("steak.FA1"), {steak});
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("Search recipes")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("Search recipes")));
         QCOMPARE(ring.ringedWidget(), nullptr);
     }
 
     void aboutDialogAndItsLinkOpenFromTheKeyboard() {
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("About Recipe Manager")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("About Recipe Manager")));
         press(Qt::Key_Space);
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
         const QPointer<QWidget> about = QApplication::activeModalWidget();

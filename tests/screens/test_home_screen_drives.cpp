@@ -43,13 +43,13 @@ void plugIn(const QList<MountedVolume>& volumes) {
 class TestHomeScreenDrives : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<QTemporaryDir> drive_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<QTemporaryDir> _drive;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
-    QString deviceFile() const { return drive_->filePath(QStringLiteral("HWD310.FA1")); }
-    QWidget* banner() { return screen_->findChild<QWidget*>(QStringLiteral("driveBanner")); }
+    HomeScreen& screen() { return *_screen; }
+    QString deviceFile() const { return _drive->filePath(QStringLiteral("HWD310.FA1")); }
+    QWidget* banner() { return _screen->findChild<QWidget*>(QStringLiteral("driveBanner")); }
 
     QStringList names() {
         QStringList list;
@@ -61,7 +61,7 @@ class TestHomeScreenDrives : public QObject {
 
     QStringList openMenuEntries() {
         QStringList entries;
-        auto* button = screen_->findChild<QToolButton*>(QStringLiteral("openButton"));
+        auto* button = _screen->findChild<QToolButton*>(QStringLiteral("openButton"));
         if (button->menu() == nullptr) {
             return entries;
         }
@@ -81,26 +81,26 @@ class TestHomeScreenDrives : public QObject {
 
 private slots:
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
-        drive_ = std::make_unique<QTemporaryDir>();
+        _drive = std::make_unique<QTemporaryDir>();
         FileService::saveFile(deviceFile(), {makeRecipe("Tea", 212), makeRecipe("Egg", 180)});
-        screen_ = showHomeScreen();
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        _screen = showHomeScreen();
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
     }
 
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        screen_.reset();
+        _screen.reset();
         plugIn({});
-        drive_.reset();
+        _drive.reset();
     }
 
     void aDrivePluggedInIsOfferedAndOpened() {
         QVERIFY(!banner()->isVisible());
-        plugIn({drive(drive_->path())});
+        plugIn({drive(_drive->path())});
         QTRY_VERIFY_WITH_TIMEOUT(banner()->isVisible(), driveWaitMs);
         QCOMPARE(banner()->findChild<QLabel*>(QStringLiteral("driveBannerText"))->text(),
                  QStringLiteral("HWD310.FA1 found on USBNAME —"));
@@ -117,11 +117,11 @@ private slots:
     }
 
     void openMenuListsDeviceFilesOnDrivesFirst() {
-        const QString recent = env_.path(QStringLiteral("Recent.FA1"));
+        const QString recent = _env.path(QStringLiteral("Recent.FA1"));
         FileService::saveFile(recent, {makeRecipe("Soup", 200)});
         settingsService().addRecentFile(recent);
         settingsService().addRecentFile(deviceFile());
-        plugIn({drive(drive_->path())});
+        plugIn({drive(_drive->path())});
         QTRY_COMPARE_WITH_TIMEOUT(openMenuEntries(),
                                   (QStringList{"Browse...", "-", "HWD310.FA1 on USBNAME", "-",
                                                "Recent.FA1", "-", "Clear Recent"}),
@@ -138,20 +138,20 @@ private slots:
     // Taking out the open file's drive keeps the changes and says so; once the drive is back,
     // Save proposes the same file on it.
     void changesOutliveTheDrive() {
-        plugIn({drive(drive_->path())});
+        plugIn({drive(_drive->path())});
         openFromBanner();
         onNextModal([](QWidget* confirmation) {
             QTest::mouseClick(findButton(confirmation, QStringLiteral("Delete")), Qt::LeftButton);
         });
-        QListView* list = screen_->findChild<RecipeListPanel*>()->listView();
+        QListView* list = _screen->findChild<RecipeListPanel*>()->listView();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QTRY_COMPARE(names(), QStringList{"Egg"});
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
-        const QString away = drive_->path() + QStringLiteral("-away");
-        QVERIFY(QDir().rename(drive_->path(), away));
+        const QString away = _drive->path() + QStringLiteral("-away");
+        QVERIFY(QDir().rename(_drive->path(), away));
         plugIn({});
         QTRY_COMPARE_WITH_TIMEOUT(Access::snackMessage(screen()),
                                   QStringLiteral("USBNAME was removed. Your changes are kept: put "
@@ -160,10 +160,10 @@ private slots:
         QCOMPARE(names(), QStringList{"Egg"});
         QVERIFY(Access::unsaved(screen()));
 
-        QVERIFY(QDir().rename(away, drive_->path()));
-        plugIn({drive(drive_->path())});
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        QVERIFY(QDir().rename(away, _drive->path()));
+        plugIn({drive(_drive->path())});
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(fileDialog()->lastProposedName(), deviceFile());
     }

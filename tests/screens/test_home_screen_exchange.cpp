@@ -105,17 +105,17 @@ protected:
 class TestHomeScreenExchange : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
-    std::unique_ptr<QObject> polls_;
-    bool dialogSeen_ = false;
-    bool confirmationSeen_ = false;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
+    std::unique_ptr<QObject> _polls;
+    bool _dialogSeen = false;
+    bool _confirmationSeen = false;
 
-    HomeScreen& screen() { return *screen_; }
+    HomeScreen& screen() { return *_screen; }
     QString message() { return Access::snackMessage(screen()); }
 
     QMenu* moreOptionsMenu() {
-        auto* button = screen_->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
+        auto* button = _screen->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
         return button ? button->menu() : nullptr;
     }
 
@@ -135,7 +135,7 @@ class TestHomeScreenExchange : public QObject {
 
     // Opens a device file holding `recipes`, as the user would.
     QString openDeviceFile(const QString& name, const RecipeList& recipes) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         findButton(&screen(), QStringLiteral("Open .FA1 file"))->click();
@@ -144,7 +144,7 @@ class TestHomeScreenExchange : public QObject {
     }
 
     QString writeText(const QString& name, const QString& text) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         ExportService::writeFile(path, text);
         return path;
     }
@@ -153,59 +153,59 @@ class TestHomeScreenExchange : public QObject {
     void importAnswering(const QString& entry, const QString& path, const QString& choice) {
         fileDialog()->setNextFileName(path);
         whenModal(
-            polls_.get(), QStringLiteral("importChoiceDialog"),
+            _polls.get(), QStringLiteral("importChoiceDialog"),
             [choice](QWidget* dialog) {
                 QAbstractButton* button = findButton(dialog, choice);
                 QVERIFY(button);
                 QTest::mouseClick(button, Qt::LeftButton);
             },
-            &dialogSeen_);
+            &_dialogSeen);
         choose(entry);
     }
 
     // Opens the history, runs `beforeRestore`, and restores the newest copy.
     void restoreNewestBackup(const std::function<void()>& beforeRestore) {
         whenModal(
-            polls_.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
+            _polls.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
             [this, beforeRestore](QWidget* history) {
                 beforeRestore();
                 whenModal(
-                    polls_.get(), QStringLiteral("confirmation"),
+                    _polls.get(), QStringLiteral("confirmation"),
                     [](QWidget* confirmation) {
                         QTest::mouseClick(findButton(confirmation, QStringLiteral("Restore")),
                                           Qt::LeftButton);
                     },
-                    &confirmationSeen_);
+                    &_confirmationSeen);
                 auto* row = history->findChild<QWidget*>(QStringLiteral("backupRow"));
                 QVERIFY(row);
                 QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("restoreButton")),
                                   Qt::LeftButton);
             },
-            &dialogSeen_);
+            &_dialogSeen);
         choose(QStringLiteral("Backup History"));
-        QVERIFY(dialogSeen_);
-        QVERIFY(confirmationSeen_);
+        QVERIFY(_dialogSeen);
+        QVERIFY(_confirmationSeen);
     }
 
 private slots:
     void init() {
-        env_.reset();
-        polls_ = std::make_unique<QObject>();
+        _env.reset();
+        _polls = std::make_unique<QObject>();
         BackupService::clearAllBackups();
         OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
     }
 
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        polls_.reset();
-        screen_.reset();
+        _polls.reset();
+        _screen.reset();
     }
 
     void menuRunsEachEntryWithoutFile() {
-        auto* button = screen_->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
+        auto* button = _screen->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
         QCOMPARE(button->toolTip(), QStringLiteral("More Options"));
         QStringList entries;
         for (QAction* action : moreOptionsMenu()->actions()) {
@@ -225,10 +225,10 @@ private slots:
         choose(QStringLiteral("Import from JSON"));
         QCOMPARE(fileDialog()->requestCount(), requests + 2);
         whenModal(
-            polls_.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
-            [](QWidget* history) { history->close(); }, &dialogSeen_);
+            _polls.get(), QStringLiteral("hobwright::BackupHistoryDialog"),
+            [](QWidget* history) { history->close(); }, &_dialogSeen);
         choose(QStringLiteral("Backup History"));
-        QVERIFY(dialogSeen_);
+        QVERIFY(_dialogSeen);
         QVERIFY(Access::recipes(screen()).empty());
         QVERIFY(!Access::unsaved(screen()));
     }
@@ -267,7 +267,7 @@ private slots:
 
         importAnswering(entry, path, choice);
 
-        QVERIFY(dialogSeen_);
+        QVERIFY(_dialogSeen);
         QCOMPARE(names(Access::recipes(screen())), expectedNames);
         QCOMPARE(Access::selected(screen()), Access::recipes(screen()).at(selectedIndex));
         QCOMPARE(Access::unsaved(screen()), !expectedMessage.isEmpty());
@@ -290,10 +290,10 @@ private slots:
             writeText(QStringLiteral("new.json"),
                       ExportService::toJSON(namedRecipes(QStringLiteral("New "), 1))));
         whenModal(
-            polls_.get(), QStringLiteral("importChoiceDialog"),
+            _polls.get(), QStringLiteral("importChoiceDialog"),
             [&](QWidget* dialog) {
                 whenModal(
-                    polls_.get(), QStringLiteral("hobwright::QuestionDialog"),
+                    _polls.get(), QStringLiteral("hobwright::QuestionDialog"),
                     [&question](QWidget* box) {
                         question = qobject_cast<QuestionDialog*>(box)->details();
                         QTest::mouseClick(findButton(box, QStringLiteral("Cancel")),
@@ -303,7 +303,7 @@ private slots:
                 QTest::mouseClick(findButton(dialog, QStringLiteral("Replace All")),
                                   Qt::LeftButton);
             },
-            &dialogSeen_);
+            &_dialogSeen);
         choose(QStringLiteral("Import from JSON"));
 
         QTRY_VERIFY(asked);
@@ -333,12 +333,12 @@ private slots:
         QFETCH(QString, expectedMessage);
         openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
         const RecipeRefs before = Access::recipes(screen());
-        const QString path = fileText.isEmpty() ? env_.path(QStringLiteral("gone.csv"))
+        const QString path = fileText.isEmpty() ? _env.path(QStringLiteral("gone.csv"))
                                                 : writeText(QStringLiteral("import.txt"), fileText);
 
         importAnswering(entry, path, QStringLiteral("Replace All"));
 
-        QVERIFY(!dialogSeen_);
+        QVERIFY(!_dialogSeen);
         QVERIFY2(message().startsWith(expectedMessage), qPrintable(message()));
         QCOMPARE(Access::recipes(screen()), before);
         QCOMPARE(Access::selected(screen()), before.front());
@@ -350,25 +350,25 @@ private slots:
     void largeImportKeepsPaintingAndCanBeCancelled() {
         openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
         const RecipeRefs before = Access::recipes(screen());
-        const QString path = env_.path(QStringLiteral("large.json"));
+        const QString path = _env.path(QStringLiteral("large.json"));
         RecipeList large;
         for (int i = 0; i < 300000; ++i) {
             large.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
         }
         ExportService::exportFile(path, ExportService::Format::json, large);
         whenModal(
-            polls_.get(), QStringLiteral("importChoiceDialog"),
-            [](QWidget* dialog) { dialog->close(); }, &dialogSeen_);
+            _polls.get(), QStringLiteral("importChoiceDialog"),
+            [](QWidget* dialog) { dialog->close(); }, &_dialogSeen);
         fileDialog()->setNextFileName(path);
         choose(QStringLiteral("Import from JSON"));
 
-        auto* spinner = screen_->findChild<LoadingSpinner*>();
+        auto* spinner = _screen->findChild<LoadingSpinner*>();
         QVERIFY(spinner);
         QVERIFY(screen().isLoading());
         PaintCounter counter;
         spinner->installEventFilter(&counter);
         QTRY_VERIFY(counter.paints >= 3);
-        auto* cancel = screen_->findChild<QPushButton*>(QStringLiteral("cancelImportButton"));
+        auto* cancel = _screen->findChild<QPushButton*>(QStringLiteral("cancelImportButton"));
         QVERIFY(cancel && cancel->isVisible());
         QTest::mouseClick(cancel, Qt::LeftButton);
 
@@ -397,11 +397,11 @@ private slots:
         QFETCH(QString, expectedMessage);
         const QString device =
             openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Dish "), 5));
-        auto* search = screen_->findChild<QLineEdit*>(QStringLiteral("searchField"));
+        auto* search = _screen->findChild<QLineEdit*>(QStringLiteral("searchField"));
         QTest::keyClicks(search, QStringLiteral("dish 3"));
-        QCOMPARE(screen_->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+        QCOMPARE(_screen->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
                  QStringLiteral("SHOWING 1 OF 5"));
-        const QString path = env_.path(QStringLiteral("out"));
+        const QString path = _env.path(QStringLiteral("out"));
 
         fileDialog()->setNextFileName(path);
         choose(entry);
@@ -426,7 +426,7 @@ private slots:
                 makeRecipe(QStringLiteral("Dish %1").arg(i), 200 + i % 300)));
         }
         Access::setRecipes(screen(), large, false);
-        const QString path = env_.path(QStringLiteral("large.csv"));
+        const QString path = _env.path(QStringLiteral("large.csv"));
         fileDialog()->setNextFileName(path);
         choose(QStringLiteral("Export to CSV"));
         Access::setRecipes(screen(), {large.front()}, false);
@@ -438,12 +438,12 @@ private slots:
     }
 
     void exportWithEmptyListAsksForNoPath() {
-        fileDialog()->setNextFileName(env_.path(QStringLiteral("never.json")));
+        fileDialog()->setNextFileName(_env.path(QStringLiteral("never.json")));
         const int requests = fileDialog()->requestCount();
         choose(QStringLiteral("Export to JSON"));
         QCOMPARE(message(), QStringLiteral("No recipes to export"));
         QCOMPARE(fileDialog()->requestCount(), requests);
-        QVERIFY(!QFile::exists(env_.path(QStringLiteral("never.json"))));
+        QVERIFY(!QFile::exists(_env.path(QStringLiteral("never.json"))));
     }
 
     // A write that fails half-way (here: the file size limit, as on a full drive) is reported and
@@ -472,7 +472,7 @@ private slots:
     }
 
     void restoresBackupAsUnsavedList() {
-        const QString backedUp = env_.path(QStringLiteral("HWD310.FA1"));
+        const QString backedUp = _env.path(QStringLiteral("HWD310.FA1"));
         FileService::saveFile(backedUp, namedRecipes(QStringLiteral("Old "), 3));
         QVERIFY(BackupService::createBackup(backedUp));
         openDeviceFile(QStringLiteral("Other.FA1"), namedRecipes(QStringLiteral("New "), 2));
@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(Access::selected(screen()), Access::recipes(screen()).front());
         QCOMPARE(Access::filePath(screen()), std::nullopt);
         QVERIFY(Access::unsaved(screen()));
-        QCOMPARE(screen_->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+        QCOMPARE(_screen->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
                  QStringLiteral("No file loaded"));
     }
 

@@ -37,9 +37,7 @@ RecipeRefs recipesNamed(const QStringList& names) {
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target != nullptr);
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    pressKey(key, modifiers);
 }
 
 // Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
@@ -71,10 +69,10 @@ bool drawsIn(QWidget* widget, const QColor& colour) {
 class TestHomeScreenHistory : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
+    HomeScreen& screen() { return *_screen; }
 
     QStringList names() {
         QStringList list;
@@ -84,9 +82,9 @@ class TestHomeScreenHistory : public QObject {
         return list;
     }
 
-    QListView* listView() { return screen_->findChild<RecipeListPanel*>()->listView(); }
-    QWidget* unsavedBadge() { return screen_->findChild<QWidget*>(QStringLiteral("unsavedBadge")); }
-    QAction* entry(const char* name) { return screen_->findChild<QAction*>(QLatin1String(name)); }
+    QListView* listView() { return _screen->findChild<RecipeListPanel*>()->listView(); }
+    QWidget* unsavedBadge() { return _screen->findChild<QWidget*>(QStringLiteral("unsavedBadge")); }
+    QAction* entry(const char* name) { return _screen->findChild<QAction*>(QLatin1String(name)); }
 
     // Deletes the selected recipe with the Delete key, answering the confirmation.
     void deleteSelected() {
@@ -95,8 +93,8 @@ class TestHomeScreenHistory : public QObject {
         });
         press(Qt::Key_Delete);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
     }
 
     // Opens the More Options menu with a click and picks `action` in it with a click.
@@ -106,21 +104,21 @@ class TestHomeScreenHistory : public QObject {
             QVERIFY(menu);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         });
-        QTest::mouseClick(screen_->findChild<QToolButton*>(QStringLiteral("moreOptionsButton")),
+        QTest::mouseClick(_screen->findChild<QToolButton*>(QStringLiteral("moreOptionsButton")),
                           Qt::LeftButton);
     }
 
 private slots:
     void init() {
-        env_.reset();
-        screen_ = startHomeScreen();
-        QVERIFY(screen_->isActiveWindow());
+        _env.reset();
+        _screen = startHomeScreen();
+        QVERIFY(_screen->isActiveWindow());
     }
 
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     // Keys and menu entries take a delete back and do it again; the list view follows, and the
@@ -177,7 +175,7 @@ private slots:
     }
 
     void openingAFileForgetsTheHistory() {
-        const QString path = env_.path(QStringLiteral("HWD310.FA1"));
+        const QString path = _env.path(QStringLiteral("HWD310.FA1"));
         FileService::saveFile(path, {makeRecipe("Soup", 200)});
         Access::setRecipes(screen(), recipesNamed({"Tea", "Pancakes"}), false);
         deleteSelected();
@@ -188,8 +186,8 @@ private slots:
         QVERIFY(Access::waitForLoad(screen()));
         QTRY_COMPARE(names(), QStringList{"Soup"});
         QVERIFY(!entry("undoAction")->isEnabled());
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(names(), QStringList{"Soup"});
     }
@@ -215,7 +213,7 @@ private slots:
             recipeNames << QStringLiteral("Recipe %1").arg(i);
         }
         Access::setRecipes(screen(), recipesNamed(recipeNames), false);
-        auto* capacity = screen_->findChild<QLabel*>(QStringLiteral("capacityLabel"));
+        auto* capacity = _screen->findChild<QLabel*>(QStringLiteral("capacityLabel"));
         QCOMPARE(capacity->isVisible(), !shown.isEmpty());
         if (shown.isEmpty()) {
             return;

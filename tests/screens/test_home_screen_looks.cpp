@@ -63,14 +63,14 @@ int rowsWithColor(QWidget& widget, const QColor& color) {
 class TestHomeScreenLooks : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
-    template <class T> T* child(const char* name) { return screen_->findChild<T*>(name); }
+    HomeScreen& screen() { return *_screen; }
+    template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
 
     void openFile(const QString& name, const RecipeList& recipes) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
@@ -79,16 +79,16 @@ class TestHomeScreenLooks : public QObject {
 
 private slots:
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
-        QApplication::setActiveWindow(screen_.get());
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
+        QApplication::setActiveWindow(_screen.get());
     }
 
     void cleanup() {
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     // At the smallest size the store accepts, nothing the user does makes the window grow: names

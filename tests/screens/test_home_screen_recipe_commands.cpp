@@ -86,10 +86,10 @@ Q_DECLARE_METATYPE(Close)
 class TestHomeScreenRecipeCommands : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
+    HomeScreen& screen() { return *_screen; }
     const RecipeRefs& recipes() { return Access::recipes(screen()); }
 
     QStringList names() {
@@ -113,26 +113,26 @@ class TestHomeScreenRecipeCommands : public QObject {
 
     // Clicks the card at `row` of the list as it is shown.
     void clickRow(int row) {
-        QListView* list = screen_->findChild<RecipeListPanel*>()->listView();
+        QListView* list = _screen->findChild<RecipeListPanel*>()->listView();
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
     QWidget* detailButton(const char* name) {
-        return screen_->findChild<QWidget*>(QStringLiteral("detailPane"))
+        return _screen->findChild<QWidget*>(QStringLiteral("detailPane"))
             ->findChild<QWidget*>(name);
     }
 
 private slots:
     void init() {
-        env_.reset();
-        screen_ = startHomeScreen();
-        QVERIFY(screen_->isActiveWindow());
+        _env.reset();
+        _screen = startHomeScreen();
+        QVERIFY(_screen->isActiveWindow());
     }
 
     void cleanup() {
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     void headerAddsFromTheAddDialog() {
@@ -148,7 +148,7 @@ private slots:
             }
             click(dialog->findChild<QWidget*>(QStringLiteral("addButton")));
         });
-        click(screen_->findChild<QWidget*>(QStringLiteral("addRecipeButton")));
+        click(_screen->findChild<QWidget*>(QStringLiteral("addRecipeButton")));
 
         QCOMPARE(names(), (QStringList{"Seared Steak", "Poached Egg", "Poached Egg Copy"}));
         QCOMPARE(selectedIndex(), 2);
@@ -165,7 +165,7 @@ private slots:
                              QStringLiteral("Stock"));
             click(next);
         });
-        click(screen_->findChild<QWidget*>(QStringLiteral("wizardButton")));
+        click(_screen->findChild<QWidget*>(QStringLiteral("wizardButton")));
 
         QCOMPARE(names(), (QStringList{"Seared Steak", "Stock"}));
         QCOMPARE(selectedIndex(), 1);
@@ -205,7 +205,7 @@ private slots:
                 click(dialog->findChild<QWidget*>(closer));
             }
         });
-        click(screen_->findChild<QWidget*>(opener));
+        click(_screen->findChild<QWidget*>(opener));
 
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(recipes(), before);
@@ -362,7 +362,7 @@ private slots:
             QCOMPARE(Access::selected(screen()), keptSelection);
         }
         QCOMPARE(Access::unsaved(screen()), how == Close::confirm);
-        const bool emptyShown = screen_->findChild<QStackedWidget*>(QStringLiteral("listPane"))
+        const bool emptyShown = _screen->findChild<QStackedWidget*>(QStringLiteral("listPane"))
                                     ->currentWidget()
                                     ->objectName() == QStringLiteral("invitationPage");
         QCOMPARE(emptyShown, expected.isEmpty());
@@ -409,7 +409,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, expected);
         load(names);
-        auto* field = screen_->findChild<RecipeListPanel*>()->searchField();
+        auto* field = _screen->findChild<RecipeListPanel*>()->searchField();
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, search);
         Commands::select(screen(), selected < 0 ? nullptr : recipes().at(size_t(selected)));

@@ -50,11 +50,11 @@ QStringList namesOf(const RecipeRefs& recipes) {
 class TestHomeScreenRecipeList : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
-    RecipeListPanel* panel() { return screen_->findChild<RecipeListPanel*>(); }
+    HomeScreen& screen() { return *_screen; }
+    RecipeListPanel* panel() { return _screen->findChild<RecipeListPanel*>(); }
 
     void clickRow(int row) {
         QListView* list = panel()->listView();
@@ -64,15 +64,15 @@ class TestHomeScreenRecipeList : public QObject {
 
 private slots:
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(screen_.get()));
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
     }
 
     void cleanup() {
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     void draggingTheFirstCardBelowTheThirdMovesItAndMarksTheFile() {

@@ -50,27 +50,25 @@ RecipeRefs recipesNamed(const QStringList& names) {
 class ModalWatcher {
 public:
     explicit ModalWatcher(QWidget* kept = nullptr) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, kept] {
+        _timer.setInterval(10);
+        QObject::connect(&_timer, &QTimer::timeout, [this, kept] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && modal != kept) {
                 opened << QString::fromLatin1(modal->metaObject()->className());
                 modal->close();
             }
         });
-        timer_.start();
+        _timer.start();
     }
 
     QStringList opened;
 
 private:
-    QTimer timer_;
+    QTimer _timer;
 };
 
 void press(int key, Qt::KeyboardModifiers modifiers = {}) {
-    QWidget* target = QApplication::focusWidget();
-    QVERIFY(target != nullptr);
-    QTest::keyClick(target, Qt::Key(key), modifiers);
+    pressKey(key, modifiers);
 }
 
 void chooseFromCombo(QComboBox* combo, const QString& text) {
@@ -87,12 +85,12 @@ void chooseFromCombo(QComboBox* combo, const QString& text) {
 class TestHomeScreenShortcuts : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *screen_; }
+    HomeScreen& screen() { return *_screen; }
     const RecipeRefs& recipes() { return Access::recipes(screen()); }
-    QLineEdit* searchField() { return screen_->findChild<RecipeListPanel*>()->searchField(); }
+    QLineEdit* searchField() { return _screen->findChild<RecipeListPanel*>()->searchField(); }
 
     int selectedIndex() {
         const auto found =
@@ -106,21 +104,21 @@ class TestHomeScreenShortcuts : public QObject {
     }
 
     void clickRow(int row) {
-        QListView* list = screen_->findChild<RecipeListPanel*>()->listView();
+        QListView* list = _screen->findChild<RecipeListPanel*>()->listView();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(row, 0)).center());
     }
 
 private slots:
     void init() {
-        env_.reset();
-        screen_ = startHomeScreen();
-        QVERIFY(screen_->isActiveWindow());
+        _env.reset();
+        _screen = startHomeScreen();
+        QVERIFY(_screen->isActiveWindow());
     }
 
     void cleanup() {
         closeModals();
-        screen_.reset();
+        _screen.reset();
     }
 
     void bindingsOpenTheirDialogs_data() {
@@ -214,9 +212,9 @@ private slots:
         load(threeNames);
         QTest::mouseClick(searchField(), Qt::LeftButton);
         QTest::keyClicks(searchField(), QStringLiteral("egg"));
-        chooseFromCombo(screen_->findChild<QComboBox*>(QStringLiteral("sortSelector")),
+        chooseFromCombo(_screen->findChild<QComboBox*>(QStringLiteral("sortSelector")),
                         QStringLiteral("Name"));
-        chooseFromCombo(screen_->findChild<QComboBox*>(QStringLiteral("categorySelector")),
+        chooseFromCombo(_screen->findChild<QComboBox*>(QStringLiteral("categorySelector")),
                         QStringLiteral("Eggs"));
         QCOMPARE(Commands::filters(screen()), (QStringList{"egg", "Eggs", "Name"}));
 
@@ -276,7 +274,7 @@ private slots:
 
     void dropDownsKeepTheirArrowKeys() {
         load(threeNames, 1);
-        auto* sort = screen_->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        auto* sort = _screen->findChild<QComboBox*>(QStringLiteral("sortSelector"));
         sort->setFocus();
         press(Qt::Key_Down);
         QCOMPARE(sort->currentIndex(), 1);
@@ -305,21 +303,21 @@ private slots:
         QFETCH(QString, dialogButton);
         load(threeNames, 1);
         if (clicked == QLatin1String("rawData")) {
-            auto* toggle = screen_->findChild<QWidget*>("rawDataToggle");
+            auto* toggle = _screen->findChild<QWidget*>("rawDataToggle");
             QTRY_VERIFY(toggle->isVisible());
             QTest::mouseClick(toggle, Qt::LeftButton);
         } else {
             onNextDialog(
                 [dialogButton](QWidget* dialog) { findButton(dialog, dialogButton)->click(); });
         }
-        auto* target = screen_->findChild<QWidget*>(clicked);
+        auto* target = _screen->findChild<QWidget*>(clicked);
         QVERIFY(target);
         QTRY_VERIFY(target->isVisible());
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         // The window system gives the window back its activation when a dialog has gone.
-        screen_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         QCOMPARE(QApplication::focusWidget()->objectName(), clicked);
 
         press(Qt::Key_Up);

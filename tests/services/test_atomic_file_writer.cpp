@@ -74,9 +74,9 @@ class TestAtomicFileWriter : public QObject {
 
 private slots:
     void init() {
-        QVERIFY(dir_.isValid());
-        target_ = dir_.filePath(QStringLiteral("HWD310.FA1"));
-        AtomicFileWriter::write(target_, oldBytes);
+        QVERIFY(_dir.isValid());
+        _target = _dir.filePath(QStringLiteral("HWD310.FA1"));
+        AtomicFileWriter::write(_target, oldBytes);
         callCounts.clear();
         SystemCalls::current() = faultyCalls();
     }
@@ -84,8 +84,8 @@ private slots:
     void cleanup() {
         SystemCalls::current() = SystemCalls::system();
         fault = Fault{};
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile::remove(dir_.filePath(name));
+        for (const QString& name : QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(_dir.filePath(name));
         }
     }
 
@@ -119,38 +119,38 @@ private slots:
 
         QString message;
         try {
-            AtomicFileWriter::write(target_, newBytes);
+            AtomicFileWriter::write(_target, newBytes);
         } catch (const FileSystemError& failure) {
             message = failure.message();
         }
 
-        QVERIFY2(message.startsWith(QStringLiteral("Cannot write ") + target_),
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot write ") + _target),
                  qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
-        QCOMPARE(readAll(target_), oldFileKept ? oldBytes : newBytes);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(readAll(_target), oldFileKept ? oldBytes : newBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("HWD310.FA1")});
     }
 
     void writesANameAsLongAsTheSystemAllows() {
-        const QString longest = dir_.filePath(QString(251, QLatin1Char('n')) + ".FA1");
+        const QString longest = _dir.filePath(QString(251, QLatin1Char('n')) + ".FA1");
         AtomicFileWriter::write(longest, newBytes);
         QCOMPARE(readAll(longest), newBytes);
     }
 
     void replacesTheFileALinkPointsTo() {
-        const QString link = dir_.filePath(QStringLiteral("link.FA1"));
-        QVERIFY(QFile::link(target_, link));
+        const QString link = _dir.filePath(QStringLiteral("link.FA1"));
+        QVERIFY(QFile::link(_target, link));
         AtomicFileWriter::write(link, newBytes);
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readAll(target_), newBytes);
+        QCOMPARE(readAll(_target), newBytes);
     }
 
 private:
     const QByteArray oldBytes = QByteArray(8192, 'o');
     const QByteArray newBytes = QByteArray(8192, 'n');
-    QTemporaryDir dir_;
-    QString target_;
+    QTemporaryDir _dir;
+    QString _target;
 };
 
 QTEST_GUILESS_MAIN(TestAtomicFileWriter)

@@ -50,16 +50,16 @@ QStringList names(const QList<BackupInfo>& backups) {
 class TestBackupService : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> home_;
-    std::unique_ptr<QTemporaryDir> sources_;
-    qint64 clockUs_ = 0;
-    qint64 clockStepUs_ = 0;
+    std::unique_ptr<QTemporaryDir> _home;
+    std::unique_ptr<QTemporaryDir> _sources;
+    qint64 _clockUs = 0;
+    qint64 _clockStepUs = 0;
 
-    QString backupFolder() const { return home_->filePath(QStringLiteral(".hobwright/backups")); }
+    QString backupFolder() const { return _home->filePath(QStringLiteral(".hobwright/backups")); }
 
     // A device file in a folder of its own (sub-folders keep equal names apart).
     QString source(const QString& relativePath, char fill = 'r') const {
-        const QString path = sources_->filePath(relativePath);
+        const QString path = _sources->filePath(relativePath);
         QDir().mkpath(QFileInfo(path).path());
         writeFile(path, deviceBytes(fill));
         return path;
@@ -85,16 +85,16 @@ class TestBackupService : public QObject {
 
 private slots:
     void init() {
-        home_ = std::make_unique<QTemporaryDir>();
-        sources_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(home_->isValid() && sources_->isValid());
-        qputenv("HOME", home_->path().toUtf8());
+        _home = std::make_unique<QTemporaryDir>();
+        _sources = std::make_unique<QTemporaryDir>();
+        QVERIFY(_home->isValid() && _sources->isValid());
+        qputenv("HOME", _home->path().toUtf8());
         // A clock that moves one second at every reading, so no test depends on the real one.
-        clockUs_ = januaryMorningUs();
-        clockStepUs_ = secondUs;
+        _clockUs = januaryMorningUs();
+        _clockStepUs = secondUs;
         BackupService::setClock([this] {
-            const qint64 now = clockUs_;
-            clockUs_ += clockStepUs_;
+            const qint64 now = _clockUs;
+            _clockUs += _clockStepUs;
             return now;
         });
     }
@@ -124,8 +124,8 @@ private slots:
         QFETCH(qint64, microseconds);
         QFETCH(QString, copyName);
         QFETCH(QString, timestamp);
-        clockUs_ += microseconds;
-        clockStepUs_ = 0;
+        _clockUs += microseconds;
+        _clockStepUs = 0;
         const QString path = source(fileName);
 
         const QString copy = backup(path);
@@ -158,12 +158,12 @@ private slots:
     }
     void missingSourceGivesNothingAndWritesNothing() {
         QFETCH(bool, folder);
-        const QString path = sources_->filePath(QStringLiteral("HWD310.FA1"));
+        const QString path = _sources->filePath(QStringLiteral("HWD310.FA1"));
         if (folder) {
             QDir().mkpath(path);
         }
         QVERIFY(!BackupService::createBackup(path));
-        QVERIFY(!QFileInfo::exists(home_->filePath(QStringLiteral(".hobwright"))));
+        QVERIFY(!QFileInfo::exists(_home->filePath(QStringLiteral(".hobwright"))));
     }
 
     void backupFolderFollowsTheEnvironment_data() {
@@ -234,7 +234,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             backup(path);
         }
-        clockUs_ -= 365 * 24 * 3600 * secondUs; // the clock was set back a year
+        _clockUs -= 365 * 24 * 3600 * secondUs; // the clock was set back a year
         const QString made = backup(path);
         QVERIFY(QFileInfo::exists(made));
         QCOMPARE(BackupService::getBackups().size(), 10);
@@ -266,9 +266,9 @@ private slots:
 
     void aBackupThatCannotBeMadeSaysWhy() {
         QVERIFY_THROWS_EXCEPTION(FileSystemError,
-                                 BackupService::makeBackup(sources_->filePath("gone.FA1")));
+                                 BackupService::makeBackup(_sources->filePath("gone.FA1")));
         const QString path = source(QStringLiteral("HWD310.FA1"));
-        writeFile(home_->filePath(QStringLiteral(".hobwright")), "a file, not a folder");
+        writeFile(_home->filePath(QStringLiteral(".hobwright")), "a file, not a folder");
         try {
             BackupService::makeBackup(path);
             QFAIL("a backup into a blocked folder succeeded");
@@ -303,7 +303,7 @@ private slots:
     }
 
     void savesAtTheSameInstantKeepEveryCopy() {
-        clockStepUs_ = 0;
+        _clockStepUs = 0;
         const QString path = source(QStringLiteral("HWD310.FA1"), 'a');
         const QString first = backup(path);
         writeFile(path, deviceBytes('b'));
@@ -518,7 +518,7 @@ private slots:
 
     void unusableFolderIsReportedNotHidden() {
         // A plain file where the .hobwright folder should be.
-        writeFile(home_->filePath(QStringLiteral(".hobwright")), "in the way");
+        writeFile(_home->filePath(QStringLiteral(".hobwright")), "in the way");
         const QString path = source(QStringLiteral("HWD310.FA1"));
         QVERIFY(!BackupService::createBackup(path));
         try {

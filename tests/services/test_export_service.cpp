@@ -67,7 +67,7 @@ const QString header = QStringLiteral(
 class TestExportService : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    QTemporaryDir _dir;
 
 private slots:
     // --- enumeration texts, shared by both formats -------------------------------------------
@@ -358,7 +358,7 @@ private slots:
         const RecipeList recipes = ExportService::fromJSON(QChar(0xFEFF) + document);
         QCOMPARE(recipes.size(), std::size_t(1));
         QCOMPARE(recipes.front().name(), QStringLiteral("Tea"));
-        const QString path = dir_.filePath(QStringLiteral("marked.json"));
+        const QString path = _dir.filePath(QStringLiteral("marked.json"));
         QVERIFY(testing::writeFile(path, "\xEF\xBB\xBF" + document.toUtf8()));
         QCOMPARE(ExportService::readFile(path), document);
     }
@@ -534,7 +534,7 @@ private slots:
     // --- files ----------------------------------------------------------------------------------
 
     void writesAndReadsUtf8Files() {
-        const QString path = dir_.filePath(QStringLiteral("recipes.csv"));
+        const QString path = _dir.filePath(QStringLiteral("recipes.csv"));
         const QString text = ExportService::toCSV(sampleRecipes());
         ExportService::writeFile(path, text);
         QFile file(path);
@@ -556,7 +556,7 @@ private slots:
 
     void refusesFilesThatAreNotUtf8() {
         QFETCH(QByteArray, bytes);
-        const QString path = dir_.filePath(QStringLiteral("cut.json"));
+        const QString path = _dir.filePath(QStringLiteral("cut.json"));
         QVERIFY(testing::writeFile(path, bytes));
         QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(path));
     }
@@ -570,7 +570,7 @@ private slots:
 
     void refusesWhatIsNotARegularFile() {
         QFETCH(bool, pipe);
-        const QString path = dir_.filePath(pipe ? QStringLiteral("pipe.json") : "zero.json");
+        const QString path = _dir.filePath(pipe ? QStringLiteral("pipe.json") : "zero.json");
         if (pipe) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
@@ -585,7 +585,7 @@ private slots:
     }
 
     void refusesFilesLargerThanTheLimit() {
-        const QString path = dir_.filePath(QStringLiteral("huge.csv"));
+        const QString path = _dir.filePath(QStringLiteral("huge.csv"));
         QFile file(path);
         // Sparse: takes no room on the disk.
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(ExportService::maxFileSize + 1));
@@ -600,13 +600,13 @@ private slots:
     }
 
     void reportsFileFailures() {
-        const QString missing = dir_.filePath(QStringLiteral("missing.json"));
+        const QString missing = _dir.filePath(QStringLiteral("missing.json"));
         QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(missing));
-        QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(dir_.path()));
-        const QString latin1 = dir_.filePath(QStringLiteral("latin1.csv"));
+        QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::readFile(_dir.path()));
+        const QString latin1 = _dir.filePath(QStringLiteral("latin1.csv"));
         QVERIFY(testing::writeFile(latin1, QByteArray("Cr\xE8me,300\n")));
         QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(latin1));
-        const QString unwritable = dir_.filePath(QStringLiteral("no/such/folder/out.json"));
+        const QString unwritable = _dir.filePath(QStringLiteral("no/such/folder/out.json"));
         QVERIFY_THROWS_EXCEPTION(FileSystemError, ExportService::writeFile(unwritable, "{}"));
         QVERIFY(!QFile::exists(unwritable));
     }

@@ -45,9 +45,9 @@ QString loadFailure(const QString& path) {
 class TestFileService : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    QTemporaryDir _dir;
 
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return _dir.filePath(name); }
 
 private slots:
     void refusesMissingAndWronglySizedFiles_data() {
@@ -70,7 +70,7 @@ private slots:
         QTEST(loadFailure(file), "message");
     }
 
-    void refusesAFolder() { QVERIFY(!loadFailure(dir_.path()).isEmpty()); }
+    void refusesAFolder() { QVERIFY(!loadFailure(_dir.path()).isEmpty()); }
 
     void emptyFileGivesNoRecipes() {
         QVERIFY(FileService::parseRecipes(QByteArray(8192, '\xFF')).empty());
@@ -160,7 +160,7 @@ private slots:
         // A drive that fills up half-way through the write: the file size limit makes every
         // write past 4096 bytes fail, for root as for anyone.
         const QString target = path(QStringLiteral("full/HWD310.FA1"));
-        QDir(dir_.path()).mkdir(QStringLiteral("full"));
+        QDir(_dir.path()).mkdir(QStringLiteral("full"));
         FileService::saveFile(target, numberedRecipes(3));
         const QByteArray before = readAll(target);
 
@@ -186,7 +186,7 @@ private slots:
 
     void saveIntoAReadOnlyFolderFails() {
         const QString folder = path(QStringLiteral("ro"));
-        QDir(dir_.path()).mkdir(QStringLiteral("ro"));
+        QDir(_dir.path()).mkdir(QStringLiteral("ro"));
         const QString target = folder + QStringLiteral("/HWD310.FA1");
         FileService::saveFile(target, numberedRecipes(3));
         const QByteArray before = readAll(target);

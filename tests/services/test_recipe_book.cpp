@@ -78,10 +78,10 @@ QStringList rowSignals(const QList<QSignalSpy*>& spies) {
 class TestRecipeBook : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home_;
+    QTemporaryDir _home;
 
 private slots:
-    void initTestCase() { qputenv("HOME", home_.path().toLocal8Bit()); }
+    void initTestCase() { qputenv("HOME", _home.path().toLocal8Bit()); }
 
     void removeReselectsOnlyWhenTheSelectionGoes_data() {
         QTest::addColumn<QStringList>("names");
@@ -197,7 +197,7 @@ private slots:
     }
 
     void loadSaveAndRestoreMoveTheFileAndTheUnsavedMark() {
-        const QString opened = home_.filePath(QStringLiteral("HWD310.FA1"));
+        const QString opened = _home.filePath(QStringLiteral("HWD310.FA1"));
         FileService::saveFile(opened, {makeRecipe("Tea", 212), makeRecipe("Egg", 180)});
         RecipeBook book;
         book.load(opened);
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!book.hasUnsavedChanges());
 
         book.add(makeRecipe("Soup", 200));
-        const QString target = home_.filePath(QStringLiteral("new.FA1"));
+        const QString target = _home.filePath(QStringLiteral("new.FA1"));
         const RecipeBook::SaveOutcome outcome = book.save(target, {makeRecipe("Soup", 200)});
         QVERIFY(outcome.backupProblem.isEmpty());
         QCOMPARE(book.filePath(), std::optional<QString>(target));
@@ -225,7 +225,7 @@ private slots:
     // Other bytes written to the open file by something else are noticed; the book's own saves,
     // the same bytes written again and a file that is gone are not.
     void anOpenFileWrittenElsewhereIsNoticed() {
-        const QString opened = home_.filePath(QStringLiteral("shared.FA1"));
+        const QString opened = _home.filePath(QStringLiteral("shared.FA1"));
         FileService::saveFile(opened, {makeRecipe("Tea", 212)});
         RecipeBook book;
         QVERIFY(!book.openFileChangedOnDisk());
@@ -281,7 +281,7 @@ private slots:
         QFETCH(QString, stepName);
         QFETCH(QStringList, undoSignals);
         QFETCH(QStringList, redoSignals);
-        const QString backup = home_.filePath(QStringLiteral("backup.FA1"));
+        const QString backup = _home.filePath(QStringLiteral("backup.FA1"));
         FileService::saveFile(backup, {makeRecipe("Old Tea", 200)});
         RecipeBook book;
         book.setRecipes(refsNamed({"Tea", "Egg", "Soup"}), false);
@@ -322,7 +322,7 @@ private slots:
     // The unsaved mark is off exactly at the point that was saved; once a new step replaces the
     // steps after that point, no undo reaches it again.
     void theUnsavedMarkFollowsTheSavedPoint() {
-        const QString opened = home_.filePath(QStringLiteral("clean.FA1"));
+        const QString opened = _home.filePath(QStringLiteral("clean.FA1"));
         FileService::saveFile(opened, {makeRecipe("Tea", 212)});
         RecipeBook book;
         book.add(makeRecipe("Lost", 200));
@@ -353,9 +353,9 @@ private slots:
     // Undoing a restore comes back to the open file; a save after the restore is where the
     // restored list belongs from then on.
     void undoingARestoreReturnsToTheFile() {
-        const QString opened = home_.filePath(QStringLiteral("open.FA1"));
-        const QString backup = home_.filePath(QStringLiteral("copy.FA1"));
-        const QString savedAs = home_.filePath(QStringLiteral("savedAs.FA1"));
+        const QString opened = _home.filePath(QStringLiteral("open.FA1"));
+        const QString backup = _home.filePath(QStringLiteral("copy.FA1"));
+        const QString savedAs = _home.filePath(QStringLiteral("savedAs.FA1"));
         FileService::saveFile(opened, {makeRecipe("Tea", 212)});
         FileService::saveFile(backup, {makeRecipe("Old Tea", 200)});
         RecipeBook book;
@@ -383,7 +383,7 @@ private slots:
     }
 
     void failedLoadsAndSavesChangeNothing() {
-        const QString opened = home_.filePath(QStringLiteral("kept.FA1"));
+        const QString opened = _home.filePath(QStringLiteral("kept.FA1"));
         FileService::saveFile(opened, {makeRecipe("Tea", 212)});
         RecipeBook book;
         book.load(opened);
@@ -391,10 +391,10 @@ private slots:
         QSignalSpy changed(&book, &RecipeBook::changed);
 
         QVERIFY_THROWS_EXCEPTION(FileSystemError,
-                                 book.load(home_.filePath(QStringLiteral("missing.FA1"))));
+                                 book.load(_home.filePath(QStringLiteral("missing.FA1"))));
         QVERIFY_THROWS_EXCEPTION(
             FileSystemError,
-            book.save(home_.filePath(QStringLiteral("no/such/x.FA1")), {makeRecipe("Soup", 200)}));
+            book.save(_home.filePath(QStringLiteral("no/such/x.FA1")), {makeRecipe("Soup", 200)}));
 
         QCOMPARE(changed.size(), 0);
         QCOMPARE(namesOf(book), (QStringList{"Tea", "Soup"}));

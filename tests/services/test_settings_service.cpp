@@ -15,20 +15,20 @@ using namespace hobwright;
 class TestSettingsService : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    int storeNumber_ = 0;
-    QString storePath_;
+    QTemporaryDir _dir;
+    int _storeNumber = 0;
+    QString _storePath;
 
     // A fresh, empty store in the temporary folder for every test.
     std::unique_ptr<QSettings> openStore() const {
-        return std::make_unique<QSettings>(storePath_, QSettings::IniFormat);
+        return std::make_unique<QSettings>(_storePath, QSettings::IniFormat);
     }
 
     // Writes raw values as another program (or an older version) might have left them, then
     // reopens the store from disk so that values come back the way the store gives them.
     SettingsService serviceWith(const QVariantMap& values) {
         {
-            QSettings raw(storePath_, QSettings::IniFormat);
+            QSettings raw(_storePath, QSettings::IniFormat);
             for (auto it = values.begin(); it != values.end(); ++it) {
                 raw.setValue(it.key(), it.value());
             }
@@ -38,14 +38,14 @@ class TestSettingsService : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir_.isValid());
+        QVERIFY(_dir.isValid());
         // The default store, used by init() and the introduction's flag, goes to the temporary
         // folder too, never to the user's own preferences.
         QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, _dir.path());
     }
 
-    void init() { storePath_ = dir_.filePath(QStringLiteral("store%1.ini").arg(++storeNumber_)); }
+    void init() { _storePath = _dir.filePath(QStringLiteral("store%1.ini").arg(++_storeNumber)); }
 
     void freshStoreGivesDefaults() {
         SettingsService service(openStore());
@@ -206,16 +206,16 @@ private slots:
         SettingsService(openStore()).saveWindowBounds(bounds);
         const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
         const auto backdate = [&] {
-            QFile store(storePath_);
+            QFile store(_storePath);
             QVERIFY(store.open(QIODevice::ReadWrite));
             QVERIFY(store.setFileTime(longAgo, QFileDevice::FileModificationTime));
         };
         backdate();
         SettingsService(openStore()).saveWindowBounds(bounds);
-        QCOMPARE(QFileInfo(storePath_).lastModified(), longAgo);
+        QCOMPARE(QFileInfo(_storePath).lastModified(), longAgo);
 
         SettingsService(openStore()).saveWindowBounds(bounds.translated(1, 0));
-        QVERIFY(QFileInfo(storePath_).lastModified() > longAgo);
+        QVERIFY(QFileInfo(_storePath).lastModified() > longAgo);
         QCOMPARE(SettingsService(openStore()).getWindowBounds(), bounds.translated(1, 0));
     }
 

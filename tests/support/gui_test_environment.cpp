@@ -74,8 +74,14 @@ std::unique_ptr<HomeScreen> startHomeScreen() {
     OnboardingFlag::markCompleted();
     auto screen = showHomeScreen();
     screen->activateWindow();
-    QTest::qWaitForWindowActive(screen.get());
+    // Callers check that the window is active; a window that never becomes so fails there.
+    static_cast<void>(QTest::qWaitForWindowActive(screen.get()));
     return screen;
+}
+
+void pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 }
 
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {

@@ -48,6 +48,10 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 50
 // runs its own event loop, so this is arranged before the key is pressed.
 void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
 
+// Presses a key where the keyboard focus is, once a window has it: after a dialog closes, the
+// window system hands the focus back to the window below a moment later.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = {});
+
 // The first visible button of `parent` whose text is `text`.
 QAbstractButton* findButton(QWidget* parent, const QString& text);
 

@@ -114,9 +114,9 @@ QByteArray readAll(const QString& path) {
 class TestCli : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    QTemporaryDir _dir;
 
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return _dir.filePath(name); }
 
     QString deviceFile(const QString& name, const RecipeList& recipes) const {
         FileService::saveFile(path(name), recipes);
@@ -262,7 +262,7 @@ private slots:
                 << QStringList{command, tooShort} << program + tooShort + ": "
                 << "Invalid file size: expected 8192, got 100";
             QTest::addRow("%s folder", command)
-                << QStringList{command, dir_.path()} << program + dir_.path() + ": "
+                << QStringList{command, _dir.path()} << program + _dir.path() + ": "
                 << "folder";
         }
         QTest::newRow("no arguments") << QStringList{} << program + "missing command"

@@ -32,27 +32,27 @@ std::unique_ptr<OverlayDialog> makeDialog(const QString& kind, QWidget* host) {
 class TestAboutDialog : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<QWidget> host_;
-    std::unique_ptr<OverlayDialog> dialog_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<QWidget> _host;
+    std::unique_ptr<OverlayDialog> _dialog;
 
     void openDialog(const QString& kind) {
-        dialog_ = makeDialog(kind, host_.get());
-        dialog_->open();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+        _dialog = makeDialog(kind, _host.get());
+        _dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(_dialog.get()));
     }
 
 private slots:
     void init() {
-        env_.reset();
-        host_ = std::make_unique<QWidget>();
-        host_->resize(1100, 800);
-        host_->show();
+        _env.reset();
+        _host = std::make_unique<QWidget>();
+        _host->resize(1100, 800);
+        _host->show();
     }
 
     void cleanup() {
-        dialog_.reset();
-        host_.reset();
+        _dialog.reset();
+        _host.reset();
     }
 
     void kinds_data() {
@@ -67,10 +67,10 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, width);
         openDialog(kind);
-        QCOMPARE(dialog_->card()->width(), width);
-        findButton(dialog_.get(), QStringLiteral("Buy Me a Coffee"))->click();
+        QCOMPARE(_dialog->card()->width(), width);
+        findButton(_dialog.get(), QStringLiteral("Buy Me a Coffee"))->click();
         QCOMPARE(urlOpener()->openedUrls(), QList<QUrl>{QUrl(appinfo::donationUrl)});
-        QVERIFY(dialog_->isVisible());
+        QVERIFY(_dialog->isVisible());
     }
 
     void closesByButtonOrOutsideClick_data() {
@@ -87,24 +87,24 @@ private slots:
         QFETCH(bool, byButton);
         openDialog(kind);
         // A click on the card itself keeps it open.
-        QTest::mouseClick(dialog_.get(), Qt::LeftButton, {},
-                          dialog_->card()->geometry().topLeft() + QPoint(4, 4));
-        QVERIFY(dialog_->isVisible());
+        QTest::mouseClick(_dialog.get(), Qt::LeftButton, {},
+                          _dialog->card()->geometry().topLeft() + QPoint(4, 4));
+        QVERIFY(_dialog->isVisible());
         if (byButton) {
-            findButton(dialog_.get(), QStringLiteral("Close"))->click();
+            findButton(_dialog.get(), QStringLiteral("Close"))->click();
         } else {
-            QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(_dialog.get(), Qt::LeftButton, {}, QPoint(5, 5));
         }
-        QVERIFY(!dialog_->isVisible());
+        QVERIFY(!_dialog->isVisible());
     }
 
     // Without a compositing desktop a translucent barrier shows black; the window must show
     // through dimmed either way.
     void theWindowShowsThroughTheBarrier() {
-        host_->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
-        host_->setAttribute(Qt::WA_StyledBackground);
+        _host->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+        _host->setAttribute(Qt::WA_StyledBackground);
         openDialog(QStringLiteral("about"));
-        const QImage seen = dialog_->grab().toImage();
+        const QImage seen = _dialog->grab().toImage();
         const QColor corner = seen.pixelColor(5, 5);
         QCOMPARE(corner.alpha(), 255);
         QVERIFY2(qAbs(corner.red() - 117) <= 3 && corner.red() == corner.blue(),
@@ -114,12 +114,12 @@ private slots:
     void aboutShowsVersionAndMaker() {
         openDialog(QStringLiteral("about"));
         QStringList texts;
-        for (const QLabel* label : dialog_->findChildren<QLabel*>()) {
+        for (const QLabel* label : _dialog->findChildren<QLabel*>()) {
             texts << label->text();
         }
         QVERIFY(texts.contains(QStringLiteral("Version " HOBWRIGHT_VERSION)));
         QVERIFY(texts.contains(QStringLiteral("for Hobwright")));
-        const QString credit = dialog_->findChild<QLabel*>("creditLine")->text();
+        const QString credit = _dialog->findChild<QLabel*>("creditLine")->text();
         QVERIFY(credit.startsWith(QStringLiteral("Built by ")));
         QVERIFY(credit.contains(appinfo::makerName));
     }
@@ -137,13 +137,13 @@ private slots:
             }
             QTest::mouseClick(findButton(modal, QStringLiteral("Close")), Qt::LeftButton);
         });
-        QTest::mouseClick(findButton(dialog_.get(), QStringLiteral("Licences")), Qt::LeftButton);
+        QTest::mouseClick(findButton(_dialog.get(), QStringLiteral("Licences")), Qt::LeftButton);
         QCOMPARE(titles, (QStringList{"Recipe Manager", "RobotoMono font", "Material Icons font"}));
         QVERIFY(texts[0].startsWith(QStringLiteral("MIT License")));
         QVERIFY(texts[1].contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
         QVERIFY(texts[2].contains(QStringLiteral("License: Apache-2.0")));
         QVERIFY(texts[2].contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
-        QVERIFY(dialog_->isVisible());
+        QVERIFY(_dialog->isVisible());
     }
 };
 

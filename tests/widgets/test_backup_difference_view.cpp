@@ -26,10 +26,10 @@ QString line(const Recipe& recipe) {
 class TestBackupDifferenceView : public QObject {
     Q_OBJECT
 
-    QTemporaryDir home_;
+    QTemporaryDir _home;
 
     QString backUp(const QString& name, const RecipeList& recipes) {
-        const QString path = home_.filePath(name);
+        const QString path = _home.filePath(name);
         FileService::saveFile(path, recipes);
         const std::optional<QString> copy = BackupService::createBackup(path);
         return copy.value_or(QString());
@@ -49,7 +49,7 @@ class TestBackupDifferenceView : public QObject {
     }
 
 private slots:
-    void initTestCase() { qputenv("HOME", home_.path().toLocal8Bit()); }
+    void initTestCase() { qputenv("HOME", _home.path().toLocal8Bit()); }
     void cleanup() { BackupService::clearAllBackups(); }
 
     void showsEachKindOfDifference() {

@@ -59,21 +59,21 @@ void clickButton(QWidget* parent, const QString& text) {
 class TestDialogAccessibility : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<AccessibleEventRecorder> recorder_;
-    std::unique_ptr<HomeScreen> screen_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<AccessibleEventRecorder> _recorder;
+    std::unique_ptr<HomeScreen> _screen;
 
     void startScreen() {
-        screen_ = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+        _screen = showHomeScreen();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
     }
 
     QString openFile(const QString& name, const RecipeList& recipes) {
-        const QString path = env_.path(name);
+        const QString path = _env.path(name);
         FileService::saveFile(path, recipes);
         fileDialog()->setNextFileName(path);
         press(Qt::Key_O, Qt::ControlModifier);
-        [this] { QVERIFY(QTest::qWaitFor([this] { return !screen_->isLoading(); })); }();
+        [this] { QVERIFY(QTest::qWaitFor([this] { return !_screen->isLoading(); })); }();
         return path;
     }
 
@@ -102,21 +102,21 @@ class TestDialogAccessibility : public QObject {
     // Brings the screen to where the dialog can be opened: a file open, and for some dialogs more.
     void setUp(const QString& dialog) {
         if (dialog.startsWith(QLatin1String("onboarding"))) {
-            env_.reset(); // the introduction is due again
+            _env.reset(); // the introduction is due again
             return;
         }
         startScreen();
         openFile(QStringLiteral("steak.FA1"), {steak});
         if (dialog == QLatin1String("backup history, one backup")) {
-            BackupService::createBackup(env_.path(QStringLiteral("steak.FA1")));
+            BackupService::createBackup(_env.path(QStringLiteral("steak.FA1")));
         } else if (dialog == QLatin1String("unsaved changes")) {
             onNextModal(
                 [](QWidget* confirmation) { clickButton(confirmation, QStringLiteral("Delete")); });
             press(Qt::Key_Delete);
-            QTRY_VERIFY(screen_->book().hasUnsavedChanges());
+            QTRY_VERIFY(_screen->book().hasUnsavedChanges());
             // The offscreen platform gives no window back its activation when a dialog closes.
-            screen_->activateWindow();
-            QTRY_VERIFY(screen_->isActiveWindow());
+            _screen->activateWindow();
+            QTRY_VERIFY(_screen->isActiveWindow());
         }
     }
 
@@ -125,7 +125,7 @@ class TestDialogAccessibility : public QObject {
         if (dialog.startsWith(QLatin1String("onboarding"))) {
             startScreen();
         } else if (dialog == QLatin1String("about")) {
-            QTest::mouseClick(screen_->findChild<QAbstractButton*>("logoButton"), Qt::LeftButton);
+            QTest::mouseClick(_screen->findChild<QAbstractButton*>("logoButton"), Qt::LeftButton);
         } else if (dialog.startsWith(QLatin1String("add recipe"))) {
             press(Qt::Key_N, Qt::ControlModifier);
         } else if (dialog.startsWith(QLatin1String("wizard"))) {
@@ -141,18 +141,18 @@ class TestDialogAccessibility : public QObject {
         } else if (dialog == QLatin1String("import choice")) {
             importJsonFromTheMenu();
         } else if (dialog == QLatin1String("file saved")) {
-            fileDialog()->setNextFileName(env_.path(QStringLiteral("saved.FA1")));
+            fileDialog()->setNextFileName(_env.path(QStringLiteral("saved.FA1")));
             press(Qt::Key_S, Qt::ControlModifier);
         } else if (dialog == QLatin1String("unsaved changes")) {
-            press(Qt::Key_O, Qt::ControlModifier, screen_.get());
+            press(Qt::Key_O, Qt::ControlModifier, _screen.get());
         }
     }
 
     void importJsonFromTheMenu() {
-        const QString path = env_.path(QStringLiteral("import.json"));
+        const QString path = _env.path(QStringLiteral("import.json"));
         ExportService::writeFile(path, ExportService::toJSON({steak}));
         fileDialog()->setNextFileName(path);
-        QVERIFY(tabTo(screen_.get(), QStringLiteral("More Options")));
+        QVERIFY(tabTo(_screen.get(), QStringLiteral("More Options")));
         onNextPopup([](QWidget* menu) {
             for (int i = 0; i < 5; ++i) {
                 QTest::keyClick(menu, Qt::Key_Down); // to "Import from JSON"
@@ -192,17 +192,17 @@ class TestDialogAccessibility : public QObject {
     }
 
 private slots:
-    void initTestCase() { recorder_ = std::make_unique<AccessibleEventRecorder>(); }
+    void initTestCase() { _recorder = std::make_unique<AccessibleEventRecorder>(); }
 
     void init() {
-        env_.reset();
+        _env.reset();
         OnboardingFlag::markCompleted();
     }
 
     void cleanup() {
         fileDialog()->clearNextFileName();
         closeModals();
-        screen_.reset();
+        _screen.reset();
         BackupService::clearAllBackups();
     }
 
@@ -301,7 +301,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, message);
         setUp(dialog);
-        recorder_->clear();
+        _recorder->clear();
         onNextModal([&dialog](QWidget* window) {
             if (dialog == QLatin1String("edit")) {
                 auto* name = window->findChild<QLineEdit*>("nameField");
@@ -314,7 +314,7 @@ private slots:
             closeModals();
         });
         openDialog(dialog);
-        QCOMPARE(recorder_->names(QAccessible::Alert), QStringList{message});
+        QCOMPARE(_recorder->names(QAccessible::Alert), QStringList{message});
     }
 
     // The summary's values are named by their captions and say their values, so that a value
@@ -375,8 +375,8 @@ private slots:
             press(Qt::Key_Space);
         });
         press(Qt::Key_N, Qt::ControlModifier);
-        QTRY_COMPARE(screen_->book().recipes().size(), std::size_t(2));
-        QCOMPARE(screen_->book().recipes().back()->name(), first.name());
+        QTRY_COMPARE(_screen->book().recipes().size(), std::size_t(2));
+        QCOMPARE(_screen->book().recipes().back()->name(), first.name());
     }
 };
 

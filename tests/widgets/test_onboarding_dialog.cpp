@@ -19,16 +19,16 @@ using namespace hobwright::testing;
 class TestOnboardingDialog : public QObject {
     Q_OBJECT
 
-    GuiTestEnvironment env_;
-    std::unique_ptr<QWidget> host_;
-    std::unique_ptr<OnboardingDialog> dialog_;
+    GuiTestEnvironment _env;
+    std::unique_ptr<QWidget> _host;
+    std::unique_ptr<OnboardingDialog> _dialog;
 
-    QAbstractButton* skip() { return dialog_->findChild<QAbstractButton*>("skipButton"); }
-    QAbstractButton* next() { return dialog_->findChild<QAbstractButton*>("nextButton"); }
+    QAbstractButton* skip() { return _dialog->findChild<QAbstractButton*>("skipButton"); }
+    QAbstractButton* next() { return _dialog->findChild<QAbstractButton*>("nextButton"); }
 
     QList<int> indicatorWidths() {
         QList<int> widths;
-        const auto bars = dialog_->findChild<QWidget*>("pageIndicator")->findChildren<QFrame*>();
+        const auto bars = _dialog->findChild<QWidget*>("pageIndicator")->findChildren<QFrame*>();
         for (const QFrame* bar : bars) {
             widths << bar->width();
         }
@@ -37,7 +37,7 @@ class TestOnboardingDialog : public QObject {
 
     // A horizontal swipe with the mouse, in steps as a real drag delivers it.
     void drag(int dx) {
-        QWidget* view = dialog_->findChild<QWidget*>("pageView");
+        QWidget* view = _dialog->findChild<QWidget*>("pageView");
         const QPointF start = view->rect().center();
         const auto send = [view](QEvent::Type type, QPointF at, Qt::MouseButton button,
                                  Qt::MouseButtons held) {
@@ -54,26 +54,26 @@ class TestOnboardingDialog : public QObject {
 
 private slots:
     void init() {
-        env_.reset();
-        host_ = std::make_unique<QWidget>();
-        host_->resize(1100, 800);
-        host_->show();
-        dialog_ = std::make_unique<OnboardingDialog>(host_.get());
-        dialog_->open();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+        _env.reset();
+        _host = std::make_unique<QWidget>();
+        _host->resize(1100, 800);
+        _host->show();
+        _dialog = std::make_unique<OnboardingDialog>(_host.get());
+        _dialog->open();
+        QVERIFY(QTest::qWaitForWindowExposed(_dialog.get()));
     }
 
     void cleanup() {
-        dialog_.reset();
-        host_.reset();
+        _dialog.reset();
+        _host.reset();
     }
 
     void opensOnTheFirstPage() {
-        QCOMPARE(dialog_->card()->size(), QSize(480, 400));
+        QCOMPARE(_dialog->card()->size(), QSize(480, 400));
         QCOMPARE(skip()->text(), QStringLiteral("Skip"));
         QCOMPARE(next()->text(), QStringLiteral("Next"));
         QCOMPARE(indicatorWidths(), (QList<int>{24, 8, 8, 8, 8, 8}));
-        const auto titles = dialog_->findChildren<QLabel*>("pageTitle");
+        const auto titles = _dialog->findChildren<QLabel*>("pageTitle");
         QCOMPARE(titles.size(), OnboardingDialog::pageCount);
         QCOMPARE(titles.front()->text(), QStringLiteral("Welcome!"));
     }
@@ -81,48 +81,48 @@ private slots:
     void nextWalksToTheLastPageAndFinishes() {
         for (int page = 1; page < OnboardingDialog::pageCount; ++page) {
             next()->click();
-            QTRY_COMPARE(dialog_->currentPage(), page);
+            QTRY_COMPARE(_dialog->currentPage(), page);
         }
         QCOMPARE(next()->text(), QStringLiteral("Get Started"));
         QCOMPARE(skip()->text(), QString());
         QCOMPARE(indicatorWidths(), (QList<int>{8, 8, 8, 8, 8, 24}));
-        QVERIFY(dialog_->isVisible());
+        QVERIFY(_dialog->isVisible());
 
         next()->click();
-        QVERIFY(!dialog_->isVisible());
-        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QVERIFY(!_dialog->isVisible());
+        QCOMPARE(_dialog->result(), int(QDialog::Accepted));
         QVERIFY(completed());
     }
 
     void skipFinishesAtOnce() {
         skip()->click();
-        QVERIFY(!dialog_->isVisible());
-        QCOMPARE(dialog_->result(), int(QDialog::Accepted));
+        QVERIFY(!_dialog->isVisible());
+        QCOMPARE(_dialog->result(), int(QDialog::Accepted));
         QVERIFY(completed());
         QVERIFY(!OnboardingFlag::shouldShow());
     }
 
     void horizontalDragTurnsThePage() {
         drag(-200);
-        QTRY_COMPARE(dialog_->currentPage(), 1);
+        QTRY_COMPARE(_dialog->currentPage(), 1);
         QCOMPARE(indicatorWidths(), (QList<int>{8, 24, 8, 8, 8, 8}));
         drag(200);
-        QTRY_COMPARE(dialog_->currentPage(), 0);
+        QTRY_COMPARE(_dialog->currentPage(), 0);
         // A short drag springs back; a drag past the first page goes nowhere.
         drag(-30);
         drag(300);
         QTest::qWait(PagedView::slideDurationMs + 100);
-        QCOMPARE(dialog_->currentPage(), 0);
+        QCOMPARE(_dialog->currentPage(), 0);
     }
 
     void clickOutsideDoesNotClose() {
-        QTest::mouseClick(dialog_.get(), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(dialog_->isVisible());
+        QTest::mouseClick(_dialog.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(_dialog->isVisible());
         QVERIFY(!completed());
     }
 
     void pageTextsNameThePlatformsCommandKey() {
-        const auto texts = dialog_->findChildren<QLabel*>("pageText");
+        const auto texts = _dialog->findChildren<QLabel*>("pageText");
         const QString shortcuts = texts.at(4)->text();
 #ifdef Q_OS_MACOS
         QVERIFY(shortcuts.contains("Cmd+O to open, Cmd+S to save, Cmd+N to add recipes"));
