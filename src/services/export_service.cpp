@@ -464,9 +464,8 @@ Recipe ExportService::_createRecipe(const QString& name, std::int64_t temperatur
     recipe.setTemperature(static_cast<int>(clamped));
     recipe.setTimer(addUpTimer(hours, minutes, seconds));
     // The recipe sets the rollover flag from its own temperature.
-    recipe.setControlInfo(ControlInfo{.timerEnd = timerEnd,
-                                      .intensity = intensity,
-                                      .timerStart = timerStart});
+    recipe.setControlInfo(
+        ControlInfo{.timerEnd = timerEnd, .intensity = intensity, .timerStart = timerStart});
     return recipe;
 }
 
