@@ -12,6 +12,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/warning_question.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -38,6 +39,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(
     setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    _keepTheKeyboard();
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -339,6 +341,21 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     _fitHeaderToWidth();
     _saveWindowBounds();
+}
+
+// A control that had the focus can go away under it (a deleted recipe's pane, a dialog closing
+// while the list changes); the window then keeps the keyboard itself, so its keys keep working.
+void HomeScreen::_keepTheKeyboard() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now) {
+            return;
+        }
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow() && !QApplication::focusWidget()) {
+                setFocus(Qt::OtherFocusReason);
+            }
+        });
+    });
 }
 
 void HomeScreen::showEvent(QShowEvent* event) {

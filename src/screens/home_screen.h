@@ -94,6 +94,7 @@ private:
     void _refreshDetailPane();
 
     // Window, unit, messages, introduction
+    void _keepTheKeyboard();
     void _saveWindowBounds();
     void _toggleTemperatureUnit();
     void _checkOnboarding();

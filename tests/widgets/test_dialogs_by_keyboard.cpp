@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
@@ -343,8 +344,12 @@ private slots:
         QString asked;
         onNextModal([&asked](QWidget* modal) {
             auto* question = qobject_cast<QuestionDialog*>(modal);
+            const auto endAnyway = qScopeGuard([question] { question->done(QDialog::Rejected); });
+            QVERIFY(QTest::qWaitFor(
+                [question] { return question->isAncestorOf(QApplication::focusWidget()); }));
             asked = question->title();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Keep Editing"
+            QTRY_VERIFY(!question->isVisible());
         });
         QTest::keyClick(focused(), Qt::Key_Escape);
         QCOMPARE(asked, QStringLiteral("Discard this recipe?"));
@@ -521,6 +526,8 @@ private slots:
         onNextModal([&](QWidget* modal) {
             auto* question = qobject_cast<QuestionDialog*>(modal);
             QVERIFY(question);
+            // A failed check must not leave the question waiting for an answer.
+            const auto endAnyway = qScopeGuard([question] { question->done(QDialog::Rejected); });
             QVERIFY(QTest::qWaitForWindowActive(question));
             QAbstractButton* safeButton = findButton(modal, safe);
             QAbstractButton* riskyButton = findButton(modal, destructive);
