@@ -79,9 +79,15 @@ std::unique_ptr<HomeScreen> startHomeScreen() {
     return screen;
 }
 
+// As the window system does it: the key goes to the control with the focus, or to the active
+// window itself when no control has it.
 void pressKey(int key, Qt::KeyboardModifiers modifiers) {
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    const auto target = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()
+                                           : QApplication::activeWindow();
+    };
+    QTRY_VERIFY(target() != nullptr);
+    QTest::keyClick(target(), Qt::Key(key), modifiers);
 }
 
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {

@@ -49,7 +49,7 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 50
 void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
 
 // Presses a key where the keyboard focus is, once a window has it: after a dialog closes, the
-// window system hands the focus back to the window below a moment later.
+// window system hands the activation back to the window below a moment later.
 void pressKey(int key, Qt::KeyboardModifiers modifiers = {});
 
 // The first visible button of `parent` whose text is `text`.
