@@ -106,6 +106,11 @@ class TestHomeScreenHistory : public QObject {
         });
         QTest::mouseClick(_screen->findChild<QToolButton*>(QStringLiteral("moreOptionsButton")),
                           Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The offscreen platform may leave no window active once a menu has closed; a desktop
+        // gives the window its activation back.
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
     }
 
 private slots:
