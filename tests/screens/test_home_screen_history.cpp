@@ -36,18 +36,6 @@ RecipeRefs recipesNamed(const QStringList& names) {
     return list;
 }
 
-void press(int key, Qt::KeyboardModifiers modifiers = {}) {
-    pressKey(key, modifiers);
-}
-
-// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
-void onNextDialog(const std::function<void(QWidget*)>& action) {
-    onNextModal([action](QWidget* dialog) {
-        QTRY_VERIFY(dialog->isActiveWindow());
-        action(dialog);
-    });
-}
-
 // True when some pixel of `widget` as drawn is close to `colour`.
 bool drawsIn(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
@@ -91,7 +79,7 @@ class TestHomeScreenHistory : public QObject {
         onNextDialog([](QWidget* confirmation) {
             QTest::mouseClick(findButton(confirmation, QStringLiteral("Delete")), Qt::LeftButton);
         });
-        press(Qt::Key_Delete);
+        pressKey(Qt::Key_Delete);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         _screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
@@ -141,7 +129,7 @@ private slots:
         QCOMPARE(entry("undoAction")->text().section('\t', 0, 0),
                  QStringLiteral("Undo Delete \"Pancakes\""));
 
-        press(Qt::Key_Z, Qt::ControlModifier);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(names(), (QStringList{"Tea", "Pancakes", "Egg"}));
         QCOMPARE(listView()->model()->rowCount(), 3);
         QCOMPARE(Access::selected(screen())->name(), QStringLiteral("Pancakes"));
@@ -149,7 +137,7 @@ private slots:
         QCOMPARE(entry("redoAction")->text().section('\t', 0, 0),
                  QStringLiteral("Redo Delete \"Pancakes\""));
 
-        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(names(), (QStringList{"Tea", "Egg"}));
         QCOMPARE(listView()->model()->rowCount(), 2);
         QVERIFY(unsavedBadge()->isVisible());
@@ -159,8 +147,8 @@ private slots:
         chooseFromMenu(entry("redoAction"));
         QTRY_COMPARE(names(), (QStringList{"Tea", "Egg"}));
 #ifndef Q_OS_MACOS
-        press(Qt::Key_Z, Qt::ControlModifier);
-        press(Qt::Key_Y, Qt::ControlModifier);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(names(), (QStringList{"Tea", "Egg"}));
 #endif
     }
@@ -170,11 +158,11 @@ private slots:
         Commands::select(screen(), Access::recipes(screen()).at(1));
         deleteSelected();
         onNextDialog([](QWidget* dialog) {
-            press(Qt::Key_Z, Qt::ControlModifier);
-            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             dialog->close();
         });
-        press(Qt::Key_N, Qt::ControlModifier);
+        pressKey(Qt::Key_N, Qt::ControlModifier);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(names(), QStringList{"Tea"});
     }
@@ -187,13 +175,13 @@ private slots:
         QVERIFY(entry("undoAction")->isEnabled());
         fileDialog()->setNextFileName(path);
         onNextModal([](QWidget* box) { findButton(box, QStringLiteral("Discard"))->click(); });
-        press(Qt::Key_O, Qt::ControlModifier);
+        pressKey(Qt::Key_O, Qt::ControlModifier);
         QVERIFY(Access::waitForLoad(screen()));
         QTRY_COMPARE(names(), QStringList{"Soup"});
         QVERIFY(!entry("undoAction")->isEnabled());
         _screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
-        press(Qt::Key_Z, Qt::ControlModifier);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(names(), QStringList{"Soup"});
     }
 

@@ -30,14 +30,6 @@ using Commands = RecipeCommandsTestAccess;
 
 namespace {
 
-// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
-void onNextDialog(const std::function<void(QWidget*)>& action) {
-    onNextModal([action](QWidget* dialog) {
-        QTRY_VERIFY(dialog->isActiveWindow());
-        action(dialog);
-    });
-}
-
 enum class Close { confirm, cancel, returnKey, outsideClick };
 
 RecipeRefs recipesNamed(const QStringList& names) {

@@ -27,14 +27,6 @@ using Commands = RecipeCommandsTestAccess;
 
 namespace {
 
-// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
-void onNextDialog(const std::function<void(QWidget*)>& action) {
-    onNextModal([action](QWidget* dialog) {
-        QTRY_VERIFY(dialog->isActiveWindow());
-        action(dialog);
-    });
-}
-
 const QStringList threeNames{"Beta Egg", "Alpha Soup", "Gamma Egg"};
 
 RecipeRefs recipesNamed(const QStringList& names) {
@@ -66,10 +58,6 @@ public:
 private:
     QTimer _timer;
 };
-
-void press(int key, Qt::KeyboardModifiers modifiers = {}) {
-    pressKey(key, modifiers);
-}
 
 void chooseFromCombo(QComboBox* combo, const QString& text) {
     combo->showPopup();
@@ -164,7 +152,7 @@ private slots:
         const RecipeRefs before = recipes();
 
         ModalWatcher watcher;
-        press(key, modifiers);
+        pressKey(key, modifiers);
         QCOMPARE(watcher.opened, opened);
         QCOMPARE(recipes(), before);
         QCOMPARE(selectedIndex(), selected ? 1 : -1);
@@ -191,19 +179,19 @@ private slots:
             load(threeNames);
         }
         const int before = fileDialog()->requestCount();
-        press(key, modifiers); // the file dialog's test mode answers "cancelled"
+        pressKey(key, modifiers); // the file dialog's test mode answers "cancelled"
         QCOMPARE(fileDialog()->requestCount() - before, fileDialogs);
     }
 
     void arrowsStepOnlyWithoutModifiers() {
         load(threeNames, 0);
         clickRow(0);
-        press(Qt::Key_Down, Qt::ShiftModifier);
-        press(Qt::Key_Down, Qt::ControlModifier);
+        pressKey(Qt::Key_Down, Qt::ShiftModifier);
+        pressKey(Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(selectedIndex(), 0);
-        press(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
         QCOMPARE(selectedIndex(), 1);
-        press(Qt::Key_Up);
+        pressKey(Qt::Key_Up);
         QCOMPARE(selectedIndex(), 0);
         QVERIFY(!Access::unsaved(screen()));
     }
@@ -219,12 +207,12 @@ private slots:
         QCOMPARE(Commands::filters(screen()), (QStringList{"egg", "Eggs", "Name"}));
 
         searchField()->setFocus();
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
         QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "Custom"}));
         QCOMPARE(searchField()->text(), QString());
 
         // Unfiltered, Escape leaves everything as it is.
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
         QCOMPARE(Commands::filters(screen()), (QStringList{"", "All", "Custom"}));
         QCOMPARE(selectedIndex(), 0);
     }
@@ -236,7 +224,7 @@ private slots:
         clickRow(0);
         QVERIFY(QApplication::focusWidget() != searchField());
 
-        press(Qt::Key_F, Qt::ControlModifier);
+        pressKey(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), searchField());
         QCOMPARE(searchField()->selectedText(), QStringLiteral("egg"));
         QTest::keyClicks(searchField(), QStringLiteral("soup"));
@@ -249,13 +237,13 @@ private slots:
         QTest::mouseClick(searchField(), Qt::LeftButton);
         ModalWatcher watcher;
         QTest::keyClicks(searchField(), QStringLiteral("eggs"));
-        press(Qt::Key_Backspace); // "egg"
-        press(Qt::Key_Left);
-        press(Qt::Key_Backspace); // "eg"
-        press(Qt::Key_Delete);    // "e"
-        press(Qt::Key_Right);
-        press(Qt::Key_Return);
-        press(Qt::Key_Enter, Qt::KeypadModifier);
+        pressKey(Qt::Key_Backspace); // "egg"
+        pressKey(Qt::Key_Left);
+        pressKey(Qt::Key_Backspace); // "eg"
+        pressKey(Qt::Key_Delete);    // "e"
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Enter, Qt::KeypadModifier);
 
         QCOMPARE(searchField()->text(), QStringLiteral("e"));
         QCOMPARE(QApplication::focusWidget(), searchField());
@@ -263,11 +251,11 @@ private slots:
         QCOMPARE(recipes(), before);
 
         // Up and Down still step through the list shown.
-        press(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
         QCOMPARE(selectedIndex(), 0);
-        press(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
         QCOMPARE(selectedIndex(), 2);
-        press(Qt::Key_Up);
+        pressKey(Qt::Key_Up);
         QCOMPARE(selectedIndex(), 0);
         QCOMPARE(QApplication::focusWidget(), searchField());
     }
@@ -276,10 +264,10 @@ private slots:
         load(threeNames, 1);
         auto* sort = _screen->findChild<QComboBox*>(QStringLiteral("sortSelector"));
         sort->setFocus();
-        press(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
         QCOMPARE(sort->currentIndex(), 1);
         QCOMPARE(selectedIndex(), 1);
-        press(Qt::Key_Up);
+        pressKey(Qt::Key_Up);
         QCOMPARE(sort->currentIndex(), 0);
         QCOMPARE(selectedIndex(), 1);
     }
@@ -320,11 +308,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         QCOMPARE(QApplication::focusWidget()->objectName(), clicked);
 
-        press(Qt::Key_Up);
+        pressKey(Qt::Key_Up);
         QCOMPARE(selectedIndex(), 0);
-        press(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
         QCOMPARE(selectedIndex(), 1);
-        press(Qt::Key_F, Qt::ControlModifier);
+        pressKey(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), searchField());
     }
 
@@ -336,16 +324,16 @@ private slots:
         int selectedInside = -2;
         onNextDialog([&](QWidget* dialog) {
             ModalWatcher watcher(dialog);
-            press(Qt::Key_Down);
-            press(Qt::Key_N, Qt::ControlModifier);
-            press(Qt::Key_D, Qt::ControlModifier);
-            press(Qt::Key_O, Qt::ControlModifier);
+            pressKey(Qt::Key_Down);
+            pressKey(Qt::Key_N, Qt::ControlModifier);
+            pressKey(Qt::Key_D, Qt::ControlModifier);
+            pressKey(Qt::Key_O, Qt::ControlModifier);
             QTest::qWait(50);
             openedInside = watcher.opened;
             selectedInside = selectedIndex();
             closeModals();
         });
-        press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
 
         QCOMPARE(openedInside, QStringList());
         QCOMPARE(selectedInside, 1);

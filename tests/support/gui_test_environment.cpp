@@ -110,6 +110,13 @@ void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {
     poll->start();
 }
 
+void onNextDialog(const std::function<void(QWidget*)>& action) {
+    onNextModal([action](QWidget* dialog) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        action(dialog);
+    });
+}
+
 void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs) {
     auto* clock = new QElapsedTimer;
     clock->start();

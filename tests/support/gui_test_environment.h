@@ -44,6 +44,9 @@ std::unique_ptr<HomeScreen> startHomeScreen();
 // Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
 void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
 
+// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
+void onNextDialog(const std::function<void(QWidget*)>& action);
+
 // Runs `action` on the next pop-up menu once it is open. A menu opened by a key press or a click
 // runs its own event loop, so this is arranged before the key is pressed.
 void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
