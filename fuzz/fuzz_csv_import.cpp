@@ -1,5 +1,6 @@
 // Reading CSV never fails, whatever the text. What is read is exported and read again unchanged
-// when every name survives a line of its own (no line breaks, no blanks at the ends).
+// when every name survives a line of its own (no line breaks, no blanks at the ends). Reading the
+// text's UTF-8 bytes gives the same recipes as reading the text.
 #include "services/export_service.h"
 
 #include <algorithm>
@@ -27,6 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const RecipeList recipes = ExportService::fromCSV(text);
+    const QByteArray utf8 = text.toUtf8();
+    const RecipeList fromBytes = ExportService::fromCSVBytes(utf8);
+    if (fromBytes.size() != recipes.size() ||
+        !std::equal(fromBytes.begin(), fromBytes.end(), recipes.begin(), sameRecipe)) {
+        std::abort();
+    }
     if (!std::all_of(recipes.begin(), recipes.end(), survivesALine)) {
         return 0;
     }

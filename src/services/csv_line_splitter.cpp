@@ -6,7 +6,7 @@ namespace hobwright {
 
 QStringList CsvLineSplitter::lines(const QString& text) {
     QStringList result;
-    forEachLine(text, [&](QStringView line) {
+    forEachLine(QStringView(text), [&](QStringView line) {
         result << line.toString();
         return true;
     });

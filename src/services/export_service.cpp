@@ -400,14 +400,32 @@ QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
 }
 
 RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* stop) {
+    return _readCSVLines(
+        QStringView(text), [](QStringView line) { return line; }, stop);
+}
+
+// Each line is decoded on its own, so that the file's text is never held whole beside its bytes.
+RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+    QString decoded;
+    return _readCSVLines(
+        utf8,
+        [&decoded](QByteArrayView line) -> QStringView {
+            decoded = QString::fromUtf8(line);
+            return decoded;
+        },
+        stop);
+}
+
+template <typename View, typename Decode>
+RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::atomic_bool* stop) {
     RecipeList result;
     bool header = true;
-    CsvLineSplitter::forEachLine(text, [&](QStringView rawLine) {
+    CsvLineSplitter::forEachLine(text, [&](View rawLine) {
         // The first line is taken to be the header, whatever it holds.
         if (std::exchange(header, false)) {
             return true;
         }
-        const QStringView line = rawLine.trimmed();
+        const QStringView line = decode(rawLine).trimmed();
         if (line.isEmpty()) {
             return true;
         }
@@ -427,10 +445,10 @@ RecipeList ExportService::importFile(const QString& path, Format format,
                                      const std::atomic_bool* stop) {
     checkIsReadableFile(path);
     const QByteArray bytes = readAtMostTheLimit(path);
-    if (format == Format::csv) {
-        return fromCSV(decodeUtf8(bytes, path), stop);
-    }
     checkUtf8(bytes, path);
+    if (format == Format::csv) {
+        return fromCSVBytes(withoutByteOrderMark(bytes), stop);
+    }
     return fromJSONBytes(withoutByteOrderMark(bytes), stop);
 }
 

@@ -33,6 +33,8 @@ public:
     // Never fails: a line that cannot be used is skipped. When `stop` is set while it reads, it
     // ends early with part of the recipes.
     static RecipeList fromCSV(const QString& text, const std::atomic_bool* stop = nullptr);
+    // The same from UTF-8 text, read as it is.
+    static RecipeList fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr);
 
     // Reads and decodes an exchange file, failing as readFile() and fromJSON() do.
     static RecipeList importFile(const QString& path, Format format,
@@ -70,6 +72,11 @@ private:
     static Intensity _parseIntensity(const QString& text);
     static TimerStart _parseTimerStart(const QString& text);
     static TimerEnd _parseTimerEnd(const QString& text);
+
+    // Reads `text` line by line, the first line being the header; `decode` turns a line into
+    // text.
+    template <typename View, typename Decode>
+    static RecipeList _readCSVLines(View text, Decode decode, const std::atomic_bool* stop);
 
     static QString _escapeCSV(const QString& text);
     static QStringList _parseCSVLine(const QString& line);

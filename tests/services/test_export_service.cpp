@@ -501,6 +501,11 @@ private slots:
             << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 510 << 0;
         QTest::newRow("decimal is not a number")
             << csv("A,300.0,1.5,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+        QTest::newRow("characters beyond ASCII, lone carriage returns")
+            << QString(header + QStringLiteral("Crème brûlée 🍮,300,0,1,0,High,At Temp,Off\r"
+                                               "\"Tee, «grün»\",80,0,0,0,Low,At Temp,Off"))
+            << QStringList{QStringLiteral("Crème brûlée 🍮"), QStringLiteral("Tee, «grün»")} << 300
+            << 60;
     }
 
     void readsCsvLines() {
@@ -508,15 +513,21 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(int, temperature);
         QFETCH(int, timer);
-        const RecipeList recipes = ExportService::fromCSV(text);
-        QStringList actualNames;
-        for (const Recipe& recipe : recipes) {
-            actualNames << recipe.name();
+        // The same lines, from text and from a file read as UTF-8 bytes behind a byte order mark.
+        const QString path = _dir.filePath(QStringLiteral("lines.csv"));
+        QVERIFY(testing::writeFile(path, "\xEF\xBB\xBF" + text.toUtf8()));
+        for (const RecipeList& recipes :
+             {ExportService::fromCSV(text),
+              ExportService::importFile(path, ExportService::Format::csv)}) {
+            QStringList actualNames;
+            for (const Recipe& recipe : recipes) {
+                actualNames << recipe.name();
+            }
+            QCOMPARE(actualNames, names);
+            QCOMPARE(recipes.front().temperature(), temperature);
+            QCOMPARE(recipes.front().timer(), std::chrono::seconds(timer));
+            QCOMPARE(recipes.front().controlInfo().rollover, temperature > 255);
         }
-        QCOMPARE(actualNames, names);
-        QCOMPARE(recipes.front().temperature(), temperature);
-        QCOMPARE(recipes.front().timer(), std::chrono::seconds(timer));
-        QCOMPARE(recipes.front().controlInfo().rollover, temperature > 255);
     }
 
     void readsNothingFromUnusableCsv() {
@@ -559,6 +570,12 @@ private slots:
         const QString path = _dir.filePath(QStringLiteral("cut.json"));
         QVERIFY(testing::writeFile(path, bytes));
         QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::readFile(path));
+        // An import is all or nothing: not a part of the lines before the fault.
+        QVERIFY(
+            testing::writeFile(path, header.toUtf8() + "A,300,0,0,0,High,At Temp,Off\n" + bytes));
+        for (const auto format : {ExportService::Format::csv, ExportService::Format::json}) {
+            QVERIFY_THROWS_EXCEPTION(FormatError, ExportService::importFile(path, format));
+        }
     }
 
     // Neither would ever end: a pipe nobody writes to, and an endless device.
