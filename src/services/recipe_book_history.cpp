@@ -2,13 +2,42 @@
 
 namespace hobwright {
 
+namespace {
+
+std::size_t heldBy(const RecipeBookStep& step) {
+    return step.before.size() + step.after.size();
+}
+
+} // namespace
+
 void RecipeBookHistory::push(RecipeBookStep step) {
+    for (auto undone = static_cast<std::size_t>(_index); undone < _steps.size(); ++undone) {
+        _heldRecipes -= heldBy(_steps[undone]);
+    }
     _steps.resize(static_cast<std::size_t>(_index));
     if (_cleanIndex > _index) {
         _cleanIndex = -1;
     }
+    _heldRecipes += heldBy(step);
     _steps.push_back(std::move(step));
     ++_index;
+    _forgetOldestSteps();
+}
+
+void RecipeBookHistory::_forgetOldestSteps() {
+    std::size_t forgotten = 0;
+    while (_heldRecipes > maxHeldRecipes && _steps.size() - forgotten > 1) {
+        _heldRecipes -= heldBy(_steps[forgotten]);
+        ++forgotten;
+    }
+    if (forgotten == 0) {
+        return;
+    }
+    _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(forgotten));
+    const auto count = static_cast<int>(forgotten);
+    _index -= count;
+    // A saved point among the forgotten steps can no longer be reached.
+    _cleanIndex = _cleanIndex >= count ? _cleanIndex - count : -1;
 }
 
 void RecipeBookHistory::markClean(const RecipeBookFileState& file) {
@@ -32,6 +61,7 @@ void RecipeBookHistory::markClean(const RecipeBookFileState& file) {
 
 void RecipeBookHistory::clear(bool clean) {
     _steps.clear();
+    _heldRecipes = 0;
     _index = 0;
     _cleanIndex = clean ? 0 : -1;
 }

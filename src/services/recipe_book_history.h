@@ -2,14 +2,21 @@
 
 #include "services/recipe_book_step.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace hobwright {
 
 // The steps that can be undone and redone, and the point where the list was last saved or opened.
 // A new step drops the steps that were undone; the saved point can then no longer be reached.
+// The oldest steps are forgotten once the steps together hold more than maxHeldRecipes recipes,
+// so that replacing a large list again and again does not keep every list replaced; the newest
+// step is always kept, so the last command can be undone whatever its size.
 class RecipeBookHistory {
 public:
+    // Two lists of 100 000 recipes, or a few hundred whole-list steps of the cooktop's 224.
+    static constexpr std::size_t maxHeldRecipes = 200000;
+
     bool canUndo() const { return _index > 0; }
     bool canRedo() const { return _index < static_cast<int>(_steps.size()); }
     // The step undo() would undo and redo() would redo; only when there is one.
@@ -29,7 +36,10 @@ public:
     void clear(bool clean);
 
 private:
+    void _forgetOldestSteps();
+
     std::vector<RecipeBookStep> _steps;
+    std::size_t _heldRecipes = 0;
     int _index = 0;
     int _cleanIndex = 0;
 };

@@ -1,6 +1,7 @@
 #include "services/backup_service.h"
 #include "services/file_service.h"
 #include "services/recipe_book.h"
+#include "services/recipe_book_history.h"
 #include "support/recipe_fixtures.h"
 #include "utils/errors.h"
 
@@ -9,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
@@ -348,6 +352,26 @@ private slots:
         QVERIFY(book.hasUnsavedChanges());
         QVERIFY(!book.canUndo());
         BackupService::clearAllBackups();
+    }
+
+    // Replacing a large list again and again keeps only the lists the history can still undo to.
+    void forgetsTheOldestStepsOfLargeLists() {
+        RecipeBook book;
+        book.setRecipes(refsNamed({"Tea"}), false);
+        const RecipeList large(RecipeBookHistory::maxHeldRecipes / 2, makeRecipe("Egg", 180));
+        std::vector<std::weak_ptr<Recipe>> lists;
+        for (int import = 0; import < 3; ++import) {
+            book.importRecipes(large, RecipeBook::ImportMode::replaceAll);
+            lists.push_back(book.recipes().front());
+        }
+        QVERIFY(lists[0].expired());
+        QVERIFY(!lists[1].expired());
+        book.undo();
+        QCOMPARE(book.recipes().front(), lists[1].lock());
+        QVERIFY(!book.canUndo());
+        QVERIFY(book.hasUnsavedChanges()); // the opened list is out of reach
+        book.redo();
+        QCOMPARE(book.recipes().front(), lists[2].lock());
     }
 
     // Undoing a restore comes back to the open file; a save after the restore is where the
