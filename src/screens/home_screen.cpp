@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "platform/freed_memory.h"
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
@@ -298,7 +299,12 @@ void HomeScreen::_refreshListPane() {
                                .unit = _book->unit(),
                                .rowChange = oneRow ? _rowChange : std::nullopt,
                                .listUnchanged = !_listReplaced && _rowChangeCount == 0});
-    _listReplaced = false;
+    // A list replaced by a smaller one, a file opened after a large import, leaves the old
+    // list's memory with the allocator; it is handed back once the command that replaced the
+    // list has finished and let go of the old one.
+    if (std::exchange(_listReplaced, false)) {
+        QTimer::singleShot(0, this, [] { giveFreedMemoryBack(); });
+    }
     _rowChangeCount = 0;
     _rowChange.reset();
 }

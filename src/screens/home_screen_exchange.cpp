@@ -2,6 +2,7 @@
 #include "screens/home_screen.h"
 
 #include "platform/file_dialog.h"
+#include "platform/freed_memory.h"
 #include "services/export_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
@@ -16,10 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace hobwright {
 
@@ -62,14 +59,6 @@ const ExportFormat csvFormat{QStringLiteral("CSV"), QStringLiteral("Export to CS
 // Files up to this size are read in a few milliseconds, on the window's thread; larger ones on a
 // worker, with the spinner and a Cancel button.
 constexpr qint64 quickImportSize = qint64{1024} * 1024;
-
-// A large list that was read on a worker or replaced leaves its freed memory in the allocator's
-// pools, which glibc keeps from the system unless asked.
-void giveFreedMemoryBack() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 struct ImportRead {
     RecipeList recipes;
@@ -193,8 +182,8 @@ void HomeScreen::_importFile(const QString& path, ExportService::Format format) 
         return;
     }
     if (QFileInfo(path).size() <= quickImportSize) {
-        const ImportRead read = readImport(path, format, {});
-        _finishImport(read.recipes, read.failure);
+        ImportRead read = readImport(path, format, {});
+        _finishImport(std::move(read.recipes), read.failure);
         return;
     }
     auto stop = std::make_shared<std::atomic_bool>(false);
@@ -210,8 +199,8 @@ void HomeScreen::_importFile(const QString& path, ExportService::Format format) 
         if (stop->load()) {
             _showSnackBar(QStringLiteral("Import cancelled"));
         } else {
-            const ImportRead read = reading->future().takeResult();
-            _finishImport(read.recipes, read.failure);
+            ImportRead read = reading->future().takeResult();
+            _finishImport(std::move(read.recipes), read.failure);
         }
         giveFreedMemoryBack();
     });
@@ -224,7 +213,7 @@ void HomeScreen::_cancelImport() {
     }
 }
 
-void HomeScreen::_finishImport(const RecipeList& recipes, const std::exception_ptr& failure) {
+void HomeScreen::_finishImport(RecipeList recipes, const std::exception_ptr& failure) {
     if (failure) {
         try {
             std::rethrow_exception(failure);
@@ -233,10 +222,10 @@ void HomeScreen::_finishImport(const RecipeList& recipes, const std::exception_p
         }
         return;
     }
-    _showImportDialog(recipes);
+    _showImportDialog(std::move(recipes));
 }
 
-void HomeScreen::_showImportDialog(const RecipeList& recipes) {
+void HomeScreen::_showImportDialog(RecipeList recipes) {
     const auto count = static_cast<int>(recipes.size());
     if (count == 0) {
         _showSnackBar(QStringLiteral("No recipes found in file"));
@@ -251,8 +240,8 @@ void HomeScreen::_showImportDialog(const RecipeList& recipes) {
                        QStringLiteral("Save them to a file before replacing the list?"))) {
         return;
     }
-    _book->importRecipes(recipes, adding ? RecipeBook::ImportMode::addToExisting
-                                         : RecipeBook::ImportMode::replaceAll);
+    _book->importRecipes(std::move(recipes), adding ? RecipeBook::ImportMode::addToExisting
+                                                    : RecipeBook::ImportMode::replaceAll);
     _showSnackBar(adding ? QStringLiteral("Added %1 recipes").arg(count)
                          : QStringLiteral("Replaced with %1 recipes").arg(count));
 }

@@ -138,14 +138,14 @@ void RecipeBook::move(int from, int to) {
     _perform(std::move(step));
 }
 
-void RecipeBook::importRecipes(const RecipeList& recipes, ImportMode mode) {
+void RecipeBook::importRecipes(RecipeList recipes, ImportMode mode) {
     if (recipes.empty()) {
         return;
     }
     RecipeBookStep step;
-    step.after = toRefs(recipes);
-    step.selectedAfter = step.after.front();
     const QString count = recipeCount(static_cast<int>(recipes.size()));
+    step.after = toRefs(std::move(recipes));
+    step.selectedAfter = step.after.front();
     if (mode == ImportMode::replaceAll) {
         step.name = QStringLiteral("Replace List with %1").arg(count);
         step.kind = RecipeBookStep::Kind::resetList;

@@ -57,7 +57,7 @@ public:
     // nothing.
     void move(int from, int to);
     // Adds the recipes after the others or replaces the whole list; selects the first of them.
-    void importRecipes(const RecipeList& recipes, ImportMode mode);
+    void importRecipes(RecipeList recipes, ImportMode mode);
     // Makes these very recipes the whole list, the first one selected, with the file kept. The
     // history starts again from here.
     void setRecipes(RecipeRefs recipes, bool unsaved);

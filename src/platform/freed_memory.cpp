@@ -1,0 +1,18 @@
+#include "platform/freed_memory.h"
+
+// Any C library header defines __GLIBC__ when the library is glibc.
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace hobwright {
+
+void giveFreedMemoryBack() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace hobwright
