@@ -162,6 +162,10 @@ private:
     void _exportToJSON();
     void _exportToCSV();
     void _exportTo(ExportService::Format which);
+    // Where import and export dialogs start: the folder of the last file imported or exported,
+    // else the home folder; never the folder the program happened to be started in.
+    QString _exchangeFolder() const;
+    void _rememberExchangeFolder(const QString& path);
     void _showBackupHistory();
 
     // Files given from outside: the command line, a second start, a drop
@@ -172,6 +176,7 @@ private:
     bool _isLoading = false;
     // Set to stop the import that is being read
     std::shared_ptr<std::atomic_bool> _importStop;
+    QString _lastExchangeFolder;
     QString _searchQuery;
     QString _selectedCategory = QStringLiteral("All");
     SortOrder _sortOrder = SortOrder::custom;

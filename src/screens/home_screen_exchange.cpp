@@ -10,6 +10,7 @@
 #include "widgets/backup_history_dialog.h"
 #include "widgets/import_choice_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMenu>
@@ -162,17 +163,31 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
 }
 
 void HomeScreen::_importFromJSON() {
-    const QString path = fileDialog()->getOpenFileName(this, QString(), jsonFilter);
+    const QString path =
+        fileDialog()->getOpenFileName(this, QString(), jsonFilter, _exchangeFolder());
     if (!path.isEmpty()) {
+        _rememberExchangeFolder(path);
         _importFile(path, ExportService::Format::json);
     }
 }
 
 void HomeScreen::_importFromCSV() {
-    const QString path = fileDialog()->getOpenFileName(this, QString(), csvFilter);
+    const QString path =
+        fileDialog()->getOpenFileName(this, QString(), csvFilter, _exchangeFolder());
     if (!path.isEmpty()) {
+        _rememberExchangeFolder(path);
         _importFile(path, ExportService::Format::csv);
     }
+}
+
+QString HomeScreen::_exchangeFolder() const {
+    return !_lastExchangeFolder.isEmpty() && QFileInfo(_lastExchangeFolder).isDir()
+               ? _lastExchangeFolder
+               : QDir::homePath();
+}
+
+void HomeScreen::_rememberExchangeFolder(const QString& path) {
+    _lastExchangeFolder = QFileInfo(path).absolutePath();
 }
 
 // A large file is read and decoded on a worker while the window keeps painting; the user may
@@ -262,11 +277,12 @@ void HomeScreen::_exportTo(ExportService::Format which) {
         _showSnackBar(QStringLiteral("No recipes to export"));
         return;
     }
-    const QString path =
-        fileDialog()->getSaveFileName(this, format.title, format.proposedName, format.filter);
+    const QString path = fileDialog()->getSaveFileName(
+        this, format.title, QDir(_exchangeFolder()).filePath(format.proposedName), format.filter);
     if (path.isEmpty()) {
         return;
     }
+    _rememberExchangeFolder(path);
     RecipeList recipes = toList(_book->recipes());
     if (recipes.size() <= quickExportCount) {
         _showSnackBar(writeExport(path, format, recipes));

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -401,13 +402,15 @@ private slots:
         QTest::keyClicks(search, QStringLiteral("dish 3"));
         QCOMPARE(_screen->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
                  QStringLiteral("SHOWING 1 OF 5"));
-        const QString path = _env.path(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(_env.path(QStringLiteral("exchange"))));
+        const QString path = _env.path(QStringLiteral("exchange/out"));
 
         fileDialog()->setNextFileName(path);
         choose(entry);
 
         QCOMPARE(message(), expectedMessage);
-        QCOMPARE(fileDialog()->lastProposedName(), proposedName);
+        // The first exchange starts in the home folder, not the folder the program started in.
+        QCOMPARE(fileDialog()->lastProposedName(), QDir::home().filePath(proposedName));
         const QString written = ExportService::readFile(path);
         const RecipeList read = entry.endsWith(QLatin1String("JSON"))
                                     ? ExportService::fromJSON(written)
@@ -415,6 +418,11 @@ private slots:
         QCOMPARE(names(read), names(namedRecipes(QStringLiteral("Dish "), 5)));
         QVERIFY(!Access::unsaved(screen()));
         QCOMPARE(Access::filePath(screen()), std::optional<QString>(device));
+
+        // The next one starts where this one went.
+        fileDialog()->setNextFileName(QString());
+        choose(QStringLiteral("Import from CSV"));
+        QCOMPARE(fileDialog()->lastProposedName(), _env.path(QStringLiteral("exchange")));
     }
 
     // A long list is written on a worker from a copy taken when the user asked: what the file gets
