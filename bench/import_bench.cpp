@@ -1,0 +1,417 @@
+// Importing 100 000 recipes through the real home screen, shown offscreen, as a user does: More
+// Options → Import from JSON (or CSV), a file chosen, timed until the import choice has painted;
+// then Replace All, timed until the window has painted the new list. Each iteration also runs the
+// same reading in Python (json.load or the csv module, and the mapping into recipes), timed by
+// Python itself so that its start-up is left out. While the import runs, a timer in the window
+// records the longest pause of the window's event loop: how long the window was frozen.
+//
+// The window's resident memory is read before the first import, after it, after the last one,
+// and after opening a small device file, which replaces the list and forgets the history.
+#include "platform/file_dialog.h"
+#include "screens/home_screen.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "services/onboarding_flag.h"
+#include "services/settings_service.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/import_choice_dialog.h"
+#include "widgets/question_dialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace hobwright;
+
+namespace {
+
+constexpr int recipeCount = 100000;
+// A recipe held plainly, its name and settings and nothing more, takes about this much memory:
+// the figure the window's growth per recipe is compared with.
+constexpr double plainBytesPerRecipe = 290;
+
+const char* const pythonJsonImport = R"(
+import json, sys, time
+start = time.perf_counter()
+with open(sys.argv[1], encoding="utf-8") as f:
+    document = json.load(f)
+recipes = []
+for r in document.get("recipes") or []:
+    t = r.get("timer") or {}
+    recipes.append((r.get("name", "Untitled"), min(510, max(75, r.get("temperature", 350))),
+                    t.get("hours", 0) * 3600 + t.get("minutes", 0) * 60 + t.get("seconds", 0),
+                    r.get("intensity", "High"), r.get("timerStart", "At Temp"),
+                    r.get("timerEnd", "Off")))
+print(time.perf_counter() - start, len(recipes))
+)";
+
+const char* const pythonCsvImport = R"(
+import csv, sys, time
+start = time.perf_counter()
+recipes = []
+with open(sys.argv[1], newline="", encoding="utf-8") as f:
+    rows = csv.reader(f)
+    next(rows, None)
+    for row in rows:
+        if len(row) < 8:
+            continue
+        recipes.append((row[0], min(510, max(75, int(row[1]))),
+                        int(row[2]) * 3600 + int(row[3]) * 60 + int(row[4]), row[5], row[6],
+                        row[7]))
+print(time.perf_counter() - start, len(recipes))
+)";
+
+// A benchmark whose action did nothing measures nothing.
+void expect(bool done, const char* what) {
+    if (!done) {
+        std::fprintf(stderr, "failed: %s\n", what);
+        std::exit(1);
+    }
+}
+
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+double millisecondsSince(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+QTemporaryDir& folder() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The files are written by a child process, so that the window's memory holds none of it.
+QString inputFile(ExportService::Format format) {
+    const bool json = format == ExportService::Format::json;
+    const QString path = folder().filePath(json ? "import.json" : "import.csv");
+    if (QFile::exists(path)) {
+        return path;
+    }
+    const pid_t writer = fork();
+    if (writer == 0) {
+        RecipeList recipes;
+        recipes.reserve(recipeCount);
+        const char* words[] = {"Seared", "Poached", "Steak", "Egg", "Tea", "Chocolate"};
+        for (int i = 0; i < recipeCount; ++i) {
+            recipes.push_back(ExportService::createRecipe(
+                QStringLiteral("%1 recipe %2").arg(QLatin1String(words[i % 6])).arg(i),
+                75 + i % 436, i % 3, i % 60, i % 60, "Med-High", "At Temp", "Keep Warm"));
+        }
+        ExportService::exportFile(path, format, recipes);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return path;
+}
+
+// The longest time the window's event loop went without turning, measured by a timer that asks
+// to fire every 5 ms.
+class PauseMeter : public QObject {
+public:
+    PauseMeter() {
+        _timer.setInterval(5);
+        connect(&_timer, &QTimer::timeout, this,
+                [this] { _longest = std::max(_longest, _sinceLast.restart()); });
+        _sinceLast.start();
+        _timer.start();
+    }
+    qint64 longestMilliseconds() const { return _longest; }
+
+private:
+    QTimer _timer;
+    QElapsedTimer _sinceLast;
+    qint64 _longest = 0;
+};
+
+// Answers the dialogs as the user would, once each has painted: the import choice with Replace
+// All, the question about unsaved changes with Discard. Records when the choice first painted, and
+// the longest pause of the window until then.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(const PauseMeter* pauses = nullptr) : _pauses(pauses) {}
+
+    std::chrono::steady_clock::time_point choicePainted;
+    qint64 longestPauseUntilChoice = 0;
+    bool choiceSeen = false;
+    bool answered = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        if (auto* choice = qobject_cast<ImportChoiceDialog*>(watched); choice && !choiceSeen) {
+            choicePainted = std::chrono::steady_clock::now();
+            choiceSeen = true;
+            longestPauseUntilChoice = _pauses ? _pauses->longestMilliseconds() : 0;
+            _clickLater(choice, QStringLiteral("Replace All"));
+        } else if (auto* question = qobject_cast<QuestionDialog*>(watched)) {
+            _clickLater(question, QStringLiteral("Discard"));
+        }
+        return false;
+    }
+
+private:
+    void _clickLater(QWidget* dialog, const QString& text) {
+        QTimer::singleShot(0, dialog, [this, dialog, text] {
+            const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+            for (QPushButton* button : buttons) {
+                if (button->text() == text) {
+                    button->click();
+                    answered = true;
+                    return;
+                }
+            }
+            expect(false, "the dialog has its button");
+        });
+    }
+
+    const PauseMeter* _pauses;
+};
+
+struct Fixture {
+    std::unique_ptr<HomeScreen> screen;
+    QMenu* menu = nullptr;
+
+    Fixture() {
+        screen = std::make_unique<HomeScreen>();
+        screen->resize(1100, 800);
+        screen->show();
+        screen->activateWindow();
+        expect(QTest::qWaitForWindowActive(screen.get()), "the window is active");
+        menu = screen->findChild<QMenu*>(QStringLiteral("moreOptionsMenu"));
+        expect(menu != nullptr, "the window has its menu");
+    }
+
+    void chooseMenuEntry(const QString& value) {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            if (action->data().toString() == value) {
+                action->trigger();
+                return;
+            }
+        }
+        expect(false, "the menu has the entry");
+    }
+};
+
+std::unique_ptr<Fixture> sharedFixture;
+
+Fixture& fixture() {
+    if (!sharedFixture) {
+        sharedFixture = std::make_unique<Fixture>();
+    }
+    return *sharedFixture;
+}
+
+void untilPainted() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+struct ImportTimes {
+    double untilChoiceMs = 0;
+    double replaceMs = 0;
+    // The window's longest pause while the file was read, and over the whole import, applying
+    // the new list included.
+    double longestPauseUntilChoiceMs = 0;
+    double longestPauseMs = 0;
+};
+
+// Imports the file through the menu and replaces the list with it.
+ImportTimes importThroughTheMenu(const QString& path, ExportService::Format format) {
+    Fixture& f = fixture();
+    fileDialog()->setNextFileName(path);
+    PauseMeter pauses;
+    DialogAnswerer answerer(&pauses);
+    qApp->installEventFilter(&answerer);
+    const auto start = std::chrono::steady_clock::now();
+    f.chooseMenuEntry(format == ExportService::Format::json ? QStringLiteral("import_json")
+                                                            : QStringLiteral("import_csv"));
+    while (!answerer.answered || QApplication::activeModalWidget() != nullptr) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    untilPainted();
+    ImportTimes times;
+    times.untilChoiceMs =
+        std::chrono::duration<double, std::milli>(answerer.choicePainted - start).count();
+    times.replaceMs = millisecondsSince(answerer.choicePainted);
+    times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
+    times.longestPauseMs = double(pauses.longestMilliseconds());
+    qApp->removeEventFilter(&answerer);
+    expect(f.screen->book().recipes().size() == std::size_t{recipeCount}, "the list is replaced");
+    return times;
+}
+
+// Python's own time for reading the file and mapping it into recipes.
+double pythonMilliseconds(const QString& path, ExportService::Format format) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QString::fromLatin1(format == ExportService::Format::json ? pythonJsonImport
+                                                                            : pythonCsvImport),
+                  path});
+    expect(python.waitForFinished(-1) && python.exitCode() == 0, "python reads the file");
+    const QList<QByteArray> printed = python.readAllStandardOutput().trimmed().split(' ');
+    expect(printed.size() == 2 && printed[1].toInt() == recipeCount, "python reads every recipe");
+    return printed[0].toDouble() * 1000.0;
+}
+
+struct Row {
+    ImportTimes app;
+    double pythonMs = 0;
+};
+std::map<std::string, Row> rows;
+
+struct Memory {
+    double before = 0;
+    double afterFirst = 0;
+    double afterLast = 0;
+    double afterSmallFile = 0;
+    int imports = 0;
+} memory;
+
+void importFile(benchmark::State& state, ExportService::Format format) {
+    const QString path = inputFile(format);
+    fixture();
+    untilPainted();
+    if (memory.imports == 0) {
+        memory.before = residentMiB();
+    }
+    Row sum;
+    for (auto _ : state) {
+        const ImportTimes app = importThroughTheMenu(path, format);
+        if (++memory.imports == 1) {
+            memory.afterFirst = residentMiB();
+        }
+        const double pythonMs = pythonMilliseconds(path, format);
+        state.SetIterationTime(app.untilChoiceMs / 1000.0);
+        sum.app.untilChoiceMs += app.untilChoiceMs;
+        sum.app.replaceMs += app.replaceMs;
+        sum.app.longestPauseMs = std::max(sum.app.longestPauseMs, app.longestPauseMs);
+        sum.app.longestPauseUntilChoiceMs =
+            std::max(sum.app.longestPauseUntilChoiceMs, app.longestPauseUntilChoiceMs);
+        sum.pythonMs += pythonMs;
+    }
+    memory.afterLast = residentMiB();
+    const auto n = static_cast<double>(state.iterations());
+    sum.app.untilChoiceMs /= n;
+    sum.app.replaceMs /= n;
+    sum.pythonMs /= n;
+    state.counters["python_ms"] = sum.pythonMs;
+    state.counters["ratio"] = sum.app.untilChoiceMs / sum.pythonMs;
+    state.counters["reading_pause_ms"] = sum.app.longestPauseUntilChoiceMs;
+    state.counters["pause_ms"] = sum.app.longestPauseMs;
+    state.counters["replace_ms"] = sum.app.replaceMs;
+    rows[format == ExportService::Format::json ? "JSON" : "CSV"] = sum;
+}
+
+void BM_ImportJson(benchmark::State& state) {
+    importFile(state, ExportService::Format::json);
+}
+void BM_ImportCsv(benchmark::State& state) {
+    importFile(state, ExportService::Format::csv);
+}
+
+BENCHMARK(BM_ImportJson)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCsv)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opens a device file of nine recipes with Ctrl+O, discarding the imported list.
+void openSmallFile() {
+    Fixture& f = fixture();
+    RecipeList nine;
+    for (int i = 0; i < 9; ++i) {
+        nine.push_back(ExportService::createRecipe(QStringLiteral("Tea %1").arg(i), 212, 0, 5, 0,
+                                                   "High", "At Temp", "Off"));
+    }
+    const QString path = folder().filePath(QStringLiteral("HWD310.FA1"));
+    FileService::saveFile(path, nine);
+    DialogAnswerer answerer;
+    qApp->installEventFilter(&answerer);
+    fileDialog()->setNextFileName(path);
+    // The offscreen platform leaves no window active once a dialog has closed; a desktop would.
+    f.screen->activateWindow();
+    expect(QTest::qWaitForWindowActive(f.screen.get()), "the window is active again");
+    QTest::keyClick(f.screen.get(), Qt::Key_O, Qt::ControlModifier);
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (f.screen->book().recipes().size() != nine.size()) {
+        expect(!deadline.hasExpired(), "the device file opens");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    qApp->removeEventFilter(&answerer);
+    untilPainted();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    // A store of its own, so that the runs neither read nor change the user's preferences.
+    QTemporaryDir store;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("HobwrightBench"));
+    HobwrightTheme::apply(app);
+    settingsService().init();
+    OnboardingFlag::markCompleted();
+    fileDialog()->setTestMode(true);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (memory.imports == 0) {
+        return 0;
+    }
+    openSmallFile();
+    memory.afterSmallFile = residentMiB();
+
+    std::printf("\n%-6s %28s %9s %6s %14s %14s %14s\n", "import", "app ms (until the choice)",
+                "python ms", "ratio", "pause reading", "Replace All ms", "longest pause");
+    for (const auto& [name, row] : rows) {
+        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.0f %14.0f\n", name.c_str(),
+                    row.app.untilChoiceMs, row.pythonMs, row.app.untilChoiceMs / row.pythonMs,
+                    row.app.longestPauseUntilChoiceMs, row.app.replaceMs, row.app.longestPauseMs);
+    }
+    const double perRecipe = (memory.afterFirst - memory.before) * 1024 * 1024 / recipeCount;
+    std::printf("\nresident memory: %.0f MiB before importing; %.0f MiB after the first import "
+                "(%.0f B a recipe, %.2f × %.0f B); %.0f MiB after %d imports; %.0f MiB after "
+                "opening a device file of nine recipes\n",
+                memory.before, memory.afterFirst, perRecipe, perRecipe / plainBytesPerRecipe,
+                plainBytesPerRecipe, memory.afterLast, memory.imports, memory.afterSmallFile);
+    sharedFixture.reset();
+    return 0;
+}
