@@ -405,12 +405,15 @@ RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* s
 }
 
 // Each line is decoded on its own, so that the file's text is never held whole beside its bytes.
+// A byte order mark starting a line stays in the text, as it does when the file is decoded whole.
 RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     QString decoded;
     return _readCSVLines(
         utf8,
-        [&decoded](QByteArrayView line) -> QStringView {
-            decoded = QString::fromUtf8(line);
+        [&](QByteArrayView line) -> QStringView {
+            decoded = decoder.decode(line);
             return decoded;
         },
         stop);

@@ -501,6 +501,9 @@ private slots:
             << csv("A,99999999999999999999,0,0,0,High,At Temp,Off") << QStringList{"A"} << 510 << 0;
         QTest::newRow("decimal is not a number")
             << csv("A,300.0,1.5,0,0,High,At Temp,Off") << QStringList{"A"} << 350 << 0;
+        QTest::newRow("byte order mark starting a line or a field is kept")
+            << QString(header + QStringLiteral("\uFEFFTea,212,0,0,0,\uFEFFLow,Immediate,Off"))
+            << QStringList{QStringLiteral("\uFEFFTea")} << 212 << 0;
         QTest::newRow("characters beyond ASCII, lone carriage returns")
             << QString(header + QStringLiteral("Crème brûlée 🍮,300,0,1,0,High,At Temp,Off\r"
                                                "\"Tee, «grün»\",80,0,0,0,Low,At Temp,Off"))
