@@ -11,11 +11,10 @@
 #include "screens/home_screen.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
-#include "services/onboarding_flag.h"
-#include "services/settings_service.h"
-#include "theme/hobwright_theme.h"
 #include "widgets/import_choice_dialog.h"
 #include "widgets/question_dialog.h"
+
+#include "window_bench_environment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +25,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +40,8 @@
 #include <unistd.h>
 
 using namespace hobwright;
+using hobwright::bench::expect;
+using hobwright::bench::untilPainted;
 
 namespace {
 
@@ -80,14 +80,6 @@ with open(sys.argv[1], newline="", encoding="utf-8") as f:
                         row[7]))
 print(time.perf_counter() - start, len(recipes))
 )";
-
-// A benchmark whose action did nothing measures nothing.
-void expect(bool done, const char* what) {
-    if (!done) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
-}
 
 double residentMiB() {
     std::ifstream status("/proc/self/status");
@@ -234,13 +226,6 @@ Fixture& fixture() {
     return *sharedFixture;
 }
 
-void untilPainted() {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 struct ImportTimes {
     double untilChoiceMs = 0;
     double replaceMs = 0;
@@ -377,17 +362,9 @@ void openSmallFile() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::WindowBenchEnvironment::chooseOffscreenUnlessSet();
     QApplication app(argc, argv);
-    // A store of its own, so that the runs neither read nor change the user's preferences.
-    QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("HobwrightBench"));
-    HobwrightTheme::apply(app);
-    settingsService().init();
-    OnboardingFlag::markCompleted();
+    const bench::WindowBenchEnvironment environment(app);
     fileDialog()->setTestMode(true);
 
     benchmark::Initialize(&argc, argv);

@@ -5,11 +5,10 @@
 // scan that collects its hits, the category scan, a click in a plain QListView. The table at the
 // end gives both times and their ratio.
 #include "screens/home_screen.h"
-#include "services/onboarding_flag.h"
-#include "services/settings_service.h"
-#include "theme/hobwright_theme.h"
 #include "utils/recipe_category.h"
 #include "widgets/recipe_list_model.h"
+
+#include "window_bench_environment.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QSettings>
 #include <QStringListModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -33,6 +30,8 @@
 #include <vector>
 
 using namespace hobwright;
+using hobwright::bench::expect;
+using hobwright::bench::untilPainted;
 
 namespace {
 
@@ -57,27 +56,11 @@ RecipeRefs makeRecipes() {
     return list;
 }
 
-// Lets the window lay out and paint everything the action asked for.
-void untilPainted() {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 double millisecondsOf(const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
     action();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
-}
-
-// A benchmark whose action did nothing measures nothing.
-void expect(bool done, const char* what) {
-    if (!done) {
-        std::fprintf(stderr, "failed: %s\n", what);
-        std::exit(1);
-    }
 }
 
 // The home screen with the large list, built once, outside every timed region.
@@ -287,19 +270,11 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::WindowBenchEnvironment::chooseOffscreenUnlessSet();
     QApplication app(argc, argv);
     // Each letter typed on a drop-down chooses by itself, however quickly the next one follows.
     QApplication::setKeyboardInputInterval(0);
-    // A store of its own, so that the runs neither read nor change the user's preferences.
-    QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("HobwrightBench"));
-    HobwrightTheme::apply(app);
-    settingsService().init();
-    OnboardingFlag::markCompleted();
+    const bench::WindowBenchEnvironment environment(app);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

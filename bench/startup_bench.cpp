@@ -1,16 +1,13 @@
 // Time from constructing the window to its first painted frame: the home screen against a bare
 // window started the same way. Prints the ratio at the end.
 #include "screens/home_screen.h"
-#include "services/onboarding_flag.h"
-#include "services/settings_service.h"
-#include "theme/hobwright_theme.h"
+
+#include "window_bench_environment.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
@@ -81,17 +78,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::WindowBenchEnvironment::chooseOffscreenUnlessSet();
     QApplication app(argc, argv);
-    // A store of its own, so that the runs neither read nor change the user's preferences.
-    QTemporaryDir store;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("HobwrightBench"));
-    HobwrightTheme::apply(app);
-    settingsService().init();
-    OnboardingFlag::markCompleted();
+    const bench::WindowBenchEnvironment environment(app);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
