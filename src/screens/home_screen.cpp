@@ -4,6 +4,7 @@
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/drive_banner.h"
 #include "widgets/empty_recipe_detail.h"
 #include "widgets/loading_spinner.h"
 #include "widgets/onboarding_dialog.h"
@@ -13,6 +14,7 @@
 #include "widgets/snack_bar.h"
 #include "widgets/warning_question.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -22,7 +24,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -33,7 +37,9 @@ namespace {
 constexpr int listPaneWidth = 350;
 } // namespace
 
-HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent), _book(new RecipeBook(this)) {
+HomeScreen::HomeScreen(QWidget* parent)
+    : QWidget(parent), _book(new RecipeBook(this)), _fileWorkers(new QThreadPool(this)) {
+    _fileWorkers->setObjectName(QStringLiteral("fileWorkers"));
     setObjectName(QStringLiteral("homeScreen"));
     setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
     setAttribute(Qt::WA_StyledBackground);
@@ -220,6 +226,7 @@ void HomeScreen::_buildRecipeDetail() {
             [this] { _copyRecipe(_book->selected()); });
     connect(_recipeDetail, &RecipeDetail::deleteRequested, this,
             [this] { _deleteRecipe(_book->selected()); });
+    _recipeDetail->setCommandsEnabled(_listCommandsAvailable());
     pane->addWidget(_recipeDetail);
 }
 
@@ -233,6 +240,9 @@ RecipeRefs HomeScreen::_filteredRecipes() const {
 }
 
 void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     _book->move(oldIndex, newIndex);
 }
 
@@ -253,6 +263,7 @@ void HomeScreen::refresh(unsigned changes) {
     if (changes & otherChange) {
         _refreshWindowTitle();
         _refreshHeader();
+        _refreshCommandAvailability();
     }
     _refreshListPane();
     if (changes & (selectionChange | otherChange)) {
@@ -307,6 +318,29 @@ void HomeScreen::_refreshListPane() {
     }
     _rowChangeCount = 0;
     _rowChange.reset();
+}
+
+void HomeScreen::_refreshCommandAvailability() {
+    const bool available = _listCommandsAvailable();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{_addButton, _wizardButton, _openButton, _driveBanner}) {
+        if (control) {
+            control->setEnabled(available);
+        }
+    }
+    for (QAction* action : std::as_const(_listChangingMenuActions)) {
+        action->setEnabled(available);
+    }
+    if (_recipeDetail) {
+        _recipeDetail->setCommandsEnabled(available);
+    }
+    if (available && !std::exchange(_commandsShownAvailable, available) &&
+        !_fileGivenDuringRead.isEmpty()) {
+        // After the read's own refresh, so that the file's question comes over the new list.
+        QTimer::singleShot(0, this,
+                           [this] { _openGivenFile(std::exchange(_fileGivenDuringRead, {})); });
+    }
+    _commandsShownAvailable = available;
 }
 
 void HomeScreen::_refreshDetailPane() {

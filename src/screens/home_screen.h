@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QThreadPool;
 class QToolButton;
 
 namespace hobwright {
@@ -92,6 +93,10 @@ private:
     void _refreshOpenMenu();
     void _refreshListPane();
     void _refreshDetailPane();
+    // While a file is read into the list, every command that would change or replace the list
+    // is greyed out and its keys do nothing: the list the read brings would overwrite it.
+    bool _listCommandsAvailable() const { return !_isLoading; }
+    void _refreshCommandAvailability();
 
     // Window, unit, messages, introduction
     void _keepTheKeyboard();
@@ -174,6 +179,15 @@ private:
     // State: the book holds the recipes; the screen keeps only how they are shown
     RecipeBook* _book = nullptr;
     bool _isLoading = false;
+    // The threads files are read and written on, apart from the ones Qt paints with: a drive
+    // that hangs holds up a read, never the window's drawing.
+    QThreadPool* _fileWorkers = nullptr;
+    // Whether the commands were available when last brought up to date
+    bool _commandsShownAvailable = true;
+    // A file handed over while another was read; it is opened once that read is applied
+    QString _fileGivenDuringRead;
+    // The menu entries that replace or add to the list: imports, the backup history
+    QList<QAction*> _listChangingMenuActions;
     // Set to stop the import that is being read
     std::shared_ptr<std::atomic_bool> _importStop;
     QString _lastExchangeFolder;

@@ -23,8 +23,8 @@ bool isOnVolume(const QString& path, const MountedVolume& volume) {
 QWidget* HomeScreen::_buildDriveBanner() {
     _driveBanner = new DriveBanner(this);
     connect(_driveBanner, &DriveBanner::openRequested, this, [this](const QString& path) {
-        if (_confirmLeavingUnsavedChanges(
-                QStringLiteral("Save them to a file before opening another?"))) {
+        if (_listCommandsAvailable() && _confirmLeavingUnsavedChanges(QStringLiteral(
+                                            "Save them to a file before opening another?"))) {
             _loadFile(path);
         }
     });

@@ -32,15 +32,17 @@ struct MenuEntry {
     const char* label;
     const char* icon;
     const char* value;
+    // Restoring and importing replace or add to the list: unavailable while a file is read.
+    bool changesList;
 };
 constexpr MenuEntry moreOptionsEntries[] = {
-    {"Backup History", "history", "backup_history"},
-    {nullptr, nullptr, nullptr},
-    {"Export to CSV", "file_download", "export_csv"},
-    {"Export to JSON", "file_download", "export_json"},
-    {nullptr, nullptr, nullptr},
-    {"Import from CSV", "file_upload", "import_csv"},
-    {"Import from JSON", "file_upload", "import_json"},
+    {"Backup History", "history", "backup_history", true},
+    {nullptr, nullptr, nullptr, false},
+    {"Export to CSV", "file_download", "export_csv", false},
+    {"Export to JSON", "file_download", "export_json", false},
+    {nullptr, nullptr, nullptr, false},
+    {"Import from CSV", "file_upload", "import_csv", true},
+    {"Import from JSON", "file_upload", "import_json", true},
 };
 
 struct ExportFormat {
@@ -128,6 +130,9 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
         }
         QAction* action = menu->addAction(QLatin1String(entry.label));
         action->setData(QLatin1String(entry.value));
+        if (entry.changesList) {
+            _listChangingMenuActions << action;
+        }
         action->setProperty("iconName", QLatin1String(entry.icon));
     }
     // The entries' icons are drawn when the menu first opens, not while the window starts.
@@ -163,6 +168,9 @@ QWidget* HomeScreen::_buildMoreOptionsButton() {
 }
 
 void HomeScreen::_importFromJSON() {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     const QString path =
         fileDialog()->getOpenFileName(this, QString(), jsonFilter, _exchangeFolder());
     if (!path.isEmpty()) {
@@ -172,6 +180,9 @@ void HomeScreen::_importFromJSON() {
 }
 
 void HomeScreen::_importFromCSV() {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     const QString path =
         fileDialog()->getOpenFileName(this, QString(), csvFilter, _exchangeFolder());
     if (!path.isEmpty()) {
@@ -219,7 +230,7 @@ void HomeScreen::_importFile(const QString& path, ExportService::Format format) 
         }
         giveFreedMemoryBack();
     });
-    reading->setFuture(QtConcurrent::run(&readImport, path, format, stop));
+    reading->setFuture(QtConcurrent::run(_fileWorkers, &readImport, path, format, stop));
 }
 
 void HomeScreen::_cancelImport() {
@@ -295,12 +306,16 @@ void HomeScreen::_exportTo(ExportService::Format which) {
         _showSnackBar(writing->result());
         giveFreedMemoryBack();
     });
-    writing->setFuture(QtConcurrent::run([path, &format, recipes = std::move(recipes)] {
-        return writeExport(path, format, recipes);
-    }));
+    writing->setFuture(
+        QtConcurrent::run(_fileWorkers, [path, &format, recipes = std::move(recipes)] {
+            return writeExport(path, format, recipes);
+        }));
 }
 
 void HomeScreen::_showBackupHistory() {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     const std::optional<QString> path =
         BackupHistoryDialog::showModal(this, toList(_book->recipes()));
     if (!path || !_confirmLeavingUnsavedChanges(

@@ -30,12 +30,12 @@ struct DeviceFileRead {
     std::exception_ptr failure;
 };
 
-// Runs on a worker thread: touches nothing but the file.
+// Runs on a worker thread: touches nothing but the file, which it reads once, so that a slow
+// drive is waited for once.
 DeviceFileRead readDeviceFile(const QString& path) {
     DeviceFileRead read;
     try {
-        read.fingerprint = FileFingerprint::of(path);
-        read.recipes = FileService::loadFile(path);
+        read.recipes = FileService::loadFile(path, &read.fingerprint);
     } catch (...) {
         read.failure = std::current_exception();
     }
@@ -45,8 +45,8 @@ DeviceFileRead readDeviceFile(const QString& path) {
 } // namespace
 
 void HomeScreen::_openFile() {
-    if (!_confirmLeavingUnsavedChanges(
-            QStringLiteral("Save them to a file before opening another?"))) {
+    if (!_listCommandsAvailable() || !_confirmLeavingUnsavedChanges(QStringLiteral(
+                                         "Save them to a file before opening another?"))) {
         return;
     }
     const QString path =
@@ -74,6 +74,9 @@ QString HomeScreen::_lastUsedFolder() const {
 }
 
 void HomeScreen::_openRecentFile(const QString& path) {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         settingsService().removeRecentFile(path);
         _showSnackBar(QStringLiteral("File not found - removed from recent files"),
@@ -101,7 +104,7 @@ void HomeScreen::_loadFile(const QString& path) {
         const DeviceFileRead read = reading->result();
         _finishLoading(path, read.recipes, read.fingerprint, read.failure);
     });
-    reading->setFuture(QtConcurrent::run(&readDeviceFile, path));
+    reading->setFuture(QtConcurrent::run(_fileWorkers, &readDeviceFile, path));
 }
 
 void HomeScreen::_finishLoading(const QString& path, const RecipeList& recipes,

@@ -62,14 +62,14 @@ void HomeScreen::openFromOutside(const QStringList& paths) {
 }
 
 void HomeScreen::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppableFile(event->mimeData())) {
+    if (_listCommandsAvailable() && droppableFile(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void HomeScreen::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = droppableFile(event->mimeData());
-    if (!path) {
+    if (!path || !_listCommandsAvailable()) {
         return;
     }
     event->acceptProposedAction();
@@ -80,6 +80,12 @@ void HomeScreen::dropEvent(QDropEvent* event) {
 
 void HomeScreen::_openGivenFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    if (!_listCommandsAvailable()) {
+        // The file being read would replace whatever this one brings; it waits its turn.
+        _fileGivenDuringRead = path;
+        _showSnackBar(QStringLiteral("%1 opens once the file being read is ready").arg(name));
+        return;
+    }
     if (QApplication::activeModalWidget() != nullptr) {
         _showSnackBar(QStringLiteral("Close the open dialog, then open %1 again").arg(name));
         return;

@@ -60,6 +60,9 @@ QWidget* HomeScreen::_buildWizardButton() {
 }
 
 void HomeScreen::_addRecipe() {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     std::optional<Recipe> added = AddRecipeDialog::showModal(_book->recipes(), this);
     if (added) {
         _book->add(std::move(*added));
@@ -67,6 +70,9 @@ void HomeScreen::_addRecipe() {
 }
 
 void HomeScreen::_openRecipeWizard() {
+    if (!_listCommandsAvailable()) {
+        return;
+    }
     std::optional<Recipe> created = RecipeWizardDialog::showModal(this);
     if (created) {
         const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
@@ -75,7 +81,7 @@ void HomeScreen::_openRecipeWizard() {
 }
 
 void HomeScreen::_editRecipe(const RecipeRef& recipe) {
-    if (!recipe) {
+    if (!recipe || !_listCommandsAvailable()) {
         return;
     }
     std::optional<Recipe> edited = EditRecipeDialog::edit(this, *recipe, _book->recipes());
@@ -85,7 +91,7 @@ void HomeScreen::_editRecipe(const RecipeRef& recipe) {
 }
 
 void HomeScreen::_copyRecipe(const RecipeRef& recipe) {
-    if (!recipe) {
+    if (!recipe || !_listCommandsAvailable()) {
         return;
     }
     const std::optional<QString> name = CopyRecipePrompt::ask(this, recipe->name());
@@ -96,7 +102,8 @@ void HomeScreen::_copyRecipe(const RecipeRef& recipe) {
 }
 
 void HomeScreen::_deleteRecipe(const RecipeRef& recipe) {
-    if (!recipe || !DeleteRecipeConfirmation::confirm(this, recipe->name())) {
+    if (!recipe || !_listCommandsAvailable() ||
+        !DeleteRecipeConfirmation::confirm(this, recipe->name())) {
         return;
     }
     _book->remove(recipe);

@@ -23,4 +23,12 @@ FileFingerprint FileFingerprint::of(const QString& path) {
     return fingerprint;
 }
 
+FileFingerprint FileFingerprint::ofBytes(const QByteArray& bytes) {
+    FileFingerprint fingerprint;
+    fingerprint._exists = true;
+    fingerprint._size = bytes.size();
+    fingerprint._digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return fingerprint;
+}
+
 } // namespace hobwright

@@ -12,6 +12,8 @@ class FileFingerprint {
 public:
     // The file as it is now; a file that is missing or cannot be read has an empty fingerprint.
     static FileFingerprint of(const QString& path);
+    // The fingerprint of a file that holds exactly `bytes`, for a file read once for both.
+    static FileFingerprint ofBytes(const QByteArray& bytes);
 
     bool exists() const { return _exists; }
     bool operator==(const FileFingerprint& other) const = default;

@@ -25,7 +25,7 @@ QString FileService::invalidSizeMessage(qint64 size) {
     return QStringLiteral("Invalid file size: expected %1, got %2").arg(fileSize).arg(size);
 }
 
-RecipeList FileService::loadFile(const QString& path) {
+RecipeList FileService::loadFile(const QString& path, FileFingerprint* fingerprint) {
     const QFileInfo info(path);
     if (!info.exists()) {
         throw FileSystemError(QStringLiteral("File not found"), path);
@@ -43,6 +43,9 @@ RecipeList FileService::loadFile(const QString& path) {
     const QByteArray bytes = file.read(fileSize + 1);
     if (bytes.size() != fileSize) {
         throw FormatError(invalidSizeMessage(bytes.size()));
+    }
+    if (fingerprint) {
+        *fingerprint = FileFingerprint::ofBytes(bytes);
     }
     return parseRecipes(bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/file_fingerprint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,8 @@ public:
 
     // Throws FileSystemError ("File not found", or the platform's read failure) or FormatError
     // ("Invalid file size: expected 8192, got N"). The size is checked before anything is read.
-    static RecipeList loadFile(const QString& path);
+    // With `fingerprint`, also tells what the file held, from the same single read.
+    static RecipeList loadFile(const QString& path, FileFingerprint* fingerprint = nullptr);
 
     // Never fails: undecodable records and records with an empty name are skipped.
     static RecipeList parseRecipes(const QByteArray& bytes);

@@ -169,8 +169,9 @@ void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {
 }
 
 void RecipeBook::load(const QString& path) {
-    const FileFingerprint fingerprint = FileFingerprint::of(path);
-    load(path, FileService::loadFile(path), fingerprint);
+    FileFingerprint fingerprint;
+    RecipeList recipes = FileService::loadFile(path, &fingerprint);
+    load(path, recipes, fingerprint);
 }
 
 void RecipeBook::load(const QString& path, const RecipeList& recipes,

@@ -36,6 +36,33 @@ int characterCount(const QString& name) {
     return static_cast<int>(name.toUcs4().size());
 }
 
+std::optional<QString> lengthError(const QString& name) {
+    const int count = characterCount(name);
+    if (count <= maxTypedLength) {
+        return std::nullopt;
+    }
+    return QStringLiteral("A name holds at most %1 characters; this one has %2")
+        .arg(maxTypedLength)
+        .arg(count);
+}
+
+QString copyName(const QString& name) {
+    const QString suffix = QStringLiteral(" Copy");
+    QList<uint> codePoints = name.toUcs4();
+    const qsizetype room = maxTypedLength - suffix.size();
+    if (codePoints.size() <= room) {
+        return name + suffix;
+    }
+    codePoints.resize(room);
+    // The cut may leave a space where the name went on; the suffix brings its own.
+    while (!codePoints.isEmpty() && QChar::isSpace(static_cast<char32_t>(codePoints.back()))) {
+        codePoints.removeLast();
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()),
+                             codePoints.size()) +
+           suffix;
+}
+
 bool isStorable(const QString& name) {
     const QList<uint> codePoints = name.toUcs4();
     return std::all_of(codePoints.begin(), codePoints.end(),

@@ -17,6 +17,14 @@ inline constexpr int maxTypedLength = 27;
 // Multilingual Plane (an emoji) is one, not the two UTF-16 units it takes.
 int characterCount(const QString& name);
 
+// The message shown under a name field when `name` is longer than may be typed, which the
+// device file would cut; nothing when it fits.
+std::optional<QString> lengthError(const QString& name);
+
+// The name proposed for a copy of the recipe `name`: the name and " Copy", the name shortened
+// as far as needed for the whole to fit in a name field.
+QString copyName(const QString& name);
+
 // Whether every character of `name` can be stored.
 bool isStorable(const QString& name);
 

@@ -1,6 +1,7 @@
 #include "widgets/add_recipe_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "utils/recipe_name_rules.h"
 #include "widgets/accessible_role.h"
 #include "widgets/add_recipe_entry.h"
 #include "widgets/temperature_chip.h"
@@ -285,7 +286,7 @@ void AddRecipeDialog::_createRecipe() {
             return;
         }
         _createdRecipe =
-            _selectedRecipe->copyWith(_selectedRecipe->name() + QStringLiteral(" Copy"));
+            _selectedRecipe->copyWith(recipe_name_rules::copyName(_selectedRecipe->name()));
     } else {
         if (!_selectedPreset) {
             _showNotification(QStringLiteral("Please select a preset"));

@@ -44,7 +44,8 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     column->addSpacing(4);
     _nameField->setObjectName(QStringLiteral("copyNameField"));
     _nameField->setAccessibleName(QStringLiteral("New recipe name"));
-    _nameField->setText(recipeName + QStringLiteral(" Copy"));
+    _nameField->setMaxLength(recipe_name_rules::maxTypedLength);
+    _nameField->setText(recipe_name_rules::copyName(recipeName));
     connect(_nameField, &QLineEdit::textEdited, _message, &QWidget::hide);
     column->addWidget(_nameField);
     column->addSpacing(4);
@@ -81,7 +82,11 @@ void CopyRecipePrompt::showEvent(QShowEvent* event) {
 
 void CopyRecipePrompt::_confirm() {
     const QString name = _nameField->text();
-    if (const std::optional<QString> error = recipe_name_rules::characterError(name)) {
+    std::optional<QString> error = recipe_name_rules::characterError(name);
+    if (!error) {
+        error = recipe_name_rules::lengthError(name);
+    }
+    if (error) {
         _message->setText(*error);
         _message->show();
         announceAlert(_message);

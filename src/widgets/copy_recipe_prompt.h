@@ -11,8 +11,9 @@ class QLineEdit;
 
 namespace hobwright {
 
-// Asks for the name of a copy, prefilled with the recipe's name and " Copy". A name with a
-// character the device file cannot store is refused under the field and the prompt stays open.
+// Asks for the name of a copy, prefilled with the recipe's name and " Copy", shortened to fit. A
+// name with a character the device file cannot store, or too long for it, is refused under the
+// field and the prompt stays open.
 class CopyRecipePrompt : public OverlayDialog {
     Q_OBJECT
 

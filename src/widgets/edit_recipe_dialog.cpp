@@ -420,6 +420,10 @@ std::optional<QString> EditRecipeDialog::_nameError() const {
     if (auto error = recipe_name_rules::characterError(name)) {
         return error;
     }
+    // The counter shows red: the device file would cut the name.
+    if (auto error = recipe_name_rules::lengthError(name)) {
+        return error;
+    }
     // Every recipe that shares the old name, ignoring case, is left out: keeping the name or
     // changing only its case is always allowed.
     const QString lowered = name.toLower();

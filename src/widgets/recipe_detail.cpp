@@ -320,8 +320,18 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     return section;
 }
 
+void RecipeDetail::setCommandsEnabled(bool enabled) {
+    _commandsEnabled = enabled;
+    if (auto* row =
+            _content ? _content->findChild<QWidget*>(QStringLiteral("recipeCommands")) : nullptr) {
+        row->setEnabled(enabled);
+    }
+}
+
 QWidget* RecipeDetail::_buildButtons() {
     auto* row = new QWidget(_content);
+    row->setObjectName(QStringLiteral("recipeCommands"));
+    row->setEnabled(_commandsEnabled);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);

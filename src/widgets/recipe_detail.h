@@ -22,6 +22,8 @@ public:
     // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
     // was, and the focus stays on the same control.
     void setRecipe(const Recipe& recipe, TemperatureUnit unit = TemperatureUnit::fahrenheit);
+    // Greys out Edit, Copy and Delete, for example while a file is being read into the list.
+    void setCommandsEnabled(bool enabled);
 
 signals:
     void editRequested();
@@ -40,6 +42,7 @@ private:
     QWidget* _content = nullptr;
     bool _rawDataOpen = false;
     bool _shownWithTimer = false;
+    bool _commandsEnabled = true;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
 };
 

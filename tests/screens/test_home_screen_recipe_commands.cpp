@@ -267,6 +267,22 @@ private slots:
         QVERIFY(Access::unsaved(screen()));
     }
 
+    // The proposed name fits the field, so Return on the prompt's Copy makes a copy the device
+    // file keeps under the name shown.
+    void copyOfALongNameIsProposedShortEnough() {
+        load({QStringLiteral("Slow Roasted Pork Belly Deluxe")});
+        QString prefilled;
+        onNextDialog([&](QWidget* prompt) {
+            prefilled = prompt->findChild<QLineEdit*>(QStringLiteral("copyNameField"))->text();
+            clickButton(prompt, QStringLiteral("Copy"));
+        });
+        click(detailButton("copyButton"));
+
+        QCOMPARE(prefilled, QStringLiteral("Slow Roasted Pork Bell Copy"));
+        QCOMPARE(names(),
+                 (QStringList{"Slow Roasted Pork Belly Deluxe", "Slow Roasted Pork Bell Copy"}));
+    }
+
     void copyPromptOutcomes_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<Close>("how");

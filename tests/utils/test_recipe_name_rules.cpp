@@ -62,6 +62,28 @@ private slots:
         QFETCH(QString, problem);
         QCOMPARE(recipe_name_rules::deviceFileProblem(name).value_or(QString()), problem);
     }
+
+    // The copy's name always fits the name field, so the copy prompt never opens in red.
+    void proposesACopyNameThatFits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("short") << QStringLiteral("Tea") << QStringLiteral("Tea Copy");
+        QTest::newRow("exactly fits") << QString(22, 'a') << QString(22, 'a') + " Copy";
+        QTest::newRow("one too long") << QString(23, 'a') << QString(22, 'a') + " Copy";
+        QTest::newRow("record-long") << QString(28, 'a') << QString(22, 'a') + " Copy";
+        QTest::newRow("cut at a space keeps one space")
+            << QStringLiteral("Chicken Tikka Masalas Rice")
+            << QStringLiteral("Chicken Tikka Masalas Copy");
+        QTest::newRow("cut between the halves of an emoji")
+            << QString(21, 'a') + QStringLiteral("🍳b") << QString(21, 'a') + "🍳 Copy";
+    }
+
+    void proposesACopyNameThatFits() {
+        QFETCH(QString, name);
+        QFETCH(QString, copy);
+        QCOMPARE(recipe_name_rules::copyName(name), copy);
+        QVERIFY(!recipe_name_rules::lengthError(recipe_name_rules::copyName(name)));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRecipeNameRules)

@@ -306,11 +306,31 @@ private slots:
         QCOMPARE(counter->text(), QStringLiteral("27/27"));
     }
 
-    void savesALongStoredNameWhole() {
-        const QString longName(28, QLatin1Char('x'));
+    // A counter in red never saves: the name would not be what the cooktop shows. Once shortened
+    // to what the counter allows, it saves.
+    void refusesANameLongerThanTheCounterAllows_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("28 characters, as a device file holds") << 28;
+        QTest::newRow("40 characters, as an import may bring") << 40;
+    }
+
+    void refusesANameLongerThanTheCounterAllows() {
+        QFETCH(int, length);
+        const QString longName(length, QLatin1Char('x'));
         OpenDialog open(makeRecipe(longName, 200));
         open.save();
-        QCOMPARE(open.dialog.editedRecipe()->name(), longName);
+        QVERIFY(open.dialog.isVisible());
+        QVERIFY(!open.dialog.editedRecipe());
+        QCOMPARE(open.nameMessage()->text(),
+                 QStringLiteral("A name holds at most 27 characters; this one has %1").arg(length));
+        open.name()->setFocus();
+        open.name()->end(false);
+        for (int i = 27; i < length; ++i) {
+            QTest::keyClick(open.name(), Qt::Key_Backspace);
+        }
+        QVERIFY(open.nameMessage()->isHidden());
+        open.save();
+        QCOMPARE(open.dialog.editedRecipe()->name(), QString(27, QLatin1Char('x')));
     }
 
     void closesWithoutResult_data() {
