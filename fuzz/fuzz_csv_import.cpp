@@ -1,6 +1,6 @@
-// Reading CSV never fails, whatever the text. What is read is exported and read again unchanged
-// when every name survives a line of its own (no line breaks, no blanks at the ends). Reading the
-// text's UTF-8 bytes gives the same recipes as reading the text.
+// Reading CSV never fails, whatever the text. What is read is exported and read again unchanged,
+// with nothing skipped. Reading the text's UTF-8 bytes gives the same recipes and the same report
+// as reading the text.
 #include "services/export_service.h"
 
 #include <algorithm>
@@ -16,10 +16,9 @@ bool sameRecipe(const Recipe& first, const Recipe& second) {
     return first.name() == second.name() && first.settings() == second.settings();
 }
 
-bool survivesALine(const Recipe& recipe) {
-    const QString& name = recipe.name();
-    return name == name.trimmed() && !name.contains(QLatin1Char('\n')) &&
-           !name.contains(QLatin1Char('\r'));
+bool sameRecipes(const RecipeList& first, const RecipeList& second) {
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(), sameRecipe);
 }
 
 } // namespace
@@ -27,19 +26,18 @@ bool survivesALine(const Recipe& recipe) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const RecipeList recipes = ExportService::fromCSV(text);
-    const QByteArray utf8 = text.toUtf8();
-    const RecipeList fromBytes = ExportService::fromCSVBytes(utf8);
-    if (fromBytes.size() != recipes.size() ||
-        !std::equal(fromBytes.begin(), fromBytes.end(), recipes.begin(), sameRecipe)) {
+    ImportReport report;
+    const RecipeList recipes = ExportService::fromCSV(text, nullptr, &report);
+    ImportReport bytesReport;
+    const RecipeList fromBytes = ExportService::fromCSVBytes(text.toUtf8(), nullptr, &bytesReport);
+    if (!sameRecipes(fromBytes, recipes) || bytesReport.summary() != report.summary() ||
+        report.recipeCount() != recipes.size()) {
         std::abort();
     }
-    if (!std::all_of(recipes.begin(), recipes.end(), survivesALine)) {
-        return 0;
-    }
-    const RecipeList again = ExportService::fromCSV(ExportService::toCSV(recipes));
-    if (again.size() != recipes.size() ||
-        !std::equal(again.begin(), again.end(), recipes.begin(), sameRecipe)) {
+    ImportReport again;
+    if (!sameRecipes(ExportService::fromCSV(ExportService::toCSV(recipes), nullptr, &again),
+                     recipes) ||
+        again.hasNotes()) {
         std::abort();
     }
     return 0;

@@ -162,8 +162,9 @@ private:
     void _importFromCSV();
     void _importFile(const QString& path, ExportService::Format format);
     void _cancelImport();
-    void _finishImport(RecipeList recipes, const std::exception_ptr& failure);
-    void _showImportDialog(RecipeList recipes);
+    void _finishImport(RecipeList recipes, const ImportReport& report,
+                       const std::exception_ptr& failure);
+    void _showImportDialog(RecipeList recipes, const ImportReport& report);
     void _exportToJSON();
     void _exportToCSV();
     void _exportTo(ExportService::Format which);

@@ -65,15 +65,19 @@ constexpr qint64 quickImportSize = qint64{1024} * 1024;
 
 struct ImportRead {
     RecipeList recipes;
+    ImportReport report;
     std::exception_ptr failure;
 };
+
+// Long enough to read a message that names the lines a file's import skipped.
+constexpr int importNotesDurationMs = 12000;
 
 // Runs on a worker thread: touches nothing but the file and the stop flag.
 ImportRead readImport(const QString& path, ExportService::Format format,
                       const std::shared_ptr<std::atomic_bool>& stop) {
     ImportRead read;
     try {
-        read.recipes = ExportService::importFile(path, format, stop.get());
+        read.recipes = ExportService::importFile(path, format, stop.get(), &read.report);
     } catch (...) {
         read.failure = std::current_exception();
     }
@@ -209,7 +213,7 @@ void HomeScreen::_importFile(const QString& path, ExportService::Format format) 
     }
     if (QFileInfo(path).size() <= quickImportSize) {
         ImportRead read = readImport(path, format, {});
-        _finishImport(std::move(read.recipes), read.failure);
+        _finishImport(std::move(read.recipes), read.report, read.failure);
         return;
     }
     auto stop = std::make_shared<std::atomic_bool>(false);
@@ -226,7 +230,7 @@ void HomeScreen::_importFile(const QString& path, ExportService::Format format) 
             _showSnackBar(QStringLiteral("Import cancelled"));
         } else {
             ImportRead read = reading->future().takeResult();
-            _finishImport(std::move(read.recipes), read.failure);
+            _finishImport(std::move(read.recipes), read.report, read.failure);
         }
         giveFreedMemoryBack();
     });
@@ -239,7 +243,8 @@ void HomeScreen::_cancelImport() {
     }
 }
 
-void HomeScreen::_finishImport(RecipeList recipes, const std::exception_ptr& failure) {
+void HomeScreen::_finishImport(RecipeList recipes, const ImportReport& report,
+                               const std::exception_ptr& failure) {
     if (failure) {
         try {
             std::rethrow_exception(failure);
@@ -248,16 +253,23 @@ void HomeScreen::_finishImport(RecipeList recipes, const std::exception_ptr& fai
         }
         return;
     }
-    _showImportDialog(std::move(recipes));
+    _showImportDialog(std::move(recipes), report);
 }
 
-void HomeScreen::_showImportDialog(RecipeList recipes) {
+// The lines the file's import skipped or read with defaults are told in the choice, before the
+// list changes, or with the message when nothing could be read.
+void HomeScreen::_showImportDialog(RecipeList recipes, const ImportReport& report) {
     const auto count = static_cast<int>(recipes.size());
     if (count == 0) {
-        _showSnackBar(QStringLiteral("No recipes found in file"));
+        const QString nothing = QStringLiteral("No recipes found in file");
+        if (report.hasNotes()) {
+            _showSnackBar(nothing + QStringLiteral("; ") + report.notes(), importNotesDurationMs);
+        } else {
+            _showSnackBar(nothing);
+        }
         return;
     }
-    const ImportChoiceDialog::Choice choice = ImportChoiceDialog::ask(count, this);
+    const ImportChoiceDialog::Choice choice = ImportChoiceDialog::ask(count, report.notes(), this);
     if (choice == ImportChoiceDialog::Choice::cancel) {
         return;
     }

@@ -14,30 +14,30 @@ QStringList CsvLineSplitter::lines(const QString& text) {
 }
 
 // Copies runs of plain characters as slices; only quotation marks end a run.
-QStringList CsvLineSplitter::fields(QStringView line) {
+QStringList CsvLineSplitter::fields(QStringView record, char16_t separator) {
     QStringList result;
     QString current;
     bool quoted = false;
     qsizetype runStart = 0;
-    const qsizetype size = line.size();
+    const qsizetype size = record.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = line[i].unicode();
+        const char16_t c = record[i].unicode();
         if (c == u'"') {
-            current += line.sliced(runStart, i - runStart);
-            if (quoted && i + 1 < size && line[i + 1] == u'"') {
+            current += record.sliced(runStart, i - runStart);
+            if (quoted && i + 1 < size && record[i + 1] == u'"') {
                 current += QLatin1Char('"');
                 ++i;
             } else {
                 quoted = !quoted;
             }
             runStart = i + 1;
-        } else if (c == u',' && !quoted) {
-            current += line.sliced(runStart, i - runStart);
+        } else if (c == separator && !quoted) {
+            current += record.sliced(runStart, i - runStart);
             result << std::exchange(current, QString());
             runStart = i + 1;
         }
     }
-    current += line.sliced(runStart);
+    current += record.sliced(runStart);
     result << current;
     return result;
 }

@@ -237,6 +237,40 @@ std::optional<std::int64_t> parseCsvInteger(const QString& field) {
     return result;
 }
 
+// A number column's value: an empty field gives `fallback`, as a missing key does in JSON; text
+// that is not a number gives it too, and is noted, as JSON would refuse it.
+std::int64_t readCsvNumber(const QString& field, const char* column, std::int64_t fallback,
+                           QStringList& notes) {
+    if (const std::optional<std::int64_t> number = parseCsvInteger(field)) {
+        return *number;
+    }
+    if (!field.trimmed().isEmpty()) {
+        notes << QStringLiteral("%1 '%2' is not a number (read as %3)")
+                     .arg(QLatin1String(column), ImportReport::shownValue(field))
+                     .arg(fallback);
+    }
+    return fallback;
+}
+
+// "Timer hours cannot exceed 255" as a reason in a list: "timer hours cannot exceed 255".
+QString asReason(const std::exception& failure) {
+    QString reason = QString::fromUtf8(failure.what());
+    if (!reason.isEmpty()) {
+        reason[0] = reason[0].toLower();
+    }
+    return reason;
+}
+
+// The first line of `text`, as forEachLine cuts it.
+template <typename View> View firstLine(View text) {
+    View first = text.sliced(0, 0);
+    CsvLineSplitter::forEachLine(text, [&](View line) {
+        first = line;
+        return false;
+    });
+    return first;
+}
+
 // --- files --------------------------------------------------------------------------------------
 
 QString tooLargeMessage(const QString& path) {
@@ -399,60 +433,86 @@ QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
     return out;
 }
 
-RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* stop) {
+RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* stop,
+                                  ImportReport* report) {
+    ImportReport unused;
     return _readCSVLines(
-        QStringView(text), [](QStringView line) { return line; }, stop);
+        QStringView(text), [](QStringView record) { return record; }, stop,
+        report != nullptr ? *report : unused);
 }
 
-// Each line is decoded on its own, so that the file's text is never held whole beside its bytes.
-// A byte order mark starting a line stays in the text, as it does when the file is decoded whole.
-RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+// Each record is decoded on its own, so that the file's text is never held whole beside its
+// bytes. A byte order mark starting a line stays in the text, as it does when the file is decoded
+// whole.
+RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop,
+                                       ImportReport* report) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     QString decoded;
+    ImportReport unused;
     return _readCSVLines(
         utf8,
-        [&](QByteArrayView line) -> QStringView {
-            decoded = decoder.decode(line);
+        [&](QByteArrayView record) -> QStringView {
+            decoded = decoder.decode(record);
             return decoded;
         },
-        stop);
+        stop, report != nullptr ? *report : unused);
 }
 
 template <typename View, typename Decode>
-RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::atomic_bool* stop) {
+RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::atomic_bool* stop,
+                                        ImportReport& report) {
     RecipeList result;
+    const char16_t separator = CsvLineSplitter::separatorOf(firstLine(text));
     bool header = true;
-    CsvLineSplitter::forEachLine(text, [&](View rawLine) {
-        // The first line is taken to be the header, whatever it holds.
+    CsvLineSplitter::forEachRecord(text, separator, [&](qsizetype lineNumber, View rawRecord) {
+        // The first line is taken to be the header; only its separators are looked at.
         if (std::exchange(header, false)) {
             return true;
         }
-        const QStringView line = decode(rawLine).trimmed();
-        if (line.isEmpty()) {
+        const QStringView record = decode(rawRecord).trimmed();
+        if (record.isEmpty()) {
             return true;
         }
-        const QStringList fields = CsvLineSplitter::fields(line);
-        if (fields.size() >= csvColumnCount) {
-            try {
-                result.push_back(_recipeFromCSVFields(fields));
-            } catch (const std::exception&) {
-            }
-        }
+        _readCSVRecord(CsvLineSplitter::fields(record, separator), lineNumber, result, report);
         return stop == nullptr || !stop->load(std::memory_order_relaxed);
     });
+    report.setRecipeCount(result.size());
     return result;
 }
 
+void ExportService::_readCSVRecord(const QStringList& fields, qsizetype line, RecipeList& recipes,
+                                   ImportReport& report) {
+    if (fields.size() < csvColumnCount) {
+        report.addSkippedLine(
+            line, QStringLiteral("only %1 of %2 fields").arg(fields.size()).arg(csvColumnCount));
+        return;
+    }
+    QStringList notes;
+    try {
+        recipes.push_back(_recipeFromCSVFields(fields, notes));
+    } catch (const std::exception& failure) {
+        report.addSkippedLine(line, asReason(failure));
+        return;
+    }
+    if (!notes.isEmpty()) {
+        report.addDefaultedLine(line, notes.join(QStringLiteral(", ")));
+    }
+}
+
 RecipeList ExportService::importFile(const QString& path, Format format,
-                                     const std::atomic_bool* stop) {
+                                     const std::atomic_bool* stop, ImportReport* report) {
     checkIsReadableFile(path);
     const QByteArray bytes = readAtMostTheLimit(path);
     checkUtf8(bytes, path);
     if (format == Format::csv) {
-        return fromCSVBytes(withoutByteOrderMark(bytes), stop);
+        return fromCSVBytes(withoutByteOrderMark(bytes), stop, report);
     }
-    return fromJSONBytes(withoutByteOrderMark(bytes), stop);
+    RecipeList recipes = fromJSONBytes(withoutByteOrderMark(bytes), stop);
+    if (report != nullptr) {
+        report->setRecipeCount(recipes.size());
+    }
+    return recipes;
 }
 
 void ExportService::exportFile(const QString& path, Format format, const RecipeList& recipes) {
@@ -526,9 +586,14 @@ TimerEnd ExportService::_parseTimerEnd(const QString& text) {
     return TimerEnd::off;
 }
 
+// Besides what must be quoted in any CSV, a line break of either kind is quoted, so that the
+// reader keeps it in the name, and so is a blank starting the name, which would otherwise be
+// trimmed off with the line's.
 QString ExportService::_escapeCSV(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n'))) {
+    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+                       !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+                       (text.isEmpty() || !text.front().isSpace());
+    if (plain) {
         return text;
     }
     QString quoted = text;
@@ -548,12 +613,15 @@ Recipe ExportService::createRecipe(const QString& name, std::int64_t temperature
                          _parseTimerStart(timerStart), _parseTimerEnd(timerEnd));
 }
 
-Recipe ExportService::_recipeFromCSVFields(const QStringList& fields) {
-    return _createRecipe(fields.at(0), parseCsvInteger(fields.at(1)).value_or(defaultTemperature),
-                         parseCsvInteger(fields.at(2)).value_or(0),
-                         parseCsvInteger(fields.at(3)).value_or(0),
-                         parseCsvInteger(fields.at(4)).value_or(0), _parseIntensity(fields.at(5)),
-                         _parseTimerStart(fields.at(6)), _parseTimerEnd(fields.at(7)));
+Recipe ExportService::_recipeFromCSVFields(const QStringList& fields, QStringList& notes) {
+    const std::int64_t temperature =
+        readCsvNumber(fields.at(1), "temperature", defaultTemperature, notes);
+    const std::int64_t hours = readCsvNumber(fields.at(2), "timer hours", 0, notes);
+    const std::int64_t minutes = readCsvNumber(fields.at(3), "timer minutes", 0, notes);
+    const std::int64_t seconds = readCsvNumber(fields.at(4), "timer seconds", 0, notes);
+    return _createRecipe(fields.at(0), temperature, hours, minutes, seconds,
+                         _parseIntensity(fields.at(5)), _parseTimerStart(fields.at(6)),
+                         _parseTimerEnd(fields.at(7)));
 }
 
 } // namespace hobwright

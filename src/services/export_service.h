@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/import_report.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,15 +31,22 @@ public:
 
     static QString toCSV(const RecipeList& recipes);
     static QByteArray toCSVBytes(const RecipeList& recipes);
-    // Never fails: a line that cannot be used is skipped. When `stop` is set while it reads, it
-    // ends early with part of the recipes.
-    static RecipeList fromCSV(const QString& text, const std::atomic_bool* stop = nullptr);
+    // Never fails: a line that cannot be used is skipped. The separator is a semicolon when the
+    // header line has more semicolons than commas, else a comma. When `stop` is set while it
+    // reads, it ends early with part of the recipes. `report`, when given, gets the number of
+    // recipes read, the lines skipped and the lines whose numbers were not numbers.
+    static RecipeList fromCSV(const QString& text, const std::atomic_bool* stop = nullptr,
+                              ImportReport* report = nullptr);
     // The same from UTF-8 text, read as it is.
-    static RecipeList fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr);
+    static RecipeList fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr,
+                                   ImportReport* report = nullptr);
 
-    // Reads and decodes an exchange file, failing as readFile() and fromJSON() do.
+    // Reads and decodes an exchange file, failing as readFile() and fromJSON() do. `report`, when
+    // given, tells what was read: a JSON file is read whole or not at all, so its report only
+    // counts the recipes.
     static RecipeList importFile(const QString& path, Format format,
-                                 const std::atomic_bool* stop = nullptr);
+                                 const std::atomic_bool* stop = nullptr,
+                                 ImportReport* report = nullptr);
     // Writes the recipes to the file in the format, as writeFile() does.
     static void exportFile(const QString& path, Format format, const RecipeList& recipes);
 
@@ -73,14 +81,19 @@ private:
     static TimerStart _parseTimerStart(const QString& text);
     static TimerEnd _parseTimerEnd(const QString& text);
 
-    // Reads `text` line by line, the first line being the header; `decode` turns a line into
-    // text.
+    // Reads `text` record by record, the first line being the header; `decode` turns a record
+    // into text.
     template <typename View, typename Decode>
-    static RecipeList _readCSVLines(View text, Decode decode, const std::atomic_bool* stop);
+    static RecipeList _readCSVLines(View text, Decode decode, const std::atomic_bool* stop,
+                                    ImportReport& report);
 
     static QString _escapeCSV(const QString& text);
     static QStringList _parseCSVLine(const QString& line);
-    static Recipe _recipeFromCSVFields(const QStringList& fields);
+    // Adds the recipe of one record to `recipes`, or tells `report` why the line was skipped.
+    static void _readCSVRecord(const QStringList& fields, qsizetype line, RecipeList& recipes,
+                               ImportReport& report);
+    // Throws as createRecipe() does; `notes` gets the numbers that were not numbers.
+    static Recipe _recipeFromCSVFields(const QStringList& fields, QStringList& notes);
 };
 
 } // namespace hobwright

@@ -34,7 +34,7 @@ QPushButton* choiceButton(const QString& text, const QString& kind, QWidget* par
 
 } // namespace
 
-ImportChoiceDialog::ImportChoiceDialog(int count, QWidget* parent)
+ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget* parent)
     : OverlayDialog(parent, cardWidth, cardMargin, true) {
     setObjectName(QStringLiteral("importChoiceDialog"));
     const QString number = QString::number(count);
@@ -51,6 +51,13 @@ ImportChoiceDialog::ImportChoiceDialog(int count, QWidget* parent)
                     TextStyle::bodyMedium, host);
     found->setObjectName(QStringLiteral("importFound"));
     column->addWidget(found);
+    if (!notes.isEmpty()) {
+        column->addSpacing(8);
+        auto* skipped = styledLabel(notes, TextStyle::bodyMedium, host);
+        skipped->setObjectName(QStringLiteral("importNotes"));
+        skipped->setStyleSheet(QStringLiteral("color: %1;").arg(palette::warning.name()));
+        column->addWidget(skipped);
+    }
     column->addSpacing(8);
     auto* question = styledLabel(QStringLiteral("How would you like to import them?"),
                                  TextStyle::bodyMedium, host);
@@ -60,8 +67,9 @@ ImportChoiceDialog::ImportChoiceDialog(int count, QWidget* parent)
     column->addWidget(_buildButtons());
 }
 
-ImportChoiceDialog::Choice ImportChoiceDialog::ask(int count, QWidget* parent) {
-    ImportChoiceDialog dialog(count, parent);
+ImportChoiceDialog::Choice ImportChoiceDialog::ask(int count, const QString& notes,
+                                                   QWidget* parent) {
+    ImportChoiceDialog dialog(count, notes, parent);
     dialog.exec();
     return dialog.choice();
 }

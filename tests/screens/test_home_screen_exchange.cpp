@@ -320,9 +320,14 @@ private slots:
         QTest::newRow("invalid json") << "Import from JSON"
                                       << "{\"recipes\": ["
                                       << "Error importing: Invalid JSON: ";
-        QTest::newRow("unusable csv") << "Import from CSV"
-                                      << "Name,Temperature\nSteak,300\n\nToast,1,2\n"
-                                      << "No recipes found in file";
+        QTest::newRow("unusable csv")
+            << "Import from CSV"
+            << "Name,Temperature\nSteak,300\n\nToast,1,2\n"
+            << "No recipes found in file; 2 lines skipped: line 2, only 2 of 8 fields; line 4, "
+               "only 3 of 8 fields";
+        QTest::newRow("csv of only a header") << "Import from CSV"
+                                              << "Name,Temperature\n"
+                                              << "No recipes found in file";
         QTest::newRow("missing file") << "Import from CSV"
                                       << ""
                                       << "Error importing: File not found";
@@ -340,10 +345,71 @@ private slots:
         importAnswering(entry, path, QStringLiteral("Replace All"));
 
         QVERIFY(!_dialogSeen);
-        QVERIFY2(message().startsWith(expectedMessage), qPrintable(message()));
+        QVERIFY2(expectedMessage.endsWith(' ') ? message().startsWith(expectedMessage)
+                                               : message() == expectedMessage,
+                 qPrintable(message()));
         QCOMPARE(Access::recipes(screen()), before);
         QCOMPARE(Access::selected(screen()), before.front());
         QVERIFY(!Access::unsaved(screen()));
+    }
+
+    // A file saved by a spreadsheet of a semicolon locale: its recipes are offered, and the
+    // lines that could not be read are named before the person chooses.
+    void importsSemicolonCsvTellingSkippedLines() {
+        openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
+        const QString path = _env.path(QStringLiteral("Rezepte.csv"));
+        QVERIFY(writeFile(path, "\xEF\xBB\xBFName;Temperature;Timer Hours;Timer Minutes;"
+                                "Timer Seconds;Intensity;Timer Start;Timer End\r\n"
+                                "Tee, gr\xC3\xBCn;80;0;3;0;Low;At Temp;Off\r\n"
+                                "Suppe;hei\xC3\x9F;1;0;0;High;Manual;Keep Warm\r\n"
+                                "Braten;400;0\r\n"
+                                "Eintopf;300;300;0;0;Med-Low;At Temp;Off\r\n"
+                                "\"Br\xC3\xB6tchen\r\naufbacken\";350;0;8;0;High;At Temp;Off\r\n"));
+        QString notes;
+        fileDialog()->setNextFileName(path);
+        whenModal(
+            _polls.get(), QStringLiteral("importChoiceDialog"),
+            [&notes](QWidget* dialog) {
+                auto* label = dialog->findChild<QLabel*>(QStringLiteral("importNotes"));
+                notes = label != nullptr && label->isVisible() ? label->text() : QString();
+                QTest::mouseClick(findButton(dialog, QStringLiteral("Add to Existing")),
+                                  Qt::LeftButton);
+            },
+            &_dialogSeen);
+        choose(QStringLiteral("Import from CSV"));
+
+        QVERIFY(_dialogSeen);
+        QCOMPARE(notes, QStringLiteral("2 lines skipped: line 4, only 3 of 8 fields; line 5, timer "
+                                       "hours cannot exceed 255; 1 line read with defaults: "
+                                       "line 3, temperature 'heiß' is not a number (read as 350)"));
+        QCOMPARE(names(Access::recipes(screen())),
+                 QStringList({"Own 1", "Own 2", QStringLiteral("Tee, grün"), "Suppe",
+                              QStringLiteral("Brötchen\r\naufbacken")}));
+        QCOMPARE(Access::recipes(screen()).at(2)->timer(), std::chrono::seconds(180));
+        QCOMPARE(message(), QStringLiteral("Added 3 recipes"));
+    }
+
+    // Names holding line breaks of either kind, or starting with a blank, leave through Export to
+    // CSV and come back through Import from CSV as they were.
+    void namesWithLineBreaksSurviveExportAndImport() {
+        const QStringList odd{QStringLiteral("Two\nlines"),   QStringLiteral("Old\r\nMac"),
+                              QStringLiteral("Lone\rreturn"), QStringLiteral("\n"),
+                              QStringLiteral(" Blank first"), QStringLiteral("\"Quoted\", too")};
+        RecipeRefs recipes;
+        for (const QString& name : odd) {
+            recipes.push_back(std::make_shared<Recipe>(makeRecipe(name, 300)));
+        }
+        Access::setRecipes(screen(), recipes, false);
+        const QString path = _env.path(QStringLiteral("odd names.csv"));
+        fileDialog()->setNextFileName(path);
+        choose(QStringLiteral("Export to CSV"));
+        QCOMPARE(message(), QStringLiteral("Exported 6 recipes to CSV"));
+
+        importAnswering(QStringLiteral("Import from CSV"), path, QStringLiteral("Replace All"));
+
+        QVERIFY(_dialogSeen);
+        QCOMPARE(message(), QStringLiteral("Replaced with 6 recipes"));
+        QCOMPARE(names(Access::recipes(screen())), odd);
     }
 
     // A large file is read while the window keeps painting its spinner; Cancel stops it before

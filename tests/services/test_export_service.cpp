@@ -450,6 +450,8 @@ private slots:
         QCOMPARE(ExportService::toCSV({}), header);
         RecipeList recipes = sampleRecipes();
         recipes.push_back(makeRecipe(QStringLiteral("Two\nlines"), 300));
+        recipes.push_back(makeRecipe(QStringLiteral("Carriage\rreturn"), 300));
+        recipes.push_back(makeRecipe(QStringLiteral(" Blank first"), 300));
         recipes.push_back(Recipe(QStringLiteral("Short"), SettingsBytes{0, 0}));
         QCOMPARE(ExportService::toCSV(recipes),
                  header +
@@ -458,6 +460,8 @@ private slots:
                                     "\"Say \"\"cheese\"\"\",510,255,59,59,Med-Low,Manual,Repeat\n"
                                     "Crème brûlée,256,0,0,45,High,Immediate,Off\n"
                                     "\"Two\nlines\",300,0,0,0,Low,Immediate,Off\n"
+                                    "\"Carriage\rreturn\",300,0,0,0,Low,Immediate,Off\n"
+                                    "\" Blank first\",300,0,0,0,Low,Immediate,Off\n"
                                     "Short,0,0,0,0,Low,Immediate,Off\n"));
     }
 
@@ -480,9 +484,17 @@ private slots:
         QTest::newRow("no header loses first line")
             << QString("A,300,0,0,0,High,At Temp,Off\nB,300,0,0,0,High,At Temp,Off\n")
             << QStringList{"B"} << 300 << 0;
-        QTest::newRow("line feed in name loses the recipe")
-            << csv("\"Two\nlines\",300,0,0,0,High,At Temp,Off\nC,300,0,0,0,Low,Manual,Off")
-            << QStringList{"C"} << 300 << 0;
+        QTest::newRow("line breaks in a quoted name kept as written")
+            << csv("\"Two\nlines\",300,0,0,0,High,At Temp,Off\n"
+                   "  \"Three\r\nlines\rhere\",300,0,0,0,Low,Manual,Off\n"
+                   "D,300,0,0,0,Low,Manual,Off")
+            << QStringList{"Two\nlines", "Three\r\nlines\rhere", "D"} << 300 << 0;
+        QTest::newRow("quotation mark inside a field ends with its line")
+            << csv("12\" Pizza,450,0,10,0,High,At Temp,Off\nE,300,0,0,0,Low,Manual,Off")
+            << QStringList{"E"} << 300 << 0;
+        QTest::newRow("quoted name never closed ends with its line")
+            << csv("\"Open,300,0,0,0,Low,Manual,Off\nF,300,0,0,0,Low,Manual,Off")
+            << QStringList{"F"} << 300 << 0;
         QTest::newRow("blank lines and trimmed ends")
             << csv("\n   \n  D,300,0,0,0,High,At Temp,Off  \r\n\t\r\n") << QStringList{"D"} << 300
             << 0;
@@ -509,6 +521,21 @@ private slots:
                                                "\"Tee, «grün»\",80,0,0,0,Low,At Temp,Off"))
             << QStringList{QStringLiteral("Crème brûlée 🍮"), QStringLiteral("Tee, «grün»")} << 300
             << 60;
+        // Spreadsheets of many locales separate with semicolons; the header line tells which.
+        const QString semicolonHeader = QStringLiteral(
+            "Name;Temperature;Timer Hours;Timer Minutes;Timer Seconds;Intensity;Timer Start;"
+            "Timer End\r\n");
+        QTest::newRow("commas are text")
+            << semicolonHeader + "Tee, grün;80;0;3;0;Low;At Temp;Off\r\n"
+                                 "\"Suppe; heiß\";200;1;0;0;High;Manual;Keep Warm\r\n"
+            << QStringList{"Tee, grün", "Suppe; heiß"} << 80 << 180;
+        QTest::newRow("quoted header") << "\"Name\";\"Temp, °F\";\"Hours\"\n"
+                                          "A;300;0;0;1;High;At Temp;Off"
+                                       << QStringList{"A"} << 300 << 1;
+        QTest::newRow("semicolons in a comma header's names")
+            << header + "A;B,300,0,0,1,High,At Temp,Off" << QStringList{"A;B"} << 300 << 1;
+        QTest::newRow("as many of each stays commas")
+            << "Name;Temp,Hours\nA;B,300,0,0,1,High,At Temp,Off" << QStringList{"A;B"} << 300 << 1;
     }
 
     void readsCsvLines() {
@@ -533,6 +560,108 @@ private slots:
         }
     }
 
+    void splitsCsvRecords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("lines") << "a\nb\r\nc\rd\n" << QStringList{"1:a", "2:b", "3:c", "4:d"};
+        QTest::newRow("quoted first field across lines")
+            << "\"a\nb\",1\n\"c\r\n\rd\"\ne"
+            << QStringList{"1:\"a\nb\",1", "3:\"c\r\n\rd\"", "6:e"};
+        QTest::newRow("quoted later field across lines")
+            << "x, \"a\nb\"\nc" << QStringList{"1:x, \"a\nb\"", "3:c"};
+        QTest::newRow("doubled quotation marks stay inside")
+            << "\"a\"\"\nb\"\nc" << QStringList{"1:\"a\"\"\nb\"", "3:c"};
+        QTest::newRow("stretch opened inside a field")
+            << "a\"b\nc\"\nd" << QStringList{"1:a\"b", "2:c\"", "3:d"};
+        QTest::newRow("stretch reopened inside a field")
+            << "\"a\"b\"c\nd\"" << QStringList{"1:\"a\"b\"c", "2:d\""};
+        QTest::newRow("never closed") << "\"a\nb\nc" << QStringList{"1:\"a", "2:b", "3:c"};
+        QTest::newRow("closed, then another never closed")
+            << "\"a\nb\",\"c\nd\ne" << QStringList{"1:\"a\nb\",\"c", "3:d", "4:e"};
+        QTest::newRow("blank lines counted")
+            << "\n\n\"a\n\"\n\nb" << QStringList{"1:", "2:", "3:\"a\n\"", "5:", "6:b"};
+    }
+
+    // Records as the reader takes them, from text and from UTF-8 bytes alike.
+    void splitsCsvRecords() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, records);
+        QStringList fromText;
+        CsvLineSplitter::forEachRecord(
+            QStringView(text), u',', [&](qsizetype line, QStringView record) {
+                fromText << QString::number(line) + ':' + record.toString();
+                return true;
+            });
+        QCOMPARE(fromText, records);
+        const QByteArray utf8 = text.toUtf8();
+        QStringList fromBytes;
+        CsvLineSplitter::forEachRecord(
+            QByteArrayView(utf8), u',', [&](qsizetype line, QByteArrayView record) {
+                fromBytes << QString::number(line) + ':' + QString::fromUtf8(record);
+                return true;
+            });
+        QCOMPARE(fromBytes, records);
+    }
+
+    // Each line that is skipped, and each number that is not one, is told with its line.
+    void reportsSkippedLines_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("nothing to tell")
+            << "A,300,,,,High,At Temp,Off\n\n   \nB,300,0,0,1,Bold,Never,Off"
+            << "Imported 2 recipes";
+        QTest::newRow("each reason")
+            << "A,300,0,0,0,High,At Temp\n"
+               "B,300,256,0,0,High,At Temp,Off\n"
+               "C,300,0,0,-1,High,At Temp,Off\n"
+               "D,300,0,0,0,High,At Temp,Off"
+            << "Imported 1 recipes; 3 lines skipped: line 2, only 7 of 8 fields; line 3, timer "
+               "hours cannot exceed 255; line 4, timer cannot be negative";
+        QTest::newRow("numbers that are not numbers")
+            << "A,hot,1.5,0,0,High,At Temp,Off\nB, 300 ,x,0,0,High,At Temp,Off"
+            << "Imported 2 recipes; 2 lines read with defaults: line 2, temperature 'hot' is not "
+               "a number (read as 350), timer hours '1.5' is not a number (read as 0); line 3, "
+               "timer hours 'x' is not a number (read as 0)";
+        QTest::newRow("lines after names of two lines")
+            << "\"Two\nlines\",300,0,0,0,High,At Temp,Off\n\nE;300\n"
+               "F,300,0,0,0,High,At Temp,Off,\"more\nlines\"\nG,300,0,0,0,High,At Temp"
+            << "Imported 2 recipes; 2 lines skipped: line 5, only 1 of 8 fields; line 8, only 7 "
+               "of 8 fields";
+        QTest::newRow("shortened past a few")
+            << "a\nb\nc\nd\ne\nF,300,0,0,0,High,At Temp,Off\nG,0x1F,0,0,0,High,At Temp,Off"
+            << "Imported 2 recipes; 5 lines skipped: line 2, only 1 of 8 fields; line 3, only 1 "
+               "of 8 fields; line 4, only 1 of 8 fields; … and 2 more; 1 line read with defaults: "
+               "line 8, temperature '0x1F' is not a number (read as 350)";
+        QTest::newRow("long and odd values shown short")
+            << "A,\"\tsome very long text that goes on and on\",0,0,0,High,At Temp,Off"
+            << "Imported 1 recipes; 1 line read with defaults: line 2, temperature "
+               "'U+0009some very long text tha…' is not a number (read as 350)";
+    }
+
+    void reportsSkippedLines() {
+        QFETCH(QString, lines);
+        QFETCH(QString, summary);
+        const QString path = _dir.filePath(QStringLiteral("report.csv"));
+        QVERIFY(testing::writeFile(path, (header + lines).toUtf8()));
+        ImportReport fromFile;
+        const RecipeList recipes =
+            ExportService::importFile(path, ExportService::Format::csv, nullptr, &fromFile);
+        QCOMPARE(fromFile.summary(), summary);
+        QCOMPARE(fromFile.recipeCount(), recipes.size());
+        ImportReport fromText;
+        ExportService::fromCSV(header + lines, nullptr, &fromText);
+        QCOMPARE(fromText.summary(), summary);
+    }
+
+    // A JSON file is read whole or not at all: its report counts the recipes.
+    void reportsJsonRecipeCount() {
+        const QString path = _dir.filePath(QStringLiteral("report.json"));
+        ExportService::exportFile(path, ExportService::Format::json, sampleRecipes());
+        ImportReport report;
+        ExportService::importFile(path, ExportService::Format::json, nullptr, &report);
+        QCOMPARE(report.summary(), QStringLiteral("Imported 4 recipes"));
+    }
+
     void readsNothingFromUnusableCsv() {
         QCOMPARE(ExportService::fromCSV(QString()).size(), std::size_t(0));
         QCOMPARE(ExportService::fromCSV(header).size(), std::size_t(0));
@@ -543,6 +672,24 @@ private slots:
     void roundTripsCsv() {
         compareRecipes(ExportService::fromCSV(ExportService::toCSV(sampleRecipes())),
                        sampleRecipes());
+    }
+
+    // Every character a record can store, alone, starting, inside and ending a name, through a
+    // file written and read again.
+    void roundTripsEveryStorableCharacterThroughACsvFile() {
+        RecipeList recipes;
+        for (char16_t code = 0x01; code <= 0xFF; ++code) {
+            const QString c(QChar{code});
+            for (const QString& name : {c, c + "Tea", "Tea" + c + "Pot", "Tea" + c}) {
+                recipes.push_back(makeRecipe(name, 75 + code, std::chrono::seconds(code)));
+            }
+        }
+        const QString path = _dir.filePath(QStringLiteral("every character.csv"));
+        ExportService::exportFile(path, ExportService::Format::csv, recipes);
+        ImportReport report;
+        compareRecipes(
+            ExportService::importFile(path, ExportService::Format::csv, nullptr, &report), recipes);
+        QCOMPARE(report.summary(), QStringLiteral("Imported 1020 recipes"));
     }
 
     // --- files ----------------------------------------------------------------------------------

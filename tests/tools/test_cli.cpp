@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -423,6 +424,87 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains("\"temperature\" must be an integer"), qPrintable(run.err));
         QCOMPARE(readAll(target), before);
+    }
+
+    // A file saved by a spreadsheet of a semicolon locale converts; what could not be read is
+    // told on standard error, in the window's words.
+    void convertReadsSemicolonCsvTellingSkippedLines_data() {
+        QTest::addColumn<QString>("outputName");
+        QTest::newRow("device file") << "stick.FA1";
+        QTest::newRow("json") << "rezepte.json";
+    }
+
+    void convertReadsSemicolonCsvTellingSkippedLines() {
+        QFETCH(QString, outputName);
+        const QString csv = path("de.csv");
+        testing::writeFile(csv, "Name;Temperature;Timer Hours;Timer Minutes;Timer Seconds;"
+                                "Intensity;Timer Start;Timer End\r\n"
+                                "Tee;80;0;3;0;Low;At Temp;Off\r\n"
+                                "Suppe;hot;1;0;0;High;Manual;Keep Warm\r\n"
+                                "Braten;400;0\r\n");
+        const CliRun run = runCli({"convert", csv, path(outputName)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, "Wrote 2 recipes to " + path(outputName) + "\n");
+        QCOMPARE(run.err, QStringLiteral("Imported 2 recipes; 1 line skipped: line 4, only 3 of 8 "
+                                         "fields; 1 line read with defaults: line 3, temperature "
+                                         "'hot' is not a number (read as 350)\n"));
+        const RecipeList written =
+            outputName.endsWith(".FA1")
+                ? FileService::loadFile(path(outputName))
+                : ExportService::importFile(path(outputName), ExportService::Format::json);
+        QCOMPARE(written.size(), std::size_t(2));
+        QCOMPARE(written[0].name(), QStringLiteral("Tee"));
+        QCOMPARE(written[0].timer(), 180s);
+        QCOMPARE(written[1].temperature(), 350);
+    }
+
+    // An exchange file that holds something but no recipe never replaces the output, which a
+    // device file on the stick may be: nothing is written, and the exit code is 1.
+    void convertWritesNothingWhenNoRecipeWasRead_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("inputName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tab-separated csv")
+            << QByteArray("Name\tTemperature\nTee\t80\nSuppe\t200\n") << "tabs.csv"
+            << "no recipes found; 2 lines skipped: line 2, only 1 of 8 fields; line 3, only 1 of "
+               "8 fields";
+        QTest::newRow("one line, taken as the header")
+            << QByteArray("Tee,80,0,3,0,Low,At Temp,Off\n") << "one.csv"
+            << "no recipes found";
+        QTest::newRow("json without recipes") << QByteArray("{\"recipes\": []}") << "none.json"
+                                              << "no recipes found";
+    }
+
+    void convertWritesNothingWhenNoRecipeWasRead() {
+        QFETCH(QByteArray, input);
+        QFETCH(QString, inputName);
+        QFETCH(QString, message);
+        const QString exchange = path(inputName);
+        testing::writeFile(exchange, input);
+        const QString stick = deviceFile("HWD310.FA1", carriedRecipes());
+        const QByteArray before = readAll(stick);
+
+        const CliRun run = runCli({"convert", exchange, stick});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, "hobwright-cli: " + exchange + ": " + message + "\n");
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(readAll(stick), before);
+
+        const CliRun piped = runCli(
+            {"convert", "-", "--from", QFileInfo(inputName).suffix(), "--to", "fa1", "-"}, input);
+        QCOMPARE(piped.exitCode, 1);
+        QCOMPARE(piped.err, "hobwright-cli: standard input: " + message + "\n");
+        QVERIFY(piped.out.isEmpty());
+    }
+
+    // An empty file is no file of another layout: it converts to an empty list, as before.
+    void convertWritesAnEmptyInputAsNoRecipes() {
+        const QString empty = path("empty.csv");
+        testing::writeFile(empty, QByteArray());
+        const CliRun run = runCli({"convert", empty, path("empty.FA1")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QStringLiteral("Imported 0 recipes\n"));
+        QVERIFY(FileService::loadFile(path("empty.FA1")).empty());
     }
 
     void convertKeepsDeviceBytes_data() {

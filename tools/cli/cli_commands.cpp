@@ -5,6 +5,7 @@
 #include "device_file_check.h"
 #include "diff_command.h"
 #include "file_failure.h"
+#include "no_recipes_found.h"
 #include "services/file_service.h"
 #include "standard_streams.h"
 
@@ -41,7 +42,9 @@ const char* const usage =
     "  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,\n"
     "                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json\n"
     "                                              or csv; --truncate keeps the first 224\n"
-    "                                              recipes when more do not fit in a .FA1 file\n"
+    "                                              recipes when more do not fit in a .FA1 file;\n"
+    "                                              exit 1, writing nothing, when a .json or\n"
+    "                                              .csv file gives no recipes\n"
     "  hobwright-cli diff A B                      compare the recipes of two .FA1, .json or\n"
     "                                              .csv files: only in A, only in B, and\n"
     "                                              changed (same name, other settings); exit 0\n"
@@ -85,14 +88,21 @@ int check(const QString& path) {
     return report.isSound() ? ok : problemsFound;
 }
 
+// What was read from an exchange file goes to standard error, which stays free when standard
+// output carries the recipes.
 int convert(const CliArguments& arguments) {
-    const QString message = ConvertCommand::run({.inputPath = arguments.files[0],
-                                                 .outputPath = arguments.files[1],
-                                                 .inputFormat = arguments.fromFormat,
-                                                 .outputFormat = arguments.toFormat,
-                                                 .truncate = arguments.truncate});
-    if (!message.isEmpty()) {
-        out() << message << '\n';
+    const ConvertCommand::Outcome outcome =
+        ConvertCommand::run({.inputPath = arguments.files[0],
+                             .outputPath = arguments.files[1],
+                             .inputFormat = arguments.fromFormat,
+                             .outputFormat = arguments.toFormat,
+                             .truncate = arguments.truncate});
+    if (!outcome.imported.isEmpty()) {
+        err() << outcome.imported << '\n';
+        err().flush();
+    }
+    if (!outcome.written.isEmpty()) {
+        out() << outcome.written << '\n';
     }
     return ok;
 }
@@ -128,6 +138,9 @@ int dispatch(const CliArguments& arguments) {
 int dispatchReportingFailures(const CliArguments& arguments) {
     try {
         return dispatch(arguments);
+    } catch (const NoRecipesFound& error) {
+        reportFailure(error.file(), error.message());
+        return problemsFound;
     } catch (const FileFailure& error) {
         reportFailure(error.file(), error.message());
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "cli_arguments.h"
 #include "file_failure.h"
+#include "no_recipes_found.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "standard_streams.h"
@@ -36,29 +37,58 @@ bool isStandardStream(const QString& path) {
     return path == CliArguments::standardStream;
 }
 
-RecipeList readStandardInput(Format format) {
+// The recipes of an input and, for an exchange file, what reading it made of it.
+struct Input {
+    RecipeList recipes;
+    ImportReport report;
+    bool empty = false;
+};
+
+Input readStandardInput(Format format) {
+    Input input;
     if (format == Format::device) {
-        return FileService::parseRecipes(StandardStreams::readDeviceFile());
+        input.recipes = FileService::parseRecipes(StandardStreams::readDeviceFile());
+        return input;
     }
+    const QByteArray bytes = StandardStreams::readInput(ExportService::maxFileSize);
     const QString text =
-        ExportService::decodeText(StandardStreams::readInput(ExportService::maxFileSize),
-                                  QLatin1String(StandardStreams::inputName));
-    return format == Format::json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+        ExportService::decodeText(bytes, QLatin1String(StandardStreams::inputName));
+    input.empty = bytes.isEmpty();
+    if (format == Format::json) {
+        input.recipes = ExportService::fromJSON(text);
+        input.report.setRecipeCount(input.recipes.size());
+    } else {
+        input.recipes = ExportService::fromCSV(text, nullptr, &input.report);
+    }
+    return input;
 }
 
-RecipeList readRecipes(const QString& path, Format format) {
+Input readInput(const QString& path, Format format) {
     if (isStandardStream(path)) {
         return readStandardInput(format);
     }
-    switch (format) {
-    case Format::device:
-        return FileService::loadFile(path);
-    case Format::json:
-        return ExportService::importFile(path, ExportService::Format::json);
-    case Format::csv:
-        return ExportService::importFile(path, ExportService::Format::csv);
+    Input input;
+    if (format == Format::device) {
+        input.recipes = FileService::loadFile(path);
+        return input;
     }
-    return {};
+    input.recipes = ExportService::importFile(
+        path, format == Format::json ? ExportService::Format::json : ExportService::Format::csv,
+        nullptr, &input.report);
+    input.empty = QFileInfo(path).size() == 0;
+    return input;
+}
+
+// An exchange file in a layout the reader does not know (tabs between the fields, a
+// spreadsheet's own columns) reads as no recipes: writing that would empty the output.
+void refuseNothingRead(const Input& input, const QString& shownInput) {
+    if (!input.recipes.empty() || input.empty) {
+        return;
+    }
+    const QString notes = input.report.notes();
+    throw NoRecipesFound(shownInput, notes.isEmpty()
+                                         ? QStringLiteral("no recipes found")
+                                         : QStringLiteral("no recipes found; ") + notes);
 }
 
 void keepWhatFits(RecipeList& recipes, bool truncate) {
@@ -146,18 +176,25 @@ QString shownFile(const QString& path, const char* streamName) {
 
 RecipeList ConvertCommand::read(const QString& path, const QString& format) {
     const QString shown = shownFile(path, StandardStreams::inputName);
-    return FileFailure::about(shown, [&] { return readRecipes(path, formatOf(path, format)); });
+    return FileFailure::about(shown, [&] { return readInput(path, formatOf(path, format)); })
+        .recipes;
 }
 
-QString ConvertCommand::run(const Request& request) {
+ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
     const QString input = shownFile(request.inputPath, StandardStreams::inputName);
     const QString output = shownFile(request.outputPath, StandardStreams::outputName);
     const Format inputFormat =
         FileFailure::about(input, [&] { return formatOf(input, request.inputFormat); });
     const Format outputFormat =
         FileFailure::about(output, [&] { return formatOf(output, request.outputFormat); });
-    RecipeList recipes =
-        FileFailure::about(input, [&] { return readRecipes(request.inputPath, inputFormat); });
+    Input read =
+        FileFailure::about(input, [&] { return readInput(request.inputPath, inputFormat); });
+    RecipeList& recipes = read.recipes;
+    Outcome outcome;
+    if (inputFormat != Format::device) {
+        refuseNothingRead(read, input);
+        outcome.imported = read.report.summary();
+    }
     FileFailure::about(output, [&] {
         if (outputFormat == Format::device) {
             keepWhatFits(recipes, request.truncate);
@@ -165,10 +202,10 @@ QString ConvertCommand::run(const Request& request) {
         }
         writeRecipes(request.outputPath, outputFormat, recipes);
     });
-    if (isStandardStream(request.outputPath)) {
-        return QString();
+    if (!isStandardStream(request.outputPath)) {
+        outcome.written = QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(output);
     }
-    return QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(output);
+    return outcome;
 }
 
 } // namespace hobwright::cli

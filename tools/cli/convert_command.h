@@ -19,10 +19,18 @@ public:
         bool truncate = false;
     };
 
+    struct Outcome {
+        // "Wrote n recipes to OUT"; none when the recipes went to standard output.
+        QString written;
+        // For a JSON or CSV input, what reading it made of it (ImportReport::summary): how many
+        // recipes, and the lines skipped or read with defaults; none for a device file.
+        QString imported;
+    };
+
     // Throws FileFailure naming the file at fault; nothing is written then. A device file holds
-    // at most 224 recipes: more are refused unless `truncate` keeps the first 224. Returns the
-    // text to print on success; none when the recipes went to standard output.
-    static QString run(const Request& request);
+    // at most 224 recipes: more are refused unless `truncate` keeps the first 224. A JSON or CSV
+    // input that is not empty yet gives no recipe throws NoRecipesFound.
+    static Outcome run(const Request& request);
 
     // Reads the recipes of a device, JSON or CSV file as convert reads its input: in the format
     // given, else the one of its extension. Throws FileFailure naming the file.
