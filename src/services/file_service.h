@@ -18,8 +18,9 @@ public:
     static constexpr int separatorSize = 4;
     static constexpr int maxRecipes = 224;
 
-    // Throws FileSystemError ("File not found", or the platform's read failure) or FormatError
-    // ("Invalid file size: expected 8192, got N"). The size is checked before anything is read.
+    // Throws FileSystemError ("File not found", the platform's reason a file cannot be opened, or
+    // "Cannot read <path>: <reason>" when reading fails) or FormatError ("Invalid file size:
+    // expected 8192, got N"). The size is checked before anything is read.
     static RecipeList loadFile(const QString& path);
 
     // Never fails: undecodable records and records with an empty name are skipped.
