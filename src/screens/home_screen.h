@@ -8,6 +8,7 @@
 #include "widgets/recipe_list_panel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -116,8 +117,18 @@ private:
     bool _isOpenFile(const QString& path) const;
     ChangedFileAnswer _askAboutChangedFile(const QString& path);
     bool _saveFileAs(bool confirm = true);
+    QString _chooseFirstSavePath();
+    std::optional<RecipeBook::SaveOutcome> _saveTo(QString path, const RecipeList& recipes);
+    QString _chooseSavePath(const QString& proposed);
+    bool _askAboutGoneDrive(const QString& text);
     std::optional<RecipeList> _recipesToWrite();
-    bool _confirmUnstorableNames(const QStringList& problems);
+    // Names the device file would store alike: one line per stored name, and how many recipes.
+    struct NamesCutAlike {
+        QStringList lines;
+        qsizetype recipes = 0;
+    };
+    static NamesCutAlike _namesCutAlike(const RecipeList& recipes);
+    bool _confirmUnstorableNames(const QStringList& problems, const NamesCutAlike& cutAlike);
     bool _confirmTruncation(int count);
     void _showSaveSuccessDialog(const QString& backupProblem = QString());
     // True when the unsaved changes may be left: there are none, or the user saved or discarded
@@ -142,6 +153,10 @@ private:
     QWidget* _buildDriveBanner();
     void _offerDeviceFile(const DeviceFileOnDrive& file);
     void _driveRemoved(const MountedVolume& volume);
+    void _rememberOpenFileDrive(const std::optional<QString>& path);
+    // What to tell when `path` lies on a drive that is no longer plugged in ("USBNAME is not
+    // plugged in"): the drive the open file was on, or the folder the open file's drive left.
+    std::optional<QString> _goneDriveHolding(const QString& path) const;
     const QList<DeviceFileOnDrive>& _deviceFilesOnDrives() const;
 
     // Undo and redo
@@ -229,6 +244,9 @@ private:
     SnackBar* _snackBar = nullptr;
     DriveBanner* _driveBanner = nullptr;
     DriveWatcher* _driveWatcher = nullptr;
+    // The removable drive the open file lay on when it was opened or saved: its folder and name.
+    QString _openFileDriveRoot;
+    QString _openFileDriveName;
 };
 
 } // namespace hobwright

@@ -1,12 +1,16 @@
 // The cooktop's drive: a device file on a drive just plugged in is offered under the header, the
 // open menu lists the device files on the drives first, and taking out the drive of the open file
-// with unsaved changes says that they are kept.
+// with unsaved changes says that they are kept. Save never writes into the folder a drive that
+// was taken out leaves behind.
 #include "screens/home_screen.h"
 
 #include "platform/drive_watcher.h"
 #include "widgets/drive_banner.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace hobwright {
 
@@ -32,6 +36,7 @@ QWidget* HomeScreen::_buildDriveBanner() {
     connect(_driveWatcher, &DriveWatcher::deviceFileAppeared, this, &HomeScreen::_offerDeviceFile);
     connect(_driveWatcher, &DriveWatcher::volumeRemoved, this, &HomeScreen::_driveRemoved);
     connect(_driveWatcher, &DriveWatcher::deviceFilesChanged, this, &HomeScreen::_refreshOpenMenu);
+    connect(_book, &RecipeBook::filePathChanged, this, &HomeScreen::_rememberOpenFileDrive);
     // A drive already in place when the window opens is offered as well.
     if (!_driveWatcher->deviceFiles().isEmpty()) {
         _offerDeviceFile(_driveWatcher->deviceFiles().front());
@@ -57,6 +62,56 @@ void HomeScreen::_driveRemoved(const MountedVolume& volume) {
                                      "and save them.")
                           .arg(volume.name));
     }
+}
+
+// Asked when the file becomes the open one, while its drive is surely there. A file named again
+// on the drive it was on keeps that drive, also when the drive is out at the moment.
+void HomeScreen::_rememberOpenFileDrive(const std::optional<QString>& path) {
+    if (path && !_openFileDriveRoot.isEmpty() &&
+        isOnVolume(*path, {_openFileDriveRoot, _openFileDriveName})) {
+        return;
+    }
+    _openFileDriveRoot.clear();
+    _openFileDriveName.clear();
+    if (!path) {
+        return;
+    }
+    for (const MountedVolume& volume : mountedVolumes()->removableVolumes()) {
+        if (isOnVolume(*path, volume)) {
+            _openFileDriveRoot = volume.rootPath;
+            _openFileDriveName = volume.name;
+            return;
+        }
+    }
+}
+
+std::optional<QString> HomeScreen::_goneDriveHolding(const QString& path) const {
+    const std::optional<QString>& open = _book->filePath();
+    if (!open) {
+        return std::nullopt;
+    }
+    const QString notPluggedIn = QStringLiteral("%1 is not plugged in");
+    if (!_openFileDriveRoot.isEmpty() && isOnVolume(path, {_openFileDriveRoot, QString()})) {
+        const QList<MountedVolume> mounted = mountedVolumes()->removableVolumes();
+        const bool stillThere =
+            std::any_of(mounted.cbegin(), mounted.cend(), [this](const MountedVolume& volume) {
+                return QDir::cleanPath(volume.rootPath) == QDir::cleanPath(_openFileDriveRoot);
+            });
+        if (!stillThere) {
+            return notPluggedIn.arg(_openFileDriveName);
+        }
+    }
+    // Also a drive this computer does not count as removable: the folder is on another file
+    // system than when the file was opened, and the file is not in it.
+    const bool inOpenFilesFolder =
+        QFileInfo(path).absolutePath() == QFileInfo(*open).absolutePath();
+    if (inOpenFilesFolder && _book->openFileDriveIsGone()) {
+        return _openFileDriveName.isEmpty()
+                   ? QStringLiteral("The drive %1 was on is not plugged in")
+                         .arg(QFileInfo(*open).fileName())
+                   : notPluggedIn.arg(_openFileDriveName);
+    }
+    return std::nullopt;
 }
 
 const QList<DeviceFileOnDrive>& HomeScreen::_deviceFilesOnDrives() const {

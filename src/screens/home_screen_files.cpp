@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <exception>
 
 namespace hobwright {
@@ -124,8 +126,9 @@ void HomeScreen::_finishLoading(const QString& path, const RecipeList& recipes,
     }
 }
 
-// Writes the list to the chosen path; the book backs up the file that was opened first. False
-// when nothing was written: cancelled, refused, or failed.
+// Writes the list to the chosen path; the book backs up the file that was opened first. True when
+// the list on screen is now saved whole; false when nothing was written (cancelled, refused, or
+// failed), when recipes were left out of the file, or when the drive did not confirm the write.
 bool HomeScreen::_saveFileAs(bool confirm) {
     if (_book->isEmpty()) {
         return false;
@@ -134,51 +137,92 @@ bool HomeScreen::_saveFileAs(bool confirm) {
     if (!recipes) {
         return false;
     }
-    // The open file's own name in its own folder: Enter then updates the file on the drive.
-    const std::optional<QString>& current = _book->filePath();
-    const QString name =
-        current ? current->section(QLatin1Char('/'), -1) : QStringLiteral("Recipes.FA1");
-    const QString proposed = QDir(_lastUsedFolder()).filePath(name);
-    QString path = fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"), proposed,
-                                                 saveFilter, QStringLiteral("FA1"));
-    // Something else wrote the open file since it was read here: its changes would be lost.
-    while (!path.isEmpty() && _isOpenFile(path) && _book->openFileChangedOnDisk()) {
-        const ChangedFileAnswer answer = _askAboutChangedFile(path);
-        if (answer == ChangedFileAnswer::overwrite) {
-            break;
-        }
-        path = answer == ChangedFileAnswer::saveElsewhere
-                   ? fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"),
-                                                   QFileInfo(path).absolutePath(), saveFilter,
-                                                   QStringLiteral("FA1"))
-                   : QString();
-    }
-    if (path.isEmpty()) {
+    const std::optional<RecipeBook::SaveOutcome> outcome =
+        _saveTo(_chooseFirstSavePath(), *recipes);
+    if (!outcome) {
         return false;
     }
-    RecipeBook::SaveOutcome outcome;
-    try {
-        outcome = _book->save(path, *recipes);
-    } catch (const std::exception& failure) {
-        _showSnackBar(QStringLiteral("Error saving file: ") + errorText(failure));
+    if (!outcome->unconfirmed.isEmpty()) {
+        _showSnackBar(QStringLiteral("Saved, but the drive did not confirm it; keep the drive "
+                                     "plugged in and save again"));
         return false;
     }
     if (confirm) {
-        _showSaveSuccessDialog(outcome.backupProblem);
+        _showSaveSuccessDialog(outcome->backupProblem);
     }
-    return true;
+    return !_book->hasUnsavedChanges();
+}
+
+// The open file's own name in its own folder: Enter then updates the file on the drive. When
+// that drive was taken out, the person is told first and may choose another place.
+QString HomeScreen::_chooseFirstSavePath() {
+    const std::optional<QString>& current = _book->filePath();
+    const QString name =
+        current ? current->section(QLatin1Char('/'), -1) : QStringLiteral("Recipes.FA1");
+    if (const auto gone = current ? _goneDriveHolding(*current) : std::nullopt) {
+        return _askAboutGoneDrive(*gone) ? _chooseSavePath(QDir::home().filePath(name)) : QString();
+    }
+    return _chooseSavePath(QDir(_lastUsedFolder()).filePath(name));
+}
+
+// Saves to `path` once nothing speaks against it: a drive that is gone (nothing is written into
+// the folder it leaves) or an open file written elsewhere since it was read here (its changes
+// would be lost), each asked about, also when it turns up at the last moment of the write.
+// Nothing when the person cancelled or the save failed.
+std::optional<RecipeBook::SaveOutcome> HomeScreen::_saveTo(QString path,
+                                                           const RecipeList& recipes) {
+    auto ifChanged = RecipeBook::IfChangedOnDisk::refuse;
+    while (!path.isEmpty()) {
+        if (const auto gone = _goneDriveHolding(path)) {
+            path = _askAboutGoneDrive(*gone)
+                       ? _chooseSavePath(QDir::home().filePath(QFileInfo(path).fileName()))
+                       : QString();
+            continue;
+        }
+        if (ifChanged == RecipeBook::IfChangedOnDisk::refuse && _isOpenFile(path) &&
+            _book->openFileChangedOnDisk()) {
+            switch (_askAboutChangedFile(path)) {
+            case ChangedFileAnswer::overwrite:
+                ifChanged = RecipeBook::IfChangedOnDisk::overwrite;
+                break;
+            case ChangedFileAnswer::saveElsewhere:
+                path = _chooseSavePath(QFileInfo(path).absolutePath());
+                break;
+            case ChangedFileAnswer::cancel:
+                path.clear();
+                break;
+            }
+            continue;
+        }
+        try {
+            return _book->save(path, recipes, ifChanged);
+        } catch (const DriveGoneError&) {
+            // Taken out while a question was open: the next round asks.
+        } catch (const FileChangedOnDiskError&) {
+            // Another copy of the application saved the file a moment ago: the next round asks.
+        } catch (const std::exception& failure) {
+            _showSnackBar(QStringLiteral("Error saving file: ") + errorText(failure));
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+QString HomeScreen::_chooseSavePath(const QString& proposed) {
+    return fileDialog()->getSaveFileName(this, QStringLiteral("Save Recipe File"), proposed,
+                                         saveFilter, QStringLiteral("FA1"));
+}
+
+bool HomeScreen::_askAboutGoneDrive(const QString& text) {
+    return WarningQuestion::offer(this, QStringLiteral("Drive Not Plugged In"), text,
+                                  QStringLiteral("Nothing was saved, and your changes are kept. "
+                                                 "Put the drive back and save again, or save "
+                                                 "the list somewhere else."),
+                                  QStringLiteral("Save As\u2026"));
 }
 
 bool HomeScreen::_isOpenFile(const QString& path) const {
-    const std::optional<QString>& open = _book->filePath();
-    if (!open) {
-        return false;
-    }
-    const QFileInfo chosen(path);
-    const QFileInfo opened(*open);
-    const QString chosenPath = chosen.canonicalFilePath();
-    return chosenPath.isEmpty() ? chosen.absoluteFilePath() == opened.absoluteFilePath()
-                                : chosenPath == opened.canonicalFilePath();
+    return _book->isOpenFile(path);
 }
 
 HomeScreen::ChangedFileAnswer HomeScreen::_askAboutChangedFile(const QString& path) {
@@ -198,8 +242,9 @@ HomeScreen::ChangedFileAnswer HomeScreen::_askAboutChangedFile(const QString& pa
 }
 
 // What goes into the device file, once the user agreed to leave out what it cannot hold: recipes
-// whose names it would drop or change, and everything past the 224th. Nothing when the user goes
-// back.
+// whose names it would drop or change, and everything past the 224th. Recipes whose names the
+// record's length would cut alike are named in the same question, and saved as they are. Nothing
+// when the user goes back.
 std::optional<RecipeList> HomeScreen::_recipesToWrite() {
     RecipeList recipes;
     recipes.reserve(_book->recipes().size());
@@ -211,7 +256,9 @@ std::optional<RecipeList> HomeScreen::_recipesToWrite() {
             recipes.push_back(*recipe);
         }
     }
-    if (!problems.isEmpty() && !_confirmUnstorableNames(problems)) {
+    const NamesCutAlike cutAlike = _namesCutAlike(recipes);
+    if ((!problems.isEmpty() || !cutAlike.lines.isEmpty()) &&
+        !_confirmUnstorableNames(problems, cutAlike)) {
         return std::nullopt;
     }
     if (recipes.size() > std::size_t(FileService::maxRecipes)) {
@@ -223,22 +270,75 @@ std::optional<RecipeList> HomeScreen::_recipesToWrite() {
     return recipes;
 }
 
-bool HomeScreen::_confirmUnstorableNames(const QStringList& problems) {
+// Recipes among the first 224 whose names differ but are stored alike, once the record has cut
+// them to its 28 characters: one line for each name the cooktop would show for several.
+HomeScreen::NamesCutAlike HomeScreen::_namesCutAlike(const RecipeList& recipes) {
+    const auto count = std::min<std::size_t>(recipes.size(), FileService::maxRecipes);
+    QStringList storedNames;
+    QHash<QString, QStringList> namesByStored;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString stored = Recipe::fromBytes(recipes[i].toBytes()).name();
+        QStringList& names = namesByStored[stored];
+        if (names.isEmpty()) {
+            storedNames << stored;
+        }
+        names << recipes[i].name();
+    }
+    NamesCutAlike cutAlike;
+    for (const QString& stored : storedNames) {
+        const QStringList& names = namesByStored[stored];
+        QStringList distinct = names;
+        distinct.removeDuplicates();
+        // Namesakes the person gave the same name are no news.
+        if (distinct.size() < 2) {
+            continue;
+        }
+        QStringList quoted;
+        for (const QString& name : distinct) {
+            quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+        }
+        const QString last = quoted.takeLast();
+        cutAlike.lines << QStringLiteral("%1 and %2 would %3 be \u201C%4\u201D on the cooktop")
+                              .arg(quoted.join(QStringLiteral(", ")), last,
+                                   distinct.size() == 2 ? QStringLiteral("both")
+                                                        : QStringLiteral("all"),
+                                   stored);
+        cutAlike.recipes += names.size();
+    }
+    return cutAlike;
+}
+
+bool HomeScreen::_confirmUnstorableNames(const QStringList& problems,
+                                         const NamesCutAlike& cutAlike) {
     constexpr qsizetype shownAtMost = 8;
+    const QStringList all = problems + cutAlike.lines;
+    QStringList lines = all.mid(0, shownAtMost);
+    if (all.size() > shownAtMost) {
+        lines << QStringLiteral("and %1 more").arg(all.size() - shownAtMost);
+    }
+    QStringList text;
+    QStringList details{lines.join(QLatin1Char('\n'))};
     const auto count = problems.size();
-    QStringList lines = problems.mid(0, shownAtMost);
-    if (count > shownAtMost) {
-        lines << QStringLiteral("and %1 more").arg(count - shownAtMost);
+    if (count > 0) {
+        text << (count == 1 ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
+                            : QStringLiteral("%1 recipes have names the cooktop's file cannot "
+                                             "hold.")
+                                  .arg(count));
+        details << QStringLiteral("They would be lost or changed in the file. Rename them, or save "
+                                  "without them; they stay in the list.");
+    }
+    if (cutAlike.recipes > 0) {
+        text << QStringLiteral("%1 recipes would share a name on the cooktop.")
+                    .arg(cutAlike.recipes);
+        details << QStringLiteral("The cooktop keeps the first %1 characters of a name. Rename "
+                                  "them to tell them apart there, or save them as they are.")
+                       .arg(Recipe::nameSize);
     }
     return WarningQuestion::confirmRisk(
-        this, QStringLiteral("Names the Cooktop Cannot Store"),
-        count == 1
-            ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
-            : QStringLiteral("%1 recipes have names the cooktop's file cannot hold.").arg(count),
-        lines.join(QLatin1Char('\n')) +
-            QStringLiteral("\n\nThey would be lost or changed in the file. Rename them, or save "
-                           "without them; they stay in the list."),
-        QStringLiteral("Save Without Them"), QStringLiteral("Go Back"));
+        this, QStringLiteral("Names the Cooktop Cannot Store"), text.join(QLatin1Char(' ')),
+        details.join(QStringLiteral("\n\n")),
+        count > 0 ? QStringLiteral("Save Without Them") : QStringLiteral("Save Anyway"),
+        QStringLiteral("Go Back"));
 }
 
 // The device file holds 224 recipes; say so before leaving the rest out of it.

@@ -3,14 +3,18 @@
 #include "services/system_calls.h"
 #include "utils/errors.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace hobwright {
@@ -19,11 +23,20 @@ namespace {
 
 constexpr int maxNameAttempts = 100;
 constexpr mode_t newFileMode = 0666;
-// Stands for "the bytes read back differ from those written", which has no errno of its own.
+// Stand for failures that have no errno of their own.
 constexpr int readBackDiffers = -1;
+constexpr int folderStaysLocked = -2;
+// How long a write waits for another copy of the application to finish its rename.
+constexpr int lockWaitMs = 10000;
+constexpr int lockPollMs = 10;
 
 // Thrown inside this file with the step's errno; turned into the user's message at the top.
 struct StepFailure {
+    int error;
+};
+
+// The rename happened, but flushing the folder afterwards failed.
+struct FolderNotFlushed {
     int error;
 };
 
@@ -32,9 +45,14 @@ void fail(int error = errno) {
 }
 
 QString systemMessage(int error) {
-    return error == readBackDiffers
-               ? QStringLiteral("the drive gave back other bytes than were written")
-               : qt_error_string(error);
+    switch (error) {
+    case readBackDiffers:
+        return QStringLiteral("the drive gave back other bytes than were written");
+    case folderStaysLocked:
+        return QStringLiteral("another program keeps its folder locked");
+    default:
+        return qt_error_string(error);
+    }
 }
 
 // Symbolic links are followed, so that the link stays and the file it points to is replaced.
@@ -138,22 +156,6 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     return same && done == expected.size();
 }
 
-void syncFolder(const QString& folder) {
-    SystemCalls& calls = SystemCalls::current();
-    const int fd =
-        calls.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        fail();
-    }
-    const bool synced = calls.syncData(fd) == 0;
-    const int error = errno;
-    calls.close(fd);
-    // Some file systems cannot flush a folder at all; they keep the rename without being asked.
-    if (!synced && error != EINVAL && error != ENOTSUP) {
-        fail(error);
-    }
-}
-
 // Writes, flushes, closes and verifies the temporary file; removes it again on any failure.
 void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes) {
     SystemCalls& calls = SystemCalls::current();
@@ -179,28 +181,105 @@ void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes) {
     }
 }
 
+// Waits for the folder's lock; false when the file system has no locks (some network shares),
+// where the write goes on unlocked as it always did there.
+bool lockFolder(int folderFd) {
+    SystemCalls& calls = SystemCalls::current();
+    for (int waited = 0;; waited += lockPollMs) {
+        if (calls.lock(folderFd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
+        }
+        if (waited >= lockWaitMs) {
+            fail(folderStaysLocked);
+        }
+        QThread::msleep(lockPollMs);
+    }
+}
+
+// Renames the verified temporary file over the target under the folder's lock, after the last
+// check; then flushes the folder so that the rename itself is kept. Up to the rename a failure
+// removes the temporary file.
+void replaceUnderLock(const QByteArray& temporary, const QByteArray& target, const QString& folder,
+                      const AtomicFileWriter::LastCheck& beforeReplacing) {
+    SystemCalls& calls = SystemCalls::current();
+    const int folderFd =
+        calls.open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folderFd < 0) {
+        const int error = errno;
+        calls.unlink(temporary.constData());
+        fail(error);
+    }
+    bool locked = false;
+    try {
+        locked = lockFolder(folderFd);
+        if (beforeReplacing) {
+            beforeReplacing();
+        }
+        if (calls.rename(temporary.constData(), target.constData()) != 0) {
+            fail();
+        }
+    } catch (...) {
+        calls.unlink(temporary.constData());
+        if (locked) {
+            calls.lock(folderFd, LOCK_UN);
+        }
+        calls.close(folderFd);
+        throw;
+    }
+    const bool synced = calls.syncData(folderFd) == 0;
+    const int error = errno;
+    if (locked) {
+        calls.lock(folderFd, LOCK_UN);
+    }
+    calls.close(folderFd);
+    // Some file systems cannot flush a folder at all; they keep the rename without being asked.
+    if (!synced && error != EINVAL && error != ENOTSUP) {
+        throw FolderNotFlushed{error};
+    }
+}
+
+// Temporary files of this application that a crash or a pulled drive left in the folder; only
+// files old enough that no write of another copy can still be using them.
+void removeLeftovers(const QString& folder) {
+    const QDateTime youngest =
+        QDateTime::currentDateTimeUtc().addSecs(-AtomicFileWriter::leftoverAge.count());
+    const QFileInfoList leftovers = QDir(folder).entryInfoList(
+        {QStringLiteral(".hw-*.tmp")},
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::CaseSensitive);
+    for (const QFileInfo& leftover : leftovers) {
+        if (leftover.lastModified() < youngest) {
+            SystemCalls::current().unlink(QFile::encodeName(leftover.filePath()).constData());
+        }
+    }
+}
+
 } // namespace
 
-void AtomicFileWriter::write(const QString& path, const QByteArray& bytes) {
+void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
+                             const LastCheck& beforeReplacing) {
     const QString target = resolvedTarget(path);
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray encodedTarget = QFile::encodeName(target);
     if (QFileInfo(target).isDir()) {
         throw FileSystemError(QStringLiteral("Cannot write %1: it is a folder").arg(path), path);
     }
+    removeLeftovers(folder);
     QByteArray temporary;
     try {
         const int fd = createTemporary(folder, modeFor(encodedTarget), temporary);
         writeTemporary(temporary, fd, bytes);
-        if (SystemCalls::current().rename(temporary.constData(), encodedTarget.constData()) != 0) {
-            const int error = errno;
-            SystemCalls::current().unlink(temporary.constData());
-            fail(error);
-        }
-        syncFolder(folder);
+        replaceUnderLock(temporary, encodedTarget, folder, beforeReplacing);
     } catch (const StepFailure& failure) {
         throw FileSystemError(
             QStringLiteral("Cannot write %1: %2").arg(path, systemMessage(failure.error)), path);
+    } catch (const FolderNotFlushed& failure) {
+        throw UnconfirmedWriteError(
+            QStringLiteral("%1 was written, but the drive did not confirm it: %2")
+                .arg(path, systemMessage(failure.error)),
+            path);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "services/backup_description.h"
 #include "utils/errors.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@ namespace hobwright {
 namespace {
 
 constexpr qsizetype backupsPerFileName = 10;
+constexpr qint64 halfBackupAgeSeconds = 60;
 constexpr int maxNameAttempts = 1000;
 const QString metaSuffix = QStringLiteral(".meta");
 const QString copySuffix = QStringLiteral(".backup");
@@ -104,8 +106,16 @@ QString BackupService::makeBackup(const QString& filePath) {
 
     const QString timestamp = BackupDescription::formatTimestamp(_now());
     const qint64 size = QFileInfo(filePath).size();
-    AtomicFileWriter::write(copyPath + metaSuffix,
-                            BackupDescription::encode(filePath, originalName, timestamp, size));
+    try {
+        AtomicFileWriter::write(copyPath + metaSuffix,
+                                BackupDescription::encode(filePath, originalName, timestamp, size));
+    } catch (const UnconfirmedWriteError&) {
+        // The description is in place; the backup is made, as far as the drive tells.
+    } catch (...) {
+        // A copy without its description is never listed: no backup was made, and none is left.
+        removeIfPresent(copyPath);
+        throw;
+    }
     return copyPath;
 }
 
@@ -116,9 +126,29 @@ void BackupService::discardBackup(const QString& copyPath) {
 
 void BackupService::pruneBackups(const QString& filePath, const QString& keptCopyPath) {
     try {
+        _removeHalfBackups();
         _cleanupOldBackups(baseNameOf(QFileInfo(filePath).fileName()), keptCopyPath);
     } catch (const std::exception&) {
         // Old backups that could not be listed stay; the next save tries again.
+    }
+}
+
+// Copies whose description is missing and descriptions whose copy is missing are never listed;
+// they are left by a crash, a full drive or a hand that deleted one of the two. A copy is written
+// before its description, so a copy is removed only once it is old enough that no backup being
+// made by another copy of the application can be waiting for its description.
+void BackupService::_removeHalfBackups() {
+    const QDateTime youngest = QDateTime::currentDateTimeUtc().addSecs(-halfBackupAgeSeconds);
+    for (const QFileInfo& file : filesIn(getBackupDirectory())) {
+        const QString path = file.filePath();
+        if (path.endsWith(metaSuffix)) {
+            if (!QFileInfo::exists(path.chopped(metaSuffix.size()))) {
+                QFile::remove(path);
+            }
+        } else if (path.endsWith(copySuffix) && !QFileInfo::exists(path + metaSuffix) &&
+                   file.lastModified() < youngest) {
+            QFile::remove(path);
+        }
     }
 }
 

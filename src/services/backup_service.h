@@ -24,8 +24,10 @@ public:
 
     // The steps of createBackup for a save that wants to know how it went. makeBackup copies and
     // describes the file and returns the copy's path; it throws FileSystemError with the reason
-    // when the backup could not be made. A save that then fails discards the copy again, one that
-    // succeeds prunes the file name's backups to ten, never removing the copy it just made.
+    // when the backup could not be made, and then leaves no part of it behind. A save that then
+    // fails discards the copy again, one that succeeds prunes the file name's backups to ten,
+    // never removing the copy it just made, and removes copies without a description and
+    // descriptions without a copy.
     static QString makeBackup(const QString& filePath);
     static void discardBackup(const QString& copyPath);
     static void pruneBackups(const QString& filePath, const QString& keptCopyPath);
@@ -51,6 +53,7 @@ public:
     static void setClock(Clock clock);
 
 private:
+    static void _removeHalfBackups();
     static void _cleanupOldBackups(const QString& baseName, const QString& keptCopyPath);
     static QString _copyToFreeName(const QString& filePath, const QString& folder,
                                    const QString& baseName, const QString& stamp);

@@ -1,12 +1,15 @@
 #include "services/file_service.h"
 
 #include "services/atomic_file_writer.h"
+#include "services/system_calls.h"
 #include "utils/errors.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace hobwright {
 
@@ -18,6 +21,37 @@ bool allBytesAre(const QByteArray& bytes, qsizetype from, qsizetype count, char 
 }
 
 constexpr char emptyByte = static_cast<char>(0xFF);
+
+// Up to `limit` bytes of the file. A drive that fails while it is read says so (EIO), rather than
+// seeming to hold a short file.
+QByteArray readAtMost(const QString& path, qsizetype limit) {
+    SystemCalls& calls = SystemCalls::current();
+    const int fd = calls.open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        throw FileSystemError(qt_error_string(errno), path);
+    }
+    QByteArray bytes(limit, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < limit) {
+        const ssize_t got = calls.read(fd, bytes.data() + done, size_t(limit - done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            calls.close(fd);
+            throw FileSystemError(
+                QStringLiteral("Cannot read %1: %2").arg(path, qt_error_string(error)), path);
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    calls.close(fd);
+    bytes.truncate(done);
+    return bytes;
+}
 
 } // namespace
 
@@ -36,16 +70,12 @@ RecipeList FileService::loadFile(const QString& path, FileFingerprint* fingerpri
     if (info.size() != fileSize) {
         throw FormatError(invalidSizeMessage(info.size()));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(file.errorString(), path);
-    }
-    const QByteArray bytes = file.read(fileSize + 1);
+    const QByteArray bytes = readAtMost(path, fileSize + 1);
     if (bytes.size() != fileSize) {
         throw FormatError(invalidSizeMessage(bytes.size()));
     }
     if (fingerprint) {
-        *fingerprint = FileFingerprint::ofBytes(bytes);
+        *fingerprint = FileFingerprint::ofContents(path, bytes);
     }
     return parseRecipes(bytes);
 }

@@ -19,9 +19,10 @@ public:
     static constexpr int separatorSize = 4;
     static constexpr int maxRecipes = 224;
 
-    // Throws FileSystemError ("File not found", or the platform's read failure) or FormatError
-    // ("Invalid file size: expected 8192, got N"). The size is checked before anything is read.
-    // With `fingerprint`, also tells what the file held, from the same single read.
+    // Throws FileSystemError ("File not found", the platform's reason a file cannot be opened, or
+    // "Cannot read <path>: <reason>" when reading fails) or FormatError ("Invalid file size:
+    // expected 8192, got N"). The size is checked before anything is read. With `fingerprint`,
+    // also tells what the file held, from the same single read.
     static RecipeList loadFile(const QString& path, FileFingerprint* fingerprint = nullptr);
 
     // Never fails: undecodable records and records with an empty name are skipped.

@@ -1,7 +1,11 @@
 #include "services/recipe_book.h"
 
+#include "services/atomic_file_writer.h"
 #include "services/backup_service.h"
 #include "services/file_service.h"
+#include "utils/errors.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -205,8 +209,50 @@ bool RecipeBook::openFileChangedOnDisk() const {
     return now.exists() && now != _openFileFingerprint;
 }
 
-RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& recipes) {
+bool RecipeBook::openFileDriveIsGone() const {
+    if (!_filePath) {
+        return false;
+    }
+    const FileFingerprint now = FileFingerprint::of(*_filePath);
+    return !now.exists() && !now.onSameFileSystemAs(_openFileFingerprint);
+}
+
+bool RecipeBook::isOpenFile(const QString& path) const {
+    if (!_filePath) {
+        return false;
+    }
+    const QFileInfo chosen(path);
+    const QFileInfo opened(*_filePath);
+    const QString chosenPath = chosen.canonicalFilePath();
+    return chosenPath.isEmpty() ? chosen.absoluteFilePath() == opened.absoluteFilePath()
+                                : chosenPath == opened.canonicalFilePath();
+}
+
+// Runs under the folder's lock: no other copy of the application replaces the file between this
+// look and the rename.
+void RecipeBook::_checkBeforeReplacing(const QString& path, IfChangedOnDisk ifChanged) const {
+    const FileFingerprint now = FileFingerprint::of(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!now.exists() && !now.onSameFileSystemAs(_openFileFingerprint)) {
+        throw DriveGoneError(QStringLiteral("The drive %1 was on is not plugged in").arg(name),
+                             path);
+    }
+    if (ifChanged == IfChangedOnDisk::refuse && _openFileFingerprint.exists() && now.exists() &&
+        now != _openFileFingerprint) {
+        throw FileChangedOnDiskError(
+            QStringLiteral("%1 changed on disk since it was opened").arg(name), path);
+    }
+}
+
+RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& recipes,
+                                         IfChangedOnDisk ifChanged) {
     const Batch batch(*this);
+    const bool replacingOpenFile = isOpenFile(path);
+    // Looked at before anything is written too, so that not even a temporary file goes into the
+    // folder a drive left.
+    if (replacingOpenFile) {
+        _checkBeforeReplacing(path, IfChangedOnDisk::overwrite);
+    }
     SaveOutcome outcome;
     std::optional<QString> backup;
     if (_filePath) {
@@ -216,21 +262,33 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
             outcome.backupProblem = QString::fromUtf8(failure.what());
         }
     }
+    const QByteArray bytes = FileService::buildFileData(recipes);
+    AtomicFileWriter::LastCheck lastCheck;
+    if (replacingOpenFile) {
+        lastCheck = [this, &path, ifChanged] { _checkBeforeReplacing(path, ifChanged); };
+    }
     try {
-        FileService::saveFile(path, recipes);
+        AtomicFileWriter::write(path, bytes, lastCheck);
+    } catch (const UnconfirmedWriteError& failure) {
+        // The new file is in place: the save happened, and the backup of what it replaced stays.
+        outcome.unconfirmed = failure.message();
     } catch (...) {
         if (backup) {
             BackupService::discardBackup(*backup);
         }
         throw;
     }
-    if (backup) {
+    if (backup && outcome.unconfirmed.isEmpty()) {
         BackupService::pruneBackups(*_filePath, *backup);
     }
-    _openFileFingerprint = FileFingerprint::of(path);
+    // What was written, not what the file holds a moment later: another copy's write after this
+    // one is then seen as a change.
+    _openFileFingerprint = FileFingerprint::ofContents(path, bytes);
     _setFilePath(path);
-    _history.markClean(_file());
-    _setUnsaved(false);
+    const bool wholeList =
+        recipes.size() == _recipes.size() && recipes.size() <= std::size_t(FileService::maxRecipes);
+    _history.markSaved(_file(), wholeList && outcome.unconfirmed.isEmpty());
+    _setUnsaved(!_history.isClean());
     return outcome;
 }
 

@@ -26,10 +26,16 @@ class RecipeBook : public QObject {
 public:
     enum class ImportMode { addToExisting, replaceAll };
 
-    // What a save did besides writing: why no backup of the open file was made, if none was.
+    // What a save did besides writing.
     struct SaveOutcome {
+        // Why no backup of the open file was made, if none was.
         QString backupProblem;
+        // Why the drive did not confirm the write, when the new file is in place but the drive
+        // may not keep it.
+        QString unconfirmed;
     };
+    // Whether a save may replace an open file that something else wrote since.
+    enum class IfChangedOnDisk { refuse, overwrite };
 
     explicit RecipeBook(QObject* parent = nullptr);
 
@@ -71,12 +77,28 @@ public:
     // True when something else has written the open file since it was opened or saved here (another
     // copy of the application, another computer). A file that is gone has not changed.
     bool openFileChangedOnDisk() const;
+    // True when the open file is not where it was: its folder now lies on another file system
+    // than when it was opened or saved here, and the file is not in it. The drive it lay on was
+    // taken out, and what is left is the folder the drive was mounted on.
+    bool openFileDriveIsGone() const;
+    // Whether `path` names the open file, also through another spelling or a link.
+    bool isOpenFile(const QString& path) const;
     // Reads a backup copy as an unsaved list that belongs to no file. Throws like load().
     void restore(const QString& backupPath);
     // Backs up the open file, writes `recipes` (what of the list goes into the file) to `path`
     // and makes it the open file. A failed write throws and discards the backup made for it; old
-    // backups are pruned only after a successful write.
-    SaveOutcome save(const QString& path, const RecipeList& recipes);
+    // backups are pruned only after a confirmed write.
+    //
+    // When `path` is the open file it is looked at again at the last moment before it is
+    // replaced, under the lock on its folder that other copies of the application take too: a
+    // drive that is gone throws DriveGoneError, and unless `ifChanged` says overwrite, a file
+    // something else wrote since throws FileChangedOnDiskError. Nothing is written then.
+    //
+    // The unsaved mark stays on when the file does not hold the whole list (recipes were left
+    // out) or when the drive did not confirm the write (SaveOutcome::unconfirmed); the backup
+    // made is kept then.
+    SaveOutcome save(const QString& path, const RecipeList& recipes,
+                     IfChangedOnDisk ifChanged = IfChangedOnDisk::refuse);
 
     bool canUndo() const { return _history.canUndo(); }
     bool canRedo() const { return _history.canRedo(); }
@@ -114,6 +136,7 @@ private:
     void _setFile(const RecipeBookFileState& file);
     RecipeBookFileState _file() const { return {_filePath, _openFileFingerprint}; }
     void _clearHistory(bool clean);
+    void _checkBeforeReplacing(const QString& path, IfChangedOnDisk ifChanged) const;
 
     // Records `step` (its `selectedBefore` and `fileBefore` filled in here) and does it.
     void _perform(RecipeBookStep step);

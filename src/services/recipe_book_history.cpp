@@ -40,8 +40,8 @@ void RecipeBookHistory::_forgetOldestSteps() {
     _cleanIndex = _cleanIndex >= count ? _cleanIndex - count : -1;
 }
 
-void RecipeBookHistory::markClean(const RecipeBookFileState& file) {
-    _cleanIndex = _index;
+void RecipeBookHistory::markSaved(const RecipeBookFileState& file, bool wholeList) {
+    _cleanIndex = wholeList ? _index : -1;
     // Only whole-list steps carry the file; every point between two of them belongs to the file
     // the earlier one left, so saving here changes the file of that whole stretch.
     for (auto step = _index - 1; step >= 0; --step) {

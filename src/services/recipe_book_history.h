@@ -29,9 +29,11 @@ public:
     // Moves back over the step undoStep() named, or forward over redoStep().
     void stepBack() { --_index; }
     void stepForward() { ++_index; }
-    // Makes the present point the saved one. The file the list now belongs to is `file`, from the
-    // restore before this point up to the next restore after it.
-    void markClean(const RecipeBookFileState& file);
+    // Records a save at the present point. The file the list now belongs to is `file`, from the
+    // restore before this point up to the next restore after it. When `wholeList` is false the
+    // file does not hold the list as it stands here (recipes were left out of it), and no point of
+    // the history is the saved one.
+    void markSaved(const RecipeBookFileState& file, bool wholeList);
     // Forgets every step. `clean` says whether the list as it is counts as saved.
     void clear(bool clean);
 

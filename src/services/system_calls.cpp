@@ -1,6 +1,7 @@
 #include "services/system_calls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,10 +23,15 @@ int syncFileData(int fd) {
 #endif
 }
 
+int lockFile(int fd, int operation) {
+    return ::flock(fd, operation);
+}
+
 } // namespace
 
 SystemCalls SystemCalls::system() {
-    return SystemCalls{openFile, ::write, ::read, syncFileData, ::close, std::rename, ::unlink};
+    return SystemCalls{openFile, ::write,     ::read,   syncFileData,
+                       ::close,  std::rename, ::unlink, lockFile};
 }
 
 SystemCalls& SystemCalls::current() {

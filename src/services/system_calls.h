@@ -5,7 +5,8 @@
 namespace hobwright {
 
 // The few system calls a save goes through, reachable as one table so that tests can make any of
-// them fail the way a failing drive does (EIO from fdatasync, a close that reports a lost write).
+// them fail the way a failing drive does (EIO from fdatasync, a close that reports a lost write),
+// or act as another copy of the application would in between.
 // The application never changes the table.
 struct SystemCalls {
     int (*open)(const char* path, int flags, mode_t mode);
@@ -16,6 +17,8 @@ struct SystemCalls {
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    // An advisory lock on an open file or folder (flock): LOCK_EX waits for it, LOCK_UN frees it.
+    int (*lock)(int fd, int operation);
 
     // The calls in use; tests replace entries and put back `system()` afterwards.
     static SystemCalls& current();

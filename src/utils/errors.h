@@ -26,6 +26,26 @@ private:
     QString _path;
 };
 
+// The new contents replaced the file, but the drive did not confirm that it keeps them (flushing
+// the folder failed after the rename). The save has happened; saving again asks the drive again.
+class UnconfirmedWriteError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
+// Something else wrote the file since it was read or written here; replacing it would lose that.
+class FileChangedOnDiskError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
+// The drive the file lay on is gone: its folder now belongs to another file system (the folder
+// the drive was mounted on) and the file is not there.
+class DriveGoneError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
 // Data that does not have the expected form.
 class FormatError : public HobwrightError {
 public:

@@ -20,6 +20,14 @@ WarningQuestion::Answer WarningQuestion::ask(QWidget* parent, const QString& tit
     return chosen == destructive ? Answer::destructive : Answer::cancel;
 }
 
+bool WarningQuestion::offer(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details, const QString& answer) {
+    QuestionDialog question(parent, title, text, details);
+    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    const int offered = question.addAnswer(answer, QuestionDialog::Look::prominent);
+    return question.ask() == offered;
+}
+
 bool WarningQuestion::confirmRisk(QWidget* parent, const QString& title, const QString& text,
                                   const QString& details, const QString& riskyAnswer,
                                   const QString& safeAnswer) {

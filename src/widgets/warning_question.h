@@ -17,6 +17,10 @@ public:
                       const QString& details, const QString& mainAnswer,
                       const QString& destructiveAnswer);
 
+    // One way on, prominent and with the focus, and "Cancel". True only when it was chosen.
+    static bool offer(QWidget* parent, const QString& title, const QString& text,
+                      const QString& details, const QString& answer);
+
     // A risky answer and the safe one, which is prominent and has the focus. True only when the
     // risky answer was chosen.
     static bool confirmRisk(QWidget* parent, const QString& title, const QString& text,

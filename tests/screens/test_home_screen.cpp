@@ -428,7 +428,8 @@ private slots:
             QCOMPARE(written.front().name(), QStringLiteral("R0"));
             QCOMPARE(Access::recipes(screen()).size(), size_t(3));
         }
-        QCOMPARE(badgeShown(), !saved);
+        // Saved or not, the list holds recipes the file does not.
+        QVERIFY(badgeShown());
     }
 
     void markupInNamesAndFileNamesIsShownAsTyped() {
@@ -556,7 +557,8 @@ private slots:
         if (saved) {
             QCOMPARE(FileService::loadFile(target).size(), size_t(FileService::maxRecipes));
         }
-        QCOMPARE(badgeShown(), !saved);
+        // Saved or not, the list holds recipes the file does not.
+        QVERIFY(badgeShown());
     }
 
     void closingWithUnsavedChangesAsks_data() {

@@ -7,11 +7,13 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/question_dialog.h"
 #include "widgets/recipe_list_panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -133,6 +135,52 @@ private slots:
             Qt::LeftButton);
         QVERIFY(!banner()->isVisible());
         QVERIFY(Access::recipes(screen()).empty());
+    }
+
+    // The drive of the open file is taken out, leaving the folder it was mounted on: Save says
+    // so and writes nothing there; the changes stay, and Save As saves them elsewhere.
+    void saveNeverWritesIntoTheFolderADriveLeft_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancel") << QStringLiteral("Cancel");
+        QTest::newRow("save as") << QStringLiteral("Save As\u2026");
+    }
+
+    void saveNeverWritesIntoTheFolderADriveLeft() {
+        QFETCH(QString, answer);
+        plugIn({drive(_drive->path())});
+        openFromBanner();
+        Access::setRecipes(screen(), {std::make_shared<Recipe>(makeRecipe("Soup", 200))}, true);
+
+        const QString away = _drive->path() + QStringLiteral("-away");
+        QVERIFY(QDir().rename(_drive->path(), away));
+        QVERIFY(QDir().mkdir(_drive->path()));
+        plugIn({});
+        const QString elsewhere = _env.path(QStringLiteral("HWD310.FA1"));
+        QFile::remove(elsewhere);
+        fileDialog()->setNextFileName(elsewhere);
+        QString asked;
+        onNextModal([&](QWidget* modal) {
+            asked = qobject_cast<QuestionDialog*>(modal)->text() + QLatin1Char('\n') +
+                    qobject_cast<QuestionDialog*>(modal)->details();
+            QTest::mouseClick(findButton(modal, answer), Qt::LeftButton);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(asked, QStringLiteral("USBNAME is not plugged in\nNothing was saved, and your "
+                                       "changes are kept. Put the drive back and save again, or "
+                                       "save the list somewhere else."));
+        QVERIFY(
+            QDir(_drive->path())
+                .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        const bool savedAs = answer != QLatin1String("Cancel");
+        QCOMPARE(QFile::exists(elsewhere), savedAs);
+        QCOMPARE(Access::unsaved(screen()), !savedAs);
+        if (savedAs) {
+            QCOMPARE(fileDialog()->lastProposedName(), elsewhere);
+            QCOMPARE(FileService::loadFile(elsewhere).size(), std::size_t(1));
+        }
+        QVERIFY(QDir(_drive->path()).removeRecursively());
+        QVERIFY(QDir().rename(away, _drive->path()));
     }
 
     // Taking out the open file's drive keeps the changes and says so; once the drive is back,

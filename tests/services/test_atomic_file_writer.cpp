@@ -2,14 +2,19 @@
 #include "services/system_calls.h"
 #include "utils/errors.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace hobwright;
 
@@ -105,8 +110,6 @@ private slots:
         QTest::newRow("reading back other bytes")
             << "read" << 1 << 0 << QStringLiteral("the drive gave back other bytes") << true;
         QTest::newRow("renaming over the old file") << "rename" << 1 << EIO << io << true;
-        QTest::newRow("flushing the folder after the rename")
-            << "syncData" << 2 << EIO << io << false;
     }
 
     void everyFailingStepIsAFailure() {
@@ -130,6 +133,84 @@ private slots:
         QCOMPARE(readAll(_target), oldFileKept ? oldBytes : newBytes);
         QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    // Once the rename has happened the file holds the new contents; a folder that cannot be
+    // flushed afterwards is told apart from a write that failed.
+    void aFolderFlushFailingAfterTheRenameIsAnUnconfirmedWrite() {
+        fault = Fault{"syncData", 2, EIO};
+        QString message;
+        try {
+            AtomicFileWriter::write(_target, newBytes);
+        } catch (const UnconfirmedWriteError& failure) {
+            message = failure.message();
+        }
+        QCOMPARE(message, _target +
+                              QStringLiteral(" was written, but the drive did not confirm "
+                                             "it: ") +
+                              qt_error_string(EIO));
+        QCOMPARE(readAll(_target), newBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    // The last check runs while the folder is locked, after the new bytes are written and
+    // verified; when it refuses, the old file stays and no temporary file is left.
+    void theLastCheckRunsUnderTheFolderLock() {
+        bool lockedDuringCheck = false;
+        const auto check = [&] {
+            const int other = ::open(QFile::encodeName(_dir.path()).constData(),
+                                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            lockedDuringCheck = ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            ::close(other);
+            QCOMPARE(QDir(_dir.path())
+                         .entryList({QStringLiteral(".hw-*.tmp")}, QDir::Files | QDir::Hidden)
+                         .size(),
+                     1);
+            throw FileChangedOnDiskError(QStringLiteral("changed"), _target);
+        };
+        QVERIFY_THROWS_EXCEPTION(FileChangedOnDiskError,
+                                 AtomicFileWriter::write(_target, newBytes, check));
+        QVERIFY(lockedDuringCheck);
+        QCOMPARE(readAll(_target), oldBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+
+        // The lock is free again afterwards.
+        const int fd = ::open(QFile::encodeName(_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+    }
+
+    // Temporary files a crash or a pulled drive left are removed by the next write into their
+    // folder: only this application's own pattern, and only once they are a minute old.
+    void leftoversOfEarlierWritesAreRemoved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left by a crash") << ".hw-k3j9x0qa.tmp" << 120 << true;
+        QTest::newRow("being written by another copy") << ".hw-k3j9x0qa.tmp" << 5 << false;
+        QTest::newRow("another program's") << ".other-k3j9x0qa.tmp" << 120 << false;
+        QTest::newRow("a user's file") << "hw-notes.tmp" << 120 << false;
+        QTest::newRow("another ending") << ".hw-k3j9x0qa.tmpx" << 120 << false;
+        QTest::newRow("upper case") << ".HW-K3J9X0QA.TMP" << 120 << false;
+    }
+
+    void leftoversOfEarlierWritesAreRemoved() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, removed);
+        const QString leftover = _dir.filePath(name);
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half a save");
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+
+        AtomicFileWriter::write(_target, newBytes);
+        QCOMPARE(QFileInfo::exists(leftover), !removed);
     }
 
     void writesANameAsLongAsTheSystemAllows() {

@@ -1,5 +1,6 @@
 #include "services/backup_service.h"
 #include "support/recipe_fixtures.h"
+#include "support/system_call_faults.h"
 #include "utils/errors.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace hobwright;
@@ -276,6 +278,63 @@ private slots:
             QVERIFY2(error.message().contains(QStringLiteral("backup folder")),
                      qPrintable(error.message()));
         }
+    }
+
+    // Halves of backups are never listed: a copy whose description is missing (once it is old
+    // enough not to be waiting for it) and a description whose copy is gone. Pruning removes them.
+    void pruningRemovesHalfBackups() {
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        const QString kept = backup(path);
+        const QString lostCopy =
+            plant(QStringLiteral("Lost_2024-01-01T10-00-00.000.backup"), "{}", false);
+        const QString oldCopy = QDir(backupFolder()).filePath(QStringLiteral("Old.backup"));
+        const QString youngCopy = QDir(backupFolder()).filePath(QStringLiteral("Young.backup"));
+        const QString otherFile = QDir(backupFolder()).filePath(QStringLiteral("notes.txt"));
+        for (const QString& file : {oldCopy, youngCopy, otherFile}) {
+            writeFile(file, deviceBytes('o'));
+        }
+        QFile old(oldCopy);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                QFileDevice::FileModificationTime));
+        old.close();
+
+        BackupService::pruneBackups(path, kept);
+        QVERIFY(!QFileInfo::exists(lostCopy + QStringLiteral(".meta")));
+        QVERIFY(!QFileInfo::exists(oldCopy));
+        QVERIFY(QFileInfo::exists(youngCopy));
+        QVERIFY(QFileInfo::exists(otherFile));
+        QCOMPARE(BackupService::getBackups().size(), 1);
+        QVERIFY(QFileInfo::exists(kept + QStringLiteral(".meta")));
+    }
+
+    // A description that cannot be written leaves no copy behind it; one the drive did not
+    // confirm after its rename is in place, and the backup counts as made.
+    void aBackupIsMadeWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("description not written") << "rename" << false;
+        QTest::newRow("description not confirmed") << "syncFolder" << true;
+    }
+
+    void aBackupIsMadeWholeOrNotAtAll() {
+        QFETCH(QString, call);
+        QFETCH(bool, made);
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        QDir().mkpath(backupFolder());
+        bool thrown = false;
+        {
+            testing::SystemCallFaults faults;
+            faults.fail(call.toStdString(), 1, EIO);
+            try {
+                BackupService::makeBackup(path);
+            } catch (const FileSystemError&) {
+                thrown = true;
+            }
+        }
+        QCOMPARE(thrown, !made);
+        QCOMPARE(BackupService::getBackups().size(), made ? 1 : 0);
+        QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), made ? 2 : 0);
     }
 
     void retentionGroupsByExactFileNameIgnoringCase() {

@@ -1,5 +1,6 @@
 #include "services/file_service.h"
 #include "support/recipe_fixtures.h"
+#include "support/system_call_faults.h"
 #include "utils/errors.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -68,6 +70,18 @@ private slots:
             QVERIFY(writeFile(file, QByteArray(size, '\xFF')));
         }
         QTEST(loadFailure(file), "message");
+    }
+
+    // A drive that fails while the file is read says so, rather than seeming to hold a short
+    // file.
+    void aReadThatFailsSaysWhy() {
+        const QString file = path(QStringLiteral("failing.FA1"));
+        FileService::saveFile(file, numberedRecipes(3));
+        testing::SystemCallFaults faults;
+        faults.fail("read", 1, EIO);
+        QCOMPARE(loadFailure(file),
+                 QStringLiteral("Cannot read %1: %2").arg(file, qt_error_string(EIO)));
+        QCOMPARE(loadFailure(file), QString());
     }
 
     void refusesAFolder() { QVERIFY(!loadFailure(_dir.path()).isEmpty()); }

@@ -3,19 +3,24 @@
 #include "services/recipe_book.h"
 #include "services/recipe_book_history.h"
 #include "support/recipe_fixtures.h"
+#include "support/system_call_faults.h"
 #include "utils/errors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #include <memory>
 #include <vector>
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
+using hobwright::testing::SystemCallFaults;
 
 namespace {
 
@@ -31,6 +36,22 @@ QStringList namesOf(const RecipeBook& book) {
     QStringList names;
     for (const RecipeRef& recipe : book.recipes()) {
         names << recipe->name();
+    }
+    return names;
+}
+
+RecipeList listOf(const RecipeBook& book) {
+    RecipeList recipes;
+    for (const RecipeRef& recipe : book.recipes()) {
+        recipes.push_back(*recipe);
+    }
+    return recipes;
+}
+
+QStringList namesIn(const QString& path) {
+    QStringList names;
+    for (const Recipe& recipe : FileService::loadFile(path)) {
+        names << recipe.name();
     }
     return names;
 }
@@ -211,7 +232,7 @@ private slots:
 
         book.add(makeRecipe("Soup", 200));
         const QString target = _home.filePath(QStringLiteral("new.FA1"));
-        const RecipeBook::SaveOutcome outcome = book.save(target, {makeRecipe("Soup", 200)});
+        const RecipeBook::SaveOutcome outcome = book.save(target, listOf(book));
         QVERIFY(outcome.backupProblem.isEmpty());
         QCOMPARE(book.filePath(), std::optional<QString>(target));
         QVERIFY(!book.hasUnsavedChanges());
@@ -238,12 +259,173 @@ private slots:
         QVERIFY(!book.openFileChangedOnDisk());
         FileService::saveFile(opened, {makeRecipe("Coffee", 200)});
         QVERIFY(book.openFileChangedOnDisk());
+        QVERIFY_THROWS_EXCEPTION(FileChangedOnDiskError,
+                                 book.save(opened, {makeRecipe("Soup", 200)}));
 
-        book.save(opened, {makeRecipe("Soup", 200)});
+        book.save(opened, {makeRecipe("Soup", 200)}, RecipeBook::IfChangedOnDisk::overwrite);
         QVERIFY(!book.openFileChangedOnDisk());
         QFile::remove(opened);
         QVERIFY(!book.openFileChangedOnDisk());
         BackupService::clearAllBackups();
+    }
+
+    // A save that leaves recipes out of the file (names it cannot hold, more than 224) keeps the
+    // unsaved mark, through undo and redo too; saving the whole list clears it.
+    void recipesLeftOutOfTheFileKeepTheUnsavedMark_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("written");
+        QTest::newRow("names left out") << 3 << 2;
+        QTest::newRow("past the 224th") << FileService::maxRecipes + 1 << FileService::maxRecipes;
+    }
+
+    void recipesLeftOutOfTheFileKeepTheUnsavedMark() {
+        QFETCH(int, count);
+        QFETCH(int, written);
+        const QString path = _home.filePath(QStringLiteral("part.FA1"));
+        RecipeBook book;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("R%1").arg(i);
+        }
+        book.setRecipes(refsNamed(names), true);
+        RecipeList part = listOf(book);
+        part.resize(std::size_t(written));
+
+        book.save(path, part);
+        QCOMPARE(book.filePath(), std::optional<QString>(path));
+        QVERIFY(book.hasUnsavedChanges());
+        book.add(makeRecipe("Soup", 200));
+        book.undo();
+        QVERIFY(book.hasUnsavedChanges());
+
+        book.remove(book.recipes().back());
+        book.save(path, listOf(book));
+        QVERIFY(!book.hasUnsavedChanges());
+        BackupService::clearAllBackups();
+    }
+
+    // Flushing the folder fails once the new file is in place: the save happened, the backup of
+    // the file it replaced stays, and the mark stays on so that the next save asks the drive
+    // again.
+    void aWriteTheDriveDidNotConfirmIsASaveThatKeepsItsBackup() {
+        BackupService::clearAllBackups();
+        const QString path = _home.filePath(QStringLiteral("unconfirmed.FA1"));
+        FileService::saveFile(path, {makeRecipe("Tea", 212)});
+        RecipeBook book;
+        book.load(path);
+        book.add(makeRecipe("Soup", 200));
+        RecipeBook::SaveOutcome outcome;
+        {
+            SystemCallFaults faults;
+            // The first folder flushed is the backup folder's, the second the file's.
+            faults.fail("syncFolder", 2, EIO);
+            outcome = book.save(path, listOf(book));
+        }
+        QVERIFY2(outcome.unconfirmed.contains(qt_error_string(EIO)),
+                 qPrintable(outcome.unconfirmed));
+        QVERIFY(outcome.backupProblem.isEmpty());
+        QCOMPARE(namesIn(path), (QStringList{"Tea", "Soup"}));
+        const QList<BackupInfo> backups = BackupService::getBackups();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(FileService::loadFile(backups.front().path).size(), std::size_t(1));
+        QVERIFY(book.hasUnsavedChanges());
+        QVERIFY(!book.openFileChangedOnDisk());
+
+        QVERIFY(book.save(path, listOf(book)).unconfirmed.isEmpty());
+        QVERIFY(!book.hasUnsavedChanges());
+        BackupService::clearAllBackups();
+    }
+
+    // Another copy of the application saves the open file while this one writes its own: the
+    // last look before the rename, under the folder's lock, sees it and nothing is replaced.
+    void aFileWrittenByAnotherCopyDuringTheSaveIsNotReplaced() {
+        BackupService::clearAllBackups();
+        const QString path = _home.filePath(QStringLiteral("race.FA1"));
+        FileService::saveFile(path, {makeRecipe("Tea", 212)});
+        RecipeBook book;
+        book.load(path);
+        book.add(makeRecipe("Mine", 200));
+        const auto theirs = [&path] {
+            FileService::saveFile(path, {makeRecipe("Tea", 212), makeRecipe("Theirs", 300)});
+        };
+        {
+            SystemCallFaults faults;
+            // The first lock is taken for the backup's description, the second for the file.
+            faults.runBefore("lock", 2, theirs);
+            QVERIFY_THROWS_EXCEPTION(FileChangedOnDiskError, book.save(path, listOf(book)));
+            QCOMPARE(faults.count("rename"), 1);
+        }
+        QCOMPARE(namesIn(path), (QStringList{"Tea", "Theirs"}));
+        QVERIFY(BackupService::getBackups().isEmpty());
+        QVERIFY(book.hasUnsavedChanges());
+        QVERIFY(book.openFileChangedOnDisk());
+        QCOMPARE(
+            QDir(_home.path()).entryList({QStringLiteral(".hw-*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+
+        // Told, the person overwrites: their version is the backup.
+        book.save(path, listOf(book), RecipeBook::IfChangedOnDisk::overwrite);
+        QCOMPARE(namesIn(path), (QStringList{"Tea", "Mine"}));
+        const QList<BackupInfo> backups = BackupService::getBackups();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(namesIn(backups.front().path), (QStringList{"Tea", "Theirs"}));
+        BackupService::clearAllBackups();
+    }
+
+    // Two processes save the same file at the same moment, again and again, each past the
+    // window's check before the other has written: one saves, the other is always asked, and the
+    // first one's version is never replaced without a question.
+    void twoProcessesSavingOneFileNeverBothSave() {
+        const QString path = _home.filePath(QStringLiteral("shared-by-two.FA1"));
+        for (int round = 0; round < 12; ++round) {
+            FileService::saveFile(path, {makeRecipe("Tea", 212)});
+            QProcess first;
+            QProcess second;
+            const QList<QProcess*> both{&first, &second};
+            first.start(QStringLiteral(HOBWRIGHT_SAVE_HELPER_PATH),
+                        {QStringLiteral("race"), path, QStringLiteral("First")});
+            second.start(QStringLiteral(HOBWRIGHT_SAVE_HELPER_PATH),
+                         {QStringLiteral("race"), path, QStringLiteral("Second")});
+            for (const QByteArray& step : {QByteArray("ready"), QByteArray("checked")}) {
+                for (QProcess* process : both) {
+                    while (!process->canReadLine()) {
+                        QVERIFY2(process->waitForReadyRead(10000), "the helper stopped");
+                    }
+                    QCOMPARE(process->readLine().trimmed(), step);
+                }
+                for (QProcess* process : both) {
+                    process->write("go\n");
+                }
+            }
+            QStringList results;
+            for (QProcess* process : both) {
+                QVERIFY(process->waitForFinished(20000));
+                results << QString::fromUtf8(process->readAllStandardOutput().trimmed());
+            }
+            results.sort();
+            QCOMPARE(results, (QStringList{"asked", "saved"}));
+            const QStringList written = namesIn(path);
+            QCOMPARE(written.size(), 2);
+            QCOMPARE(written.front(), QStringLiteral("Tea"));
+        }
+        BackupService::clearAllBackups();
+    }
+
+    // A real drive: a tmpfs mounted in a mount namespace of the helper's own, taken out before
+    // Save. Nothing is written into the folder it leaves, and the changes stay unsaved.
+    void aDriveTakenOutIsNotWrittenBehind() {
+        QTemporaryDir mountPoint;
+        QProcess helper;
+        helper.start(QStringLiteral(HOBWRIGHT_SAVE_HELPER_PATH),
+                     {QStringLiteral("gone-drive"), mountPoint.path()});
+        QVERIFY(helper.waitForFinished(20000));
+        if (helper.exitCode() == 77) {
+            QSKIP("mounting a drive needs a mount namespace of one's own (root)");
+        }
+        QCOMPARE(helper.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(helper.readAllStandardOutput()).split(QLatin1Char('\n')),
+                 (QStringList{"gone", "drive gone", "unsaved", "left 0", ""}));
+        QVERIFY(QDir(mountPoint.path()).isEmpty(QDir::Files | QDir::Hidden | QDir::System));
     }
 
     // Undo puts back the very recipes and selection that were there, redo the very ones the
