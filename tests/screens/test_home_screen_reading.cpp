@@ -55,14 +55,6 @@ private:
     QSemaphore _release;
 };
 
-QStringList namesOf(const RecipeRefs& recipes) {
-    QStringList names;
-    for (const RecipeRef& recipe : recipes) {
-        names << recipe->name();
-    }
-    return names;
-}
-
 } // namespace
 
 class TestHomeScreenReading : public QObject {

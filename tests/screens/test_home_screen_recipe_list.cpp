@@ -35,14 +35,6 @@ RecipeRefs recipesNamed(const QStringList& names) {
     return recipes;
 }
 
-QStringList namesOf(const RecipeRefs& recipes) {
-    QStringList names;
-    for (const RecipeRef& recipe : recipes) {
-        names << recipe->name();
-    }
-    return names;
-}
-
 } // namespace
 
 // The recipe list inside the real home screen: what the user does in the list reaches the

@@ -28,22 +28,6 @@ using Access = HomeScreenTestAccess;
 
 namespace {
 
-RecipeRefs refsNamed(const QStringList& names) {
-    RecipeRefs refs;
-    for (const QString& name : names) {
-        refs.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
-    }
-    return refs;
-}
-
-QStringList namesIn(const QString& path) {
-    QStringList names;
-    for (const Recipe& recipe : FileService::loadFile(path)) {
-        names << recipe.name();
-    }
-    return names;
-}
-
 void makeOld(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));

@@ -20,24 +20,14 @@
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
+using hobwright::testing::namesIn;
+using hobwright::testing::refsNamed;
 using hobwright::testing::SystemCallFaults;
 
 namespace {
 
-RecipeRefs refsNamed(const QStringList& names) {
-    RecipeRefs refs;
-    for (const QString& name : names) {
-        refs.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
-    }
-    return refs;
-}
-
 QStringList namesOf(const RecipeBook& book) {
-    QStringList names;
-    for (const RecipeRef& recipe : book.recipes()) {
-        names << recipe->name();
-    }
-    return names;
+    return hobwright::testing::namesOf(book.recipes());
 }
 
 RecipeList listOf(const RecipeBook& book) {
@@ -46,14 +36,6 @@ RecipeList listOf(const RecipeBook& book) {
         recipes.push_back(*recipe);
     }
     return recipes;
-}
-
-QStringList namesIn(const QString& path) {
-    QStringList names;
-    for (const Recipe& recipe : FileService::loadFile(path)) {
-        names << recipe.name();
-    }
-    return names;
 }
 
 // One command of the book, by name, on a list of Tea, Egg, Soup with Egg selected.

@@ -1,5 +1,7 @@
 #include "support/recipe_fixtures.h"
 
+#include "services/file_service.h"
+
 #include <QFile>
 
 namespace hobwright::testing {
@@ -12,6 +14,30 @@ Recipe makeRecipe(const QString& name, int fahrenheit, std::chrono::seconds time
     recipe.setControlInfo(ControlInfo{
         .rollover = false, .timerEnd = timerEnd, .intensity = intensity, .timerStart = timerStart});
     return recipe;
+}
+
+RecipeRefs refsNamed(const QStringList& names) {
+    RecipeRefs refs;
+    for (const QString& name : names) {
+        refs.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
+    }
+    return refs;
+}
+
+QStringList namesOf(const RecipeRefs& recipes) {
+    QStringList names;
+    for (const RecipeRef& recipe : recipes) {
+        names << recipe->name();
+    }
+    return names;
+}
+
+QStringList namesIn(const QString& path) {
+    QStringList names;
+    for (const Recipe& recipe : FileService::loadFile(path)) {
+        names << recipe.name();
+    }
+    return names;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {

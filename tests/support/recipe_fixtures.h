@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -14,6 +15,15 @@ Recipe makeRecipe(const QString& name, int fahrenheit,
                   std::chrono::seconds timer = std::chrono::seconds(0),
                   Intensity intensity = Intensity::low,
                   TimerStart timerStart = TimerStart::immediate, TimerEnd timerEnd = TimerEnd::off);
+
+// New recipes with these names, all at 200 °F.
+RecipeRefs refsNamed(const QStringList& names);
+
+// The names of the recipes, in order.
+QStringList namesOf(const RecipeRefs& recipes);
+
+// The names of the recipes in the device file at `path`, in file order.
+QStringList namesIn(const QString& path);
 
 // Writes `bytes` to `path`, replacing the file; false when that failed.
 bool writeFile(const QString& path, const QByteArray& bytes);

@@ -5,6 +5,7 @@
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
+using hobwright::testing::namesOf;
 
 namespace {
 
@@ -18,14 +19,6 @@ RecipeRefs refs(const QStringList& names) {
         result.push_back(ref(name));
     }
     return result;
-}
-
-QStringList namesOf(const RecipeRefs& recipes) {
-    QStringList names;
-    for (const RecipeRef& recipe : recipes) {
-        names << recipe->name();
-    }
-    return names;
 }
 
 } // namespace

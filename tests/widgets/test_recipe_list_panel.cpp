@@ -16,6 +16,7 @@
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
+using hobwright::testing::namesOf;
 
 namespace {
 
@@ -25,14 +26,6 @@ RecipeRef ref(const QString& name, int fahrenheit = 212) {
 
 RecipeRefs threeRecipes() {
     return {ref("Poached egg", 180), ref("Eggnog", 160), ref("Tea")};
-}
-
-QStringList namesOf(const RecipeRefs& recipes) {
-    QStringList names;
-    for (const RecipeRef& recipe : recipes) {
-        names << recipe->name();
-    }
-    return names;
 }
 
 struct Panel {
