@@ -14,7 +14,8 @@ enum class TemperatureUnit { fahrenheit, celsius };
 
 // The application's preferences over the platform's own per-user store (QSettings): display unit,
 // recent files, window bounds. Every read works before init() and gives the default; every write
-// before init() does nothing.
+// before init() does nothing. Every value read is measured before it is used: one too long for
+// what it holds reads as the default, and a recent file longer than a path can be is dropped.
 class SettingsService {
 public:
     SettingsService();
