@@ -48,6 +48,25 @@ bool isNumberType(const QVariant& value) {
     }
 }
 
+// How much text a value holds; text-based stores give texts and lists of texts.
+qsizetype textLength(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().size();
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    case QMetaType::QStringList: {
+        qsizetype length = 0;
+        for (const QString& text : value.toStringList()) {
+            length += text.size();
+        }
+        return length;
+    }
+    default:
+        return 0;
+    }
+}
+
 // The text stored under a key; none when it is another kind of value or longer than `maxLength`.
 std::optional<QString> boundedText(const QVariant& value, qsizetype maxLength) {
     if (value.typeId() != QMetaType::QString) {
@@ -63,11 +82,33 @@ std::optional<QString> boundedText(const QVariant& value, qsizetype maxLength) {
 } // namespace
 
 SettingsService::SettingsService() = default;
-SettingsService::SettingsService(std::unique_ptr<QSettings> prefs) : _prefs(std::move(prefs)) {}
+SettingsService::SettingsService(std::unique_ptr<QSettings> prefs) : _prefs(std::move(prefs)) {
+    _dropOversizedValues();
+}
 SettingsService::~SettingsService() = default;
 
 void SettingsService::init() {
     _prefs = std::make_unique<QSettings>();
+    _dropOversizedValues();
+}
+
+// The store is written back whole with every change: a value too long for its key would be
+// written again with each one, in front of the window at the first start. It reads as the
+// default anyway, so it is dropped at once.
+void SettingsService::_dropOversizedValues() {
+    const std::array<std::pair<QString, qsizetype>, 6> limits = {{
+        {temperatureUnitKey, maxUnitText},
+        {recentFilesKey, maxRecentFilesText},
+        {windowXKey, maxNumberText},
+        {windowYKey, maxNumberText},
+        {windowWidthKey, maxNumberText},
+        {windowHeightKey, maxNumberText},
+    }};
+    for (const auto& [key, maxLength] : limits) {
+        if (textLength(_prefs->value(key)) > maxLength) {
+            _prefs->remove(key);
+        }
+    }
 }
 
 TemperatureUnit SettingsService::getTemperatureUnit() const {

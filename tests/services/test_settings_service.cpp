@@ -214,8 +214,7 @@ private slots:
     }
 
     // The list is read at every refresh of the window. A text far longer than five paths can
-    // take is not read at all: it reads as an empty list, at once, and the next file opened
-    // replaces it.
+    // take is not read at all: it reads as an empty list, at once, and leaves the store.
     void aRecentFilesTextOfFiftyMegabytesIsNotRead() {
         const QString entry(50 * 1000 * 1000, QLatin1Char('x'));
         SettingsService service = serviceWith(
@@ -226,9 +225,12 @@ private slots:
             QVERIFY(service.getRecentFiles().isEmpty());
         }
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        // Dropped from the store, so that no write of another value writes it back.
+        service.saveWindowBounds(QRectF(0, 0, 1000, 800));
+        openStore()->sync();
+        QVERIFY(QFileInfo(_storePath).size() < 1000);
         service.addRecentFile(QStringLiteral("/new.FA1"));
         QCOMPARE(service.getRecentFiles(), QStringList{"/new.FA1"});
-        QVERIFY(openStore()->value("recent_files").toString().size() < 100);
     }
 
     void windowBoundsRoundTrip() {
