@@ -26,6 +26,27 @@ bool isWrittenAsInteger(const std::string& number) {
     return number.find_first_of(".eE") == std::string::npos;
 }
 
+// The parser takes a NUL byte for the end of the text, as C strings end, and ignores whatever
+// follows it. Any other byte after the document is refused by the parser itself; a NUL cannot be
+// in a document it accepted (not in a string, where it must be escaped, nor before the document's
+// end), so the first one found stands right after the document and is refused the same way.
+void throwOnNulAfterDocument(std::string_view utf8) {
+    const std::size_t nul = utf8.find('\0');
+    if (nul == std::string_view::npos) {
+        return;
+    }
+    const std::string_view before = utf8.substr(0, nul);
+    const std::size_t line = 1 + std::size_t(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
+    throw FormatError(
+        QStringLiteral("Invalid JSON: parse error at line %1, column %2: syntax error "
+                       "while parsing value - unexpected '<U+0000>'; expected end "
+                       "of input")
+            .arg(line)
+            .arg(column));
+}
+
 } // namespace
 
 RecipeJsonReader::RecipeJsonReader(Convert convert, const std::atomic_bool* stop)
@@ -37,6 +58,7 @@ RecipeList RecipeJsonReader::read(std::string_view utf8, Convert convert,
     if (!Json::sax_parse(utf8.begin(), utf8.end(), &reader)) {
         return {}; // stopped
     }
+    throwOnNulAfterDocument(utf8);
     reader.throwFirstProblem();
     return std::move(reader._recipes);
 }

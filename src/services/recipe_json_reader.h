@@ -32,7 +32,8 @@ public:
     // Makes a recipe of one element of "recipes"; throws FormatError for one it refuses.
     using Convert = Recipe (*)(const Json& element);
 
-    // Throws FormatError "Invalid JSON: ..." for text that is not JSON, and the problems above.
+    // Throws FormatError "Invalid JSON: ..." for text that is not JSON (a document followed by
+    // anything but white space, a NUL byte included, is not), and the problems above.
     // When `stop` is set while it reads, it ends early and returns nothing.
     static RecipeList read(std::string_view utf8, Convert convert,
                            const std::atomic_bool* stop = nullptr);

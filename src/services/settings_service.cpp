@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,19 @@ const QString windowHeightKey = QStringLiteral("window_height");
 const QString celsiusText = QStringLiteral("celsius");
 constexpr qsizetype maxRecentFiles = 5;
 
+// Every value is measured before it is used: the store is a file anyone with the user's rights
+// may have written, and a value of megabytes would hold up every read of it.
+//
+// Five paths of the longest length with every byte escaped take about 120 KiB; a longer text is
+// no list this application wrote, and reads like one it cannot decode.
+constexpr qsizetype maxRecentFilesText = qsizetype{1024} * 1024;
+// Longer than any path can be: such an entry is dropped.
+constexpr std::size_t maxPathBytes = PATH_MAX - 1;
+// Enough for any number written in full, "-1.7976931348623157e+308" included.
+constexpr qsizetype maxNumberText = 64;
+// "celsius" or "fahrenheit"
+constexpr qsizetype maxUnitText = 16;
+
 bool isNumberType(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Double:
@@ -34,23 +48,75 @@ bool isNumberType(const QVariant& value) {
     }
 }
 
+// How much text a value holds; text-based stores give texts and lists of texts.
+qsizetype textLength(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().size();
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    case QMetaType::QStringList: {
+        qsizetype length = 0;
+        for (const QString& text : value.toStringList()) {
+            length += text.size();
+        }
+        return length;
+    }
+    default:
+        return 0;
+    }
+}
+
+// The text stored under a key; none when it is another kind of value or longer than `maxLength`.
+std::optional<QString> boundedText(const QVariant& value, qsizetype maxLength) {
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    QString text = value.toString();
+    if (text.size() > maxLength) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
 
 SettingsService::SettingsService() = default;
-SettingsService::SettingsService(std::unique_ptr<QSettings> prefs) : _prefs(std::move(prefs)) {}
+SettingsService::SettingsService(std::unique_ptr<QSettings> prefs) : _prefs(std::move(prefs)) {
+    _dropOversizedValues();
+}
 SettingsService::~SettingsService() = default;
 
 void SettingsService::init() {
     _prefs = std::make_unique<QSettings>();
+    _dropOversizedValues();
+}
+
+// The store is written back whole with every change: a value too long for its key would be
+// written again with each one, in front of the window at the first start. It reads as the
+// default anyway, so it is dropped at once.
+void SettingsService::_dropOversizedValues() {
+    const std::array<std::pair<QString, qsizetype>, 6> limits = {{
+        {temperatureUnitKey, maxUnitText},
+        {recentFilesKey, maxRecentFilesText},
+        {windowXKey, maxNumberText},
+        {windowYKey, maxNumberText},
+        {windowWidthKey, maxNumberText},
+        {windowHeightKey, maxNumberText},
+    }};
+    for (const auto& [key, maxLength] : limits) {
+        if (textLength(_prefs->value(key)) > maxLength) {
+            _prefs->remove(key);
+        }
+    }
 }
 
 TemperatureUnit SettingsService::getTemperatureUnit() const {
     if (!_prefs) {
         return TemperatureUnit::fahrenheit;
     }
-    const QVariant value = _prefs->value(temperatureUnitKey);
-    const bool celsius = value.typeId() == QMetaType::QString && value.toString() == celsiusText;
-    return celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit;
+    const std::optional<QString> text = boundedText(_prefs->value(temperatureUnitKey), maxUnitText);
+    return text == celsiusText ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit;
 }
 
 void SettingsService::setTemperatureUnit(TemperatureUnit unit) {
@@ -71,21 +137,22 @@ QStringList SettingsService::getRecentFiles() const {
     if (!_prefs) {
         return {};
     }
-    const QVariant value = _prefs->value(recentFilesKey);
-    if (value.typeId() != QMetaType::QString) {
+    const std::optional<QString> text =
+        boundedText(_prefs->value(recentFilesKey), maxRecentFilesText);
+    if (!text) {
         return {};
     }
-    const nlohmann::json list =
-        nlohmann::json::parse(value.toString().toStdString(), nullptr, false);
+    const nlohmann::json list = nlohmann::json::parse(text->toStdString(), nullptr, false);
     if (!list.is_array()) {
         return {};
     }
     QStringList paths;
     for (const auto& entry : list) {
-        // An entry that is not a text cannot be a path; the others are still worth keeping. A
-        // store written by something else may hold any number; the menu shows five.
-        if (entry.is_string()) {
-            paths.append(QString::fromStdString(entry.get<std::string>()));
+        // An entry that is not a text, or is longer than a path can be, cannot be a path; the
+        // others are still worth keeping. A store written by something else may hold any number;
+        // the menu shows five.
+        if (entry.is_string() && entry.get_ref<const std::string&>().size() <= maxPathBytes) {
+            paths.append(QString::fromStdString(entry.get_ref<const std::string&>()));
         }
         if (paths.size() == maxRecentFiles) {
             break;
@@ -136,10 +203,10 @@ std::optional<double> SettingsService::_readNumber(const QString& key) const {
     double number = 0;
     if (isNumberType(value)) {
         number = value.toDouble();
-    } else if (value.typeId() == QMetaType::QString) {
+    } else if (const std::optional<QString> text = boundedText(value, maxNumberText)) {
         // Text-based stores (the ini files used on Linux) hand numbers back as text.
         bool ok = false;
-        number = value.toString().toDouble(&ok);
+        number = text->toDouble(&ok);
         if (!ok) {
             return std::nullopt;
         }

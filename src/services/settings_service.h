@@ -14,7 +14,9 @@ enum class TemperatureUnit { fahrenheit, celsius };
 
 // The application's preferences over the platform's own per-user store (QSettings): display unit,
 // recent files, window bounds. Every read works before init() and gives the default; every write
-// before init() does nothing.
+// before init() does nothing. Every value read is measured before it is used: one too long for
+// what it holds reads as the default and is dropped from the store when it is opened, and a
+// recent file longer than a path can be is dropped from the list.
 class SettingsService {
 public:
     SettingsService();
@@ -43,6 +45,7 @@ public:
     void saveWindowBounds(const QRectF& bounds);
 
 private:
+    void _dropOversizedValues();
     std::optional<double> _readNumber(const QString& key) const;
     void _storeRecentFiles(const QStringList& paths);
 

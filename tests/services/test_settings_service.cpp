@@ -2,12 +2,14 @@
 #include "services/settings_service.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 using namespace hobwright;
@@ -191,6 +193,46 @@ private slots:
                  (QStringList{"/f0.FA1", "/f1.FA1", "/f2.FA1", "/f3.FA1", "/f4.FA1"}));
     }
 
+    // A path takes fewer than PATH_MAX bytes; an entry as long or longer is dropped, the others
+    // stay. Bytes are counted, not characters.
+    void recentFilesDropEntriesLongerThanAPath_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("longest path") << QString(PATH_MAX - 1, QLatin1Char('x')) << true;
+        QTest::newRow("one byte more") << QString(PATH_MAX, QLatin1Char('x')) << false;
+        QTest::newRow("two-byte characters") << QString(PATH_MAX / 2, QChar(0xE9)) << false;
+        QTest::newRow("a megabyte") << QString(1000 * 1000, QLatin1Char('x')) << false;
+    }
+    void recentFilesDropEntriesLongerThanAPath() {
+        QFETCH(QString, entry);
+        QFETCH(bool, kept);
+        const QString stored = QStringLiteral("[\"/a.FA1\",\"%1\",\"/b.FA1\"]").arg(entry);
+        SettingsService service = serviceWith({{QStringLiteral("recent_files"), stored}});
+        const QStringList expected =
+            kept ? QStringList{"/a.FA1", entry, "/b.FA1"} : QStringList{"/a.FA1", "/b.FA1"};
+        QCOMPARE(service.getRecentFiles(), expected);
+    }
+
+    // The list is read at every refresh of the window. A text far longer than five paths can
+    // take is not read at all: it reads as an empty list, at once, and leaves the store.
+    void aRecentFilesTextOfFiftyMegabytesIsNotRead() {
+        const QString entry(50 * 1000 * 1000, QLatin1Char('x'));
+        SettingsService service = serviceWith(
+            {{QStringLiteral("recent_files"), QStringLiteral("[\"/a.FA1\",\"%1\"]").arg(entry)}});
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(service.getRecentFiles().isEmpty());
+        }
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        // Dropped from the store, so that no write of another value writes it back.
+        service.saveWindowBounds(QRectF(0, 0, 1000, 800));
+        openStore()->sync();
+        QVERIFY(QFileInfo(_storePath).size() < 1000);
+        service.addRecentFile(QStringLiteral("/new.FA1"));
+        QCOMPARE(service.getRecentFiles(), QStringList{"/new.FA1"});
+    }
+
     void windowBoundsRoundTrip() {
         SettingsService(openStore()).saveWindowBounds(QRectF(12.5, 40, 1100, 800));
         const auto bounds = SettingsService(openStore()).getWindowBounds();
@@ -235,6 +277,9 @@ private slots:
         QTest::newRow("not a number") << bounds(0, 0, "wide", 800) << false;
         QTest::newRow("infinite") << bounds(0, 0, "inf", 800) << false;
         QTest::newRow("a bool") << bounds(0, true, 1000, 800) << false;
+        QTest::newRow("a megabyte of digits")
+            << bounds(0, 0, QString(1000 * 1000, QLatin1Char('0')) + QStringLiteral("1000"), 800)
+            << false;
         QVariantMap missing = bounds(0, 0, 1000, 800);
         missing.remove("window_height");
         QTest::newRow("height missing") << missing << false;
