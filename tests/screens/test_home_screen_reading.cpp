@@ -35,24 +35,25 @@ public:
         auto* pool = screen.findChild<QThreadPool*>(QStringLiteral("fileWorkers"));
         QVERIFY(pool);
         _workers = pool->maxThreadCount();
-        QSemaphore started;
+        // Shared with the workers: a semaphore may still be in use by a worker it just woke.
+        auto started = std::make_shared<QSemaphore>();
         for (int i = 0; i < _workers; ++i) {
-            pool->start([this, &started] {
-                started.release();
-                _release.acquire();
+            pool->start([started, release = _release] {
+                started->release();
+                release->acquire();
             });
         }
-        started.acquire(_workers);
+        started->acquire(_workers);
     }
     ~SlowDrive() { finish(); }
     SlowDrive(const SlowDrive&) = delete;
     SlowDrive& operator=(const SlowDrive&) = delete;
 
-    void finish() { _release.release(std::exchange(_workers, 0)); }
+    void finish() { _release->release(std::exchange(_workers, 0)); }
 
 private:
     int _workers = 0;
-    QSemaphore _release;
+    std::shared_ptr<QSemaphore> _release = std::make_shared<QSemaphore>();
 };
 
 } // namespace
