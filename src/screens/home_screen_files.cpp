@@ -2,6 +2,7 @@
 #include "screens/home_screen.h"
 
 #include "platform/file_dialog.h"
+#include "services/atomic_file_writer.h"
 #include "services/file_service.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
@@ -42,6 +43,14 @@ DeviceFileRead readDeviceFile(const QString& path) {
         read.failure = std::current_exception();
     }
     return read;
+}
+
+// Asks before replacing a file a person may want kept as it is; saving elsewhere is the safe
+// answer.
+WarningQuestion::Answer askBeforeReplacing(QWidget* parent, const QString& title,
+                                           const QString& text, const QString& details) {
+    return WarningQuestion::ask(parent, title, text, details,
+                                QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Replace"));
 }
 
 } // namespace
@@ -166,12 +175,30 @@ QString HomeScreen::_chooseFirstSavePath() {
 }
 
 // Saves to `path` once nothing speaks against it: a drive that is gone (nothing is written into
-// the folder it leaves) or an open file written elsewhere since it was read here (its changes
-// would be lost), each asked about, also when it turns up at the last moment of the write.
-// Nothing when the person cancelled or the save failed.
+// the folder it leaves), an open file written elsewhere since it was read here (its changes
+// would be lost), a file marked read-only or one with other names (hard links, which would keep
+// the old contents), each asked about, the first two also when they turn up at the last moment
+// of the write. Nothing when the person cancelled or the save failed.
 std::optional<RecipeBook::SaveOutcome> HomeScreen::_saveTo(QString path,
                                                            const RecipeList& recipes) {
     auto ifChanged = RecipeBook::IfChangedOnDisk::refuse;
+    AtomicFileWriter::Consent consent;
+    // Replace gives the consent asked for; Save Elsewhere chooses another file, which is asked
+    // about afresh.
+    const auto follow = [this, &path, &consent](WarningQuestion::Answer answer, bool& given) {
+        switch (answer) {
+        case WarningQuestion::Answer::destructive:
+            given = true;
+            break;
+        case WarningQuestion::Answer::main:
+            path = _chooseSavePath(QFileInfo(path).absolutePath());
+            consent = {};
+            break;
+        case WarningQuestion::Answer::cancel:
+            path.clear();
+            break;
+        }
+    };
     while (!path.isEmpty()) {
         if (const auto gone = _goneDriveHolding(path)) {
             path = _askAboutGoneDrive(*gone)
@@ -194,12 +221,29 @@ std::optional<RecipeBook::SaveOutcome> HomeScreen::_saveTo(QString path,
             }
             continue;
         }
+        const QString name = QFileInfo(path).fileName();
         try {
-            return _book->save(path, recipes, ifChanged);
+            return _book->save(path, recipes, ifChanged, consent);
         } catch (const DriveGoneError&) {
             // Taken out while a question was open: the next round asks.
         } catch (const FileChangedOnDiskError&) {
             // Another copy of the application saved the file a moment ago: the next round asks.
+        } catch (const ReadOnlyFileError&) {
+            follow(askBeforeReplacing(
+                       this, QStringLiteral("Read-Only File"),
+                       QStringLiteral("%1 is read-only. Replace it anyway?").arg(name),
+                       QStringLiteral("Its permissions say it is not to be changed. Replacing it "
+                                      "puts the list in its place, read-only as well.")),
+                   consent.replaceReadOnly);
+        } catch (const HardLinkedFileError&) {
+            follow(askBeforeReplacing(
+                       this, QStringLiteral("File Has Other Names"),
+                       QStringLiteral("%1 has other names (hard links); they keep the old "
+                                      "contents")
+                           .arg(name),
+                       QStringLiteral("Replacing it puts the list under this name only. Save "
+                                      "elsewhere to leave the file and its names as they are.")),
+                   consent.breakHardLinks);
         } catch (const std::exception& failure) {
             _showSnackBar(QStringLiteral("Error saving file: ") + errorText(failure));
             return std::nullopt;

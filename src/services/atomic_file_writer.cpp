@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace hobwright {
 
@@ -29,6 +32,8 @@ constexpr int folderStaysLocked = -2;
 // How long a write waits for another copy of the application to finish its rename.
 constexpr int lockWaitMs = 10000;
 constexpr int lockPollMs = 10;
+// As many links in a row as the system itself follows.
+constexpr int maxLinkDepth = 40;
 
 // Thrown inside this file with the step's errno; turned into the user's message at the top.
 struct StepFailure {
@@ -55,15 +60,118 @@ QString systemMessage(int error) {
     }
 }
 
-// Symbolic links are followed, so that the link stays and the file it points to is replaced.
-QString resolvedTarget(const QString& path) {
-    const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+// The last folder and name a chain of links reached: for the message about a chain that ends at
+// nothing. Each link is read in turn; a relative one counts from the link's own folder.
+QString endOfChain(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int depth = 0; depth < maxLinkDepth; ++depth) {
+        const QFileInfo link(current);
+        if (!link.isSymLink()) {
+            break;
+        }
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(QFile::encodeName(current).constData(), target.data(),
+                                          size_t(target.size()));
+        if (length <= 0) {
+            break;
+        }
+        target.truncate(length);
+        const QString next = QFile::decodeName(target);
+        current = QDir::isAbsolutePath(next) ? next : link.absolutePath() + QLatin1Char('/') + next;
+    }
+    return QDir::cleanPath(current);
 }
 
-mode_t modeFor(const QByteArray& target) {
-    struct stat existing {};
-    return ::stat(target.constData(), &existing) == 0 ? (existing.st_mode & 07777) : newFileMode;
+// The file a chain of symbolic links finally names, so that the file is replaced and every link
+// stays; a path that is no link names itself. A chain that ends at nothing is refused rather than
+// followed to make a new file where it points: such a link is most often left by a drive that is
+// not plugged in (the file would land in the folder it was mounted on) or planted by someone who
+// wants the write elsewhere.
+QString resolvedTarget(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    QByteArray resolved(PATH_MAX, Qt::Uninitialized);
+    if (::realpath(encoded.constData(), resolved.data()) != nullptr) {
+        return QFile::decodeName(resolved.constData());
+    }
+    const int error = errno;
+    struct stat info {};
+    const bool isLink = ::lstat(encoded.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+    if (isLink && error == ENOENT) {
+        throw FileSystemError(QStringLiteral("Cannot write %1: it is a link to %2, which does not "
+                                             "exist")
+                                  .arg(path, endOfChain(path)),
+                              path);
+    }
+    if (isLink || error == ELOOP) {
+        throw FileSystemError(
+            QStringLiteral("Cannot write %1: %2").arg(path, qt_error_string(error)), path);
+    }
+    // No file yet: it is made under this name; a folder that is missing says so at the write.
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Whether the file's permissions keep the user from writing it. Replacing it would only need the
+// folder's; the file's own say whether it was meant to be changed. Root may write any file: for
+// root a file that grants no one the right to write counts as read-only.
+bool isReadOnly(const QByteArray& target, const struct stat& file) {
+    if (::geteuid() == 0) {
+        return (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    }
+    return ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+void refuseWithoutConsent(const QString& path, const QByteArray& target, const struct stat& file,
+                          AtomicFileWriter::Consent consent) {
+    if (!consent.replaceReadOnly && isReadOnly(target, file)) {
+        throw ReadOnlyFileError(
+            QStringLiteral("Cannot write %1: it is read-only; nothing was written").arg(path),
+            path);
+    }
+    if (!consent.breakHardLinks && S_ISREG(file.st_mode) && file.st_nlink > 1) {
+        throw HardLinkedFileError(QStringLiteral("%1 has other names (hard links); they keep the "
+                                                 "old contents")
+                                      .arg(QFileInfo(path).fileName()),
+                                  path);
+    }
+}
+
+// Failures of giving the new file an owner or a mode that mean the user or the file system may
+// not (another user's id, a file system without owners or modes), not that the drive failed.
+bool mayNotKeep(int error) {
+#if EOPNOTSUPP != ENOTSUP
+    if (error == EOPNOTSUPP) {
+        return true;
+    }
+#endif
+    return error == EPERM || error == EINVAL || error == ENOTSUP || error == ENOSYS;
+}
+
+// Gives the new file the replaced one's owner and group as far as the user may, then its mode
+// exactly: the umask narrowed it at creation, and a change of owner clears set-id bits.
+void keepOwnerAndMode(int fd, const struct stat& old) {
+    SystemCalls& calls = SystemCalls::current();
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        fail();
+    }
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (calls.changeOwner(fd, old.st_uid, old.st_gid) != 0) {
+            if (!mayNotKeep(errno)) {
+                fail();
+            }
+            if (made.st_gid != old.st_gid && calls.changeOwner(fd, uid_t(-1), old.st_gid) != 0 &&
+                !mayNotKeep(errno)) {
+                fail();
+            }
+        }
+        if (::fstat(fd, &made) != 0) {
+            fail();
+        }
+    }
+    const mode_t mode = old.st_mode & 07777;
+    if ((made.st_mode & 07777) != mode && calls.changeMode(fd, mode) != 0 && !mayNotKeep(errno)) {
+        fail();
+    }
 }
 
 // A short name, so that the temporary file fits in any folder the target fits in.
@@ -156,11 +264,16 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     return same && done == expected.size();
 }
 
-// Writes, flushes, closes and verifies the temporary file; removes it again on any failure.
-void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes) {
+// Writes, flushes, closes and verifies the temporary file, with the owner and mode of the file it
+// replaces (`old`), if any; removes it again on any failure.
+void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes,
+                    const struct stat* old) {
     SystemCalls& calls = SystemCalls::current();
     try {
         writeAll(fd, bytes);
+        if (old) {
+            keepOwnerAndMode(fd, *old);
+        }
         if (calls.syncData(fd) != 0) {
             fail();
         }
@@ -258,19 +371,34 @@ void removeLeftovers(const QString& folder) {
 
 } // namespace
 
+void AtomicFileWriter::checkConsent(const QString& path, Consent consent) {
+    const QByteArray target = QFile::encodeName(resolvedTarget(path));
+    struct stat file {};
+    if (::stat(target.constData(), &file) == 0) {
+        refuseWithoutConsent(path, target, file, consent);
+    }
+}
+
 void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
-                             const LastCheck& beforeReplacing) {
+                             const LastCheck& beforeReplacing, Consent consent) {
     const QString target = resolvedTarget(path);
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray encodedTarget = QFile::encodeName(target);
     if (QFileInfo(target).isDir()) {
         throw FileSystemError(QStringLiteral("Cannot write %1: it is a folder").arg(path), path);
     }
+    struct stat old {};
+    const bool replacing = ::stat(encodedTarget.constData(), &old) == 0;
+    if (replacing) {
+        refuseWithoutConsent(path, encodedTarget, old, consent);
+    }
     removeLeftovers(folder);
     QByteArray temporary;
     try {
-        const int fd = createTemporary(folder, modeFor(encodedTarget), temporary);
-        writeTemporary(temporary, fd, bytes);
+        // Made no wider than the old file, then given its mode exactly.
+        const mode_t mode = replacing ? (old.st_mode & 0777) : newFileMode;
+        const int fd = createTemporary(folder, mode, temporary);
+        writeTemporary(temporary, fd, bytes, replacing ? &old : nullptr);
         replaceUnderLock(temporary, encodedTarget, folder, beforeReplacing);
     } catch (const StepFailure& failure) {
         throw FileSystemError(

@@ -13,10 +13,26 @@ namespace hobwright {
 // renamed over the target; then the folder is flushed so that the rename itself is kept. The
 // rename happens under an advisory lock on the folder, so that copies of the application writing
 // into one folder take turns between their last check and their rename.
+//
+// A chain of symbolic links is followed to the file it finally names, which is replaced while
+// every link stays. The new file keeps the replaced one's mode exactly (not narrowed by the
+// umask) and its owner and group as far as the user may give them (root may give any; a member
+// of the old file's group may give that group).
 class AtomicFileWriter {
 public:
     // Runs under the lock right before the rename; whatever it throws stops the write.
     using LastCheck = std::function<void()>;
+
+    // Files that are replaced only when the caller says so, because a person would want to be
+    // asked first.
+    struct Consent {
+        // A file whose permissions do not let the user write it (ReadOnlyFileError otherwise).
+        bool replaceReadOnly = false;
+        // A file with other names (hard links), which keep the old contents once a new file takes
+        // this name (HardLinkedFileError otherwise).
+        bool breakHardLinks = false;
+    };
+    static constexpr Consent replaceAnyFile{true, true};
 
     // Temporary files of this application (".hw-*.tmp") at least this old are leftovers of a
     // crash or a pulled drive; a write into their folder removes them.
@@ -26,9 +42,15 @@ public:
     // passes on what `beforeReplacing` throws; the previous file is then untouched and the
     // temporary file removed again. Once the rename has happened the file holds the new contents:
     // a failure to flush the folder then throws UnconfirmedWriteError, since the drive may not
-    // keep them.
+    // keep them. A chain of links that ends at nothing, or goes round, throws FileSystemError
+    // before anything is written; so does a file that needs a consent not given.
     static void write(const QString& path, const QByteArray& bytes,
-                      const LastCheck& beforeReplacing = {});
+                      const LastCheck& beforeReplacing = {}, Consent consent = replaceAnyFile);
+
+    // What write() would refuse before writing anything: throws as write() does for a chain of
+    // links that ends at nothing and for a file that needs a consent not given; nothing when the
+    // file may be written or is not there yet.
+    static void checkConsent(const QString& path, Consent consent);
 };
 
 } // namespace hobwright

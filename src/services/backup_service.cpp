@@ -1,18 +1,24 @@
 #include "services/backup_service.h"
 
-#include "services/atomic_file_writer.h"
 #include "services/backup_description.h"
+#include "services/system_calls.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hobwright {
 
@@ -70,14 +76,145 @@ std::optional<QByteArray> readWhole(const QString& path) {
     return file.readAll();
 }
 
+// Anything at all stands at the path, a link that leads nowhere included.
+bool isTaken(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// Backups go only into a real folder of the user's own: through a link they could land anywhere,
+// and in another user's folder that user could plant links at the names they are given.
+void refuseUnlessOwnFolder(const QString& folder, const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) {
+        throw FileSystemError(QStringLiteral("The backup folder %1 is a link, not a real folder; "
+                                             "backups are written only into a real folder you "
+                                             "own")
+                                  .arg(folder),
+                              folder);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        throw FileSystemError(QStringLiteral("Cannot create the backup folder %1").arg(folder),
+                              folder);
+    }
+    if (info.st_uid != ::geteuid()) {
+        throw FileSystemError(QStringLiteral("The backup folder %1 belongs to another user; "
+                                             "backups are written only into a folder you own")
+                                  .arg(folder),
+                              folder);
+    }
+}
+
+// The backup folder, open, so that what is checked is what is written into: opening it never
+// follows a link that took its place since, and its owner is checked on what was opened.
+int openOwnFolder(const QString& folder) {
+    SystemCalls& calls = SystemCalls::current();
+    const QByteArray encoded = QFile::encodeName(folder);
+    const int fd =
+        calls.open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
+    struct stat info {};
+    if (fd < 0) {
+        const int error = errno;
+        if (::lstat(encoded.constData(), &info) == 0) {
+            refuseUnlessOwnFolder(folder, info);
+        }
+        throw FileSystemError(QStringLiteral("Cannot open the backup folder %1: %2")
+                                  .arg(folder, qt_error_string(error)),
+                              folder);
+    }
+    try {
+        if (::fstat(fd, &info) != 0) {
+            throw FileSystemError(QStringLiteral("Cannot open the backup folder %1: %2")
+                                      .arg(folder, qt_error_string(errno)),
+                                  folder);
+        }
+        refuseUnlessOwnFolder(folder, info);
+    } catch (...) {
+        calls.close(fd);
+        throw;
+    }
+    return fd;
+}
+
+// 0, or the errno of the write that failed.
+int writeAll(int fd, const char* data, qsizetype size) {
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t written = SystemCalls::current().write(fd, data + done, size_t(size - done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return written == 0 ? EIO : errno;
+        }
+        done += written;
+    }
+    return 0;
+}
+
+// Copies the file at `source` into the open file `fd` a slice at a time; 0, or the errno of the
+// step that failed.
+int copyInto(int fd, const QString& source) {
+    SystemCalls& calls = SystemCalls::current();
+    const int from = calls.open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (from < 0) {
+        return errno;
+    }
+    constexpr qsizetype sliceSize = qsizetype{64} * 1024;
+    QByteArray slice(sliceSize, Qt::Uninitialized);
+    int error = 0;
+    while (error == 0) {
+        const ssize_t got = calls.read(from, slice.data(), size_t(slice.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        error = writeAll(fd, slice.constData(), got);
+    }
+    calls.close(from);
+    return error;
+}
+
+// Makes `name` a new file of the open folder, filled by `fill` and flushed to the drive. The file
+// is only ever created: a name something already holds, a link that leads nowhere included, gives
+// EEXIST and stays as it is. Returns 0, or the errno of the step that failed; then the new file is
+// removed again.
+int makeNewFile(int folderFd, const QString& name, const std::function<int(int)>& fill) {
+    SystemCalls& calls = SystemCalls::current();
+    const QByteArray encoded = QFile::encodeName(name);
+    const int fd = calls.openAt(folderFd, encoded.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = fill(fd);
+    if (error == 0 && calls.syncData(fd) != 0) {
+        error = errno;
+    }
+    // A close that fails may be the only report of a write that never reached the drive.
+    if (calls.close(fd) != 0 && errno != EINTR && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlinkat(folderFd, encoded.constData(), 0);
+    }
+    return error;
+}
+
 } // namespace
 
 QString BackupService::getBackupDirectory() {
     const QString folder = QDir(homeFolder()).filePath(QStringLiteral(".hobwright/backups"));
-    if (!QDir().mkpath(folder)) {
+    const QByteArray encoded = QFile::encodeName(folder);
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 &&
+        (!QDir().mkpath(folder) || ::lstat(encoded.constData(), &info) != 0)) {
         throw FileSystemError(QStringLiteral("Cannot create the backup folder %1").arg(folder),
                               folder);
     }
+    refuseUnlessOwnFolder(folder, info);
     return folder;
 }
 
@@ -100,22 +237,29 @@ QString BackupService::makeBackup(const QString& filePath) {
         throw FileSystemError(QStringLiteral("File not found: %1").arg(filePath), filePath);
     }
     const QString folder = getBackupDirectory();
+    const int folderFd = openOwnFolder(folder);
+    const auto closeFolder = qScopeGuard([folderFd] { SystemCalls::current().close(folderFd); });
     const QString originalName = QFileInfo(filePath).fileName();
     const QString stamp = BackupDescription::formatTimestamp(_now()).replace(':', '-');
-    const QString copyPath = _copyToFreeName(filePath, folder, baseNameOf(originalName), stamp);
+    const QString copyPath =
+        _copyToFreeName(filePath, folder, folderFd, baseNameOf(originalName), stamp);
 
     const QString timestamp = BackupDescription::formatTimestamp(_now());
     const qint64 size = QFileInfo(filePath).size();
-    try {
-        AtomicFileWriter::write(copyPath + metaSuffix,
-                                BackupDescription::encode(filePath, originalName, timestamp, size));
-    } catch (const UnconfirmedWriteError&) {
-        // The description is in place; the backup is made, as far as the drive tells.
-    } catch (...) {
+    const QByteArray description =
+        BackupDescription::encode(filePath, originalName, timestamp, size);
+    const QString metaPath = copyPath + metaSuffix;
+    const int error = makeNewFile(folderFd, QFileInfo(metaPath).fileName(), [&description](int fd) {
+        return writeAll(fd, description.constData(), description.size());
+    });
+    if (error != 0) {
         // A copy without its description is never listed: no backup was made, and none is left.
-        removeIfPresent(copyPath);
-        throw;
+        ::unlinkat(folderFd, QFile::encodeName(QFileInfo(copyPath).fileName()).constData(), 0);
+        throw FileSystemError(
+            QStringLiteral("Cannot write %1: %2").arg(metaPath, qt_error_string(error)), metaPath);
     }
+    // Made, as far as the drive tells: some cannot flush a folder, and the save goes on anyway.
+    SystemCalls::current().syncData(folderFd);
     return copyPath;
 }
 
@@ -152,18 +296,25 @@ void BackupService::_removeHalfBackups() {
     }
 }
 
-QString BackupService::_copyToFreeName(const QString& filePath, const QString& folder,
+QString BackupService::_copyToFreeName(const QString& filePath, const QString& folder, int folderFd,
                                        const QString& baseName, const QString& stamp) {
-    // Two saves within one clock reading get distinct names instead of overwriting each other.
+    // Two saves within one clock reading get distinct names instead of overwriting each other;
+    // a name anything stands at, a link included, is passed over.
     for (int attempt = 1; attempt <= maxNameAttempts; ++attempt) {
         const QString suffix = attempt == 1 ? QString() : QStringLiteral("_%1").arg(attempt);
-        const QString copyPath =
-            QDir(folder).filePath(baseName + QLatin1Char('_') + stamp + suffix + copySuffix);
-        if (QFileInfo::exists(copyPath) || QFileInfo::exists(copyPath + metaSuffix)) {
+        const QString name = baseName + QLatin1Char('_') + stamp + suffix + copySuffix;
+        const QString copyPath = QDir(folder).filePath(name);
+        if (isTaken(copyPath) || isTaken(copyPath + metaSuffix)) {
             continue;
         }
-        if (!QFile::copy(filePath, copyPath)) {
-            throw FileSystemError(QStringLiteral("Cannot copy %1 to %2").arg(filePath, copyPath),
+        const int error =
+            makeNewFile(folderFd, name, [&filePath](int fd) { return copyInto(fd, filePath); });
+        if (error == EEXIST) {
+            continue;
+        }
+        if (error != 0) {
+            throw FileSystemError(QStringLiteral("Cannot copy %1 to %2: %3")
+                                      .arg(filePath, copyPath, qt_error_string(error)),
                                   copyPath);
         }
         return copyPath;

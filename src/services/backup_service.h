@@ -12,9 +12,15 @@ namespace hobwright {
 
 // Backup copies of device files in <home>/.hobwright/backups, made before every save: the copy
 // <base>_<stamp>.backup and its description <copy>.meta. Holds no state.
+//
+// The folder must be a real folder of the user's own, never a link: a link could send the
+// backups anywhere, and another user could plant links in a folder of theirs. Copies and
+// descriptions are only ever made as new files under names nothing holds yet, never through a
+// link that stands at such a name.
 class BackupService {
 public:
-    // The folder, created when missing. Throws FileSystemError when it cannot be created.
+    // The folder, created when missing. Throws FileSystemError when it cannot be created, when it
+    // is a link, or when it belongs to another user.
     static QString getBackupDirectory();
 
     // Copies the file and describes it, then keeps the ten newest copies of that file name.
@@ -55,7 +61,7 @@ public:
 private:
     static void _removeHalfBackups();
     static void _cleanupOldBackups(const QString& baseName, const QString& keptCopyPath);
-    static QString _copyToFreeName(const QString& filePath, const QString& folder,
+    static QString _copyToFreeName(const QString& filePath, const QString& folder, int folderFd,
                                    const QString& baseName, const QString& stamp);
     static qint64 _now();
 };

@@ -116,8 +116,9 @@ QByteArray FileService::buildFileData(const RecipeList& recipes) {
     return data;
 }
 
-void FileService::saveFile(const QString& path, const RecipeList& recipes) {
-    AtomicFileWriter::write(path, buildFileData(recipes));
+void FileService::saveFile(const QString& path, const RecipeList& recipes,
+                           AtomicFileWriter::Consent consent) {
+    AtomicFileWriter::write(path, buildFileData(recipes), {}, consent);
 }
 
 } // namespace hobwright

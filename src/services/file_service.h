@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/atomic_file_writer.h"
 #include "services/file_fingerprint.h"
 
 #include <QByteArray>
@@ -32,8 +33,11 @@ public:
     static QByteArray buildFileData(const RecipeList& recipes);
 
     // Writes atomically and reads the file back; throws FileSystemError when the bytes did not
-    // reach the disk. The previous file stays intact on any failure.
-    static void saveFile(const QString& path, const RecipeList& recipes);
+    // reach the disk. The previous file stays intact on any failure. A read-only file or one with
+    // other names (hard links) is replaced only with `consent` (ReadOnlyFileError,
+    // HardLinkedFileError otherwise).
+    static void saveFile(const QString& path, const RecipeList& recipes,
+                         AtomicFileWriter::Consent consent = {});
 
     // Offset of record slot `slot` (0 to 223) in the file.
     static constexpr int slotOffset(int slot) {

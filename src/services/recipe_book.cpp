@@ -245,7 +245,8 @@ void RecipeBook::_checkBeforeReplacing(const QString& path, IfChangedOnDisk ifCh
 }
 
 RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& recipes,
-                                         IfChangedOnDisk ifChanged) {
+                                         IfChangedOnDisk ifChanged,
+                                         AtomicFileWriter::Consent consent) {
     const Batch batch(*this);
     const bool replacingOpenFile = isOpenFile(path);
     // Looked at before anything is written too, so that not even a temporary file goes into the
@@ -253,6 +254,7 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
     if (replacingOpenFile) {
         _checkBeforeReplacing(path, IfChangedOnDisk::overwrite);
     }
+    AtomicFileWriter::checkConsent(path, consent);
     SaveOutcome outcome;
     std::optional<QString> backup;
     if (_filePath) {
@@ -268,7 +270,7 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
         lastCheck = [this, &path, ifChanged] { _checkBeforeReplacing(path, ifChanged); };
     }
     try {
-        AtomicFileWriter::write(path, bytes, lastCheck);
+        AtomicFileWriter::write(path, bytes, lastCheck, consent);
     } catch (const UnconfirmedWriteError& failure) {
         // The new file is in place: the save happened, and the backup of what it replaced stays.
         outcome.unconfirmed = failure.message();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/atomic_file_writer.h"
 #include "services/file_fingerprint.h"
 #include "services/recipe_book_history.h"
 #include "services/settings_service.h"
@@ -94,11 +95,16 @@ public:
     // drive that is gone throws DriveGoneError, and unless `ifChanged` says overwrite, a file
     // something else wrote since throws FileChangedOnDiskError. Nothing is written then.
     //
+    // A file at `path` that is read-only or has other names (hard links) is replaced only with
+    // `consent`: else ReadOnlyFileError or HardLinkedFileError is thrown before any backup is
+    // made or anything is written.
+    //
     // The unsaved mark stays on when the file does not hold the whole list (recipes were left
     // out) or when the drive did not confirm the write (SaveOutcome::unconfirmed); the backup
     // made is kept then.
     SaveOutcome save(const QString& path, const RecipeList& recipes,
-                     IfChangedOnDisk ifChanged = IfChangedOnDisk::refuse);
+                     IfChangedOnDisk ifChanged = IfChangedOnDisk::refuse,
+                     AtomicFileWriter::Consent consent = {});
 
     bool canUndo() const { return _history.canUndo(); }
     bool canRedo() const { return _history.canRedo(); }

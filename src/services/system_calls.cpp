@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,10 @@ namespace {
 
 int openFile(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
+}
+
+int openFileAt(int folderFd, const char* name, int flags, mode_t mode) {
+    return ::openat(folderFd, name, flags, mode);
 }
 
 int syncFileData(int fd) {
@@ -30,8 +35,8 @@ int lockFile(int fd, int operation) {
 } // namespace
 
 SystemCalls SystemCalls::system() {
-    return SystemCalls{openFile, ::write,     ::read,   syncFileData,
-                       ::close,  std::rename, ::unlink, lockFile};
+    return SystemCalls{openFile,    openFileAt, ::write,  ::read,   syncFileData, ::close,
+                       std::rename, ::unlink,   lockFile, ::fchmod, ::fchown};
 }
 
 SystemCalls& SystemCalls::current() {

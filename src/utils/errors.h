@@ -46,6 +46,19 @@ public:
     using FileSystemError::FileSystemError;
 };
 
+// The file's permissions say the user may not write it; it is replaced only when the user says so.
+class ReadOnlyFileError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
+// The file has other names (hard links): a new file put in its place under this name leaves the
+// other names with the old contents, so it is replaced only when the user says so.
+class HardLinkedFileError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
 // Data that does not have the expected form.
 class FormatError : public HobwrightError {
 public:

@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 using namespace hobwright;
 using namespace hobwright::testing;
@@ -161,8 +162,8 @@ private slots:
         });
         {
             SystemCallFaults faults;
-            // The backup's description takes the first lock, the file the second.
-            faults.runBefore("lock", 2, [this] {
+            // The folder's lock is taken for the file alone; the backup takes none.
+            faults.runBefore("lock", 1, [this] {
                 FileService::saveFile(_file, {makeRecipe("Tea", 212), makeRecipe("Theirs", 300)});
             });
             save();
@@ -187,18 +188,20 @@ private slots:
     // a backup made; one that could not be written leaves no backup and no copy.
     void noBackupIsMentionedOnlyWhenNoneWasMade_data() {
         QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("occurrence");
         QTest::addColumn<bool>("made");
-        QTest::newRow("description not confirmed") << "syncFolder" << true;
-        QTest::newRow("description not written") << "rename" << false;
+        QTest::newRow("description not confirmed") << "syncFolder" << 1 << true;
+        QTest::newRow("description not written") << "openAt" << 2 << false;
     }
 
     void noBackupIsMentionedOnlyWhenNoneWasMade() {
         QFETCH(QString, call);
+        QFETCH(int, occurrence);
         QFETCH(bool, made);
         openAndChange({"Tea", "Soup"});
         {
             SystemCallFaults faults;
-            faults.fail(call.toStdString(), 1, EIO);
+            faults.fail(call.toStdString(), occurrence, EIO);
             save();
         }
         auto* dialog = qobject_cast<SaveSuccessDialog*>(QApplication::activeModalWidget());
@@ -212,6 +215,76 @@ private slots:
         QCOMPARE(BackupService::getBackups().size(), made ? 1 : 0);
         QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), made ? 2 : 0);
         QCOMPARE(namesIn(_file), (QStringList{"Tea", "Soup"}));
+    }
+
+    // A file marked read-only, or one with other names (hard links) that would keep the old
+    // contents, is replaced only when the person says so; nothing is written or backed up
+    // before. Replace keeps a read-only file read-only; Save Elsewhere writes the chosen file.
+    void filesAskedAboutBeforeTheyAreReplaced_data() {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("read-only, cancel") << false << QStringLiteral("Cancel");
+        QTest::newRow("read-only, replace") << false << QStringLiteral("Replace");
+        QTest::newRow("read-only, elsewhere") << false << QStringLiteral("Save Elsewhere\u2026");
+        QTest::newRow("hard links, cancel") << true << QStringLiteral("Cancel");
+        QTest::newRow("hard links, replace") << true << QStringLiteral("Replace");
+        QTest::newRow("hard links, elsewhere") << true << QStringLiteral("Save Elsewhere\u2026");
+    }
+
+    void filesAskedAboutBeforeTheyAreReplaced() {
+        QFETCH(bool, hardLinked);
+        QFETCH(QString, answer);
+        const QString otherName = _env.path(QStringLiteral("other name.FA1"));
+        const QString elsewhere = _env.path(QStringLiteral("elsewhere.FA1"));
+        if (hardLinked) {
+            QCOMPARE(::link(QFile::encodeName(_file).constData(),
+                            QFile::encodeName(otherName).constData()),
+                     0);
+        } else {
+            QVERIFY(QFile::setPermissions(_file,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        openAndChange({"Tea", "Soup"});
+        QString asked;
+        QStringList answers;
+        onNextModal([&](QWidget* modal) {
+            auto* question = qobject_cast<QuestionDialog*>(modal);
+            asked = question->text();
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                if (button->isVisible() && !button->text().isEmpty()) {
+                    answers << button->text();
+                }
+            }
+            fileDialog()->setNextFileName(elsewhere);
+            findButton(modal, answer)->click();
+        });
+        save();
+
+        QCOMPARE(asked, hardLinked ? QStringLiteral("HWD310.FA1 has other names (hard links); "
+                                                    "they keep the old contents")
+                                   : QStringLiteral("HWD310.FA1 is read-only. Replace it anyway?"));
+        answers.sort();
+        QCOMPARE(answers, (QStringList{"Cancel", "Replace", "Save Elsewhere\u2026"}));
+        const bool replaced = answer == QLatin1String("Replace");
+        const bool savedElsewhere = answer.startsWith(QLatin1String("Save Elsewhere"));
+        QCOMPARE(namesIn(_file), (replaced ? QStringList{"Tea", "Soup"} : QStringList{"Tea"}));
+        QCOMPARE(QFileInfo::exists(elsewhere), savedElsewhere);
+        if (savedElsewhere) {
+            QCOMPARE(namesIn(elsewhere), (QStringList{"Tea", "Soup"}));
+        }
+        if (hardLinked) {
+            QCOMPARE(namesIn(otherName), QStringList{"Tea"});
+        } else {
+            QCOMPARE(QFileInfo(_file).permissions() &
+                         (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+        }
+        QCOMPARE(BackupService::getBackups().size(), replaced || savedElsewhere ? 1 : 0);
+        QCOMPARE(badgeShown(), !replaced && !savedElsewhere);
+        closeModals();
+        QFile::setPermissions(_file, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(otherName);
+        QFile::remove(elsewhere);
     }
 
     // The record keeps 28 characters of a name: names cut alike are named in the question

@@ -11,9 +11,13 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <map>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace hobwright;
@@ -64,12 +68,46 @@ SystemCalls faultyCalls() {
     calls.rename = [](const char* from, const char* to) {
         return failsNow("rename") ? -1 : SystemCalls::system().rename(from, to);
     };
+    calls.changeMode = [](int fd, mode_t mode) {
+        return failsNow("changeMode") ? -1 : SystemCalls::system().changeMode(fd, mode);
+    };
     return calls;
 }
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct stat statOf(const QString& path) {
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+void changeMode(const QString& path, mode_t mode) {
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// Ids no account on a test machine is likely to have; only numbers count to the system.
+constexpr uid_t otherUser = 4141;
+constexpr gid_t usersGroup = 4242;
+constexpr gid_t sharedGroup = 4343;
+
+// Runs `work` in a child process as `otherUser`, in the groups `usersGroup` (its own) and
+// `sharedGroup`; its result is the child's exit code. Only root may become another user.
+int asOtherUser(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {usersGroup, sharedGroup};
+        if (::setgroups(2, groups) != 0 || ::setgid(usersGroup) != 0 || ::setuid(otherUser) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
 } // namespace
@@ -89,8 +127,13 @@ private slots:
     void cleanup() {
         SystemCalls::current() = SystemCalls::system();
         fault = Fault{};
-        for (const QString& name : QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden)) {
-            QFile::remove(_dir.filePath(name));
+        ::chmod(QFile::encodeName(_dir.path()).constData(), 0700);
+        for (const QString& name : QDir(_dir.path())
+                                       .entryList(QDir::Files | QDir::Hidden | QDir::System |
+                                                  QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!QFile::remove(_dir.filePath(name))) {
+                QDir(_dir.filePath(name)).removeRecursively();
+            }
         }
     }
 
@@ -219,12 +262,256 @@ private slots:
         QCOMPARE(readAll(longest), newBytes);
     }
 
-    void replacesTheFileALinkPointsTo() {
-        const QString link = _dir.filePath(QStringLiteral("link.FA1"));
-        QVERIFY(QFile::link(_target, link));
-        AtomicFileWriter::write(link, newBytes);
-        QVERIFY(QFileInfo(link).isSymLink());
+    // The file a chain of links finally names is replaced, and every link stays a link.
+    void replacesTheFileAChainOfLinksNames_data() {
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("one link") << QStringList{"link.FA1"};
+        QTest::newRow("a link to a link") << QStringList{"s1.FA1", "s2.FA1"};
+        QTest::newRow("relative links through another folder")
+            << QStringList{"s1.FA1", "elsewhere/s2.FA1", "elsewhere/s3.FA1"};
+    }
+
+    void replacesTheFileAChainOfLinksNames() {
+        QFETCH(QStringList, chain);
+        QVERIFY(QDir(_dir.path()).mkpath(QStringLiteral("elsewhere")));
+        QString next = _target;
+        for (auto link = chain.crbegin(); link != chain.crend(); ++link) {
+            const QString linkPath = _dir.filePath(*link);
+            const QString relative = QFileInfo(linkPath).dir().relativeFilePath(next);
+            QCOMPARE(::symlink(QFile::encodeName(relative).constData(),
+                               QFile::encodeName(linkPath).constData()),
+                     0);
+            next = linkPath;
+        }
+
+        AtomicFileWriter::write(_dir.filePath(chain.front()), newBytes);
         QCOMPARE(readAll(_target), newBytes);
+        for (const QString& link : chain) {
+            QVERIFY2(QFileInfo(_dir.filePath(link)).isSymLink(), qPrintable(link));
+        }
+    }
+
+    // A chain that ends at nothing (a drive that is not plugged in, a planted link) or that goes
+    // round makes no file anywhere.
+    void aChainOfLinksThatLeadsNowhereIsRefused_data() {
+        QTest::addColumn<QString>("secondLinkTo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ends at nothing")
+            << "gone/HWD310.FA1"
+            << "it is a link to " + _dir.filePath(QStringLiteral("gone/HWD310.FA1")) +
+                   ", which does not exist";
+        QTest::newRow("ends at nothing in a folder that is there")
+            << "missing.FA1"
+            << "it is a link to " + _dir.filePath(QStringLiteral("missing.FA1")) +
+                   ", which does not exist";
+        QTest::newRow("goes round") << "s1.FA1" << qt_error_string(ELOOP);
+    }
+
+    void aChainOfLinksThatLeadsNowhereIsRefused() {
+        QFETCH(QString, secondLinkTo);
+        QFETCH(QString, reason);
+        const QString first = _dir.filePath(QStringLiteral("s1.FA1"));
+        const QString second = _dir.filePath(QStringLiteral("s2.FA1"));
+        QVERIFY(QFile::link(second, first));
+        QVERIFY(QFile::link(_dir.filePath(secondLinkTo), second));
+
+        QString message;
+        try {
+            AtomicFileWriter::write(first, newBytes);
+        } catch (const FileSystemError& failure) {
+            message = failure.message();
+        }
+        QCOMPARE(message, "Cannot write " + first + ": " + reason);
+        QVERIFY(QFileInfo(second).isSymLink());
+        QVERIFY(!QFileInfo::exists(_dir.filePath(QStringLiteral("missing.FA1"))));
+        QVERIFY(!QFileInfo::exists(_dir.filePath(QStringLiteral("gone"))));
+        QCOMPARE(QDir(_dir.path()).entryList({QStringLiteral(".hw-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    // The new file has the old one's mode exactly, whatever the umask; a new name gets what the
+    // umask leaves of rw-rw-rw-.
+    void theReplacedFilesModeIsKept_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("shared with everyone") << 0666 << 022 << 0666;
+        QTest::newRow("group may write") << 0664 << 077 << 0664;
+        QTest::newRow("others may read, the group not") << 0604 << 022 << 0604;
+        QTest::newRow("set-group-id") << 02664 << 022 << 02664;
+        QTest::newRow("a new file") << -1 << 027 << 0640;
+    }
+
+    void theReplacedFilesModeIsKept() {
+        QFETCH(int, mode);
+        QFETCH(int, umask);
+        QFETCH(int, expected);
+        if (mode < 0) {
+            QVERIFY(QFile::remove(_target));
+        } else {
+            changeMode(_target, mode_t(mode));
+        }
+        const mode_t before = ::umask(mode_t(umask));
+        AtomicFileWriter::write(_target, newBytes);
+        ::umask(before);
+        QCOMPARE(readAll(_target), newBytes);
+        QCOMPARE(int(statOf(_target).st_mode & 07777), expected);
+    }
+
+    // Root gives the new file the old one's owner and group.
+    void theReplacedFilesOwnerIsKept() {
+        if (::geteuid() != 0) {
+            QSKIP("Only root may give a file to another user");
+        }
+        QCOMPARE(::chown(QFile::encodeName(_target).constData(), otherUser, sharedGroup), 0);
+        changeMode(_target, 0640);
+        AtomicFileWriter::write(_target, newBytes);
+        const struct stat after = statOf(_target);
+        QCOMPARE(after.st_uid, otherUser);
+        QCOMPARE(after.st_gid, sharedGroup);
+        QCOMPARE(int(after.st_mode & 07777), 0640);
+    }
+
+    // A user who may not give a file away keeps it, but keeps the old group when a member of it;
+    // the file stays as widely writable as it was.
+    void aUserKeepsTheGroupTheyAreAMemberOf() {
+        if (::geteuid() != 0) {
+            QSKIP("Only root may act as another user and give a file to one");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(_dir.path()).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(_target).constData(), 0, sharedGroup), 0);
+        changeMode(_target, 0666);
+        const int exitCode = asOtherUser([this] {
+            try {
+                AtomicFileWriter::write(_target, newBytes);
+            } catch (const std::exception&) {
+                return 1;
+            }
+            return 0;
+        });
+        QCOMPARE(exitCode, 0);
+        const struct stat after = statOf(_target);
+        QCOMPARE(readAll(_target), newBytes);
+        QCOMPARE(after.st_uid, otherUser);
+        QCOMPARE(after.st_gid, sharedGroup);
+        QCOMPARE(int(after.st_mode & 07777), 0666);
+    }
+
+    // A file that cannot be given its mode because the drive fails is not put in place; one on a
+    // file system without modes is.
+    void aModeThatCannotBeKept_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the drive fails") << EIO << false;
+        QTest::newRow("the file system has no modes") << EPERM << true;
+    }
+
+    void aModeThatCannotBeKept() {
+        QFETCH(int, error);
+        QFETCH(bool, written);
+        changeMode(_target, 0666);
+        fault = Fault{"changeMode", 1, error};
+        bool thrown = false;
+        try {
+            AtomicFileWriter::write(_target, newBytes);
+        } catch (const FileSystemError&) {
+            thrown = true;
+        }
+        QCOMPARE(thrown, !written);
+        QCOMPARE(readAll(_target), written ? newBytes : oldBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    // A read-only file and one with other names are replaced only with the caller's consent;
+    // without it nothing is written. Replaced, a read-only file stays read-only, and the other
+    // names keep the old contents.
+    void filesReplacedOnlyWithConsent_data() {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::addColumn<bool>("replaceReadOnly");
+        QTest::addColumn<bool>("breakHardLinks");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("read-only, refused") << false << false << true << false;
+        QTest::newRow("read-only, agreed") << false << true << false << true;
+        QTest::newRow("hard-linked, refused") << true << true << false << false;
+        QTest::newRow("hard-linked, agreed") << true << false << true << true;
+    }
+
+    void filesReplacedOnlyWithConsent() {
+        QFETCH(bool, hardLinked);
+        QFETCH(bool, replaceReadOnly);
+        QFETCH(bool, breakHardLinks);
+        QFETCH(bool, written);
+        const QString otherName = _dir.filePath(QStringLiteral("other name.FA1"));
+        if (hardLinked) {
+            QCOMPARE(::link(QFile::encodeName(_target).constData(),
+                            QFile::encodeName(otherName).constData()),
+                     0);
+        } else {
+            changeMode(_target, 0444);
+        }
+        const AtomicFileWriter::Consent consent{replaceReadOnly, breakHardLinks};
+        QString refusal;
+        try {
+            AtomicFileWriter::write(_target, newBytes, {}, consent);
+        } catch (const ReadOnlyFileError& failure) {
+            refusal = failure.message();
+        } catch (const HardLinkedFileError& failure) {
+            refusal = failure.message();
+        }
+        QCOMPARE(refusal.isEmpty(), written);
+        if (!written) {
+            QCOMPARE(refusal, hardLinked ? QStringLiteral("HWD310.FA1 has other names (hard "
+                                                          "links); they keep the old contents")
+                                         : "Cannot write " + _target +
+                                               ": it is read-only; nothing was written");
+        }
+        QCOMPARE(readAll(_target), written ? newBytes : oldBytes);
+        if (hardLinked) {
+            QCOMPARE(readAll(otherName), oldBytes);
+        } else {
+            QCOMPARE(int(statOf(_target).st_mode & 07777), 0444);
+        }
+        QCOMPARE(QDir(_dir.path()).entryList({QStringLiteral(".hw-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
+    // For a user other than root, read-only means the file's permissions do not let them write
+    // it, even where the folder would let them replace it.
+    void readOnlyGoesByTheUsersOwnRight_data() {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("their own, marked read-only") << int(otherUser) << 0 << 0444 << true;
+        QTest::newRow("their own, writable") << int(otherUser) << 0 << 0644 << false;
+        QTest::newRow("another's, writable by the owner alone") << 0 << 0 << 0644 << true;
+        QTest::newRow("another's, writable by a group of theirs")
+            << 0 << int(sharedGroup) << 0664 << false;
+    }
+
+    void readOnlyGoesByTheUsersOwnRight() {
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        QFETCH(int, mode);
+        QFETCH(bool, readOnly);
+        if (::geteuid() != 0) {
+            QSKIP("Only root may act as another user and give a file to one");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(_dir.path()).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(_target).constData(), uid_t(owner), gid_t(group)), 0);
+        changeMode(_target, mode_t(mode));
+        const int exitCode = asOtherUser([this] {
+            try {
+                AtomicFileWriter::checkConsent(_target, {});
+            } catch (const ReadOnlyFileError&) {
+                return 1;
+            } catch (const std::exception&) {
+                return 2;
+            }
+            return 0;
+        });
+        QCOMPARE(exitCode, readOnly ? 1 : 0);
     }
 
 private:

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 using namespace hobwright;
 using hobwright::testing::writeFile;
@@ -308,24 +309,30 @@ private slots:
         QVERIFY(QFileInfo::exists(kept + QStringLiteral(".meta")));
     }
 
-    // A description that cannot be written leaves no copy behind it; one the drive did not
-    // confirm after its rename is in place, and the backup counts as made.
+    // A copy or description that cannot be written leaves no part of the backup behind; a
+    // folder the drive did not confirm afterwards holds a backup made.
     void aBackupIsMadeWholeOrNotAtAll_data() {
         QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("occurrence");
         QTest::addColumn<bool>("made");
-        QTest::newRow("description not written") << "rename" << false;
-        QTest::newRow("description not confirmed") << "syncFolder" << true;
+        QTest::newRow("copy not created") << "openAt" << 1 << false;
+        QTest::newRow("copy not written") << "write" << 1 << false;
+        QTest::newRow("description not created") << "openAt" << 2 << false;
+        QTest::newRow("description not written") << "write" << 2 << false;
+        QTest::newRow("description not flushed") << "syncData" << 2 << false;
+        QTest::newRow("folder not confirmed") << "syncFolder" << 1 << true;
     }
 
     void aBackupIsMadeWholeOrNotAtAll() {
         QFETCH(QString, call);
+        QFETCH(int, occurrence);
         QFETCH(bool, made);
         const QString path = source(QStringLiteral("HWD310.FA1"));
         QDir().mkpath(backupFolder());
         bool thrown = false;
         {
             testing::SystemCallFaults faults;
-            faults.fail(call.toStdString(), 1, EIO);
+            faults.fail(call.toStdString(), occurrence, EIO);
             try {
                 BackupService::makeBackup(path);
             } catch (const FileSystemError&) {
@@ -335,6 +342,104 @@ private slots:
         QCOMPARE(thrown, !made);
         QCOMPARE(BackupService::getBackups().size(), made ? 1 : 0);
         QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), made ? 2 : 0);
+    }
+
+    // A link someone planted in the folder at the name the next copy or description gets is
+    // never written through: the backup takes a free name, and nothing outside the folder is
+    // made or changed.
+    void aLinkAtTheNextNameIsNeverWrittenThrough_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("leadsToAFile");
+        QTest::newRow("at the description's name, leading nowhere") << ".backup.meta" << false;
+        QTest::newRow("at the description's name, leading to a file") << ".backup.meta" << true;
+        QTest::newRow("at the copy's name, leading nowhere") << ".backup" << false;
+        QTest::newRow("at the copy's name, leading to a file") << ".backup" << true;
+    }
+
+    void aLinkAtTheNextNameIsNeverWrittenThrough() {
+        QFETCH(QString, suffix);
+        QFETCH(bool, leadsToAFile);
+        _clockStepUs = 0;
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        const QTemporaryDir outside;
+        const QString victim = QDir(outside.path()).filePath(QStringLiteral("victim"));
+        if (leadsToAFile) {
+            writeFile(victim, "the user's own file");
+        }
+        QDir().mkpath(backupFolder());
+        const QString planted =
+            QDir(backupFolder())
+                .filePath(QStringLiteral("HWD310_2024-01-15T14-30-45.123") + suffix);
+        QVERIFY(QFile::link(victim, planted));
+
+        const QString copy = BackupService::makeBackup(path);
+
+        QCOMPARE(QFileInfo::exists(victim), leadsToAFile);
+        QCOMPARE(readAll(victim), leadsToAFile ? QByteArray("the user's own file") : QByteArray());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 leadsToAFile ? QStringList{QStringLiteral("victim")} : QStringList());
+        QVERIFY(QFileInfo(planted).isSymLink());
+        QCOMPARE(copy, QDir(backupFolder()).filePath("HWD310_2024-01-15T14-30-45.123_2.backup"));
+        QCOMPARE(readAll(copy), deviceBytes('r'));
+        QVERIFY(!QFileInfo(copy).isSymLink() && !QFileInfo(copy + ".meta").isSymLink());
+        QCOMPARE(BackupService::getBackups().size(), 1);
+    }
+
+    // The folder must be a real folder of the user's own: a link there could send backups
+    // anywhere, and another user could plant links in a folder of theirs. Nothing is written,
+    // and the reason is told to the save and to the backup history alike.
+    void theFolderMustBeARealFolderOfTheUsersOwn_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to a folder") << "link"
+                                            << "is a link, not a real folder";
+        QTest::newRow("a link leading nowhere") << "dangling"
+                                                << "is a link, not a real folder";
+        QTest::newRow("another user's folder") << "foreign"
+                                               << "belongs to another user";
+    }
+
+    void theFolderMustBeARealFolderOfTheUsersOwn() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = source(QStringLiteral("HWD310.FA1"));
+        const QTemporaryDir outside;
+        const QString elsewhere = QDir(outside.path()).filePath(QStringLiteral("backups"));
+        QDir().mkpath(_home->filePath(QStringLiteral(".hobwright")));
+        if (kind == QLatin1String("link")) {
+            QDir().mkpath(elsewhere);
+        }
+        if (kind == QLatin1String("foreign")) {
+            QDir().mkpath(backupFolder());
+            if (::chown(QFile::encodeName(backupFolder()).constData(), 4141, 4141) != 0) {
+                QSKIP("Only root may give a folder to another user");
+            }
+        } else {
+            QVERIFY(QFile::link(elsewhere, backupFolder()));
+        }
+        const QString expected =
+            QStringLiteral("The backup folder %1 %2").arg(backupFolder(), reason);
+
+        QString made;
+        try {
+            BackupService::makeBackup(path);
+        } catch (const FileSystemError& failure) {
+            made = failure.message();
+        }
+        QVERIFY2(made.startsWith(expected), qPrintable(made));
+        QVERIFY2(made.contains(QStringLiteral("backups are written only into")), qPrintable(made));
+        try {
+            BackupService::getBackups();
+            QFAIL("listing a folder that is not the user's own must fail");
+        } catch (const FileSystemError& failure) {
+            QVERIFY2(failure.message().startsWith(expected), qPrintable(failure.message()));
+        }
+        QVERIFY(!BackupService::createBackup(path));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 kind == QLatin1String("link") ? QStringList{QStringLiteral("backups")}
+                                               : QStringList());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void retentionGroupsByExactFileNameIgnoringCase() {

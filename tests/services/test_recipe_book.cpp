@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -332,10 +333,10 @@ private slots:
         };
         {
             SystemCallFaults faults;
-            // The first lock is taken for the backup's description, the second for the file.
-            faults.runBefore("lock", 2, theirs);
+            // The folder's lock is taken for the file alone; the backup takes none.
+            faults.runBefore("lock", 1, theirs);
             QVERIFY_THROWS_EXCEPTION(FileChangedOnDiskError, book.save(path, listOf(book)));
-            QCOMPARE(faults.count("rename"), 1);
+            QCOMPARE(faults.count("rename"), 0);
         }
         QCOMPARE(namesIn(path), (QStringList{"Tea", "Theirs"}));
         QVERIFY(BackupService::getBackups().isEmpty());
@@ -351,6 +352,54 @@ private slots:
         const QList<BackupInfo> backups = BackupService::getBackups();
         QCOMPARE(backups.size(), 1);
         QCOMPARE(namesIn(backups.front().path), (QStringList{"Tea", "Theirs"}));
+        BackupService::clearAllBackups();
+    }
+
+    // A file marked read-only or with other names (hard links) is asked about before anything
+    // happens: no backup is made and nothing is written until the caller gives its consent.
+    void filesThatNeedConsentAreRefusedBeforeTheBackup_data() {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::newRow("read-only") << false;
+        QTest::newRow("hard-linked") << true;
+    }
+
+    void filesThatNeedConsentAreRefusedBeforeTheBackup() {
+        QFETCH(bool, hardLinked);
+        BackupService::clearAllBackups();
+        const QString path = _home.filePath(QStringLiteral("consent.FA1"));
+        const QString otherName = _home.filePath(QStringLiteral("consent-link.FA1"));
+        QFile::remove(path);
+        QFile::remove(otherName);
+        FileService::saveFile(path, {makeRecipe("Tea", 212)});
+        if (hardLinked) {
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(otherName).constData()) == 0);
+        } else {
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        RecipeBook book;
+        book.load(path);
+        book.add(makeRecipe("Soup", 200));
+
+        if (hardLinked) {
+            QVERIFY_THROWS_EXCEPTION(HardLinkedFileError, book.save(path, listOf(book)));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ReadOnlyFileError, book.save(path, listOf(book)));
+        }
+        QCOMPARE(namesIn(path), QStringList{"Tea"});
+        QVERIFY(BackupService::getBackups().isEmpty());
+        QVERIFY(book.hasUnsavedChanges());
+
+        book.save(path, listOf(book), RecipeBook::IfChangedOnDisk::refuse,
+                  {.replaceReadOnly = !hardLinked, .breakHardLinks = hardLinked});
+        QCOMPARE(namesIn(path), (QStringList{"Tea", "Soup"}));
+        QCOMPARE(BackupService::getBackups().size(), 1);
+        QVERIFY(!book.hasUnsavedChanges());
+        if (hardLinked) {
+            QCOMPARE(namesIn(otherName), QStringList{"Tea"});
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         BackupService::clearAllBackups();
     }
 

@@ -72,6 +72,9 @@ SystemCalls interceptingCalls() {
     calls.open = [](const char* path, int flags, mode_t mode) {
         return intercept("open") ? -1 : SystemCalls::system().open(path, flags, mode);
     };
+    calls.openAt = [](int folderFd, const char* name, int flags, mode_t mode) {
+        return intercept("openAt") ? -1 : SystemCalls::system().openAt(folderFd, name, flags, mode);
+    };
     calls.write = [](int fd, const void* buffer, size_t count) -> ssize_t {
         return intercept("write") ? -1 : SystemCalls::system().write(fd, buffer, count);
     };
@@ -97,6 +100,12 @@ SystemCalls interceptingCalls() {
         return intercept((operation & LOCK_UN) != 0 ? "unlock" : "lock")
                    ? -1
                    : SystemCalls::system().lock(fd, operation);
+    };
+    calls.changeMode = [](int fd, mode_t mode) {
+        return intercept("changeMode") ? -1 : SystemCalls::system().changeMode(fd, mode);
+    };
+    calls.changeOwner = [](int fd, uid_t owner, gid_t group) {
+        return intercept("changeOwner") ? -1 : SystemCalls::system().changeOwner(fd, owner, group);
     };
     return calls;
 }

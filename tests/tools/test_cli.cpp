@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace hobwright;
 using namespace std::chrono_literals;
 using hobwright::testing::makeRecipe;
@@ -424,6 +426,44 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains("\"temperature\" must be an integer"), qPrintable(run.err));
         QCOMPARE(readAll(target), before);
+    }
+
+    // A device file marked read-only is not replaced; one with other names is, and the note
+    // says that the other names keep the old contents. A chain of links leads to the file.
+    void convertOntoADeviceFileThatIsNotSimplyAFile() {
+        const QString json = path("onto.json");
+        ExportService::writeFile(json, ExportService::toJSON(numberedRecipes(2)));
+        const QString readOnly = deviceFile("read-only.FA1", carriedRecipes());
+        const QByteArray before = readAll(readOnly);
+        QVERIFY(QFile::setPermissions(readOnly,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const CliRun refused = runCli({"convert", json, readOnly});
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.err, QStringLiteral("hobwright-cli: %1: Cannot write %1: it is read-only; "
+                                             "nothing was written\n")
+                                  .arg(readOnly));
+        QCOMPARE(readAll(readOnly), before);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
+
+        const QString linked = deviceFile("linked.FA1", carriedRecipes());
+        const QByteArray linkedBefore = readAll(linked);
+        const QString otherName = path("other name.FA1");
+        QVERIFY(::link(QFile::encodeName(linked).constData(),
+                       QFile::encodeName(otherName).constData()) == 0);
+        const CliRun noted = runCli({"convert", json, linked});
+        QCOMPARE(noted.exitCode, 0);
+        QCOMPARE(noted.out, QStringLiteral("Wrote 2 recipes to %1\nlinked.FA1 has other names "
+                                           "(hard links); they keep the old contents\n")
+                                .arg(linked));
+        QCOMPARE(FileService::loadFile(linked).size(), std::size_t(2));
+        QCOMPARE(readAll(otherName), linkedBefore);
+
+        const QString chained = deviceFile("chained.FA1", carriedRecipes());
+        QVERIFY(QFile::link(chained, path("second link.FA1")));
+        QVERIFY(QFile::link(path("second link.FA1"), path("first link.FA1")));
+        QCOMPARE(runCli({"convert", json, path("first link.FA1")}).exitCode, 0);
+        QCOMPARE(FileService::loadFile(chained).size(), std::size_t(2));
+        QVERIFY(QFileInfo(path("second link.FA1")).isSymLink());
     }
 
     // A file saved by a spreadsheet of a semicolon locale converts; what could not be read is

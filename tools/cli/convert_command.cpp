@@ -150,15 +150,28 @@ QByteArray encode(Format format, const RecipeList& recipes) {
     return {};
 }
 
-void writeRecipes(const QString& path, Format format, const RecipeList& recipes) {
+// A read-only device file is refused (ReadOnlyFileError); one with other names (hard links) is
+// replaced under this name, and the note returned says that the other names keep the old
+// contents.
+QString saveDeviceFile(const QString& path, const RecipeList& recipes) {
+    try {
+        FileService::saveFile(path, recipes);
+        return QString();
+    } catch (const HardLinkedFileError& hardLinked) {
+        FileService::saveFile(path, recipes, {.replaceReadOnly = false, .breakHardLinks = true});
+        return hardLinked.message();
+    }
+}
+
+// Writes the recipes; returns a note about the file written, if there is one.
+QString writeRecipes(const QString& path, Format format, const RecipeList& recipes) {
     if (isStandardStream(path)) {
         StandardStreams::writeOutput(encode(format, recipes));
-        return;
+        return QString();
     }
     switch (format) {
     case Format::device:
-        FileService::saveFile(path, recipes);
-        break;
+        return saveDeviceFile(path, recipes);
     case Format::json:
         ExportService::exportFile(path, ExportService::Format::json, recipes);
         break;
@@ -166,6 +179,7 @@ void writeRecipes(const QString& path, Format format, const RecipeList& recipes)
         ExportService::exportFile(path, ExportService::Format::csv, recipes);
         break;
     }
+    return QString();
 }
 
 QString shownFile(const QString& path, const char* streamName) {
@@ -195,15 +209,18 @@ ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
         refuseNothingRead(read, input);
         outcome.imported = read.report.summary();
     }
-    FileFailure::about(output, [&] {
+    const QString note = FileFailure::about(output, [&] {
         if (outputFormat == Format::device) {
             keepWhatFits(recipes, request.truncate);
             refuseNamesTheDeviceFileCannotHold(recipes);
         }
-        writeRecipes(request.outputPath, outputFormat, recipes);
+        return writeRecipes(request.outputPath, outputFormat, recipes);
     });
     if (!isStandardStream(request.outputPath)) {
         outcome.written = QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(output);
+        if (!note.isEmpty()) {
+            outcome.written += QLatin1Char('\n') + note;
+        }
     }
     return outcome;
 }

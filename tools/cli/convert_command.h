@@ -20,7 +20,8 @@ public:
     };
 
     struct Outcome {
-        // "Wrote n recipes to OUT"; none when the recipes went to standard output.
+        // "Wrote n recipes to OUT"; none when the recipes went to standard output. A device file
+        // that had other names (hard links) adds a line saying that they keep the old contents.
         QString written;
         // For a JSON or CSV input, what reading it made of it (ImportReport::summary): how many
         // recipes, and the lines skipped or read with defaults; none for a device file.
@@ -28,7 +29,8 @@ public:
     };
 
     // Throws FileFailure naming the file at fault; nothing is written then. A device file holds
-    // at most 224 recipes: more are refused unless `truncate` keeps the first 224. A JSON or CSV
+    // at most 224 recipes: more are refused unless `truncate` keeps the first 224. A read-only
+    // device file is refused. A JSON or CSV
     // input that is not empty yet gives no recipe throws NoRecipesFound.
     static Outcome run(const Request& request);
 
