@@ -177,10 +177,11 @@ std::int64_t readInteger(const Json& object, const char* key, std::int64_t fallb
     return value->get<std::int64_t>();
 }
 
-Json readTimerObject(const Json& recipe) {
+const Json& readTimerObject(const Json& recipe) {
+    static const Json noTimer = Json::object();
     const Json* timer = presentValue(recipe, "timer");
     if (timer == nullptr) {
-        return Json::object();
+        return noTimer;
     }
     if (!timer->is_object()) {
         throw FormatError(QStringLiteral("\"timer\" must be an object"));
@@ -189,7 +190,7 @@ Json readTimerObject(const Json& recipe) {
 }
 
 Recipe recipeFromJson(const Json& element) {
-    const Json timer = readTimerObject(element);
+    const Json& timer = readTimerObject(element);
     const QString name = readString(element, "name", QStringLiteral("Untitled"));
     const std::int64_t temperature =
         readInteger(element, "temperature", ExportService::defaultTemperature);
@@ -489,12 +490,18 @@ void ExportService::_readCSVRecord(const QStringList& fields, qsizetype line, Re
         return;
     }
     QStringList notes;
+    std::optional<Recipe> recipe;
     try {
-        recipes.push_back(_recipeFromCSVFields(fields, notes));
+        recipe = _recipeFromCSVFields(fields, notes);
     } catch (const std::exception& failure) {
         report.addSkippedLine(line, asReason(failure));
         return;
     }
+    // Part of a file is never returned as if it were all of it.
+    if (recipes.size() == maxRecipes) {
+        throw tooManyRecipes();
+    }
+    recipes.push_back(std::move(*recipe));
     if (!notes.isEmpty()) {
         report.addDefaultedLine(line, notes.join(QStringLiteral(", ")));
     }
@@ -503,8 +510,13 @@ void ExportService::_readCSVRecord(const QStringList& fields, qsizetype line, Re
 RecipeList ExportService::importFile(const QString& path, Format format,
                                      const std::atomic_bool* stop, ImportReport* report) {
     checkIsReadableFile(path);
-    const QByteArray bytes = readAtMostTheLimit(path);
-    checkUtf8(bytes, path);
+    return importBytes(readAtMostTheLimit(path), format, path, stop, report);
+}
+
+// The bytes are read as they are, never decoded whole: the file is held once, not three times.
+RecipeList ExportService::importBytes(const QByteArray& bytes, Format format, const QString& source,
+                                      const std::atomic_bool* stop, ImportReport* report) {
+    checkUtf8(bytes, source);
     if (format == Format::csv) {
         return fromCSVBytes(withoutByteOrderMark(bytes), stop, report);
     }
@@ -513,6 +525,12 @@ RecipeList ExportService::importFile(const QString& path, Format format,
         report->setRecipeCount(recipes.size());
     }
     return recipes;
+}
+
+FormatError ExportService::tooManyRecipes() {
+    return FormatError(
+        QStringLiteral("The file holds more than %1 recipes; Hobwright reads at most %1")
+            .arg(maxRecipes));
 }
 
 void ExportService::exportFile(const QString& path, Format format, const RecipeList& recipes) {

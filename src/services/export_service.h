@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "services/import_report.h"
+#include "utils/errors.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace hobwright {
@@ -26,14 +28,15 @@ public:
     // All or nothing: throws FormatError on the first problem, never returns part of a document.
     static RecipeList fromJSON(const QString& text);
     // The same from UTF-8 text, read as it is. When `stop` is set while it reads, it ends early
-    // and returns nothing.
+    // and returns nothing. Both throw tooManyRecipes() at the recipe beyond maxRecipes.
     static RecipeList fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr);
 
     static QString toCSV(const RecipeList& recipes);
     static QByteArray toCSVBytes(const RecipeList& recipes);
-    // Never fails: a line that cannot be used is skipped. The separator is a semicolon when the
-    // header line has more semicolons than commas, else a comma. When `stop` is set while it
-    // reads, it ends early with part of the recipes. `report`, when given, gets the number of
+    // Fails only at a recipe beyond maxRecipes, throwing tooManyRecipes(): a line that cannot be
+    // used is skipped. The separator is a semicolon when the header line has more semicolons than
+    // commas, else a comma. When `stop` is set while it reads, it ends early with part of the
+    // recipes. `report`, when given, gets the number of
     // recipes read, the lines skipped and the lines whose numbers were not numbers.
     static RecipeList fromCSV(const QString& text, const std::atomic_bool* stop = nullptr,
                               ImportReport* report = nullptr);
@@ -47,6 +50,10 @@ public:
     static RecipeList importFile(const QString& path, Format format,
                                  const std::atomic_bool* stop = nullptr,
                                  ImportReport* report = nullptr);
+    // The same for bytes read elsewhere (standard input); `source` names them in the failure.
+    static RecipeList importBytes(const QByteArray& bytes, Format format, const QString& source,
+                                  const std::atomic_bool* stop = nullptr,
+                                  ImportReport* report = nullptr);
     // Writes the recipes to the file in the format, as writeFile() does.
     static void exportFile(const QString& path, Format format, const RecipeList& recipes);
 
@@ -69,6 +76,11 @@ public:
 
     static constexpr int defaultTemperature = 350;
     static constexpr qint64 maxFileSize = qint64(256) * 1024 * 1024;
+    // Far more than any real list. A file of more recipes is refused at the first one beyond, so
+    // that a file of tiny recipes repeated cannot take more memory than this many recipes do.
+    static constexpr std::size_t maxRecipes = 2000000;
+    // FormatError "The file holds more than 2000000 recipes; Hobwright reads at most 2000000".
+    static FormatError tooManyRecipes();
 
 private:
     // Timer parts may lie outside their usual ranges; they are added up. Throws std::range_error

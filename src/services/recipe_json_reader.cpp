@@ -1,5 +1,6 @@
 #include "services/recipe_json_reader.h"
 
+#include "services/export_service.h"
 #include "utils/errors.h"
 
 #include <QString>
@@ -156,6 +157,9 @@ void RecipeJsonReader::refuseRecipe(const QString& problem) {
 void RecipeJsonReader::finishRecipe() {
     if (_refusedRecipe) {
         return;
+    }
+    if (_recipes.size() == ExportService::maxRecipes) {
+        throw ExportService::tooManyRecipes();
     }
     try {
         _recipes.push_back(_convert(_recipe));

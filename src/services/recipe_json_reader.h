@@ -24,6 +24,9 @@ namespace hobwright {
 // of a reader that looks at the whole document: text that is not JSON first, then a document that
 // is not an object or "recipes" that is not an array, then the first recipe refused.
 //
+// A list of more than ExportService::maxRecipes recipes is refused at the first recipe beyond,
+// whatever follows it, so that memory never grows past what that many recipes take.
+//
 // An integer too large for 64 bits (digits alone, no fraction or exponent) is kept as the nearest
 // 64-bit integer, so that it reads as the huge integer it is rather than as a fraction.
 class RecipeJsonReader : public nlohmann::json_sax<nlohmann::ordered_json> {

@@ -15,6 +15,8 @@ using namespace hobwright;
 using namespace std::chrono_literals;
 using hobwright::testing::makeRecipe;
 
+Q_DECLARE_METATYPE(hobwright::ExportService::Format)
+
 namespace {
 
 RecipeList sampleRecipes() {
@@ -763,6 +765,34 @@ private slots:
         } catch (const FileSystemError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("256 MiB")),
                      qPrintable(error.message()));
+        }
+    }
+
+    // The read that the window's import and the command-line tool share stops at the recipe
+    // beyond the limit: a file of tiny recipes cannot make it grow further, and a CSV file is
+    // refused whole rather than read in part.
+    void refusesMoreRecipesThanTheLimit_data() {
+        QTest::addColumn<ExportService::Format>("format");
+        QTest::addColumn<QByteArray>("content");
+        const auto limit = static_cast<qsizetype>(ExportService::maxRecipes);
+        QTest::newRow("JSON") << ExportService::Format::json
+                              << "{\"recipes\": [" + QByteArray("{},").repeated(limit) + "{}]}";
+        QTest::newRow("CSV") << ExportService::Format::csv
+                             << header.toUtf8() + QByteArray("a,,,,,,,\n").repeated(limit + 1);
+    }
+
+    void refusesMoreRecipesThanTheLimit() {
+        QFETCH(ExportService::Format, format);
+        QFETCH(QByteArray, content);
+        const QString path = _dir.filePath(QStringLiteral("many"));
+        QVERIFY(testing::writeFile(path, content));
+        content.clear();
+        try {
+            ExportService::importFile(path, format);
+            QFAIL("read");
+        } catch (const FormatError& error) {
+            QCOMPARE(error.message(), QStringLiteral("The file holds more than 2000000 recipes; "
+                                                     "Hobwright reads at most 2000000"));
         }
     }
 

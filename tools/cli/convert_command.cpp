@@ -51,15 +51,10 @@ Input readStandardInput(Format format) {
         return input;
     }
     const QByteArray bytes = StandardStreams::readInput(ExportService::maxFileSize);
-    const QString text =
-        ExportService::decodeText(bytes, QLatin1String(StandardStreams::inputName));
     input.empty = bytes.isEmpty();
-    if (format == Format::json) {
-        input.recipes = ExportService::fromJSON(text);
-        input.report.setRecipeCount(input.recipes.size());
-    } else {
-        input.recipes = ExportService::fromCSV(text, nullptr, &input.report);
-    }
+    input.recipes = ExportService::importBytes(
+        bytes, format == Format::json ? ExportService::Format::json : ExportService::Format::csv,
+        QLatin1String(StandardStreams::inputName), nullptr, &input.report);
     return input;
 }
 

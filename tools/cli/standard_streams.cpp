@@ -34,10 +34,13 @@ QByteArray readUpTo(qint64 limit) {
 } // namespace
 
 QByteArray StandardStreams::readInput(qint64 limit) {
-    const QByteArray bytes = readUpTo(limit);
+    QByteArray bytes = readUpTo(limit);
     if (bytes.size() > limit) {
         throw HobwrightError(QStringLiteral("Longer than %1 bytes").arg(limit));
     }
+    // Grown step by step, the bytes may have room for as many again, and they are held while
+    // they are read.
+    bytes.squeeze();
     return bytes;
 }
 
