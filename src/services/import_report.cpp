@@ -44,12 +44,14 @@ QString ImportReport::summary() const {
 }
 
 QString ImportReport::shownValue(const QString& text) {
+    return text.size() > shownValueLength
+               ? visibleText(text.left(shownValueLength)) + QStringLiteral("…")
+               : visibleText(text);
+}
+
+QString ImportReport::visibleText(const QString& text) {
     QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i == shownValueLength) {
-            return shown + QStringLiteral("…");
-        }
-        const QChar character = text.at(i);
+    for (const QChar character : text) {
         shown += character.category() == QChar::Other_Control
                      ? QStringLiteral("U+") + QString::number(character.unicode(), 16)
                                                   .toUpper()

@@ -48,6 +48,9 @@ public:
     // A field's text as a message quotes it: control characters written as U+XXXX, and cut
     // after a few words so that one long field cannot flood the message.
     static QString shownValue(const QString& text);
+    // The whole text with its control characters written as U+XXXX: U+0000 would end a message
+    // early, and a line break would break its line.
+    static QString visibleText(const QString& text);
 
 private:
     static QString _listed(const QString& kind, qsizetype count,

@@ -5,6 +5,7 @@
 #include "no_recipes_found.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "services/import_report.h"
 #include "standard_streams.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
@@ -101,20 +102,6 @@ void keepWhatFits(RecipeList& recipes, bool truncate) {
     recipes.resize(FileService::maxRecipes);
 }
 
-// A name as it can be shown in a message: control characters (U+0000 would end the message
-// early) are written as U+XXXX.
-QString shownName(const QString& name) {
-    QString shown;
-    for (const QChar character : name) {
-        shown += character.category() == QChar::Other_Control
-                     ? QStringLiteral("U+") + QString::number(character.unicode(), 16)
-                                                  .toUpper()
-                                                  .rightJustified(4, QLatin1Char('0'))
-                     : QString(character);
-    }
-    return shown;
-}
-
 // Refuses the whole list, naming each recipe by its 1-based position in the input, when a name
 // would be written as an empty slot or with other characters than it has.
 void refuseNamesTheDeviceFileCannotHold(const RecipeList& recipes) {
@@ -123,7 +110,8 @@ void refuseNamesTheDeviceFileCannotHold(const RecipeList& recipes) {
         const QString& name = recipes[index].name();
         if (const auto problem = recipe_name_rules::deviceFileProblem(name)) {
             problems << QStringLiteral("  recipe %1 \"%2\": %3")
-                            .arg(QString::number(index + 1), shownName(name), *problem);
+                            .arg(QString::number(index + 1), ImportReport::visibleText(name),
+                                 *problem);
         }
     }
     if (!problems.isEmpty()) {
