@@ -11,8 +11,8 @@
 #include "screens/home_screen.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
-#include "widgets/import_choice_dialog.h"
-#include "widgets/question_dialog.h"
+#include "widgets/dialogs/import_choice_dialog.h"
+#include "widgets/dialogs/question_dialog.h"
 
 #include "window_bench_environment.h"
 

@@ -6,7 +6,7 @@
 // end gives both times and their ratio.
 #include "screens/home_screen.h"
 #include "utils/recipe_category.h"
-#include "widgets/recipe_list_model.h"
+#include "widgets/list/recipe_list_model.h"
 
 #include "window_bench_environment.h"
 

@@ -7,7 +7,7 @@
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
-#include "widgets/keyboard_focus_ring.h"
+#include "widgets/common/keyboard_focus_ring.h"
 
 #include <QApplication>
 #include <QLocale>

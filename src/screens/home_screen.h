@@ -5,7 +5,7 @@
 #include "services/recipe_book.h"
 #include "services/settings_service.h"
 #include "utils/sort_order.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QString>
 #include <QStringList>

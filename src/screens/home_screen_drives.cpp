@@ -5,7 +5,7 @@
 #include "screens/home_screen.h"
 
 #include "platform/drive_watcher.h"
-#include "widgets/drive_banner.h"
+#include "widgets/views/drive_banner.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,9 +6,9 @@
 #include "services/export_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/errors.h"
-#include "widgets/anchored_menu.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/import_choice_dialog.h"
+#include "widgets/common/anchored_menu.h"
+#include "widgets/dialogs/backup_history_dialog.h"
+#include "widgets/dialogs/import_choice_dialog.h"
 
 #include <QDir>
 #include <QFileInfo>

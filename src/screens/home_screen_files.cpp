@@ -6,8 +6,8 @@
 #include "services/file_service.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
-#include "widgets/save_success_dialog.h"
-#include "widgets/warning_question.h"
+#include "widgets/dialogs/save_success_dialog.h"
+#include "widgets/dialogs/warning_question.h"
 
 #include <QDir>
 #include <QFileInfo>

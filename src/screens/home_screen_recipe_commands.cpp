@@ -4,11 +4,11 @@
 #include "screens/home_screen.h"
 
 #include "theme/hobwright_theme.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/copy_recipe_prompt.h"
-#include "widgets/delete_recipe_confirmation.h"
-#include "widgets/edit_recipe_dialog.h"
-#include "widgets/recipe_wizard_dialog.h"
+#include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/copy_recipe_prompt.h"
+#include "widgets/dialogs/delete_recipe_confirmation.h"
+#include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/recipe_wizard_dialog.h"
 
 #include <QPushButton>
 

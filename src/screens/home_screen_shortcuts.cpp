@@ -2,7 +2,7 @@
 // never while a dialog has it. The command key is Qt::CTRL, which Qt maps to Command on macOS.
 #include "screens/home_screen.h"
 
-#include "widgets/recipe_list_panel.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

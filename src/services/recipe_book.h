@@ -4,7 +4,7 @@
 #include "services/atomic_file_writer.h"
 #include "services/file_fingerprint.h"
 #include "services/recipe_book_history.h"
-#include "services/settings_service.h"
+#include "models/temperature_unit.h"
 
 #include <QObject>
 #include <QString>

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
 #include <utility>
 
 namespace hobwright {
@@ -125,12 +124,6 @@ void SettingsService::setTemperatureUnit(TemperatureUnit unit) {
                                                  ? celsiusText
                                                  : QStringLiteral("fahrenheit"));
     }
-}
-
-int SettingsService::fahrenheitToCelsius(int fahrenheit) {
-    // Worked in 64 bits so that no stored temperature can overflow the product.
-    const qint64 scaled = (qint64(fahrenheit) - 32) * 5;
-    return int(std::llround(double(scaled) / 9.0));
 }
 
 QStringList SettingsService::getRecentFiles() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/temperature_unit.h"
+
 #include <QRectF>
 #include <QSettings>
 #include <QStringList>
@@ -8,9 +10,6 @@
 #include <optional>
 
 namespace hobwright {
-
-// The unit temperatures are shown in; records always store degrees Fahrenheit.
-enum class TemperatureUnit { fahrenheit, celsius };
 
 // The application's preferences over the platform's own per-user store (QSettings): display unit,
 // recent files, window bounds. Every read works before init() and gives the default; every write
@@ -29,9 +28,6 @@ public:
 
     TemperatureUnit getTemperatureUnit() const;
     void setTemperatureUnit(TemperatureUnit unit);
-
-    // Whole degrees Fahrenheit to whole degrees Celsius, for display; halves round away from zero.
-    static int fahrenheitToCelsius(int fahrenheit);
 
     // Most recent first, at most five.
     QStringList getRecentFiles() const;

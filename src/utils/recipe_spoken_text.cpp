@@ -27,7 +27,7 @@ QString startPhrase(TimerStart timerStart) {
 
 QString RecipeSpokenText::temperature(int fahrenheit, TemperatureUnit unit) {
     if (unit == TemperatureUnit::celsius) {
-        return QStringLiteral("%1 °C").arg(SettingsService::fahrenheitToCelsius(fahrenheit));
+        return QStringLiteral("%1 °C").arg(fahrenheitToCelsius(fahrenheit));
     }
     return QStringLiteral("%1 °F").arg(fahrenheit);
 }

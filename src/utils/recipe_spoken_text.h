@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
-#include "services/settings_service.h"
+#include "models/temperature_unit.h"
 
 #include <QString>
 

@@ -9,12 +9,12 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/about_dialog.h"
-#include "widgets/loading_spinner.h"
-#include "widgets/onboarding_dialog.h"
-#include "widgets/question_dialog.h"
-#include "widgets/save_success_dialog.h"
-#include "widgets/temperature_dial.h"
+#include "widgets/dialogs/about_dialog.h"
+#include "widgets/views/loading_spinner.h"
+#include "widgets/dialogs/onboarding_dialog.h"
+#include "widgets/dialogs/question_dialog.h"
+#include "widgets/dialogs/save_success_dialog.h"
+#include "widgets/views/temperature_dial.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,11 +7,11 @@
 #include "support/accessible_event_recorder.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/app_info.h"
-#include "widgets/keyboard_focus_ring.h"
-#include "widgets/recipe_list_panel.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/timer_display.h"
+#include "widgets/common/app_info.h"
+#include "widgets/common/keyboard_focus_ring.h"
+#include "widgets/list/recipe_list_panel.h"
+#include "widgets/views/temperature_dial.h"
+#include "widgets/views/timer_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/question_dialog.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/dialogs/question_dialog.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,9 +8,9 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/loading_spinner.h"
-#include "widgets/question_dialog.h"
+#include "widgets/dialogs/backup_history_dialog.h"
+#include "widgets/views/loading_spinner.h"
+#include "widgets/dialogs/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

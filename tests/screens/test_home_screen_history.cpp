@@ -7,7 +7,7 @@
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
-#include "widgets/elided_label.h"
+#include "widgets/common/elided_label.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,9 +6,9 @@
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_name_rules.h"
-#include "widgets/add_recipe_entry.h"
-#include "widgets/delete_recipe_confirmation.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/dialogs/add_recipe_entry.h"
+#include "widgets/dialogs/delete_recipe_confirmation.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

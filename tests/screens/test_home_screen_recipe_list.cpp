@@ -5,8 +5,8 @@
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_list_filter.h"
-#include "widgets/recipe_list_model.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "support/system_call_faults.h"
-#include "widgets/question_dialog.h"
-#include "widgets/save_success_dialog.h"
+#include "widgets/dialogs/question_dialog.h"
+#include "widgets/dialogs/save_success_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

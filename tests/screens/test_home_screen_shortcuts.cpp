@@ -6,7 +6,7 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/recipe_list_panel.h"
+#include "widgets/list/recipe_list_panel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -111,7 +111,7 @@ private slots:
     void fahrenheitToCelsius() {
         QFETCH(int, fahrenheit);
         QFETCH(int, celsius);
-        QCOMPARE(SettingsService::fahrenheitToCelsius(fahrenheit), celsius);
+        QCOMPARE(hobwright::fahrenheitToCelsius(fahrenheit), celsius);
     }
 
     void recentFilesKeepTheFiveNewestFirst() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/home_screen.h"
-#include "widgets/snack_bar.h"
+#include "widgets/views/snack_bar.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/recipe_fixtures.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/add_recipe_entry.h"
-#include "widgets/temperature_chip.h"
+#include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/add_recipe_entry.h"
+#include "widgets/views/temperature_chip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

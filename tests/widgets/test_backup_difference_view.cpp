@@ -1,8 +1,8 @@
 #include "services/backup_service.h"
 #include "services/file_service.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/backup_difference_view.h"
-#include "widgets/backup_history_dialog.h"
+#include "widgets/dialogs/backup_difference_view.h"
+#include "widgets/dialogs/backup_history_dialog.h"
 
 #include <QFile>
 #include <QLabel>

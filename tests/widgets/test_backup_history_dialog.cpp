@@ -1,7 +1,7 @@
 #include "services/backup_service.h"
 #include "utils/errors.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/question_dialog.h"
+#include "widgets/dialogs/backup_history_dialog.h"
+#include "widgets/dialogs/question_dialog.h"
 
 #include <QApplication>
 #include <QDateTime>

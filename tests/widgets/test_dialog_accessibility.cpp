@@ -9,7 +9,7 @@
 #include "support/accessible_event_recorder.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
-#include "widgets/add_recipe_entry.h"
+#include "widgets/dialogs/add_recipe_entry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

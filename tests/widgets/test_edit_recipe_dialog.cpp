@@ -1,5 +1,5 @@
 #include "support/recipe_fixtures.h"
-#include "widgets/edit_recipe_dialog.h"
+#include "widgets/dialogs/edit_recipe_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
-#include "widgets/onboarding_dialog.h"
-#include "widgets/paged_view.h"
+#include "widgets/dialogs/onboarding_dialog.h"
+#include "widgets/dialogs/paged_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>

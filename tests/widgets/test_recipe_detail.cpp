@@ -1,8 +1,8 @@
 #include "support/recipe_fixtures.h"
-#include "widgets/empty_recipe_detail.h"
-#include "widgets/recipe_detail.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/timer_display.h"
+#include "widgets/views/empty_recipe_detail.h"
+#include "widgets/views/recipe_detail.h"
+#include "widgets/views/temperature_dial.h"
+#include "widgets/views/timer_display.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_list_filter.h"
-#include "widgets/recipe_card_delegate.h"
-#include "widgets/recipe_list_model.h"
-#include "widgets/recipe_list_panel.h"
-#include "widgets/temperature_chip.h"
+#include "widgets/list/recipe_card_delegate.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/list/recipe_list_panel.h"
+#include "widgets/views/temperature_chip.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -251,7 +251,7 @@ private slots:
     void chipTextFollowsTheUnit() {
         QCOMPARE(TemperatureChip::text(212, TemperatureUnit::fahrenheit), QStringLiteral("212°F"));
         QCOMPARE(TemperatureChip::text(212, TemperatureUnit::celsius),
-                 QString::number(SettingsService::fahrenheitToCelsius(212)) + "°C");
+                 QString::number(fahrenheitToCelsius(212)) + "°C");
     }
 };
 

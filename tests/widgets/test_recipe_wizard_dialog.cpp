@@ -1,4 +1,4 @@
-#include "widgets/recipe_wizard_dialog.h"
+#include "widgets/dialogs/recipe_wizard_dialog.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "widgets/temperature_dial.h"
+#include "widgets/views/temperature_dial.h"
 
 #include <QTest>
 
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(TemperatureDial::centreNumber(212, TemperatureUnit::fahrenheit),
                  QStringLiteral("212°"));
         QCOMPARE(TemperatureDial::centreNumber(212, TemperatureUnit::celsius),
-                 QString::number(SettingsService::fahrenheitToCelsius(212)) + "°");
+                 QString::number(fahrenheitToCelsius(212)) + "°");
         QCOMPARE(TemperatureDial::unitLetter(TemperatureUnit::celsius), QStringLiteral("C"));
         QVERIFY(!TemperatureDial(300, 139).showsRangeLabels());
         QVERIFY(TemperatureDial(300, 140).showsRangeLabels());

@@ -1,4 +1,4 @@
-#include "widgets/timer_display.h"
+#include "widgets/views/timer_display.h"
 
 #include <QTest>
 

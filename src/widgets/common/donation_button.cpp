@@ -1,0 +1,22 @@
+#include "widgets/common/donation_button.h"
+
+#include "platform/url_opener.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/common/app_info.h"
+
+namespace hobwright {
+
+DonationButton::DonationButton(QWidget* parent)
+    : QPushButton(HobwrightTheme::icon(QStringLiteral("local_cafe"), appinfo::donationColor, 18),
+                  QStringLiteral("Buy Me a Coffee"), parent) {
+    setObjectName(QStringLiteral("donationButton"));
+    setAccessibleDescription(QStringLiteral("Opens the donation page in your browser"));
+    setProperty("kind", QStringLiteral("outlined"));
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }")
+                      .arg(appinfo::donationColor.name()));
+    connect(this, &QPushButton::clicked, this,
+            [] { urlOpener()->openUrl(QUrl(appinfo::donationUrl)); });
+}
+
+} // namespace hobwright

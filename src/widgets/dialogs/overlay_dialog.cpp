@@ -1,0 +1,199 @@
+#include "widgets/dialogs/overlay_dialog.h"
+
+#include "theme/hobwright_theme.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+const QColor& barrierColor = palette::barrier;
+const char* const returnDoesNotPress = "hobwrightReturnDoesNotPress";
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
+                             bool closesOnOutsideClick)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), _card(new QFrame(this)),
+      _content(new QVBoxLayout(_card)), _closesOnOutsideClick(closesOnOutsideClick) {
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    _card->setObjectName(QStringLiteral("dialogCard"));
+    _card->setStyleSheet(QStringLiteral("#dialogCard { background: %1; border-radius: 12px; }")
+                             .arg(palette::raised.name()));
+    _card->setFixedWidth(cardWidth);
+    _content->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);
+    _content->setSpacing(0);
+
+    auto* centre = new QVBoxLayout(this);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(_card, 0, Qt::AlignCenter);
+    if (parent) {
+        parent->window()->installEventFilter(this);
+        _coverHostWindow();
+    }
+}
+
+void OverlayDialog::showEvent(QShowEvent* event) {
+    _coverHostWindow();
+    _pictureHostWindow();
+    QDialog::showEvent(event);
+    _placeFirstFocus();
+}
+
+// The window manager hands the keyboard back to the window under a dialog only when the dialog
+// was active as it closed; a dialog closed right after a question of its own was not yet, and the
+// keyboard would be left with no window at all.
+void OverlayDialog::done(int result) {
+    QDialog::done(result);
+    if (QWidget* host = _hostWindow(); host && host->isVisible()) {
+        host->activateWindow();
+    }
+}
+
+void OverlayDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!_hostPicture.isNull()) {
+        painter.drawPixmap(0, 0, _hostPicture);
+    }
+    painter.fillRect(rect(), barrierColor);
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent* event) {
+    if (_closesOnOutsideClick && !_card->geometry().contains(event->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+// Buttons here are never default buttons (Return in a field must not answer the dialog), so the
+// focused button's Return comes up to the dialog, which presses it.
+void OverlayDialog::keyPressEvent(QKeyEvent* event) {
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (isReturn && event->modifiers() == Qt::NoModifier && button && button->isEnabled() &&
+        button->isVisible() && isAncestorOf(button)) {
+        if (!button->property(returnDoesNotPress).toBool()) {
+            button->animateClick();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+        _coverHostWindow();
+        break;
+    case QEvent::Resize:
+        _coverHostWindow();
+        if (isVisible()) {
+            _pictureHostWindow();
+        }
+        break;
+    case QEvent::UpdateRequest:
+        // The window repaints under the dialog (a list finishing its layout, a spinner turning):
+        // the backdrop shows the window as it is, not as it was when the dialog opened.
+        if (isVisible()) {
+            _pictureHostWindowSoon();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QWidget* OverlayDialog::_hostWindow() const {
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+void OverlayDialog::_coverHostWindow() {
+    const QWidget* host = _hostWindow();
+    if (!host) {
+        adjustSize();
+        return;
+    }
+    setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
+}
+
+void OverlayDialog::_pictureHostWindow() {
+    _pictureDue = false;
+    QWidget* host = _hostWindow();
+    _hostPicture = host ? host->grab() : QPixmap();
+    update();
+}
+
+void OverlayDialog::_pictureHostWindowSoon() {
+    if (_pictureDue) {
+        return;
+    }
+    _pictureDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (_pictureDue) {
+            _pictureHostWindow();
+        }
+    });
+}
+
+// Space right after opening must not close the dialog: the first focus goes to the control the
+// dialog names, or to the first one that is not the close button.
+void OverlayDialog::_placeFirstFocus() {
+    if (_firstFocus) {
+        _firstFocus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto isCloseButton = [](const QWidget* widget) {
+        return widget->objectName() == QLatin1String("closeButton") &&
+               qobject_cast<const QToolButton*>(widget);
+    };
+    // A dialog that placed the focus itself keeps it there.
+    if (QWidget* focused = focusWidget(); focused && !isCloseButton(focused)) {
+        return;
+    }
+    for (QWidget* next = nextInFocusChain(); next && next != this;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled() &&
+            isAncestorOf(next) && !isCloseButton(next)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objectName,
+                                       QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
+    auto* close = new QToolButton(parent);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAccessibleName(QStringLiteral("Close"));
+    close->setToolTip(QStringLiteral("Close"));
+    close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 22));
+    close->setIconSize(QSize(22, 22));
+    close->setCursor(Qt::PointingHandCursor);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    return close;
+}
+
+void OverlayDialog::keepReturnFromPressing(QAbstractButton* button) {
+    button->setProperty(returnDoesNotPress, true);
+}
+
+} // namespace hobwright

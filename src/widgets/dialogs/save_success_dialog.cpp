@@ -1,0 +1,69 @@
+#include "widgets/dialogs/save_success_dialog.h"
+
+#include "theme/hobwright_theme.h"
+#include "widgets/common/donation_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+
+const QColor& successGreen = palette::success;
+
+QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor& color,
+                     QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    return label;
+}
+
+} // namespace
+
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProblem)
+    : OverlayDialog(parent, 320, 24, true) {
+    setObjectName(QStringLiteral("saveSuccessDialog"));
+    setWindowTitle(QStringLiteral("File Saved"));
+    QVBoxLayout* column = content();
+    QWidget* host = card();
+
+    auto* check = new QLabel(host);
+    check->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("check_circle"), successGreen, 48));
+    check->setAlignment(Qt::AlignCenter);
+    column->addWidget(check);
+    column->addSpacing(16);
+    column->addWidget(
+        centredLabel(QStringLiteral("File Saved!"), 18, true, palette::textPrimary, host));
+    if (!backupProblem.isEmpty()) {
+        column->addSpacing(8);
+        QLabel* warning = centredLabel(QStringLiteral("No backup was made: ") + backupProblem, 12,
+                                       false, palette::primary, host);
+        warning->setObjectName(QStringLiteral("backupProblem"));
+        warning->setWordWrap(true);
+        column->addWidget(warning);
+    }
+    column->addSpacing(8);
+    column->addWidget(centredLabel(QStringLiteral("Enjoying Recipe Manager?"), 13, false,
+                                   palette::textSecondary, host));
+    column->addSpacing(16);
+    column->addWidget(new DonationButton(host), 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), host);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setProperty("kind", QStringLiteral("text"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(close, 0, Qt::AlignHCenter);
+    // Return right after saving closes the message; it never opens the donation page.
+    setFirstFocus(close);
+}
+
+} // namespace hobwright

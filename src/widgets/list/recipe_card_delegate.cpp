@@ -1,0 +1,150 @@
+#include "widgets/list/recipe_card_delegate.h"
+
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_category.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/views/recipe_view_icons.h"
+#include "widgets/views/temperature_chip.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace hobwright {
+
+namespace {
+
+constexpr int padding = 12;
+constexpr int categoryBoxSize = 36;
+constexpr int accentWidth = 3;
+constexpr int gap = 8;
+constexpr int nameToDetailsGap = 4;
+constexpr int namePixels = 14;
+constexpr int timerPixels = 11;
+
+// Four small bars, lit from the left up to the intensity level.
+class IntensityBadge {
+public:
+    static constexpr int barWidth = 4;
+    static constexpr int barHeight = 10;
+    static constexpr int barSpacing = 2;
+    static constexpr int width = 4 * (barWidth + barSpacing);
+
+    explicit IntensityBadge(Intensity intensity) : _intensity(intensity) {}
+
+    int getIntensityLevels() const { return value(_intensity) + 1; }
+
+    void paint(QPainter& painter, QPointF topLeft) const {
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            painter.setBrush(i < getIntensityLevels() ? palette::primary : palette::border);
+            const QRectF bar(topLeft.x() + i * (barWidth + barSpacing), topLeft.y(), barWidth,
+                             barHeight);
+            painter.drawRoundedRect(bar, 1, 1);
+        }
+    }
+
+private:
+    Intensity _intensity;
+};
+
+void paintCategoryBox(QPainter& painter, const QRectF& box, const QString& name) {
+    const RecipeCategory category = RecipeCategoryUtils::getCategory(name);
+    const QColor color = QColor::fromRgb(RecipeCategoryUtils::color(category));
+    painter.setPen(QPen(HobwrightTheme::withOpacity(color, 0.4), 1));
+    painter.setBrush(HobwrightTheme::withOpacity(color, 0.2));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    RecipeViewIcons::paint(painter, box, RecipeCategoryUtils::icon(category), 20, color);
+}
+
+QFont pixelFont(int pixels, QFont::Weight weight) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& recipe) {
+    const QFont nameFont = pixelFont(namePixels, QFont::Medium);
+    const QFontMetricsF nameMetrics(nameFont);
+    const qreal detailsHeight = IntensityBadge::barHeight + 4;
+    const qreal top =
+        column.center().y() - (nameMetrics.height() + nameToDetailsGap + detailsHeight) / 2;
+
+    painter.setFont(nameFont);
+    painter.setPen(palette::textPrimary);
+    const QString name = nameMetrics.elidedText(recipe.name(), Qt::ElideRight, column.width());
+    painter.drawText(QRectF(column.left(), top, column.width(), nameMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+
+    const qreal detailsTop = top + nameMetrics.height() + nameToDetailsGap;
+    const qreal detailsMid = detailsTop + detailsHeight / 2;
+    IntensityBadge(recipe.controlInfo().intensity)
+        .paint(painter, QPointF(column.left(), detailsMid - IntensityBadge::barHeight / 2.0));
+    if (!recipe.hasTimer()) {
+        return;
+    }
+    const qreal iconLeft = column.left() + IntensityBadge::width + gap;
+    // The icon font's "timer" is a filled stopwatch; its outlined one is "av_timer".
+    RecipeViewIcons::paint(painter, QRectF(iconLeft, detailsMid - 6, 12, 12),
+                           QStringLiteral("av_timer"), 12, palette::textSecondary);
+    painter.setFont(pixelFont(timerPixels, QFont::Normal));
+    painter.setPen(palette::textSecondary);
+    const qreal textLeft = iconLeft + 12 + 4;
+    painter.drawText(QRectF(textLeft, detailsMid - 8, column.right() - textLeft, 16),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, recipe.timerDisplay());
+}
+
+} // namespace
+
+RecipeCardDelegate::RecipeCardDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QSize RecipeCardDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // Cards take the list's width; only the height matters to the layout.
+    return QSize(1, cardHeight + 2 * cardMarginY);
+}
+
+void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const auto* model = qobject_cast<const RecipeListModel*>(index.model());
+    const RecipeRef recipe = model ? model->recipeAt(index.row()) : nullptr;
+    if (!recipe) {
+        return;
+    }
+    paintCard(*painter, option.rect, *recipe, index.data(RecipeListModel::SelectedRole).toBool(),
+              model->temperatureUnit());
+}
+
+void RecipeCardDelegate::paintCard(QPainter& painter, const QRect& rowRect, const Recipe& recipe,
+                                   bool isSelected, TemperatureUnit unit) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card =
+        QRectF(rowRect).adjusted(cardMarginX, cardMarginY, -cardMarginX, -cardMarginY);
+    painter.setPen(QPen(palette::border, 1));
+    painter.setBrush(isSelected ? selectedColor : palette::raised);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+
+    const QRectF content = card.adjusted(padding, 0, -padding, 0);
+    const qreal boxTop = content.center().y() - categoryBoxSize / 2.0;
+    paintCategoryBox(painter, QRectF(content.left(), boxTop, categoryBoxSize, categoryBoxSize),
+                     recipe.name());
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(HobwrightTheme::recipeColor(recipe.name(), recipe.temperature()));
+    const qreal accentLeft = content.left() + categoryBoxSize + gap;
+    painter.drawRoundedRect(QRectF(accentLeft, boxTop, accentWidth, categoryBoxSize), 2, 2);
+
+    const QSize chip = TemperatureChip::chipSize(recipe.temperature(), unit);
+    const QRectF chipRect(content.right() - chip.width(),
+                          content.center().y() - chip.height() / 2.0, chip.width(), chip.height());
+    TemperatureChip::paintChip(painter, chipRect, recipe.temperature(), recipe.name(), unit);
+
+    const qreal columnLeft = accentLeft + accentWidth + padding;
+    paintTextColumn(
+        painter,
+        QRectF(columnLeft, content.top(), chipRect.left() - gap - columnLeft, content.height()),
+        recipe);
+    painter.restore();
+}
+
+} // namespace hobwright

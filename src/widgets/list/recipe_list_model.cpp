@@ -1,0 +1,208 @@
+#include "widgets/list/recipe_list_model.h"
+
+#include "utils/recipe_list_filter.h"
+#include "utils/recipe_spoken_text.h"
+
+#include <QDataStream>
+
+#include <QIODevice>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace hobwright {
+
+namespace {
+const QString rowMimeType = QStringLiteral("application/x-hobwright-recipe-row");
+}
+
+RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
+    beginResetModel();
+    _recipes = std::move(recipes);
+    _index = nullptr;
+    _positions = {};
+    _reorderable = reorderable;
+    endResetModel();
+}
+
+void RecipeListModel::setFilteredRecipes(const RecipeListIndex& index,
+                                         RecipeListIndex::Positions positions) {
+    beginResetModel();
+    _recipes = {};
+    _index = &index;
+    _positions = std::move(positions);
+    _reorderable = false;
+    endResetModel();
+}
+
+RecipeRefs RecipeListModel::recipes() const {
+    if (_index == nullptr) {
+        return _recipes;
+    }
+    return _index->recipesAt(_positions);
+}
+
+void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
+    if (recipes.empty()) {
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(recipes.size()) - 1);
+    _recipes.insert(_recipes.begin() + first, recipes.begin(), recipes.end());
+    endInsertRows();
+}
+
+void RecipeListModel::removeRecipe(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    _recipes.erase(_recipes.begin() + row);
+    endRemoveRows();
+}
+
+void RecipeListModel::moveRecipe(int from, int to) {
+    if (from == to) {
+        return;
+    }
+    // Qt counts the destination before the row is taken out.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
+    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
+    _recipes.erase(_recipes.begin() + from);
+    _recipes.insert(_recipes.begin() + to, std::move(moved));
+    endMoveRows();
+}
+
+void RecipeListModel::changeRecipe(int row, const RecipeRef& recipe) {
+    _recipes[static_cast<std::size_t>(row)] = recipe;
+    emit dataChanged(index(row), index(row));
+}
+
+// No dataChanged: a list view lays out every row again for any, and the highlight is drawn from
+// the selection held here; the view repaints the cards of both names (RecipeListPanel).
+void RecipeListModel::setSelectedRecipe(RecipeRef selected) {
+    _selected = std::move(selected);
+}
+
+void RecipeListModel::setTemperatureUnit(TemperatureUnit unit) {
+    if (unit == _unit) {
+        return;
+    }
+    _unit = unit;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
+}
+
+RecipeRef RecipeListModel::recipeAt(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return nullptr;
+    }
+    const auto at = static_cast<std::size_t>(row);
+    return _index == nullptr ? _recipes[at] : _index->at(_positions[at]).recipe;
+}
+
+int RecipeListModel::rowOf(const RecipeRef& recipe) const {
+    if (!recipe) {
+        return -1;
+    }
+    if (_index != nullptr) {
+        const auto found =
+            std::find_if(_positions.begin(), _positions.end(), [&](std::uint32_t position) {
+                return _index->at(position).recipe == recipe;
+            });
+        return found == _positions.end() ? -1 : static_cast<int>(found - _positions.begin());
+    }
+    const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
+    return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
+}
+
+bool RecipeListModel::isSelected(const Recipe& recipe) const {
+    return _selected && _selected->name() == recipe.name();
+}
+
+int RecipeListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) {
+        return 0;
+    }
+    return static_cast<int>(_index == nullptr ? _recipes.size() : _positions.size());
+}
+
+QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
+    const RecipeRef recipe = index.isValid() ? recipeAt(index.row()) : nullptr;
+    if (!recipe) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return recipe->name();
+    case Qt::AccessibleTextRole:
+        return RecipeSpokenText::summary(*recipe, _unit);
+    case SelectedRole:
+        return isSelected(*recipe);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags RecipeListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        // Drops land between cards, never on one.
+        return _reorderable ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    }
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (_reorderable) {
+        result |= Qt::ItemIsDragEnabled;
+    }
+    return result;
+}
+
+Qt::DropActions RecipeListModel::supportedDropActions() const {
+    return _reorderable ? Qt::MoveAction : Qt::IgnoreAction;
+}
+
+QStringList RecipeListModel::mimeTypes() const {
+    return {rowMimeType};
+}
+
+QMimeData* RecipeListModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) {
+        return nullptr;
+    }
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    stream << indexes.first().row();
+    auto* mime = new QMimeData;
+    mime->setData(rowMimeType, encoded);
+    return mime;
+}
+
+bool RecipeListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+    // Reached only when the view did not turn the drop into moveRows itself.
+    if (!_reorderable || action != Qt::MoveAction || !data || !data->hasFormat(rowMimeType)) {
+        return false;
+    }
+    int sourceRow = -1;
+    QDataStream stream(data->data(rowMimeType));
+    stream >> sourceRow;
+    const int destination = row >= 0 ? row : (parent.isValid() ? parent.row() : rowCount());
+    return moveRows(QModelIndex(), sourceRow, 1, QModelIndex(), destination);
+}
+
+bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                               const QModelIndex& destinationParent, int destinationChild) {
+    if (!_reorderable || sourceParent.isValid() || destinationParent.isValid() || count != 1 ||
+        sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 ||
+        destinationChild > rowCount()) {
+        return false;
+    }
+    if (destinationChild == sourceRow || destinationChild == sourceRow + 1) {
+        return true; // dropped on its own place: not a move
+    }
+    beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild);
+    RecipeListFilter::reorderRecipe(_recipes, sourceRow, destinationChild);
+    endMoveRows();
+    emit reorderRequested(sourceRow, destinationChild);
+    return true;
+}
+
+} // namespace hobwright

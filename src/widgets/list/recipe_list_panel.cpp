@@ -1,0 +1,405 @@
+#include "widgets/list/recipe_list_panel.h"
+
+#include "platform/accessibility_events.h"
+#include "platform/shortcut_text.h"
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_category.h"
+#include "utils/recipe_list_filter.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/common/accessible_role.h"
+#include "widgets/list/recipe_card_delegate.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/views/recipe_view_icons.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace hobwright {
+
+namespace {
+
+const QStringList& categories() {
+    static const QStringList names = RecipeCategoryUtils::categoryNames();
+    return names;
+}
+
+struct SortChoice {
+    SortOrder order;
+    const char* label;
+};
+constexpr SortChoice sortChoices[] = {
+    {SortOrder::custom, "Custom"}, {SortOrder::name, "Name"}, {SortOrder::temperature, "Temp"}};
+
+QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
+    return line;
+}
+
+} // namespace
+
+RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_buildListPage());
+}
+
+QString RecipeListPanel::countText(bool filtered, int shown, int total) {
+    if (filtered) {
+        return QStringLiteral("SHOWING %1 OF %2").arg(shown).arg(total);
+    }
+    return QStringLiteral("RECIPES (%1)").arg(total);
+}
+
+void RecipeListPanel::setState(const State& state) {
+    const bool filtered =
+        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
+    const ListUpdate update = _updateIndex(state);
+    _showRecipes(state, filtered, update);
+    _syncControls(state, filtered, _model->rowCount());
+}
+
+RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
+    if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
+        return ListUpdate::none;
+    }
+    if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
+        return ListUpdate::oneRow;
+    }
+    if (_index.holds(state.recipes)) {
+        return ListUpdate::none;
+    }
+    _index.reset(state.recipes);
+    return ListUpdate::whole;
+}
+
+// False when the change does not lead from the list held to `recipes`; the list is then read
+// again as a whole.
+bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs& recipes) {
+    const int oldSize = _index.size();
+    const auto newSize = static_cast<int>(recipes.size());
+    using Kind = RowChange::Kind;
+    const auto at = [&](int row) { return recipes[static_cast<std::size_t>(row)]; };
+    switch (change.kind) {
+    case Kind::inserted:
+        if (change.first < 0 || change.first > oldSize || change.last < change.first ||
+            newSize != oldSize + change.last - change.first + 1) {
+            return false;
+        }
+        _index.insert(change.first, recipes, change.last);
+        return true;
+    case Kind::removed:
+        if (change.first < 0 || change.first >= oldSize || newSize != oldSize - 1) {
+            return false;
+        }
+        _index.remove(change.first);
+        return true;
+    case Kind::moved:
+        if (change.first < 0 || change.first >= oldSize || change.last < 0 ||
+            change.last >= oldSize || newSize != oldSize ||
+            _index.at(std::uint32_t(change.first)).recipe != at(change.last)) {
+            return false;
+        }
+        _index.move(change.first, change.last);
+        return true;
+    case Kind::changed:
+        if (change.first < 0 || change.first >= oldSize || newSize != oldSize) {
+            return false;
+        }
+        _index.change(change.first, at(change.first));
+        return true;
+    }
+    return false;
+}
+
+void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
+    const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
+    // The rows first: until they follow the list, the model must not be asked for any.
+    if (filtered) {
+        _showFilteredRecipes(state, update);
+    } else {
+        _showAllRecipes(state, update);
+    }
+    _model->setTemperatureUnit(state.unit);
+    _shownLowerQuery = state.searchQuery.toLower();
+    _shownCategory = state.selectedCategory;
+    _shownSortOrder = state.sortOrder;
+    if (selectionChanged) {
+        const RecipeRef old = _model->selectedRecipe();
+        _model->setSelectedRecipe(state.selectedRecipe);
+        _repaintCardsNamed(old ? old->name() : QString(),
+                           state.selectedRecipe ? state.selectedRecipe->name() : QString());
+    }
+    // Setting the mode, even to the same one, makes the view lay out every row again.
+    const auto dragDropMode =
+        filtered ? QAbstractItemView::NoDragDrop : QAbstractItemView::InternalMove;
+    if (_list->dragDropMode() != dragDropMode) {
+        _list->setDragDropMode(dragDropMode);
+    }
+    _syncViewSelection(state.selectedRecipe);
+    if (selectionChanged) {
+        _announceSelection(_model->rowOf(state.selectedRecipe));
+    }
+}
+
+// Only cards on screen are painted, so only those are looked at, however long the list.
+void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& otherName) {
+    const QRect area = _list->viewport()->rect();
+    const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
+    for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
+        const QRect card = _list->visualRect(_model->index(row));
+        if (card.top() > area.bottom()) {
+            break;
+        }
+        const QString& rowName = _model->recipeAt(row)->name();
+        if (rowName == name || rowName == otherName) {
+            _list->viewport()->update(card);
+        }
+    }
+}
+
+// The cards follow the list row by row where one row changed, so that the view keeps its scroll
+// position and lays out nothing else.
+void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
+    const bool wasFiltered = _shownPositions.has_value() || !_model->isReorderable();
+    _shownPositions.reset();
+    if (wasFiltered || update == ListUpdate::whole) {
+        _model->setRecipes(_index.allRecipes(), true);
+        return;
+    }
+    if (update == ListUpdate::none) {
+        return;
+    }
+    const RowChange& change = *state.rowChange;
+    const auto recipeAt = [&](int row) { return state.recipes[static_cast<std::size_t>(row)]; };
+    switch (change.kind) {
+    case RowChange::Kind::inserted:
+        _model->insertRecipes(change.first, RecipeRefs(state.recipes.begin() + change.first,
+                                                       state.recipes.begin() + change.last + 1));
+        break;
+    case RowChange::Kind::removed:
+        _model->removeRecipe(change.first);
+        break;
+    case RowChange::Kind::moved:
+        // A drag has moved the card in the view already.
+        if (_model->recipeAt(change.last) != recipeAt(change.last)) {
+            _model->moveRecipe(change.first, change.last);
+        }
+        break;
+    case RowChange::Kind::changed:
+        _model->changeRecipe(change.first, recipeAt(change.first));
+        break;
+    }
+}
+
+// A search that only grew longer looks through the cards already shown, in their order.
+void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update) {
+    const QString lowerQuery = state.searchQuery.toLower();
+    const bool sameView = _shownPositions && update == ListUpdate::none &&
+                          state.selectedCategory == _shownCategory &&
+                          state.sortOrder == _shownSortOrder;
+    if (sameView && lowerQuery == _shownLowerQuery) {
+        return;
+    }
+    RecipeListIndex::Positions positions;
+    if (sameView && lowerQuery.contains(_shownLowerQuery)) {
+        positions = _index.filter(*_shownPositions, lowerQuery, nullptr);
+    } else {
+        const std::optional<RecipeCategory> category =
+            RecipeListFilter::categoryNamed(state.selectedCategory);
+        const bool everyCategory = state.selectedCategory == RecipeListFilter::allCategories;
+        if (everyCategory || category) {
+            positions = _index.filter(lowerQuery, category ? &*category : nullptr);
+            _index.sort(positions, state.sortOrder);
+        }
+    }
+    _shownPositions = positions;
+    _model->setFilteredRecipes(_index, std::move(positions));
+}
+
+// The view's selection model is kept quiet while it follows the home screen, so the view sends
+// no events of its own: screen readers hear of the new selection here.
+void RecipeListPanel::_announceSelection(int row) {
+    if (row < 0) {
+        return;
+    }
+    QAccessibleEvent selection(_list, QAccessible::Selection);
+    selection.setChild(row);
+    accessibilityEvents()->send(selection);
+    if (_list->hasFocus()) {
+        QAccessibleEvent focus(_list, QAccessible::Focus);
+        focus.setChild(row);
+        accessibilityEvents()->send(focus);
+    }
+}
+
+void RecipeListPanel::_syncViewSelection(const RecipeRef& selected) {
+    const QSignalBlocker blocker(_list->selectionModel());
+    const int row = _model->rowOf(selected);
+    if (row < 0) {
+        _list->selectionModel()->clearSelection();
+        return;
+    }
+    _list->selectionModel()->setCurrentIndex(_model->index(row),
+                                             QItemSelectionModel::ClearAndSelect);
+}
+
+void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown) {
+    if (_search->text() != state.searchQuery) {
+        _search->setText(state.searchQuery);
+    }
+    _clearSearch->setVisible(!state.searchQuery.isEmpty());
+    const int categoryIndex = categories().indexOf(state.selectedCategory);
+    _category->setCurrentIndex(categoryIndex);
+    _sort->setCurrentIndex(_sort->findData(QVariant::fromValue(state.sortOrder)));
+    const int total = static_cast<int>(state.recipes.size());
+    _count->setText(countText(filtered, shown, total));
+    // The painted line is capitals with wide spacing; screen readers get a sentence.
+    updateAccessibleName(_count, RecipeSpokenText::count(filtered, shown, total));
+    _clear->setVisible(filtered);
+}
+
+QWidget* RecipeListPanel::_buildListPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_buildSearchField());
+    layout->addWidget(_buildSelectorRow());
+    layout->addSpacing(4);
+    layout->addWidget(_buildCountLine());
+    layout->addWidget(divider(page));
+
+    _model = new RecipeListModel(this);
+    _list = new QListView(page);
+    _list->setObjectName(QStringLiteral("recipeList"));
+    _list->setAccessibleName(QStringLiteral("Recipes"));
+    _list->setModel(_model);
+    _list->setItemDelegate(new RecipeCardDelegate(_list));
+    _list->setUniformItemSizes(true);
+    // Qt's views drag only selected items: a press selects the card in the view (the book's
+    // selection follows on the click), so that pressing and moving starts the drag at once.
+    _list->setSelectionMode(QAbstractItemView::SingleSelection);
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setFrameShape(QFrame::NoFrame);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setDefaultDropAction(Qt::MoveAction);
+    _list->setDropIndicatorShown(true);
+    _list->setDragDropOverwriteMode(false);
+    _list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) {
+        emit recipeSelected(_model->recipeAt(index.row()));
+    });
+    connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
+    layout->addWidget(_list, 1);
+    return page;
+}
+
+QWidget* RecipeListPanel::_buildSearchField() {
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(8, 8, 8, 8);
+    _search = new QLineEdit(box);
+    _search->setObjectName(QStringLiteral("searchField"));
+    _search->setPlaceholderText(QStringLiteral("Search recipes..."));
+    _search->setAccessibleName(QStringLiteral("Search recipes"));
+    _search->setAccessibleDescription(
+        shortcutText(QStringLiteral("Shows the recipes whose name contains the text (Cmd+F)")));
+    HobwrightTheme::useHintColor(*_search);
+    QAction* magnifier = _search->addAction(
+        RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
+        QLineEdit::LeadingPosition);
+    magnifier->setText(QStringLiteral("Search"));
+    _clearSearch = _search->addAction(
+        RecipeViewIcons::icon(QStringLiteral("close"), 16, palette::textSecondary),
+        QLineEdit::TrailingPosition);
+    _clearSearch->setObjectName(QStringLiteral("clearSearch"));
+    _clearSearch->setText(QStringLiteral("Clear search"));
+    _clearSearch->setVisible(false);
+    connect(_search, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
+    connect(_clearSearch, &QAction::triggered, this, [this] {
+        _search->clear();
+        emit searchChanged(QString());
+    });
+    layout->addWidget(_search);
+    return box;
+}
+
+QWidget* RecipeListPanel::_buildSelectorRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setSpacing(8);
+    _category = new QComboBox(row);
+    _category->setObjectName(QStringLiteral("categorySelector"));
+    _category->setAccessibleName(QStringLiteral("Category"));
+    _category->setAccessibleDescription(QStringLiteral("Shows only the recipes of one category"));
+    _category->setFont(pixelFont(12));
+    _category->addItems(categories());
+    _sort = new QComboBox(row);
+    _sort->setObjectName(QStringLiteral("sortSelector"));
+    _sort->setAccessibleName(QStringLiteral("Sort order"));
+    _sort->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
+    _sort->setFont(pixelFont(12));
+    for (const SortChoice& choice : sortChoices) {
+        _sort->addItem(QString::fromLatin1(choice.label), QVariant::fromValue(choice.order));
+    }
+    connect(_category, &QComboBox::activated, this, [this](int index) {
+        emit categoryChanged(index < 0 ? RecipeListFilter::allCategories : categories().at(index));
+    });
+    connect(_sort, &QComboBox::activated, this, [this](int index) {
+        emit sortOrderChanged(index < 0 ? SortOrder::custom
+                                        : _sort->itemData(index).value<SortOrder>());
+    });
+    layout->addWidget(_category, 1);
+    layout->addWidget(_sort);
+    return row;
+}
+
+QWidget* RecipeListPanel::_buildCountLine() {
+    auto* row = new QWidget(this);
+    row->setFixedHeight(28);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 0, 8, 0);
+    _count = new QLabel(row);
+    _count->setObjectName(QStringLiteral("countLine"));
+    QFont countFont = pixelFont(11, QFont::Bold);
+    countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    _count->setFont(countFont);
+    // A colour in the style sheet: the application's sheet would override the palette.
+    _count->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
+    _clear = new QPushButton(QStringLiteral("Clear"), row);
+    _clear->setObjectName(QStringLiteral("clearFilters"));
+    _clear->setAccessibleDescription(
+        QStringLiteral("Clears the search, the category and the sort order (Escape)"));
+    _clear->setProperty("kind", QStringLiteral("text"));
+    _clear->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
+    _clear->setFont(pixelFont(11, QFont::Medium));
+    _clear->setCursor(Qt::PointingHandCursor);
+    connect(_clear, &QPushButton::clicked, this, [this] {
+        _search->clear();
+        emit clearRequested();
+    });
+    layout->addWidget(_count, 1);
+    layout->addWidget(_clear);
+    return row;
+}
+
+} // namespace hobwright

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "models/recipe.h"
+#include "models/temperature_unit.h"
+#include "utils/recipe_list_index.h"
+#include "utils/sort_order.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QAction;
+
+namespace hobwright {
+
+class RecipeListModel;
+
+// The left column of the home screen: search field, category and sort selectors, the count line
+// and the list of recipe cards. It keeps no state of its own: the home screen calls setState()
+// after every change, and the panel reports what the user does through its signals. Each state
+// is compared with the one shown before, and only what differs is worked out again: a new
+// selection repaints its cards, a longer search looks only through the cards already shown.
+class RecipeListPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // One row-level change of the list, as the recipe book reports it.
+    struct RowChange {
+        enum class Kind { inserted, removed, moved, changed };
+        Kind kind;
+        int first; // the row inserted first, removed, moved or changed
+        int last;  // the row inserted last; where a moved row landed
+    };
+
+    static inline const RecipeRefs noRecipes{};
+
+    struct State {
+        // All recipes, in file order. Read during setState() only: the caller keeps the list.
+        const RecipeRefs& recipes = noRecipes;
+        RecipeRef selectedRecipe{};
+        QString searchQuery{};
+        QString selectedCategory = QStringLiteral("All");
+        SortOrder sortOrder = SortOrder::custom;
+        TemperatureUnit unit = TemperatureUnit::fahrenheit;
+        // How `recipes` differs from the list of the last state, when the caller knows; without
+        // it the panel compares the lists itself.
+        std::optional<RowChange> rowChange{};
+        // True when the list is the same as in the last state.
+        bool listUnchanged = false;
+    };
+
+    explicit RecipeListPanel(QWidget* parent = nullptr);
+
+    void setState(const State& state);
+
+    // "RECIPES (12)" or "SHOWING 3 OF 12".
+    static QString countText(bool filtered, int shown, int total);
+
+    QListView* listView() const { return _list; }
+    RecipeListModel* model() const { return _model; }
+    QLineEdit* searchField() const { return _search; }
+
+signals:
+    void searchChanged(const QString& query);
+    void categoryChanged(const QString& category);
+    void sortOrderChanged(SortOrder sortOrder);
+    void clearRequested();
+    void recipeSelected(hobwright::RecipeRef recipe);
+    // Positions in the full list; `newIndex` counts before the recipe is taken out.
+    void reorderRequested(int oldIndex, int newIndex);
+
+private:
+    QWidget* _buildListPage();
+    QWidget* _buildSearchField();
+    QWidget* _buildSelectorRow();
+    QWidget* _buildCountLine();
+    enum class ListUpdate { none, oneRow, whole };
+    ListUpdate _updateIndex(const State& state);
+    bool _applyRowChange(const RowChange& change, const RecipeRefs& recipes);
+    void _showRecipes(const State& state, bool filtered, ListUpdate update);
+    void _showAllRecipes(const State& state, ListUpdate update);
+    void _showFilteredRecipes(const State& state, ListUpdate update);
+    void _syncViewSelection(const RecipeRef& selected);
+    void _repaintCardsNamed(const QString& name, const QString& otherName);
+    void _announceSelection(int row);
+    void _syncControls(const State& state, bool filtered, int shown);
+
+    QLineEdit* _search = nullptr;
+    QAction* _clearSearch = nullptr;
+    QComboBox* _category = nullptr;
+    QComboBox* _sort = nullptr;
+    QLabel* _count = nullptr;
+    QPushButton* _clear = nullptr;
+    QListView* _list = nullptr;
+    RecipeListModel* _model = nullptr;
+
+    // The whole list with its search keys, and what of it is shown now
+    RecipeListIndex _index;
+    std::optional<RecipeListIndex::Positions> _shownPositions; // nothing when unfiltered
+    QString _shownLowerQuery;
+    QString _shownCategory;
+    SortOrder _shownSortOrder = SortOrder::custom;
+};
+
+} // namespace hobwright

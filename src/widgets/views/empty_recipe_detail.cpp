@@ -1,0 +1,36 @@
+#include "widgets/views/empty_recipe_detail.h"
+
+#include "theme/hobwright_theme.h"
+#include "widgets/views/recipe_view_icons.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace hobwright {
+
+namespace {
+QLabel* greyText(const QString& text, TextStyle style, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(HobwrightTheme::font(style));
+    label->setStyleSheet(HobwrightTheme::styled(QStringLiteral("color: {tertiary};")));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+} // namespace
+
+EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addWidget(
+        RecipeViewIcons::label(QStringLiteral("restaurant_menu"), 64, palette::textTertiary, this),
+        0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+    layout->addWidget(greyText(QStringLiteral("Select a recipe"), TextStyle::titleLarge, this));
+    layout->addSpacing(8);
+    layout->addWidget(greyText(QStringLiteral("Choose a recipe from the list to view details"),
+                               TextStyle::bodyMedium, this));
+    layout->addStretch();
+}
+
+} // namespace hobwright

@@ -1,0 +1,361 @@
+#include "widgets/views/recipe_detail.h"
+
+#include "platform/shortcut_text.h"
+#include "theme/hobwright_theme.h"
+#include "utils/recipe_spoken_text.h"
+#include "widgets/common/accessible_role.h"
+#include "widgets/common/elided_label.h"
+#include "widgets/views/recipe_view_icons.h"
+#include "widgets/views/temperature_dial.h"
+#include "widgets/views/timer_display.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace hobwright {
+
+namespace {
+
+const QColor& lit = palette::primary;
+const QColor& unlit = palette::border;
+const QColor& red = palette::error;
+
+QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* textLabel(const QString& text, const QColor& color, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return label;
+}
+
+// The intensity's label and four bars, lit from the left up to the intensity's level.
+class IntensityIndicator : public QWidget {
+public:
+    static constexpr int barWidth = 6;
+    static constexpr int barHeight = 14;
+    static constexpr int barGap = 2;
+
+    IntensityIndicator(Intensity intensity, QWidget* parent)
+        : QWidget(parent), _intensity(intensity) {
+        setObjectName(QStringLiteral("intensityIndicator"));
+        setAccessibleRole(this, QAccessible::Graphic);
+        setAccessibleName(RecipeSpokenText::intensity(intensity));
+        setFont(textFont());
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    void setIntensity(Intensity intensity) {
+        if (intensity == _intensity) {
+            return;
+        }
+        _intensity = intensity;
+        setAccessibleName(RecipeSpokenText::intensity(intensity));
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return QSize(metrics.horizontalAdvance(label(_intensity)) + 8 + 4 * (barGap + barWidth),
+                     std::max(metrics.height(), barHeight));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(textFont());
+        painter.setPen(palette::textPrimary);
+        const QString text = label(_intensity);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        qreal x = QFontMetricsF(textFont()).horizontalAdvance(text) + 8;
+        const qreal top = (height() - barHeight) / 2.0;
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 4; ++i) {
+            x += barGap;
+            painter.setBrush(i < value(_intensity) + 1 ? lit : unlit);
+            painter.drawRoundedRect(QRectF(x, top, barWidth, barHeight), 2, 2);
+            x += barWidth;
+        }
+    }
+
+private:
+    static QFont textFont() { return pixelFont(14, QFont::Medium); }
+    Intensity _intensity;
+};
+
+// One row of the settings panel: icon, label and, at the right, the value or a trailing view.
+class SettingRow : public QWidget {
+public:
+    SettingRow(const QString& icon, const QString& label, const QString& value, QWidget* trailing,
+               QWidget* parent)
+        : QWidget(parent) {
+        setObjectName(QStringLiteral("settingRow"));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 6, 0, 6);
+        layout->setSpacing(0);
+        layout->addWidget(RecipeViewIcons::label(icon, 20, palette::textSecondary, this));
+        layout->addSpacing(12);
+        auto* name = textLabel(label, palette::textSecondary, pixelFont(14), this);
+        name->setObjectName(QStringLiteral("settingLabel"));
+        layout->addWidget(name);
+        layout->addStretch();
+        if (trailing) {
+            trailing->setParent(this);
+            layout->addWidget(trailing);
+            return;
+        }
+        auto* shown = textLabel(value, palette::textPrimary, pixelFont(14, QFont::Medium), this);
+        shown->setObjectName(QStringLiteral("settingValue"));
+        layout->addWidget(shown);
+    }
+};
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
+    return line;
+}
+
+QPushButton* outlinedButton(const QString& icon, const QString& text, const QColor& color,
+                            QWidget* parent) {
+    auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
+    button->setIconSize(QSize(18, 18));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
+                       " border-radius: 6px; padding: 12px 24px;"
+                       " background: transparent; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(color.name(), color == red ? red.name() : unlit.name(), palette::raised.name()));
+    return button;
+}
+
+} // namespace
+
+RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setRecipe(recipe);
+}
+
+void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
+    _unit = unit;
+    // A recipe of the same shape (with or without a timer) is shown by the views already there:
+    // building the pane anew for every selection would cost more than the list itself.
+    if (_content && _shownWithTimer == recipe.hasTimer()) {
+        _update(recipe);
+        return;
+    }
+    _shownWithTimer = recipe.hasTimer();
+    // The focus must not vanish with the old content: the screen's keys act only while the focus
+    // is inside it. It goes to the same control of the new content. The window's own focus child
+    // is asked, so that this holds while a dialog of the command has the focus, too.
+    QWidget* focused = window()->focusWidget();
+    const bool hadFocus = focused && _content && _content->isAncestorOf(focused);
+    const QString focusedName = hadFocus ? focused->objectName() : QString();
+    delete _content;
+    _content = new QWidget(this);
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->setSpacing(24);
+    column->addWidget(_buildName(recipe));
+    column->addWidget(_buildGauges(recipe));
+    column->addWidget(_buildSettingsPanel(recipe));
+    column->addWidget(_buildRawData(recipe));
+    column->addStretch(1);
+    column->addWidget(_buildButtons());
+    layout()->addWidget(_content);
+    if (hadFocus) {
+        _restoreFocus(focusedName);
+    }
+}
+
+void RecipeDetail::_update(const Recipe& recipe) {
+    auto* name = _content->findChild<ElidedLabel*>(QStringLiteral("recipeName"));
+    name->setText(recipe.name());
+    name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
+    auto* dial = _content->findChild<TemperatureDial*>();
+    dial->setTemperature(recipe.temperature(), recipe.name());
+    dial->setUnit(_unit);
+    const ControlInfo info = recipe.controlInfo();
+    static_cast<IntensityIndicator*>(
+        _content->findChild<QWidget*>(QStringLiteral("intensityIndicator")))
+        ->setIntensity(info.intensity);
+    if (recipe.hasTimer()) {
+        _content->findChild<TimerDisplay*>()->setTimer(recipe.timer(), info.timerStart);
+        const QList<QLabel*> values =
+            _content->findChildren<QLabel*>(QStringLiteral("settingValue"));
+        values.at(0)->setText(recipe.timerDisplay());
+        values.at(0)->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+        values.at(1)->setText(label(info.timerStart));
+        values.at(2)->setText(label(info.timerEnd));
+    }
+    _content->findChild<QLabel*>(QStringLiteral("rawData"))
+        ->setText(recipe.settingsHex().toUpper());
+}
+
+void RecipeDetail::_restoreFocus(const QString& objectName) {
+    QWidget* same = objectName.isEmpty() ? nullptr : _content->findChild<QWidget*>(objectName);
+    if (same && same->focusPolicy() != Qt::NoFocus) {
+        same->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
+    auto* name = new ElidedLabel(Qt::ElideRight, _content);
+    name->setText(recipe.name());
+    name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
+    name->setObjectName(QStringLiteral("recipeName"));
+    name->setFont(HobwrightTheme::font(TextStyle::headlineMedium));
+    name->setStyleSheet(QStringLiteral("color: %1;")
+                            .arg(HobwrightTheme::textColor(TextStyle::headlineMedium).name()));
+    name->setAlignment(Qt::AlignCenter);
+    return name;
+}
+
+QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
+    auto* row = new QWidget(_content);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    auto* dial = new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row);
+    dial->setUnit(_unit);
+    layout->addWidget(dial);
+    if (recipe.hasTimer()) {
+        layout->addSpacing(32);
+        layout->addWidget(new TimerDisplay(recipe.timer(), recipe.controlInfo().timerStart, row));
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
+    auto* panel = new QFrame(_content);
+    panel->setObjectName(QStringLiteral("settingsPanel"));
+    panel->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("#settingsPanel { background: {raised}; border: 1px "
+                                              "solid {border}; border-radius: 12px; }")));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(4);
+    const ControlInfo info = recipe.controlInfo();
+    const QString flame = QStringLiteral("local_fire_department");
+    layout->addWidget(new SettingRow(flame, QStringLiteral("Intensity"), label(info.intensity),
+                                     new IntensityIndicator(info.intensity, nullptr), panel));
+    layout->addWidget(divider(panel));
+    if (!recipe.hasTimer()) {
+        layout->addWidget(new SettingRow(QStringLiteral("timer_off"), QStringLiteral("Timer"),
+                                         QStringLiteral("None (hold temp)"), nullptr, panel));
+        return panel;
+    }
+    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
+                                 recipe.timerDisplay(), nullptr, panel);
+    // "3m" could be read as metres.
+    timer->findChild<QLabel*>(QStringLiteral("settingValue"))
+        ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+    layout->addWidget(timer);
+    layout->addWidget(divider(panel));
+    layout->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
+                                     label(info.timerStart), nullptr, panel));
+    layout->addWidget(divider(panel));
+    layout->addWidget(new SettingRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
+                                     label(info.timerEnd), nullptr, panel));
+    return panel;
+}
+
+QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
+    auto* section = new QWidget(_content);
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toggle = new QToolButton(section);
+    toggle->setObjectName(QStringLiteral("rawDataToggle"));
+    toggle->setText(QStringLiteral("RAW DATA"));
+    toggle->setAccessibleName(QStringLiteral("Raw data"));
+    toggle->setAccessibleDescription(
+        QStringLiteral("Shows the recipe's settings bytes in hexadecimal"));
+    toggle->setCheckable(true);
+    toggle->setChecked(_rawDataOpen);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setArrowType(_rawDataOpen ? Qt::DownArrow : Qt::RightArrow);
+    QFont titleFont = pixelFont(12, QFont::Medium);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    toggle->setFont(titleFont);
+    toggle->setStyleSheet(HobwrightTheme::styled(QStringLiteral(
+        "QToolButton { color: {tertiary}; border: none; background: transparent; }")));
+    auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
+    hex->setObjectName(QStringLiteral("rawData"));
+    hex->setAccessibleDescription(QStringLiteral("Settings bytes in hexadecimal"));
+    QFont mono = HobwrightTheme::monoFont(10);
+    mono.setPixelSize(14);
+    hex->setFont(mono);
+    hex->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    hex->setStyleSheet(
+        HobwrightTheme::styled(QStringLiteral("QLabel { color: {secondaryText}; background: "
+                                              "{surface}; border-radius: 6px; padding: 12px; }")));
+    hex->setVisible(_rawDataOpen);
+    connect(toggle, &QToolButton::toggled, this, [this, toggle, hex](bool open) {
+        _rawDataOpen = open;
+        toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        hex->setVisible(open);
+    });
+    layout->addWidget(toggle, 0, Qt::AlignLeft);
+    layout->addWidget(hex);
+    return section;
+}
+
+void RecipeDetail::setCommandsEnabled(bool enabled) {
+    _commandsEnabled = enabled;
+    if (auto* row =
+            _content ? _content->findChild<QWidget*>(QStringLiteral("recipeCommands")) : nullptr) {
+        row->setEnabled(enabled);
+    }
+}
+
+QWidget* RecipeDetail::_buildButtons() {
+    auto* row = new QWidget(_content);
+    row->setObjectName(QStringLiteral("recipeCommands"));
+    row->setEnabled(_commandsEnabled);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto* edit =
+        outlinedButton(QStringLiteral("edit"), QStringLiteral("Edit"), palette::textPrimary, row);
+    auto* copy = outlinedButton(QStringLiteral("content_copy"), QStringLiteral("Copy"),
+                                palette::textPrimary, row);
+    auto* remove = outlinedButton(QStringLiteral("delete"), QStringLiteral("Delete"), red, row);
+    edit->setObjectName(QStringLiteral("editButton"));
+    copy->setObjectName(QStringLiteral("copyButton"));
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    edit->setAccessibleDescription(shortcutText(QStringLiteral("Edit this recipe (Return)")));
+    copy->setAccessibleDescription(
+        shortcutText(QStringLiteral("Copy this recipe under a new name (Cmd+D)")));
+    remove->setAccessibleDescription(QStringLiteral("Delete this recipe (Delete)"));
+    connect(edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
+    connect(copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
+    connect(remove, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);
+    layout->addStretch();
+    layout->addWidget(edit);
+    layout->addWidget(copy);
+    layout->addWidget(remove);
+    layout->addStretch();
+    return row;
+}
+
+} // namespace hobwright

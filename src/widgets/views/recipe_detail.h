@@ -1,0 +1,49 @@
+#pragma once
+
+#include "models/recipe.h"
+#include "models/temperature_unit.h"
+
+#include <QWidget>
+
+class QToolButton;
+class QVBoxLayout;
+
+namespace hobwright {
+
+// The detail pane for one recipe: name, temperature dial, timer ring, a panel spelling out the
+// settings, the raw settings bytes and the Edit, Copy and Delete buttons. It shows the recipe it
+// was last given and reports the button presses; the home screen decides what they act on.
+class RecipeDetail : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+
+    // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
+    // was, and the focus stays on the same control.
+    void setRecipe(const Recipe& recipe, TemperatureUnit unit = TemperatureUnit::fahrenheit);
+    // Greys out Edit, Copy and Delete, for example while a file is being read into the list.
+    void setCommandsEnabled(bool enabled);
+
+signals:
+    void editRequested();
+    void copyRequested();
+    void deleteRequested();
+
+private:
+    QWidget* _buildName(const Recipe& recipe);
+    QWidget* _buildGauges(const Recipe& recipe);
+    QWidget* _buildSettingsPanel(const Recipe& recipe);
+    QWidget* _buildRawData(const Recipe& recipe);
+    QWidget* _buildButtons();
+    void _restoreFocus(const QString& objectName);
+    void _update(const Recipe& recipe);
+
+    QWidget* _content = nullptr;
+    bool _rawDataOpen = false;
+    bool _shownWithTimer = false;
+    bool _commandsEnabled = true;
+    TemperatureUnit _unit = TemperatureUnit::fahrenheit;
+};
+
+} // namespace hobwright

@@ -1,0 +1,66 @@
+#include "widgets/views/snack_bar.h"
+
+#include "theme/hobwright_theme.h"
+#include "widgets/common/accessible_role.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+
+namespace hobwright {
+
+namespace {
+constexpr int margin = 16;
+constexpr int maxWidth = 640;
+} // namespace
+
+SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) {
+    setObjectName(QStringLiteral("snackBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAccessibleRole(this, QAccessible::AlertMessage);
+    setStyleSheet(
+        QStringLiteral("#snackBar { background: %1; border: 1px solid %2; "
+                       "border-radius: 6px; } QLabel { color: %3; }")
+            .arg(palette::raised.name(), palette::border.name(), palette::textPrimary.name()));
+    _label->setWordWrap(true);
+    _label->setTextFormat(Qt::PlainText);
+    _label->setFont(HobwrightTheme::font(TextStyle::bodyLarge));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->addWidget(_label);
+
+    _hideTimer.setSingleShot(true);
+    connect(&_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    parent->installEventFilter(this);
+    hide();
+}
+
+void SnackBar::showMessage(const QString& message, int durationMs) {
+    _label->setText(message);
+    setAccessibleName(message);
+    _placeAtBottom();
+    show();
+    raise();
+    // Read out at once, wherever the focus is; a message replacing a shown one is read too.
+    announceAlert(this);
+    _hideTimer.start(durationMs);
+}
+
+QString SnackBar::message() const {
+    return isVisible() ? _label->text() : QString();
+}
+
+bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+        _placeAtBottom();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SnackBar::_placeAtBottom() {
+    const QWidget* host = parentWidget();
+    const int width = qMin(maxWidth, host->width() - 2 * margin);
+    const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+    setGeometry((host->width() - width) / 2, host->height() - height - margin, width, height);
+}
+
+} // namespace hobwright

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/temperature_unit.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace hobwright {
+
+// A recipe's target temperature as a gauge: a 270° track open at the bottom, a value arc over
+// 75-510 °F with a dot at its end, optional tick marks and the number in the user's unit.
+// Angles are degrees clockwise from pointing right, with y pointing down.
+class TemperatureDial : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double startAngle = 135.0;
+    static constexpr double sweepAngle = 270.0;
+    static constexpr int rangeLabelMinSize = 140;
+
+    TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName = std::nullopt,
+                    bool showTicks = false, QWidget* parent = nullptr);
+    ~TemperatureDial() override;
+
+    // Repaints only what the new values change.
+    void setTemperature(int temperature, std::optional<QString> recipeName = std::nullopt);
+    void setShowTicks(bool showTicks);
+    // The unit of the number in the middle; a new dial starts in the unit the user chose last.
+    void setUnit(TemperatureUnit unit);
+    TemperatureUnit unit() const { return _unit; }
+
+    int temperature() const { return _temperature; }
+    qreal dialSize() const { return _size; }
+    bool showsRangeLabels() const { return _size >= rangeLabelMinSize; }
+
+    static double temperatureToAngle(int temperature);
+    static QColor dialColor(int temperature, const std::optional<QString>& recipeName);
+    // The number with its degree sign ("212°"), and the unit letter below it.
+    static QString centreNumber(int temperature, TemperatureUnit unit);
+    static QString unitLetter(TemperatureUnit unit);
+    static double tickAngle(int tick);
+    static QPointF pointAt(double angle, qreal distance, qreal size);
+    static qreal trackRadius(qreal size) { return size / 2 - 4; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Layers;
+
+    void _rebuild(bool force);
+    void _paintCentreText(QPainter& painter, const QColor& color, TemperatureUnit unit) const;
+    void _paintRangeLabels(QPainter& painter) const;
+
+    int _temperature;
+    qreal _size;
+    std::optional<QString> _recipeName;
+    bool _showTicks;
+    TemperatureUnit _unit;
+    std::unique_ptr<Layers> _layers;
+};
+
+} // namespace hobwright
