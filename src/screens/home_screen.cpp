@@ -4,15 +4,15 @@
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/dialogs/onboarding_dialog.h"
+#include "widgets/dialogs/warning_question.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/list/recipe_list_panel.h"
 #include "widgets/views/drive_banner.h"
 #include "widgets/views/empty_recipe_detail.h"
 #include "widgets/views/loading_spinner.h"
-#include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/views/recipe_detail.h"
-#include "widgets/list/recipe_list_model.h"
-#include "widgets/list/recipe_list_panel.h"
 #include "widgets/views/snack_bar.h"
-#include "widgets/dialogs/warning_question.h"
 
 #include <QAction>
 #include <QApplication>

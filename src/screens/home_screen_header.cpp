@@ -6,10 +6,10 @@
 #include "platform/shortcut_text.h"
 #include "services/file_service.h"
 #include "theme/hobwright_theme.h"
-#include "widgets/dialogs/about_dialog.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
 #include "widgets/common/rounded_pixmap.h"
+#include "widgets/dialogs/about_dialog.h"
 
 #include <QCursor>
 #include <QFileInfo>

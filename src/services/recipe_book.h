@@ -1,10 +1,10 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "models/temperature_unit.h"
 #include "services/atomic_file_writer.h"
 #include "services/file_fingerprint.h"
 #include "services/recipe_book_history.h"
-#include "models/temperature_unit.h"
 
 #include <QObject>
 #include <QString>

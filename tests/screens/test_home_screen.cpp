@@ -10,10 +10,10 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/about_dialog.h"
-#include "widgets/views/loading_spinner.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
+#include "widgets/views/loading_spinner.h"
 #include "widgets/views/temperature_dial.h"
 
 #include <QAbstractButton>

@@ -9,8 +9,8 @@
 #include "support/home_screen_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/backup_history_dialog.h"
-#include "widgets/views/loading_spinner.h"
 #include "widgets/dialogs/question_dialog.h"
+#include "widgets/views/loading_spinner.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/url_opener.h"
 #include "support/gui_test_environment.h"
-#include "widgets/dialogs/about_dialog.h"
 #include "widgets/common/app_info.h"
+#include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 
 #include <QAbstractButton>

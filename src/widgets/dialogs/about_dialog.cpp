@@ -3,8 +3,8 @@
 #include "theme/hobwright_theme.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/donation_button.h"
-#include "widgets/dialogs/licences_dialog.h"
 #include "widgets/common/rounded_pixmap.h"
+#include "widgets/dialogs/licences_dialog.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -49,8 +49,7 @@ void TemperatureChip::setTemperature(int temperature, const QString& recipeName)
 
 QString TemperatureChip::text(int temperature, TemperatureUnit unit) {
     if (unit == TemperatureUnit::celsius) {
-        return QString::number(fahrenheitToCelsius(temperature)) +
-               QStringLiteral("°C");
+        return QString::number(fahrenheitToCelsius(temperature)) + QStringLiteral("°C");
     }
     return QString::number(temperature) + QStringLiteral("°F");
 }

@@ -232,9 +232,8 @@ QColor TemperatureDial::dialColor(int temperature, const std::optional<QString>&
 }
 
 QString TemperatureDial::centreNumber(int temperature, TemperatureUnit unit) {
-    const int shown = unit == TemperatureUnit::celsius
-                          ? fahrenheitToCelsius(temperature)
-                          : temperature;
+    const int shown =
+        unit == TemperatureUnit::celsius ? fahrenheitToCelsius(temperature) : temperature;
     return QString::number(shown) + QStringLiteral("°");
 }
 
