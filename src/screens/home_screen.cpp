@@ -1,7 +1,14 @@
 #include "screens/home_screen.h"
 
+#include "platform/drive_watcher.h"
 #include "platform/freed_memory.h"
+#include "screens/control_keys.h"
+#include "screens/exchange_controller.h"
+#include "screens/file_controller.h"
+#include "screens/file_workers.h"
+#include "screens/screen_commands.h"
 #include "services/onboarding_flag.h"
+#include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
 #include "widgets/dialogs/onboarding_dialog.h"
@@ -17,18 +24,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace hobwright {
@@ -38,8 +51,10 @@ constexpr int listPaneWidth = 350;
 } // namespace
 
 HomeScreen::HomeScreen(QWidget* parent)
-    : QWidget(parent), _book(new RecipeBook(this)), _fileWorkers(new QThreadPool(this)) {
-    _fileWorkers->setObjectName(QStringLiteral("fileWorkers"));
+    : QWidget(parent), _book(new RecipeBook(this)), _workers(new FileWorkers(this)),
+      _commands(new ScreenCommands(*_book, *_workers, this)),
+      _files(new FileController(*_book, *_workers, this)),
+      _exchange(new ExchangeController(*_book, *_workers, *_files, this)) {
     setObjectName(QStringLiteral("homeScreen"));
     setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
     setAttribute(Qt::WA_StyledBackground);
@@ -63,11 +78,32 @@ HomeScreen::HomeScreen(QWidget* parent)
     page->addLayout(body, 1);
 
     _snackBar = new SnackBar(this);
-    _buildShortcuts();
+    _files->connectCommands(*_commands);
+    _exchange->connectCommands(*_commands);
+    _connectViewCommands();
+    const auto showMessage = [this](const QString& text, int durationMs) {
+        _showSnackBar(text, durationMs);
+    };
+    connect(_files, &FileController::message, this, showMessage);
+    connect(_exchange, &ExchangeController::message, this, showMessage);
+    connect(_files, &FileController::recentFilesChanged, this, [this] { refresh(); });
+    connect(_workers, &FileWorkers::readingChanged, this, &HomeScreen::_readingChanged);
+    // The one place that remembers the unit: the store follows the book.
     _book->setUnit(settingsService().getTemperatureUnit());
+    connect(_book, &RecipeBook::unitChanged, this,
+            [](TemperatureUnit unit) { settingsService().setTemperatureUnit(unit); });
     _connectBook();
-    _checkOnboarding();
+    _onboardingDue = OnboardingFlag::shouldShow();
     refresh();
+}
+
+// The commands that act on the list as it is shown, rather than on the book.
+void HomeScreen::_connectViewCommands() {
+    _commands->onTriggered(_commands->selectNext, [this] { _selectNextRecipe(); });
+    _commands->onTriggered(_commands->selectPrevious, [this] { _selectPreviousRecipe(); });
+    _commands->onTriggered(_commands->find, [this] { _focusSearch(); });
+    _commands->onTriggered(_commands->clearFilters, [this] { _clearFilters(); });
+    _commands->onTriggered(_commands->about, [this] { _showAboutDialog(); });
 }
 
 // Every change of the book brings the views up to date once it is complete, telling them what
@@ -140,7 +176,7 @@ QWidget* HomeScreen::_buildListPane() {
     open->setObjectName(QStringLiteral("invitationOpenButton"));
     open->setProperty("kind", QStringLiteral("text"));
     open->setCursor(Qt::PointingHandCursor);
-    connect(open, &QPushButton::clicked, this, &HomeScreen::_openFile);
+    ScreenCommands::attach(open, _commands->open);
     invitation->addWidget(open, 0, Qt::AlignHCenter);
     invitation->addStretch();
 
@@ -163,7 +199,7 @@ QWidget* HomeScreen::_buildLoadingPage() {
     _cancelImportButton->setCursor(Qt::PointingHandCursor);
     _cancelImportButton->setAccessibleDescription(
         QStringLiteral("Stops reading the file; the list stays as it is"));
-    connect(_cancelImportButton, &QPushButton::clicked, this, &HomeScreen::_cancelImport);
+    connect(_cancelImportButton, &QPushButton::clicked, _workers, &FileWorkers::cancel);
     loading->addWidget(_cancelImportButton, 0, Qt::AlignHCenter);
     loading->addStretch();
     _listPane->addWidget(_loadingPage);
@@ -174,7 +210,16 @@ QWidget* HomeScreen::_buildLoadingPage() {
 void HomeScreen::_buildRecipeList() {
     _recipeListPanel = new RecipeListPanel(_listPane);
     _listPane->addWidget(_recipeListPanel);
-    _claimControlKeys(*_recipeListPanel);
+    // Return in the search field, and Up, Down and Return in the category and sort drop-downs,
+    // which use them to change the choice, belong to those controls; Backspace, Delete, Left,
+    // Right and typed characters the search field claims itself, while Up, Down and Escape stay
+    // with the screen's commands.
+    QLineEdit* search = _recipeListPanel->searchField();
+    search->installEventFilter(new ControlKeys({Qt::Key_Return, Qt::Key_Enter}, search));
+    for (QComboBox* dropDown : _recipeListPanel->findChildren<QComboBox*>()) {
+        dropDown->installEventFilter(
+            new ControlKeys({Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}, dropDown));
+    }
     _recipeListPanel->setObjectName(QStringLiteral("recipeList"));
     connect(_recipeListPanel, &RecipeListPanel::searchChanged, this, [this](const QString& query) {
         _searchQuery = query;
@@ -220,27 +265,79 @@ void HomeScreen::_buildRecipeDetail() {
     auto* pane = static_cast<QStackedWidget*>(_detailPane);
     _recipeDetail = new RecipeDetail(Recipe(), pane);
     // The buttons act on the recipe that is selected at the moment of the click.
-    connect(_recipeDetail, &RecipeDetail::editRequested, this,
-            [this] { _editRecipe(_book->selected()); });
-    connect(_recipeDetail, &RecipeDetail::copyRequested, this,
-            [this] { _copyRecipe(_book->selected()); });
-    connect(_recipeDetail, &RecipeDetail::deleteRequested, this,
-            [this] { _deleteRecipe(_book->selected()); });
-    _recipeDetail->setCommandsEnabled(_listCommandsAvailable());
+    connect(_recipeDetail, &RecipeDetail::editRequested, _commands->edit, &QAction::trigger);
+    connect(_recipeDetail, &RecipeDetail::copyRequested, _commands->copy, &QAction::trigger);
+    connect(_recipeDetail, &RecipeDetail::deleteRequested, _commands->remove, &QAction::trigger);
+    _recipeDetail->setCommandsEnabled(_commands->edit->isEnabled());
+    connect(_commands->edit, &QAction::enabledChanged, _recipeDetail,
+            &RecipeDetail::setCommandsEnabled);
     pane->addWidget(_recipeDetail);
 }
 
 // What the list shows; it is up to date but while a file loads.
 RecipeRefs HomeScreen::_filteredRecipes() const {
-    if (_recipeListPanel && !_isLoading) {
+    if (_recipeListPanel && !isLoading()) {
         return _recipeListPanel->model()->recipes();
     }
     return RecipeListFilter::filteredRecipes(_book->recipes(), _searchQuery, _selectedCategory,
                                              _sortOrder);
 }
 
+namespace {
+
+// The position of the very recipe `recipe` in `recipes`, or -1.
+qsizetype positionOf(const RecipeRefs& recipes, const RecipeRef& recipe) {
+    const auto found = std::find(recipes.begin(), recipes.end(), recipe);
+    return found == recipes.end() ? -1 : found - recipes.begin();
+}
+
+} // namespace
+
+// Neither direction wraps around. A selection hidden by the filter steps forward to the first
+// recipe in view and never backward.
+void HomeScreen::_selectNextRecipe() {
+    const RecipeRefs shown = _filteredRecipes();
+    if (shown.empty()) {
+        return;
+    }
+    if (!_book->selected()) {
+        _book->select(shown.front());
+        return;
+    }
+    const qsizetype position = positionOf(shown, _book->selected());
+    if (position < static_cast<qsizetype>(shown.size()) - 1) {
+        _book->select(shown[static_cast<std::size_t>(position + 1)]);
+    }
+}
+
+void HomeScreen::_selectPreviousRecipe() {
+    const RecipeRefs shown = _filteredRecipes();
+    if (shown.empty()) {
+        return;
+    }
+    if (!_book->selected()) {
+        _book->select(shown.back());
+        return;
+    }
+    const qsizetype position = positionOf(shown, _book->selected());
+    if (position > 0) {
+        _book->select(shown[static_cast<std::size_t>(position - 1)]);
+    }
+}
+
+void HomeScreen::_focusSearch() {
+    if (!_recipeListPanel || !_recipeListPanel->searchField()->isVisible()) {
+        return; // no recipes, so no list to search
+    }
+    QLineEdit* search = _recipeListPanel->searchField();
+    search->selectAll();
+    search->setFocus(Qt::ShortcutFocusReason);
+    // Taking the focus may move the cursor; select the whole text again.
+    search->selectAll();
+}
+
 void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
-    if (!_listCommandsAvailable()) {
+    if (isLoading()) {
         return;
     }
     _book->move(oldIndex, newIndex);
@@ -263,7 +360,6 @@ void HomeScreen::refresh(unsigned changes) {
     if (changes & otherChange) {
         _refreshWindowTitle();
         _refreshHeader();
-        _refreshCommandAvailability();
     }
     _refreshListPane();
     if (changes & (selectionChange | otherChange)) {
@@ -284,9 +380,9 @@ void HomeScreen::_refreshWindowTitle() {
 }
 
 void HomeScreen::_refreshListPane() {
-    if (_isLoading) {
+    if (isLoading()) {
         _listPane->setCurrentWidget(_loadingPage ? _loadingPage : _buildLoadingPage());
-        _cancelImportButton->setVisible(_importStop != nullptr);
+        _cancelImportButton->setVisible(_workers->canCancel());
         return;
     }
     if (!_recipeListPanel && _book->isEmpty()) {
@@ -320,27 +416,17 @@ void HomeScreen::_refreshListPane() {
     _rowChange.reset();
 }
 
-void HomeScreen::_refreshCommandAvailability() {
-    const bool available = _listCommandsAvailable();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{_addButton, _wizardButton, _openButton, _driveBanner}) {
-        if (control) {
-            control->setEnabled(available);
-        }
-    }
-    for (QAction* action : std::as_const(_listChangingMenuActions)) {
-        action->setEnabled(available);
-    }
-    if (_recipeDetail) {
-        _recipeDetail->setCommandsEnabled(available);
-    }
-    if (available && !std::exchange(_commandsShownAvailable, available) &&
-        !_fileGivenDuringRead.isEmpty()) {
+bool HomeScreen::isLoading() const {
+    return _workers->isReading();
+}
+
+void HomeScreen::_readingChanged(bool reading) {
+    refresh();
+    if (!reading && !_fileGivenDuringRead.isEmpty()) {
         // After the read's own refresh, so that the file's question comes over the new list.
         QTimer::singleShot(0, this,
                            [this] { _openGivenFile(std::exchange(_fileGivenDuringRead, {})); });
     }
-    _commandsShownAvailable = available;
 }
 
 void HomeScreen::_refreshDetailPane() {
@@ -403,19 +489,6 @@ void HomeScreen::showEvent(QShowEvent* event) {
     setFocus(Qt::OtherFocusReason);
 }
 
-void HomeScreen::_toggleTemperatureUnit() {
-    const TemperatureUnit unit = _book->unit() == TemperatureUnit::fahrenheit
-                                     ? TemperatureUnit::celsius
-                                     : TemperatureUnit::fahrenheit;
-    // Stored first: dialogs opened later read the unit from the store.
-    settingsService().setTemperatureUnit(unit);
-    _book->setUnit(unit);
-}
-
-void HomeScreen::_checkOnboarding() {
-    _onboardingDue = OnboardingFlag::shouldShow();
-}
-
 // The introduction opens over the finished screen: right after its first frame.
 void HomeScreen::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
@@ -430,30 +503,12 @@ void HomeScreen::_showSnackBar(const QString& message, int durationMs) {
 }
 
 void HomeScreen::closeEvent(QCloseEvent* event) {
-    if (!_confirmLeavingUnsavedChanges(QStringLiteral("Save them to a file before closing?"))) {
+    if (!_files->confirmLeavingUnsavedChanges(
+            QStringLiteral("Save them to a file before closing?"))) {
         event->ignore();
         return;
     }
     event->accept();
-}
-
-// Closing, opening another file, restoring a backup or replacing the list by an import would
-// drop the changes without a trace, so ask first.
-bool HomeScreen::_confirmLeavingUnsavedChanges(const QString& question) {
-    if (!_book->hasUnsavedChanges()) {
-        return true;
-    }
-    switch (WarningQuestion::ask(this, QStringLiteral("Unsaved Changes"),
-                                 QStringLiteral("You have unsaved changes."), question,
-                                 QStringLiteral("Save…"), QStringLiteral("Discard"))) {
-    case WarningQuestion::Answer::main:
-        return _saveFileAs(false);
-    case WarningQuestion::Answer::destructive:
-        return true;
-    case WarningQuestion::Answer::cancel:
-        return false;
-    }
-    return false;
 }
 
 } // namespace hobwright

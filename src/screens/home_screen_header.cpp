@@ -3,14 +3,17 @@
 #include "screens/home_screen.h"
 
 #include "platform/drive_watcher.h"
-#include "platform/shortcut_text.h"
+#include "screens/file_controller.h"
+#include "screens/screen_commands.h"
 #include "services/file_service.h"
+#include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
 #include "widgets/common/rounded_pixmap.h"
 #include "widgets/dialogs/about_dialog.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,6 +42,22 @@ QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget
     button->setIconSize(QSize(headerIconSize, headerIconSize));
     button->setToolTip(tooltip);
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+constexpr int buttonIconSize = 18;
+
+// A button with the command's text and an icon; a narrow window shows the icon alone, and the
+// button is still named by its accessible name and tool tip.
+QPushButton* headerButton(QAction* command, const QString& ligature, const QColor& iconColor,
+                          QWidget* parent) {
+    auto* button = new QPushButton(HobwrightTheme::icon(ligature, iconColor, buttonIconSize),
+                                   command->text(), parent);
+    button->setIconSize(QSize(buttonIconSize, buttonIconSize));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(command->text());
+    button->setToolTip(command->text());
+    ScreenCommands::attach(button, command);
     return button;
 }
 
@@ -110,56 +129,77 @@ QWidget* HomeScreen::_buildHeader() {
     _headerRow->addWidget(_capacityLabel, 0, Qt::AlignVCenter);
     _headerRow->addStretch(1);
 
-    _openButton = _buildOpenButton();
+    _openButton = _buildOpenButton(header);
     _headerRow->addWidget(_openButton);
 
-    _saveButton =
-        iconButton(QStringLiteral("save"), shortcutText(QStringLiteral("Save As (Cmd+S)")), header);
-    _saveButton->setObjectName(QStringLiteral("saveButton"));
-    _saveButton->setAccessibleName(QStringLiteral("Save As"));
-    connect(_saveButton, &QToolButton::clicked, this, [this] { _saveFileAs(); });
-    _headerRow->addWidget(_saveButton);
+    QAction* save = _commands->save;
+    auto* saveButton = iconButton(QStringLiteral("save"), save->toolTip(), header);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setAccessibleName(save->text());
+    ScreenCommands::attach(saveButton, save);
+    _headerRow->addWidget(saveButton);
 
     _unitButton = new QToolButton(header);
     _unitButton->setObjectName(QStringLiteral("unitButton"));
-    _unitButton->setToolTip(QStringLiteral("Toggle °F/°C"));
+    _unitButton->setToolTip(_commands->toggleUnit->text());
     QFont unitFont = HobwrightTheme::font(TextStyle::titleMedium);
     unitFont.setBold(true);
     _unitButton->setFont(unitFont);
     _unitButton->setCursor(Qt::PointingHandCursor);
-    connect(_unitButton, &QToolButton::clicked, this, &HomeScreen::_toggleTemperatureUnit);
+    ScreenCommands::attach(_unitButton, _commands->toggleUnit);
     _headerRow->addWidget(_unitButton);
-    _headerRow->addWidget(_buildAddButton());
-    _headerRow->addWidget(_buildWizardButton());
-    _addButton->setToolTip(_addButton->text());
-    _wizardButton->setToolTip(_wizardButton->text());
-    auto* moreOptions = static_cast<QToolButton*>(_buildMoreOptionsButton());
-    _addHistoryEntries(*moreOptions->menu());
-    _headerRow->addWidget(moreOptions);
+    _addButton = headerButton(_commands->add, QStringLiteral("add"), palette::onPrimary, header);
+    _addButton->setObjectName(QStringLiteral("addRecipeButton"));
+    _headerRow->addWidget(_addButton);
+    _wizardButton = headerButton(_commands->wizard, QStringLiteral("auto_fix_high"),
+                                 palette::textPrimary, header);
+    _wizardButton->setObjectName(QStringLiteral("wizardButton"));
+    _wizardButton->setProperty("kind", QStringLiteral("outlined"));
+    _headerRow->addWidget(_wizardButton);
+    _headerRow->addWidget(_buildMoreOptionsButton(header));
     _headerRow->addSpacing(8);
 
     auto* logo = new QToolButton(header);
     logo->setObjectName(QStringLiteral("logoButton"));
-    logo->setAccessibleName(QStringLiteral("About Recipe Manager"));
+    logo->setAccessibleName(_commands->about->text());
     logo->setIcon(QIcon(roundedPixmap(QStringLiteral(":/logo-112.png"), 56, 12)));
     logo->setIconSize(QSize(56, 56));
     logo->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"));
     logo->setCursor(Qt::PointingHandCursor);
-    connect(logo, &QToolButton::clicked, this, &HomeScreen::_showAboutDialog);
+    ScreenCommands::attach(logo, _commands->about);
     _headerRow->addWidget(logo);
     return header;
 }
 
-QToolButton* HomeScreen::_buildOpenButton() {
-    auto* button = iconButton(QStringLiteral("folder_open"),
-                              shortcutText(QStringLiteral("Open (Cmd+O)")), this);
+// With recent files, the button opens their menu, whose first entry browses.
+QToolButton* HomeScreen::_buildOpenButton(QWidget* parent) {
+    QAction* open = _commands->open;
+    auto* button = iconButton(QStringLiteral("folder_open"), open->toolTip(), parent);
     button->setObjectName(QStringLiteral("openButton"));
-    button->setAccessibleName(QStringLiteral("Open"));
-    connect(button, &QToolButton::clicked, this, [this] {
-        if (!_openButton->menu()) {
-            _openFile();
+    button->setAccessibleName(open->text());
+    button->setEnabled(open->isEnabled());
+    connect(open, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    connect(button, &QToolButton::clicked, open, [open, button] {
+        if (!button->menu()) {
+            open->trigger();
         }
     });
+    return button;
+}
+
+QWidget* HomeScreen::_buildMoreOptionsButton(QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("moreOptionsButton"));
+    button->setIcon(
+        HobwrightTheme::icon(QStringLiteral("more_vert"), palette::textPrimary, headerIconSize));
+    button->setIconSize(QSize(headerIconSize, headerIconSize));
+    button->setToolTip(QStringLiteral("More Options"));
+    button->setAccessibleName(QStringLiteral("More Options"));
+    button->setAccessibleDescription(
+        QStringLiteral("Backup history, export to and import from CSV or JSON"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(_commands->buildMoreOptionsMenu(button));
     return button;
 }
 
@@ -188,7 +228,6 @@ void HomeScreen::_refreshHeader() {
     updateAccessibleName(_fileNameLabel, path ? QStringLiteral("File ") + fileName : fileName);
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
     _refreshCapacity();
-    _saveButton->setEnabled(!_book->isEmpty());
     _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
                                                                       : QStringLiteral("°C"));
     updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
@@ -252,7 +291,7 @@ void HomeScreen::_refreshOpenMenu() {
     QAction* browse =
         _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),
                              QStringLiteral("Browse..."));
-    connect(browse, &QAction::triggered, this, &HomeScreen::_openFile, Qt::QueuedConnection);
+    connect(browse, &QAction::triggered, _commands->open, &QAction::trigger, Qt::QueuedConnection);
     _openMenu->addSeparator();
     const QFontMetrics metrics(_openMenu->font());
     for (const DeviceFileOnDrive& file : onDrives) {
@@ -265,8 +304,8 @@ void HomeScreen::_refreshOpenMenu() {
         entry->setData(file.path);
         entry->setToolTip(HobwrightTheme::plainToolTip(file.path));
         connect(
-            entry, &QAction::triggered, this, [this, path = file.path] { _openRecentFile(path); },
-            Qt::QueuedConnection);
+            entry, &QAction::triggered, this,
+            [this, path = file.path] { _files->openRecent(path); }, Qt::QueuedConnection);
     }
     if (!onDrives.isEmpty() && !recentFiles.isEmpty()) {
         _openMenu->addSeparator();
@@ -280,7 +319,7 @@ void HomeScreen::_refreshOpenMenu() {
         entry->setData(path);
         entry->setToolTip(HobwrightTheme::plainToolTip(path));
         connect(
-            entry, &QAction::triggered, this, [this, path] { _openRecentFile(path); },
+            entry, &QAction::triggered, this, [this, path] { _files->openRecent(path); },
             Qt::QueuedConnection);
     }
     if (!recentFiles.isEmpty()) {

@@ -120,13 +120,15 @@ private slots:
         Access::setRecipes(screen(), recipesNamed({"Tea", "Pancakes", "Egg"}), false);
         Commands::select(screen(), Access::recipes(screen()).at(1));
         QCOMPARE(entry("undoAction")->isEnabled(), false);
-        QVERIFY(entry("undoAction")->text().startsWith(QStringLiteral("Undo\t")));
+        // The menu shows the key beside the entry.
+        QCOMPARE(entry("undoAction")->text(), QStringLiteral("Undo"));
+        QCOMPARE(entry("undoAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
 
         deleteSelected();
         QCOMPARE(names(), (QStringList{"Tea", "Egg"}));
         QVERIFY(unsavedBadge()->isVisible());
         QVERIFY(entry("undoAction")->isEnabled());
-        QCOMPARE(entry("undoAction")->text().section('\t', 0, 0),
+        QCOMPARE(entry("undoAction")->text(),
                  QStringLiteral("Undo Delete \"Pancakes\""));
 
         pressKey(Qt::Key_Z, Qt::ControlModifier);
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(listView()->model()->rowCount(), 3);
         QCOMPARE(Access::selected(screen())->name(), QStringLiteral("Pancakes"));
         QVERIFY(!unsavedBadge()->isVisible());
-        QCOMPARE(entry("redoAction")->text().section('\t', 0, 0),
+        QCOMPARE(entry("redoAction")->text(),
                  QStringLiteral("Redo Delete \"Pancakes\""));
 
         pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,10 +1,20 @@
-// Files handed to the home screen from outside: given on the command line, passed on by a second
-// start, or dropped on the window.
+// Files that come to the home screen: device files on a drive just plugged in, offered under the
+// header; and files given on the command line, passed on by a second start, or dropped on the
+// window.
 #include "screens/home_screen.h"
+
+#include "platform/drive_watcher.h"
+#include "screens/exchange_controller.h"
+#include "screens/file_controller.h"
+#include "screens/open_file_drive.h"
+#include "screens/screen_commands.h"
+#include "widgets/views/drive_banner.h"
+#include "widgets/views/snack_bar.h"
 
 #include "services/export_service.h"
 #include "utils/errors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +60,38 @@ std::optional<QString> droppableFile(const QMimeData* data) {
 
 } // namespace
 
+QWidget* HomeScreen::_buildDriveBanner() {
+    _driveBanner = new DriveBanner(this);
+    connect(_driveBanner, &DriveBanner::openRequested, _files, &FileController::openDeviceFile);
+    _driveBanner->setEnabled(_commands->open->isEnabled());
+    connect(_commands->open, &QAction::enabledChanged, _driveBanner, &QWidget::setEnabled);
+    const DriveWatcher& drives = _files->driveWatcher();
+    connect(&drives, &DriveWatcher::deviceFileAppeared, this, &HomeScreen::_offerDeviceFile);
+    connect(&drives, &DriveWatcher::volumeRemoved, this, &HomeScreen::_withdrawOffer);
+    connect(&drives, &DriveWatcher::deviceFilesChanged, this, &HomeScreen::_refreshOpenMenu);
+    // A drive already in place when the window opens is offered as well.
+    if (!drives.deviceFiles().isEmpty()) {
+        _offerDeviceFile(drives.deviceFiles().front());
+    }
+    return _driveBanner;
+}
+
+void HomeScreen::_offerDeviceFile(const DeviceFileOnDrive& file) {
+    if (!_book->isOpenFile(file.path)) {
+        _driveBanner->offer(file.path, file.volumeName);
+    }
+}
+
+void HomeScreen::_withdrawOffer(const MountedVolume& volume) {
+    if (OpenFileDrive::isOnVolume(_driveBanner->offeredPath(), volume)) {
+        _driveBanner->withdraw();
+    }
+}
+
+const QList<DeviceFileOnDrive>& HomeScreen::_deviceFilesOnDrives() const {
+    return _files->driveWatcher().deviceFiles();
+}
+
 void HomeScreen::openFromOutside(const QStringList& paths) {
     if (isMinimized()) {
         showNormal();
@@ -62,14 +104,14 @@ void HomeScreen::openFromOutside(const QStringList& paths) {
 }
 
 void HomeScreen::dragEnterEvent(QDragEnterEvent* event) {
-    if (_listCommandsAvailable() && droppableFile(event->mimeData())) {
+    if (!isLoading() && droppableFile(event->mimeData())) {
         event->acceptProposedAction();
     }
 }
 
 void HomeScreen::dropEvent(QDropEvent* event) {
     const std::optional<QString> path = droppableFile(event->mimeData());
-    if (!path || !_listCommandsAvailable()) {
+    if (!path || isLoading()) {
         return;
     }
     event->acceptProposedAction();
@@ -80,7 +122,7 @@ void HomeScreen::dropEvent(QDropEvent* event) {
 
 void HomeScreen::_openGivenFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    if (!_listCommandsAvailable()) {
+    if (isLoading()) {
         // The file being read would replace whatever this one brings; it waits its turn.
         _fileGivenDuringRead = path;
         _showSnackBar(QStringLiteral("%1 opens once the file being read is ready").arg(name));
@@ -97,16 +139,13 @@ void HomeScreen::_openGivenFile(const QString& path) {
     }
     switch (*kind) {
     case GivenKind::device:
-        if (_confirmLeavingUnsavedChanges(
-                QStringLiteral("Save them to a file before opening another?"))) {
-            _loadFile(path);
-        }
+        _files->openDeviceFile(path);
         break;
     case GivenKind::json:
-        _importFile(path, ExportService::Format::json);
+        _exchange->importFile(path, ExportService::Format::json);
         break;
     case GivenKind::csv:
-        _importFile(path, ExportService::Format::csv);
+        _exchange->importFile(path, ExportService::Format::csv);
         break;
     }
 }

@@ -1,0 +1,163 @@
+// The questions asked before a save writes something a person may not expect.
+#include "screens/save_questions.h"
+
+#include "services/file_service.h"
+#include "utils/recipe_name_rules.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace hobwright::save_questions {
+
+namespace {
+
+// Names the device file would store alike: one line per stored name, and how many recipes.
+struct NamesCutAlike {
+    QStringList lines;
+    qsizetype recipes = 0;
+};
+
+// Recipes among the first 224 whose names differ but are stored alike, once the record has cut
+// them to its 28 characters: one line for each name the cooktop would show for several.
+NamesCutAlike namesCutAlike(const RecipeList& recipes) {
+    const auto count = std::min<std::size_t>(recipes.size(), FileService::maxRecipes);
+    QStringList storedNames;
+    QHash<QString, QStringList> namesByStored;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString stored = Recipe::fromBytes(recipes[i].toBytes()).name();
+        QStringList& names = namesByStored[stored];
+        if (names.isEmpty()) {
+            storedNames << stored;
+        }
+        names << recipes[i].name();
+    }
+    NamesCutAlike cutAlike;
+    for (const QString& stored : storedNames) {
+        const QStringList& names = namesByStored[stored];
+        QStringList distinct = names;
+        distinct.removeDuplicates();
+        // Namesakes the person gave the same name are no news.
+        if (distinct.size() < 2) {
+            continue;
+        }
+        QStringList quoted;
+        for (const QString& name : distinct) {
+            quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+        }
+        const QString last = quoted.takeLast();
+        cutAlike.lines << QStringLiteral("%1 and %2 would %3 be \u201C%4\u201D on the cooktop")
+                              .arg(quoted.join(QStringLiteral(", ")), last,
+                                   distinct.size() == 2 ? QStringLiteral("both")
+                                                        : QStringLiteral("all"),
+                                   stored);
+        cutAlike.recipes += names.size();
+    }
+    return cutAlike;
+}
+
+bool confirmUnstorableNames(QWidget* parent, const QStringList& problems,
+                            const NamesCutAlike& cutAlike) {
+    constexpr qsizetype shownAtMost = 8;
+    const QStringList all = problems + cutAlike.lines;
+    QStringList lines = all.mid(0, shownAtMost);
+    if (all.size() > shownAtMost) {
+        lines << QStringLiteral("and %1 more").arg(all.size() - shownAtMost);
+    }
+    QStringList text;
+    QStringList details{lines.join(QLatin1Char('\n'))};
+    const auto count = problems.size();
+    if (count > 0) {
+        text << (count == 1 ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
+                            : QStringLiteral("%1 recipes have names the cooktop's file cannot "
+                                             "hold.")
+                                  .arg(count));
+        details << QStringLiteral("They would be lost or changed in the file. Rename them, or save "
+                                  "without them; they stay in the list.");
+    }
+    if (cutAlike.recipes > 0) {
+        text << QStringLiteral("%1 recipes would share a name on the cooktop.")
+                    .arg(cutAlike.recipes);
+        details << QStringLiteral("The cooktop keeps the first %1 characters of a name. Rename "
+                                  "them to tell them apart there, or save them as they are.")
+                       .arg(Recipe::nameSize);
+    }
+    return WarningQuestion::confirmRisk(
+        parent, QStringLiteral("Names the Cooktop Cannot Store"), text.join(QLatin1Char(' ')),
+        details.join(QStringLiteral("\n\n")),
+        count > 0 ? QStringLiteral("Save Without Them") : QStringLiteral("Save Anyway"),
+        QStringLiteral("Go Back"));
+}
+
+// The device file holds 224 recipes; say so before leaving the rest out of it.
+bool confirmTruncation(QWidget* parent, int count) {
+    return WarningQuestion::confirmRisk(
+        parent, QStringLiteral("Too Many Recipes"),
+        QStringLiteral("The cooktop's file holds at most %1 recipes.").arg(FileService::maxRecipes),
+        QStringLiteral("Only the first %1 of your %2 recipes will be saved in the file; the rest "
+                       "stay in the list.")
+            .arg(FileService::maxRecipes)
+            .arg(count),
+        QStringLiteral("Save First %1").arg(FileService::maxRecipes), QStringLiteral("Go Back"));
+}
+
+} // namespace
+
+bool askAboutGoneDrive(QWidget* parent, const QString& text) {
+    return WarningQuestion::offer(parent, QStringLiteral("Drive Not Plugged In"), text,
+                                  QStringLiteral("Nothing was saved, and your changes are kept. "
+                                                 "Put the drive back and save again, or save "
+                                                 "the list somewhere else."),
+                                  QStringLiteral("Save As\u2026"));
+}
+
+ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
+    switch (WarningQuestion::ask(
+        parent, QStringLiteral("File Changed on Disk"),
+        QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
+        QStringLiteral("Overwriting replaces what was written to it elsewhere."),
+        QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
+    case WarningQuestion::Answer::main:
+        return ChangedFileAnswer::saveElsewhere;
+    case WarningQuestion::Answer::destructive:
+        return ChangedFileAnswer::overwrite;
+    case WarningQuestion::Answer::cancel:
+        return ChangedFileAnswer::cancel;
+    }
+    return ChangedFileAnswer::cancel;
+}
+
+WarningQuestion::Answer askBeforeReplacing(QWidget* parent, const QString& title,
+                                           const QString& text, const QString& details) {
+    return WarningQuestion::ask(parent, title, text, details,
+                                QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Replace"));
+}
+
+std::optional<RecipeList> recipesToWrite(QWidget* parent, const RecipeRefs& list) {
+    RecipeList recipes;
+    recipes.reserve(list.size());
+    QStringList problems;
+    for (const RecipeRef& recipe : list) {
+        if (const auto problem = recipe_name_rules::deviceFileProblem(recipe->name())) {
+            problems << QStringLiteral("\u201C%1\u201D: %2").arg(recipe->name(), *problem);
+        } else {
+            recipes.push_back(*recipe);
+        }
+    }
+    const NamesCutAlike cutAlike = namesCutAlike(recipes);
+    if ((!problems.isEmpty() || !cutAlike.lines.isEmpty()) &&
+        !confirmUnstorableNames(parent, problems, cutAlike)) {
+        return std::nullopt;
+    }
+    if (recipes.size() > std::size_t(FileService::maxRecipes)) {
+        if (!confirmTruncation(parent, static_cast<int>(recipes.size()))) {
+            return std::nullopt;
+        }
+        recipes.resize(FileService::maxRecipes);
+    }
+    return recipes;
+}
+
+} // namespace hobwright::save_questions

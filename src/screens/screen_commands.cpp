@@ -1,0 +1,241 @@
+#include "screens/screen_commands.h"
+
+#include "platform/shortcut_text.h"
+#include "screens/file_workers.h"
+#include "services/recipe_book.h"
+#include "theme/hobwright_theme.h"
+#include "widgets/common/anchored_menu.h"
+#include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/copy_recipe_prompt.h"
+#include "widgets/dialogs/delete_recipe_confirmation.h"
+#include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/recipe_wizard_dialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace hobwright {
+
+namespace {
+
+QAction* declared(QObject* owner, const char* objectName, const QString& text,
+                  const QList<QKeySequence>& keys = {}) {
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    return action;
+}
+
+QKeySequence key(QKeyCombination combination) {
+    return QKeySequence(combination);
+}
+
+QList<QKeySequence> redoKeys() {
+    QList<QKeySequence> keys{key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+#ifndef Q_OS_MACOS
+    keys << key(Qt::CTRL | Qt::Key_Y);
+#endif
+    return keys;
+}
+
+// "Undo Delete "Pancakes"": the step's name is the recipe's, never read as a menu's mnemonic.
+QString historyText(const QString& verb, const QString& step) {
+    return HobwrightTheme::plainMenuText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+}
+
+} // namespace
+
+ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWidget* screen)
+    : QObject(screen),
+      open(declared(this, "openAction", QStringLiteral("Open"), {key(Qt::CTRL | Qt::Key_O)})),
+      save(declared(this, "saveAction", QStringLiteral("Save As"), {key(Qt::CTRL | Qt::Key_S)})),
+      add(declared(this, "addAction", QStringLiteral("Add"), {key(Qt::CTRL | Qt::Key_N)})),
+      wizard(declared(this, "wizardAction", QStringLiteral("Wizard"),
+                      {key(Qt::CTRL | Qt::SHIFT | Qt::Key_N)})),
+      edit(declared(this, "editAction", QStringLiteral("Edit"),
+                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})),
+      copy(declared(this, "copyAction", QStringLiteral("Copy"), {key(Qt::CTRL | Qt::Key_D)})),
+      remove(declared(this, "deleteAction", QStringLiteral("Delete"),
+                      {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)})),
+      undo(declared(this, "undoAction", QStringLiteral("Undo"), {key(Qt::CTRL | Qt::Key_Z)})),
+      redo(declared(this, "redoAction", QStringLiteral("Redo"), redoKeys())),
+      find(declared(this, "findAction", QStringLiteral("Search"), {key(Qt::CTRL | Qt::Key_F)})),
+      selectNext(declared(this, "selectNextAction", QStringLiteral("Next Recipe"),
+                          {QKeySequence(Qt::Key_Down)})),
+      selectPrevious(declared(this, "selectPreviousAction", QStringLiteral("Previous Recipe"),
+                              {QKeySequence(Qt::Key_Up)})),
+      clearFilters(declared(this, "clearFiltersAction", QStringLiteral("Clear Filters"),
+                            {QKeySequence(Qt::Key_Escape)})),
+      toggleUnit(declared(this, "toggleUnitAction", QStringLiteral("Toggle °F/°C"))),
+      backupHistory(declared(this, "backupHistoryAction", QStringLiteral("Backup History"),
+                             {key(Qt::CTRL | Qt::Key_B)})),
+      exportToCSV(declared(this, "exportToCSVAction", QStringLiteral("Export to CSV"))),
+      exportToJSON(declared(this, "exportToJSONAction", QStringLiteral("Export to JSON"))),
+      importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
+      importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
+      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))), _book(book),
+      _workers(workers), _screen(screen) {
+    open->setToolTip(shortcutText(QStringLiteral("Open (Cmd+O)")));
+    save->setToolTip(shortcutText(QStringLiteral("Save As (Cmd+S)")));
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        screen->addAction(action);
+    }
+    _carryOutListCommands();
+    connect(&_book, &RecipeBook::changed, this, &ScreenCommands::refresh);
+    connect(&_book, &RecipeBook::historyChanged, this, &ScreenCommands::refresh);
+    connect(&_workers, &FileWorkers::readingChanged, this, &ScreenCommands::refresh);
+    refresh();
+}
+
+void ScreenCommands::_carryOutListCommands() {
+    onTriggered(add, [this] { _addRecipe(); });
+    onTriggered(wizard, [this] { _openRecipeWizard(); });
+    _withSelection(edit, &ScreenCommands::_editRecipe);
+    _withSelection(copy, &ScreenCommands::_copyRecipe);
+    _withSelection(remove, &ScreenCommands::_deleteRecipe);
+    onTriggered(undo, [this] { _book.undo(); });
+    onTriggered(redo, [this] { _book.redo(); });
+    onTriggered(toggleUnit, [this] { _toggleUnit(); });
+}
+
+void ScreenCommands::onTriggered(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (_menuClosing) {
+            QTimer::singleShot(0, this, command);
+        } else {
+            command();
+        }
+    });
+}
+
+void ScreenCommands::_withSelection(QAction* action,
+                                    void (ScreenCommands::*command)(const RecipeRef&)) {
+    onTriggered(action, [this, command] {
+        if (const RecipeRef recipe = _book.selected()) {
+            (this->*command)(recipe);
+        }
+    });
+}
+
+void ScreenCommands::attach(QAbstractButton* button, QAction* action) {
+    connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+}
+
+// While a file is read into the list, every command that would change or replace the list is
+// greyed out and its keys do nothing: the list the read brings would overwrite it.
+void ScreenCommands::refresh() {
+    const bool listFree = !_workers.isReading();
+    const bool hasSelection = _book.selected() != nullptr;
+    for (QAction* listCommand : {open, add, wizard, backupHistory, importFromCSV, importFromJSON}) {
+        listCommand->setEnabled(listFree);
+    }
+    for (QAction* selectionCommand : {edit, copy, remove}) {
+        selectionCommand->setEnabled(listFree && hasSelection);
+    }
+    save->setEnabled(!_book.isEmpty());
+    undo->setText(historyText(QStringLiteral("Undo"), _book.undoText()));
+    undo->setEnabled(listFree && _book.canUndo());
+    redo->setText(historyText(QStringLiteral("Redo"), _book.redoText()));
+    redo->setEnabled(listFree && _book.canRedo());
+    const bool fahrenheit = _book.unit() == TemperatureUnit::fahrenheit;
+    toggleUnit->setIconText(fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
+}
+
+QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
+    auto* menu = new AnchoredMenu(parent);
+    menu->setObjectName(QStringLiteral("moreOptionsMenu"));
+    // The icons keep the same distance from the menu's edge as the texts have from them; with
+    // nothing to take back, the history's entries read as unavailable.
+    menu->setStyleSheet(QStringLiteral("QMenu::item { padding-left: 24px; } "
+                                       "QMenu::icon { left: 12px; } "
+                                       "QMenu::item:disabled { color: %1; }")
+                            .arg(palette::textTertiary.name()));
+    const std::pair<QAction*, const char*> entries[] = {
+        {undo, "undo"},
+        {redo, "redo"},
+        {nullptr, nullptr},
+        {backupHistory, "history"},
+        {nullptr, nullptr},
+        {exportToCSV, "file_download"},
+        {exportToJSON, "file_download"},
+        {nullptr, nullptr},
+        {importFromCSV, "file_upload"},
+        {importFromJSON, "file_upload"},
+    };
+    for (const auto& [action, icon] : entries) {
+        if (action == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        menu->addAction(action);
+        action->setProperty("iconName", QLatin1String(icon));
+    }
+    // The entries' icons are drawn when the menu first opens, not while the window starts.
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            const QString iconName = action->property("iconName").toString();
+            if (!iconName.isEmpty() && action->icon().isNull()) {
+                action->setIcon(HobwrightTheme::icon(iconName, palette::textSecondary));
+            }
+        }
+    });
+    // A menu hides itself before it triggers the entry chosen.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        _menuClosing = true;
+        QTimer::singleShot(0, this, [this] { _menuClosing = false; });
+    });
+    return menu;
+}
+
+void ScreenCommands::_addRecipe() {
+    std::optional<Recipe> added = AddRecipeDialog::showModal(_book.recipes(), _screen);
+    if (added) {
+        _book.add(std::move(*added));
+    }
+}
+
+void ScreenCommands::_openRecipeWizard() {
+    std::optional<Recipe> created = RecipeWizardDialog::showModal(_screen);
+    if (created) {
+        const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
+        _book.add(std::move(*created), step);
+    }
+}
+
+// Recipes are found again by identity, never by name: two recipes may share a name.
+void ScreenCommands::_editRecipe(const RecipeRef& recipe) {
+    std::optional<Recipe> edited = EditRecipeDialog::edit(_screen, *recipe, _book.recipes());
+    if (edited) {
+        _book.replace(recipe, std::move(*edited));
+    }
+}
+
+void ScreenCommands::_copyRecipe(const RecipeRef& recipe) {
+    const std::optional<QString> name = CopyRecipePrompt::ask(_screen, recipe->name());
+    if (!name || name->isEmpty()) {
+        return;
+    }
+    _book.add(recipe->copyWith(*name), QStringLiteral("Copy \"%1\"").arg(recipe->name()));
+}
+
+void ScreenCommands::_deleteRecipe(const RecipeRef& recipe) {
+    if (DeleteRecipeConfirmation::confirm(_screen, recipe->name())) {
+        _book.remove(recipe);
+    }
+}
+
+void ScreenCommands::_toggleUnit() {
+    _book.setUnit(_book.unit() == TemperatureUnit::fahrenheit ? TemperatureUnit::celsius
+                                                              : TemperatureUnit::fahrenheit);
+}
+
+} // namespace hobwright
