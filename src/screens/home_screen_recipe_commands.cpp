@@ -63,7 +63,7 @@ void HomeScreen::_addRecipe() {
     if (!_listCommandsAvailable()) {
         return;
     }
-    std::optional<Recipe> added = AddRecipeDialog::showModal(_book->recipes(), this);
+    std::optional<Recipe> added = AddRecipeDialog::showModal(_book->recipes(), _book->unit(), this);
     if (added) {
         _book->add(std::move(*added));
     }
@@ -73,7 +73,7 @@ void HomeScreen::_openRecipeWizard() {
     if (!_listCommandsAvailable()) {
         return;
     }
-    std::optional<Recipe> created = RecipeWizardDialog::showModal(this);
+    std::optional<Recipe> created = RecipeWizardDialog::showModal(_book->unit(), this);
     if (created) {
         const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
         _book->add(std::move(*created), step);
@@ -84,7 +84,8 @@ void HomeScreen::_editRecipe(const RecipeRef& recipe) {
     if (!recipe || !_listCommandsAvailable()) {
         return;
     }
-    std::optional<Recipe> edited = EditRecipeDialog::edit(this, *recipe, _book->recipes());
+    std::optional<Recipe> edited =
+        EditRecipeDialog::edit(this, *recipe, _book->recipes(), _book->unit());
     if (edited) {
         _book->replace(recipe, std::move(*edited));
     }

@@ -156,7 +156,7 @@ void TestAddRecipeDialog::opensOnPresetTabAskingForACategory() {
 }
 
 void TestAddRecipeDialog::categoriesAreThePresetCategories() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     auto* dropdown = dialog.findChild<QComboBox*>(QStringLiteral("categoryDropdown"));
     QStringList shown;
     for (int i = 0; i < dropdown->count(); ++i) {
@@ -168,7 +168,7 @@ void TestAddRecipeDialog::categoriesAreThePresetCategories() {
 }
 
 void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
 
@@ -185,7 +185,7 @@ void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {
 }
 
 void TestAddRecipeDialog::addsTheChosenPreset() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Eggs"));
     clickEntry(presets(dialog), QStringLiteral("Eggs Pasteurized"));
@@ -199,7 +199,7 @@ void TestAddRecipeDialog::addsTheChosenPreset() {
 }
 
 void TestAddRecipeDialog::anotherCategoryClearsThePresetChoice() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
     clickEntry(presets(dialog), QStringLiteral("Green Tea"));
@@ -224,7 +224,7 @@ void TestAddRecipeDialog::copyTabWithoutChoiceAsksForARecipe_data() {
 void TestAddRecipeDialog::copyTabWithoutChoiceAsksForARecipe() {
     QFETCH(RecipeList, existing);
     QFETCH(bool, presetChosen);
-    AddRecipeDialog dialog(refs(existing));
+    AddRecipeDialog dialog(refs(existing), TemperatureUnit::fahrenheit);
     dialog.show();
     if (presetChosen) {
         chooseCategory(dialog, QStringLiteral("Tea"));
@@ -246,7 +246,7 @@ void TestAddRecipeDialog::copiesTheChosenRecipeUnderANewName() {
                                       makeRecipe(QStringLiteral("Pancakes"), 350)});
     // Copying twice from the same list gives two copies of the same name.
     for (int round = 0; round < 2; ++round) {
-        AddRecipeDialog dialog(existing);
+        AddRecipeDialog dialog(existing, TemperatureUnit::fahrenheit);
         dialog.show();
         chooseTab(dialog, 1);
         const auto list = recipes(dialog);
@@ -311,7 +311,8 @@ void TestAddRecipeDialog::closingAddsNothing() {
             QFAIL("The dialog stayed open");
         }
     });
-    const std::optional<Recipe> added = AddRecipeDialog::showModal({}, nullptr);
+    const std::optional<Recipe> added =
+        AddRecipeDialog::showModal({}, TemperatureUnit::fahrenheit, nullptr);
     if (how == QLatin1String("Add Recipe")) {
         QVERIFY(added);
         QCOMPARE(added->name(), QStringLiteral("Green Tea"));

@@ -142,7 +142,8 @@ private slots:
 
     void timerFieldShowsFiveDigitsAndItsSuffix() {
         QFETCH(QString, minutes);
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200, 60s), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200, 60s), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("timerField"));
@@ -165,7 +166,8 @@ private slots:
 
     // The edit dialog opens on the name, so Space right away types instead of closing it.
     void editDialogStartsOnTheName() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(focused(), dialog.findChild<QLineEdit*>(QStringLiteral("nameField")));
@@ -177,7 +179,8 @@ private slots:
     void addDialogEntriesAreReachedAndChosenByKeyboard() {
         AddRecipeDialog dialog(
             refsOf({makeRecipe(QStringLiteral("Soup"), 200), makeRecipe(QStringLiteral("Tea"), 180),
-                    makeRecipe(QStringLiteral("Stew"), 190)}));
+                    makeRecipe(QStringLiteral("Stew"), 190)}),
+            TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("tabs")), Qt::Key_Right);
@@ -225,7 +228,7 @@ private slots:
         std::unique_ptr<QDialog> shown;
         if (dialog == QLatin1String("edit")) {
             shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
-                                                       RecipeRefs{});
+                                                       RecipeRefs{}, TemperatureUnit::fahrenheit);
         } else if (dialog == QLatin1String("history")) {
             BackupService::clearAllBackups();
             const QString file = _environment.path(QStringLiteral("HWD310.FA1"));
@@ -233,7 +236,7 @@ private slots:
             BackupService::createBackup(file);
             shown = std::make_unique<BackupHistoryDialog>();
         } else {
-            shown = std::make_unique<RecipeWizardDialog>();
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit);
         }
         shown->show();
         QVERIFY(QTest::qWaitForWindowActive(shown.get()));
@@ -276,7 +279,7 @@ private slots:
         std::unique_ptr<QDialog> shown;
         if (dialog == QLatin1String("edit")) {
             shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
-                                                       RecipeRefs{});
+                                                       RecipeRefs{}, TemperatureUnit::fahrenheit);
         } else if (dialog == QLatin1String("copy")) {
             shown = std::make_unique<CopyRecipePrompt>(QStringLiteral("Soup"), nullptr);
         } else {
@@ -312,7 +315,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         std::unique_ptr<OverlayDialog> shown;
         if (dialog == QLatin1String("wizard")) {
-            shown = std::make_unique<RecipeWizardDialog>(host.get());
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host.get());
         } else {
             shown = std::make_unique<BackupHistoryDialog>(host.get());
         }
@@ -335,7 +338,7 @@ private slots:
 
     // Escape and the close button ask before a filled-in wizard is thrown away.
     void wizardAsksBeforeDiscardingInput() {
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowActive(&wizard));
         QTest::keyClick(focused(), Qt::Key_Up);
@@ -363,7 +366,7 @@ private slots:
     }
 
     void untouchedWizardClosesWithoutAsking() {
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowActive(&wizard));
         QTest::keyClick(focused(), Qt::Key_Escape);
@@ -455,7 +458,8 @@ private slots:
 
     // Messages follow the input once shown; text that is not minutes is refused with a message.
     void editDialogMessagesFollowTheInput() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameField"));
@@ -488,7 +492,8 @@ private slots:
 
     // The name counters count characters as a person does.
     void nameCountersCountCharacters() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         retype(dialog.findChild<QLineEdit*>(QStringLiteral("nameField")),
@@ -496,7 +501,7 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("nameCounter"))->text(),
                  QStringLiteral("4/27"));
 
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
         typeText(wizard.findChild<QLineEdit*>(), QStringLiteral("🥞🥞"));

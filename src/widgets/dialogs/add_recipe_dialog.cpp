@@ -63,8 +63,9 @@ void addToColumn(QVBoxLayout* column, QWidget* entry) {
 
 } // namespace
 
-AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
-    : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)) {
+AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit unit, QWidget* parent)
+    : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)),
+      _unit(unit) {
     setWindowTitle(QStringLiteral("Add Recipe"));
     card()->setFixedHeight(500);
     QVBoxLayout* layout = content();
@@ -108,8 +109,8 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
 }
 
 std::optional<Recipe> AddRecipeDialog::showModal(const RecipeRefs& existingRecipes,
-                                                 QWidget* parent) {
-    AddRecipeDialog dialog(existingRecipes, parent);
+                                                 TemperatureUnit unit, QWidget* parent) {
+    AddRecipeDialog dialog(existingRecipes, unit, parent);
     dialog.exec();
     return dialog.createdRecipe();
 }
@@ -220,7 +221,7 @@ QWidget* AddRecipeDialog::_buildButtonRow() {
 
 // The place of the temperature chip of each entry.
 QWidget* AddRecipeDialog::_buildChip(int temperature, const QString& name) {
-    auto* chip = new TemperatureChip(temperature, name);
+    auto* chip = new TemperatureChip(temperature, name, _unit);
     chip->setObjectName(QStringLiteral("temperatureChip"));
     return chip;
 }

@@ -86,8 +86,9 @@ std::optional<qint64> parseWholeNumber(const QString& text) {
 } // namespace
 
 EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes,
-                                   QWidget* parent)
-    : OverlayDialog(parent, dialogWidth, contentMargin, true), _originalName(recipe.name()) {
+                                   TemperatureUnit unit, QWidget* parent)
+    : OverlayDialog(parent, dialogWidth, contentMargin, true), _unit(unit),
+      _originalName(recipe.name()) {
     for (const RecipeRef& existing : existingRecipes) {
         if (existing) {
             _existingNames << existing->name();
@@ -109,8 +110,9 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
 }
 
 std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& recipe,
-                                             const RecipeRefs& existingRecipes) {
-    EditRecipeDialog dialog(recipe, existingRecipes, parent);
+                                             const RecipeRefs& existingRecipes,
+                                             TemperatureUnit unit) {
+    EditRecipeDialog dialog(recipe, existingRecipes, unit, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -241,7 +243,7 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
 }
 
 TemperatureDial* EditRecipeDialog::_buildDial() {
-    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), dialSize);
+    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), dialSize, _unit);
     dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }

@@ -99,7 +99,7 @@ QPushButton* makeChip(const QString& text) {
 
 } // namespace
 
-RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
+RecipeWizardDialog::RecipeWizardDialog(TemperatureUnit unit, QWidget* parent)
     : OverlayDialog(parent, wizardSize, contentMargin, false),
       _steps{{
           {QStringLiteral("Set Temperature"), QStringLiteral("Choose the cooking temperature"),
@@ -108,7 +108,8 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
            QStringLiteral("timer")},
           {QStringLiteral("Final Details"), QStringLiteral("Name your recipe and review"),
            QStringLiteral("check_circle")},
-      }} {
+      }},
+      _unit(unit) {
     setWindowTitle(QStringLiteral("Recipe Wizard"));
     card()->setFixedHeight(wizardSize);
     _startingChoices = _choices();
@@ -118,8 +119,8 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     _focusCurrentStep();
 }
 
-std::optional<Recipe> RecipeWizardDialog::showModal(QWidget* parent) {
-    RecipeWizardDialog wizard(parent);
+std::optional<Recipe> RecipeWizardDialog::showModal(TemperatureUnit unit, QWidget* parent) {
+    RecipeWizardDialog wizard(unit, parent);
     if (wizard.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -316,8 +317,8 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
 }
 
 TemperatureDial* RecipeWizardDialog::_buildDial() {
-    auto* dial =
-        new TemperatureDial(static_cast<int>(std::lround(_temperature)), 150, _dialName(), true);
+    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), 150, _unit,
+                                     _dialName(), true);
     dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }

@@ -235,8 +235,7 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    auto* dial = new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row);
-    dial->setUnit(_unit);
+    auto* dial = new TemperatureDial(recipe.temperature(), 140, _unit, recipe.name(), true, row);
     layout->addWidget(dial);
     if (recipe.hasTimer()) {
         layout->addSpacing(32);
