@@ -375,19 +375,36 @@ private slots:
     }
 
     // What a dialog's backdrop shows follows the window: a pane filled in after the dialog
-    // opened shows in it.
+    // opened shows in it, and the dialog keeps covering the window when it is resized. The
+    // wizard watches keys of its own and must still pass the window's events on.
+    void backdropFollowsTheWindow_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("question") << "question";
+        QTest::newRow("wizard") << "wizard";
+    }
+
     void backdropFollowsTheWindow() {
+        QFETCH(QString, dialog);
         const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        DeleteRecipeConfirmation dialog(QStringLiteral("Soup"), host.get());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QColor before = dialog.grab().toImage().pixelColor(5, 5);
+        std::unique_ptr<OverlayDialog> shown;
+        if (dialog == QLatin1String("wizard")) {
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host.get());
+        } else {
+            shown = std::make_unique<DeleteRecipeConfirmation>(QStringLiteral("Soup"), host.get());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QColor before = shown->grab().toImage().pixelColor(5, 5);
 
         QPalette palette = host->palette();
         palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
         host->setPalette(palette);
-        QTRY_VERIFY(dialog.grab().toImage().pixelColor(5, 5).red() > before.red() + 40);
+        QTRY_VERIFY(shown->grab().toImage().pixelColor(5, 5).red() > before.red() + 40);
+
+        host->resize(1000, 760);
+        QTRY_COMPARE(shown->size(), QSize(1000, 760));
+        QCOMPARE(shown->card()->geometry().center(), shown->rect().center());
     }
 
     // The thumb stays round under the pointer, with its halo around it.

@@ -89,7 +89,11 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// Only the window behind is followed here; what a subclass watches itself passes through.
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _hostWindow()) {
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::Move:
         _coverHostWindow();

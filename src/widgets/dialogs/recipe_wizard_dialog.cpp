@@ -151,14 +151,15 @@ bool RecipeWizardDialog::_holdsInput() const {
 }
 
 // The arrow keys anywhere on the temperature step change the temperature; key repeats are
-// key presses too, so holding a key keeps changing it.
+// key presses too, so holding a key keeps changing it. Everything else goes to the overlay's own
+// filter, which keeps the dialog over the window behind and its picture up to date.
 bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || _currentStep != 0) {
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier) {
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
     switch (key->key()) {
     case Qt::Key_Up:
@@ -174,7 +175,7 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         _changeTemperature(-1);
         return true;
     default:
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
 }
 
