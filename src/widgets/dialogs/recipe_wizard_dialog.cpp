@@ -1,9 +1,11 @@
 #include "widgets/dialogs/recipe_wizard_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_name_rules.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/dialogs/recipe_wizard_pager.h"
 #include "widgets/dialogs/recipe_wizard_switch.h"
@@ -47,24 +49,19 @@ QString wizardStyleSheet() {
                          letter-spacing: 1px; }
         QLabel#secondary { color: {secondaryText}; }
         QLabel#tertiary { color: {tertiary}; font-size: 11px; }
-        QLabel#nameMessage { color: {error}; font-size: 12px; }
         QLabel#notice { background: {border}; color: {text}; border-radius: 6px; padding: 10px; }
-        QFrame#divider { background: {border}; }
-        QFrame#summary { background: {raised}; border: 1px solid {border}; border-radius: 12px; }
         QFrame#summary QLabel { border: none; background: transparent; }
         QToolButton#closeButton { border: none; color: {secondaryText}; background: transparent; }
         QToolButton#closeButton:hover { color: {text}; }
         QToolButton#timerButton { border: none; border-radius: 24px; background: {primary}; }
         QToolButton#timerButton:pressed { background: {primaryPressed}; }
-        QPushButton#backButton { border: none; background: transparent; color: {primary};
-                                 padding: 12px 16px; }
-        QPushButton#nextButton { border: none; border-radius: 6px; background: {primary};
-                                 color: {text}; padding: 12px 24px; }
-        QPushButton#nextButton:disabled { background: {border}; color: {tertiary}; }
         QPushButton#chip { background: {raised}; border: 1px solid {border}; border-radius: 6px;
                            color: {text}; padding: 6px 10px; }
         QPushButton#chip:checked { background: {chipChosen}; border-color: {primary}; }
-    )"));
+    )")) + QStringLiteral("QLabel#nameMessage { %1 }").arg(style_parts::errorMessage()) +
+           style_parts::card(QStringLiteral("QFrame#summary"), 12, true) +
+           style_parts::accentTextButton(QStringLiteral("QPushButton#backButton")) +
+           style_parts::filledButton(QStringLiteral("QPushButton#nextButton"));
 }
 
 QLabel* makeLabel(const QString& text, const QString& objectName) {
@@ -77,15 +74,8 @@ QLabel* makeLabel(const QString& text, const QString& objectName) {
 QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
     auto* label = new QLabel;
     label->setPixmap(HobwrightTheme::iconPixmap(ligature, color, pixelSize));
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setStyleSheet(style_parts::noBackground());
     return label;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("divider"));
-    line->setFixedHeight(1);
-    return line;
 }
 
 QPushButton* makeChip(const QString& text) {
@@ -208,8 +198,7 @@ QWidget* RecipeWizardDialog::_buildHeader() {
     _headerIcon = new QLabel;
     _headerIcon->setFixedSize(40, 40);
     _headerIcon->setAlignment(Qt::AlignCenter);
-    _headerIcon->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("background: {primaryTint}; border-radius: 8px;")));
+    _headerIcon->setStyleSheet(style_parts::accentBadge());
     layout->addWidget(_headerIcon);
 
     auto* texts = new QVBoxLayout;
