@@ -423,6 +423,7 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     column->addSpacing(24);
 
     std::vector<OptionItem<TimerStart>> starts;
+    starts.reserve(EnumTraits<TimerStart>::values.size());
     for (TimerStart start : EnumTraits<TimerStart>::values) {
         starts.push_back({label(start), start});
     }
@@ -432,6 +433,7 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     column->addSpacing(16);
 
     std::vector<OptionItem<TimerEnd>> ends;
+    ends.reserve(EnumTraits<TimerEnd>::values.size());
     for (TimerEnd end : EnumTraits<TimerEnd>::values) {
         ends.push_back({label(end), end});
     }
@@ -465,6 +467,7 @@ QWidget* RecipeWizardDialog::_buildOptionRow(const QString& title,
         row->addSpacing(2);
     }
     std::vector<T> values;
+    values.reserve(options.size());
     for (const OptionItem<T>& option : options) {
         values.push_back(option.value);
     }
