@@ -136,7 +136,8 @@ private slots:
 };
 
 void TestAddRecipeDialog::opensOnPresetTabAskingForACategory() {
-    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}));
+    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}),
+                           TemperatureUnit::fahrenheit);
     dialog.show();
     auto* tabs = dialog.findChild<QTabBar*>(QStringLiteral("tabs"));
     QCOMPARE(tabs->count(), 2);
@@ -266,7 +267,8 @@ void TestAddRecipeDialog::copiesTheChosenRecipeUnderANewName() {
 }
 
 void TestAddRecipeDialog::onlyTheActiveTabsChoiceCounts() {
-    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}));
+    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}),
+                           TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
     clickEntry(presets(dialog), QStringLiteral("Black Tea"));
