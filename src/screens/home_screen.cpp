@@ -10,7 +10,9 @@
 #include "services/onboarding_flag.h"
 #include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/warning_question.h"
 #include "widgets/list/recipe_list_model.h"
@@ -67,13 +69,13 @@ HomeScreen::HomeScreen(QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(_buildHeader());
-    page->addWidget(_buildDivider(false));
+    page->addWidget(divider(this));
     page->addWidget(_buildDriveBanner());
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     body->addWidget(_buildListPane());
-    body->addWidget(_buildDivider(true));
+    body->addWidget(divider(this, Qt::Vertical));
     body->addWidget(_buildDetailPane(), 1);
     page->addLayout(body, 1);
 
@@ -140,17 +142,6 @@ void HomeScreen::_noteRowChange(RecipeListPanel::RowChange::Kind kind, int first
 
 HomeScreen::~HomeScreen() = default;
 
-QWidget* HomeScreen::_buildDivider(bool vertical) {
-    auto* line = new QFrame(this);
-    line->setProperty("role", QStringLiteral("divider"));
-    if (vertical) {
-        line->setFixedWidth(1);
-    } else {
-        line->setFixedHeight(1);
-    }
-    return line;
-}
-
 QWidget* HomeScreen::_buildListPane() {
     _listPane = new QStackedWidget(this);
     _listPane->setObjectName(QStringLiteral("listPane"));
@@ -167,7 +158,7 @@ QWidget* HomeScreen::_buildListPane() {
     invitation->addSpacing(16);
     auto* text = new QLabel(QStringLiteral("No recipes loaded"), _invitationPage);
     text->setFont(HobwrightTheme::font(TextStyle::bodyLarge));
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    text->setStyleSheet(style_parts::text(palette::textSecondary));
     invitation->addWidget(text, 0, Qt::AlignHCenter);
     invitation->addSpacing(16);
     auto* open =

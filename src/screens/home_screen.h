@@ -77,7 +77,6 @@ private:
     QWidget* _buildDetailPane();
     void _buildRecipeDetail();
     QWidget* _buildDriveBanner();
-    QWidget* _buildDivider(bool vertical);
     void _connectViewCommands();
 
     // Bringing the views up to date from the book and the list's filters. Each part is brought

@@ -8,6 +8,7 @@
 #include "services/file_service.h"
 #include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
 #include "widgets/common/rounded_pixmap.h"
@@ -72,10 +73,10 @@ QWidget* buildTitle(QWidget* parent) {
     nameFont.setBold(true);
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     name->setFont(nameFont);
-    name->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textPrimary.name()));
+    name->setStyleSheet(style_parts::text(palette::textPrimary));
     auto* subtitle = new QLabel(QStringLiteral("for Hobwright"), title);
     subtitle->setFont(HobwrightTheme::font(TextStyle::bodySmall));
-    subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    subtitle->setStyleSheet(style_parts::text(palette::textSecondary));
     column->addWidget(name);
     column->addWidget(subtitle);
     return title;
@@ -108,7 +109,7 @@ QWidget* HomeScreen::_buildHeader() {
     _fileNameLabel = new ElidedLabel(Qt::ElideMiddle, header);
     _fileNameLabel->setObjectName(QStringLiteral("fileNameLabel"));
     _fileNameLabel->setFont(HobwrightTheme::font(TextStyle::bodySmall));
-    _fileNameLabel->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    _fileNameLabel->setStyleSheet(style_parts::text(palette::textSecondary));
     _headerRow->addWidget(_fileNameLabel);
 
     _unsavedBadge = new QLabel(QStringLiteral("UNSAVED"), header);
@@ -242,8 +243,7 @@ void HomeScreen::_refreshCapacity() {
     const bool tooMany = count > FileService::maxRecipes;
     _capacityLabel->setText(QStringLiteral("%1 / %2").arg(count).arg(FileService::maxRecipes));
     _capacityLabel->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg((tooMany ? palette::error : palette::textSecondary).name()));
+        style_parts::text(tooMany ? palette::error : palette::textSecondary));
     _capacityLabel->setToolTip(tooMany ? QStringLiteral("The cooktop holds %1 recipes; saving "
                                                         "leaves out the ones after the %1th")
                                              .arg(FileService::maxRecipes)

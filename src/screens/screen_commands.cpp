@@ -197,14 +197,15 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
 }
 
 void ScreenCommands::_addRecipe() {
-    std::optional<Recipe> added = AddRecipeDialog::showModal(_book.recipes(), _screen);
+    std::optional<Recipe> added =
+        AddRecipeDialog::showModal(_book.recipes(), _book.unit(), _screen);
     if (added) {
         _book.add(std::move(*added));
     }
 }
 
 void ScreenCommands::_openRecipeWizard() {
-    std::optional<Recipe> created = RecipeWizardDialog::showModal(_screen);
+    std::optional<Recipe> created = RecipeWizardDialog::showModal(_book.unit(), _screen);
     if (created) {
         const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
         _book.add(std::move(*created), step);
@@ -213,7 +214,8 @@ void ScreenCommands::_openRecipeWizard() {
 
 // Recipes are found again by identity, never by name: two recipes may share a name.
 void ScreenCommands::_editRecipe(const RecipeRef& recipe) {
-    std::optional<Recipe> edited = EditRecipeDialog::edit(_screen, *recipe, _book.recipes());
+    std::optional<Recipe> edited =
+        EditRecipeDialog::edit(_screen, *recipe, _book.recipes(), _book.unit());
     if (edited) {
         _book.replace(recipe, std::move(*edited));
     }

@@ -136,7 +136,8 @@ private slots:
 };
 
 void TestAddRecipeDialog::opensOnPresetTabAskingForACategory() {
-    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}));
+    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}),
+                           TemperatureUnit::fahrenheit);
     dialog.show();
     auto* tabs = dialog.findChild<QTabBar*>(QStringLiteral("tabs"));
     QCOMPARE(tabs->count(), 2);
@@ -156,7 +157,7 @@ void TestAddRecipeDialog::opensOnPresetTabAskingForACategory() {
 }
 
 void TestAddRecipeDialog::categoriesAreThePresetCategories() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     auto* dropdown = dialog.findChild<QComboBox*>(QStringLiteral("categoryDropdown"));
     QStringList shown;
     for (int i = 0; i < dropdown->count(); ++i) {
@@ -168,7 +169,7 @@ void TestAddRecipeDialog::categoriesAreThePresetCategories() {
 }
 
 void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
 
@@ -185,7 +186,7 @@ void TestAddRecipeDialog::categoryListsItsPresetsInOrder() {
 }
 
 void TestAddRecipeDialog::addsTheChosenPreset() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Eggs"));
     clickEntry(presets(dialog), QStringLiteral("Eggs Pasteurized"));
@@ -199,7 +200,7 @@ void TestAddRecipeDialog::addsTheChosenPreset() {
 }
 
 void TestAddRecipeDialog::anotherCategoryClearsThePresetChoice() {
-    AddRecipeDialog dialog({});
+    AddRecipeDialog dialog({}, TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
     clickEntry(presets(dialog), QStringLiteral("Green Tea"));
@@ -224,7 +225,7 @@ void TestAddRecipeDialog::copyTabWithoutChoiceAsksForARecipe_data() {
 void TestAddRecipeDialog::copyTabWithoutChoiceAsksForARecipe() {
     QFETCH(RecipeList, existing);
     QFETCH(bool, presetChosen);
-    AddRecipeDialog dialog(refs(existing));
+    AddRecipeDialog dialog(refs(existing), TemperatureUnit::fahrenheit);
     dialog.show();
     if (presetChosen) {
         chooseCategory(dialog, QStringLiteral("Tea"));
@@ -246,7 +247,7 @@ void TestAddRecipeDialog::copiesTheChosenRecipeUnderANewName() {
                                       makeRecipe(QStringLiteral("Pancakes"), 350)});
     // Copying twice from the same list gives two copies of the same name.
     for (int round = 0; round < 2; ++round) {
-        AddRecipeDialog dialog(existing);
+        AddRecipeDialog dialog(existing, TemperatureUnit::fahrenheit);
         dialog.show();
         chooseTab(dialog, 1);
         const auto list = recipes(dialog);
@@ -266,7 +267,8 @@ void TestAddRecipeDialog::copiesTheChosenRecipeUnderANewName() {
 }
 
 void TestAddRecipeDialog::onlyTheActiveTabsChoiceCounts() {
-    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}));
+    AddRecipeDialog dialog(refs({makeRecipe(QStringLiteral("Pancakes"), 375)}),
+                           TemperatureUnit::fahrenheit);
     dialog.show();
     chooseCategory(dialog, QStringLiteral("Tea"));
     clickEntry(presets(dialog), QStringLiteral("Black Tea"));
@@ -311,7 +313,8 @@ void TestAddRecipeDialog::closingAddsNothing() {
             QFAIL("The dialog stayed open");
         }
     });
-    const std::optional<Recipe> added = AddRecipeDialog::showModal({}, nullptr);
+    const std::optional<Recipe> added =
+        AddRecipeDialog::showModal({}, TemperatureUnit::fahrenheit, nullptr);
     if (how == QLatin1String("Add Recipe")) {
         QVERIFY(added);
         QCOMPARE(added->name(), QStringLiteral("Green Tea"));

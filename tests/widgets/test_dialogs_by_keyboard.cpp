@@ -142,7 +142,8 @@ private slots:
 
     void timerFieldShowsFiveDigitsAndItsSuffix() {
         QFETCH(QString, minutes);
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200, 60s), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200, 60s), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("timerField"));
@@ -165,7 +166,8 @@ private slots:
 
     // The edit dialog opens on the name, so Space right away types instead of closing it.
     void editDialogStartsOnTheName() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(focused(), dialog.findChild<QLineEdit*>(QStringLiteral("nameField")));
@@ -177,7 +179,8 @@ private slots:
     void addDialogEntriesAreReachedAndChosenByKeyboard() {
         AddRecipeDialog dialog(
             refsOf({makeRecipe(QStringLiteral("Soup"), 200), makeRecipe(QStringLiteral("Tea"), 180),
-                    makeRecipe(QStringLiteral("Stew"), 190)}));
+                    makeRecipe(QStringLiteral("Stew"), 190)}),
+            TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("tabs")), Qt::Key_Right);
@@ -225,7 +228,7 @@ private slots:
         std::unique_ptr<QDialog> shown;
         if (dialog == QLatin1String("edit")) {
             shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
-                                                       RecipeRefs{});
+                                                       RecipeRefs{}, TemperatureUnit::fahrenheit);
         } else if (dialog == QLatin1String("history")) {
             BackupService::clearAllBackups();
             const QString file = _environment.path(QStringLiteral("HWD310.FA1"));
@@ -233,7 +236,7 @@ private slots:
             BackupService::createBackup(file);
             shown = std::make_unique<BackupHistoryDialog>();
         } else {
-            shown = std::make_unique<RecipeWizardDialog>();
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit);
         }
         shown->show();
         QVERIFY(QTest::qWaitForWindowActive(shown.get()));
@@ -276,7 +279,7 @@ private slots:
         std::unique_ptr<QDialog> shown;
         if (dialog == QLatin1String("edit")) {
             shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
-                                                       RecipeRefs{});
+                                                       RecipeRefs{}, TemperatureUnit::fahrenheit);
         } else if (dialog == QLatin1String("copy")) {
             shown = std::make_unique<CopyRecipePrompt>(QStringLiteral("Soup"), nullptr);
         } else {
@@ -312,7 +315,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         std::unique_ptr<OverlayDialog> shown;
         if (dialog == QLatin1String("wizard")) {
-            shown = std::make_unique<RecipeWizardDialog>(host.get());
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host.get());
         } else {
             shown = std::make_unique<BackupHistoryDialog>(host.get());
         }
@@ -335,7 +338,7 @@ private slots:
 
     // Escape and the close button ask before a filled-in wizard is thrown away.
     void wizardAsksBeforeDiscardingInput() {
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowActive(&wizard));
         QTest::keyClick(focused(), Qt::Key_Up);
@@ -363,7 +366,7 @@ private slots:
     }
 
     void untouchedWizardClosesWithoutAsking() {
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowActive(&wizard));
         QTest::keyClick(focused(), Qt::Key_Escape);
@@ -372,19 +375,36 @@ private slots:
     }
 
     // What a dialog's backdrop shows follows the window: a pane filled in after the dialog
-    // opened shows in it.
+    // opened shows in it, and the dialog keeps covering the window when it is resized. The
+    // wizard watches keys of its own and must still pass the window's events on.
+    void backdropFollowsTheWindow_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("question") << "question";
+        QTest::newRow("wizard") << "wizard";
+    }
+
     void backdropFollowsTheWindow() {
+        QFETCH(QString, dialog);
         const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        DeleteRecipeConfirmation dialog(QStringLiteral("Soup"), host.get());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QColor before = dialog.grab().toImage().pixelColor(5, 5);
+        std::unique_ptr<OverlayDialog> shown;
+        if (dialog == QLatin1String("wizard")) {
+            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host.get());
+        } else {
+            shown = std::make_unique<DeleteRecipeConfirmation>(QStringLiteral("Soup"), host.get());
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QColor before = shown->grab().toImage().pixelColor(5, 5);
 
         QPalette palette = host->palette();
         palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
         host->setPalette(palette);
-        QTRY_VERIFY(dialog.grab().toImage().pixelColor(5, 5).red() > before.red() + 40);
+        QTRY_VERIFY(shown->grab().toImage().pixelColor(5, 5).red() > before.red() + 40);
+
+        host->resize(1000, 760);
+        QTRY_COMPARE(shown->size(), QSize(1000, 760));
+        QCOMPARE(shown->card()->geometry().center(), shown->rect().center());
     }
 
     // The thumb stays round under the pointer, with its halo around it.
@@ -455,7 +475,8 @@ private slots:
 
     // Messages follow the input once shown; text that is not minutes is refused with a message.
     void editDialogMessagesFollowTheInput() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("nameField"));
@@ -488,7 +509,8 @@ private slots:
 
     // The name counters count characters as a person does.
     void nameCountersCountCharacters() {
-        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {});
+        EditRecipeDialog dialog(makeRecipe(QStringLiteral("Soup"), 200), {},
+                                TemperatureUnit::fahrenheit);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         retype(dialog.findChild<QLineEdit*>(QStringLiteral("nameField")),
@@ -496,7 +518,7 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("nameCounter"))->text(),
                  QStringLiteral("4/27"));
 
-        RecipeWizardDialog wizard;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
         wizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wizard));
         typeText(wizard.findChild<QLineEdit*>(), QStringLiteral("🥞🥞"));

@@ -47,7 +47,8 @@ void typeText(QWidget* widget, const QString& text) {
 // One open dialog with handles on the controls a user touches.
 struct OpenDialog {
     explicit OpenDialog(const Recipe& recipe, const RecipeList& existing = {})
-        : dialog(recipe, refsOf(existing.empty() ? RecipeList{recipe} : existing)) {
+        : dialog(recipe, refsOf(existing.empty() ? RecipeList{recipe} : existing),
+                 TemperatureUnit::fahrenheit) {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     }

@@ -85,7 +85,7 @@ struct Wizard {
     }
     QString createdHex() { return hexOf(dialog.createdRecipe().value().settings()); }
 
-    RecipeWizardDialog dialog;
+    RecipeWizardDialog dialog{TemperatureUnit::fahrenheit};
 };
 
 } // namespace

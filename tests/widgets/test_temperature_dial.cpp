@@ -1,13 +1,24 @@
 #include "widgets/views/temperature_dial.h"
 
+#include "services/settings_service.h"
+#include "support/gui_test_environment.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/recipe_wizard_dialog.h"
+#include "widgets/views/temperature_chip.h"
+
 #include <QTest>
 
+#include <memory>
+
 using namespace hobwright;
+using namespace hobwright::testing;
 
 namespace {
 
 QImage render(int temperature, qreal size = 140) {
-    TemperatureDial dial(temperature, size);
+    TemperatureDial dial(temperature, size, TemperatureUnit::fahrenheit);
     return dial.grab().toImage();
 }
 
@@ -21,6 +32,8 @@ QColor arcPixel(const QImage& image, double angle, qreal size = 140) {
 
 class TestTemperatureDial : public QObject {
     Q_OBJECT
+
+    GuiTestEnvironment _environment;
 
 private slots:
     void temperatureToAngle_data() {
@@ -72,8 +85,8 @@ private slots:
         QCOMPARE(TemperatureDial::centreNumber(212, TemperatureUnit::celsius),
                  QString::number(fahrenheitToCelsius(212)) + "°");
         QCOMPARE(TemperatureDial::unitLetter(TemperatureUnit::celsius), QStringLiteral("C"));
-        QVERIFY(!TemperatureDial(300, 139).showsRangeLabels());
-        QVERIFY(TemperatureDial(300, 140).showsRangeLabels());
+        QVERIFY(!TemperatureDial(300, 139, TemperatureUnit::fahrenheit).showsRangeLabels());
+        QVERIFY(TemperatureDial(300, 140, TemperatureUnit::fahrenheit).showsRangeLabels());
     }
 
     void lowestTemperatureDrawsTheTrackOnly() {
@@ -96,6 +109,46 @@ private slots:
         // The dot's white centre sits at the track's lower right end.
         const QColor dot = arcPixel(image, 405);
         QVERIFY2(qMin(dot.red(), qMin(dot.green(), dot.blue())) > 240, qPrintable(dot.name()));
+    }
+
+    // Every dial and chip of a dialog shows the unit the dialog was given; the unit the store
+    // holds is the home screen's to hand down, so a dialog never disagrees with the window.
+    void dialogsShowTheUnitTheyAreGiven_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("celsius");
+        for (const char* dialog : {"add", "edit", "wizard"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 in °C").arg(dialog))) << dialog << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 in °F").arg(dialog))) << dialog << false;
+        }
+    }
+
+    void dialogsShowTheUnitTheyAreGiven() {
+        QFETCH(QString, dialog);
+        QFETCH(bool, celsius);
+        const TemperatureUnit given =
+            celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit;
+        settingsService().setTemperatureUnit(celsius ? TemperatureUnit::fahrenheit
+                                                     : TemperatureUnit::celsius);
+        const RecipeRefs recipes{std::make_shared<Recipe>(makeRecipe(QStringLiteral("Soup"), 212))};
+        std::unique_ptr<QWidget> shown;
+        if (dialog == QLatin1String("add")) {
+            shown = std::make_unique<AddRecipeDialog>(recipes, given);
+        } else if (dialog == QLatin1String("edit")) {
+            shown = std::make_unique<EditRecipeDialog>(*recipes.front(), recipes, given);
+        } else {
+            shown = std::make_unique<RecipeWizardDialog>(given);
+        }
+        QList<QWidget*> views;
+        for (QWidget* view : shown->findChildren<QWidget*>()) {
+            if (qobject_cast<TemperatureDial*>(view) || qobject_cast<TemperatureChip*>(view)) {
+                views << view;
+            }
+        }
+        QVERIFY(!views.isEmpty());
+        const QString unit = celsius ? QStringLiteral(" °C") : QStringLiteral(" °F");
+        for (QWidget* view : views) {
+            QVERIFY2(view->accessibleName().endsWith(unit), qPrintable(view->accessibleName()));
+        }
     }
 
     void valueArcStopsAtTheTemperature() {

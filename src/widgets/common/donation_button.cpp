@@ -2,6 +2,7 @@
 
 #include "platform/url_opener.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/app_info.h"
 
 namespace hobwright {
@@ -13,8 +14,8 @@ DonationButton::DonationButton(QWidget* parent)
     setAccessibleDescription(QStringLiteral("Opens the donation page in your browser"));
     setProperty("kind", QStringLiteral("outlined"));
     setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }")
-                      .arg(appinfo::donationColor.name()));
+    setStyleSheet(style_parts::outlinedButton(QStringLiteral("QPushButton"), appinfo::donationColor,
+                                              appinfo::donationColor, palette::raised));
     connect(this, &QPushButton::clicked, this,
             [] { urlOpener()->openUrl(QUrl(appinfo::donationUrl)); });
 }

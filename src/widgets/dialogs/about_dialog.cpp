@@ -1,6 +1,7 @@
 #include "widgets/dialogs/about_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/donation_button.h"
 #include "widgets/common/rounded_pixmap.h"
@@ -18,7 +19,7 @@ QLabel* centredLabel(const QString& text, TextStyle style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(HobwrightTheme::font(style));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(HobwrightTheme::textColor(style).name()));
+    label->setStyleSheet(style_parts::text(HobwrightTheme::textColor(style)));
     return label;
 }
 

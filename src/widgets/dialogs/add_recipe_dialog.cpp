@@ -1,8 +1,10 @@
 #include "widgets/dialogs/add_recipe_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_name_rules.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/add_recipe_entry.h"
 #include "widgets/views/temperature_chip.h"
 
@@ -30,13 +32,6 @@ QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
 }
 
-QLabel* textLabel(const QString& text, const QString& style) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
-    return label;
-}
-
 // A scrolling column of entries; the entries go into the returned layout, before its stretch.
 QScrollArea* scrollingColumn(const QString& objectName, QVBoxLayout** column) {
     auto* content = new QWidget;
@@ -44,17 +39,7 @@ QScrollArea* scrollingColumn(const QString& objectName, QVBoxLayout** column) {
     (*column)->setContentsMargins(0, 0, 0, 0);
     (*column)->setSpacing(2);
     (*column)->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(objectName);
-    // The entries take the focus themselves, and the area scrolls to the one that has it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(content);
-    return scroll;
+    return rowScrollArea(content, objectName);
 }
 
 void addToColumn(QVBoxLayout* column, QWidget* entry) {
@@ -63,8 +48,9 @@ void addToColumn(QVBoxLayout* column, QWidget* entry) {
 
 } // namespace
 
-AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
-    : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)) {
+AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit unit, QWidget* parent)
+    : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)),
+      _unit(unit) {
     setWindowTitle(QStringLiteral("Add Recipe"));
     card()->setFixedHeight(500);
     QVBoxLayout* layout = content();
@@ -108,8 +94,8 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent)
 }
 
 std::optional<Recipe> AddRecipeDialog::showModal(const RecipeRefs& existingRecipes,
-                                                 QWidget* parent) {
-    AddRecipeDialog dialog(existingRecipes, parent);
+                                                 TemperatureUnit unit, QWidget* parent) {
+    AddRecipeDialog dialog(existingRecipes, unit, parent);
     dialog.exec();
     return dialog.createdRecipe();
 }
@@ -123,9 +109,7 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
     icon->setPixmap(
         HobwrightTheme::iconPixmap(QStringLiteral("add_circle_outline"), palette::primary, 24));
     layout->addWidget(icon);
-    layout->addWidget(textLabel(QStringLiteral("Add Recipe"),
-                                QStringLiteral("color: %1; font-size: 16px; font-weight: 600;")
-                                    .arg(css(palette::textPrimary))));
+    layout->addWidget(textLabel(QStringLiteral("Add Recipe"), style_parts::dialogTitle()));
     layout->addStretch();
     layout->addWidget(makeCloseButton(row));
     return row;
@@ -141,9 +125,8 @@ QWidget* AddRecipeDialog::_buildPresetTab() {
         [this](const QString& category) { _chooseCategory(category); }));
 
     _presetArea = new QStackedWidget;
-    auto* hint =
-        textLabel(QStringLiteral("Select a category"),
-                  QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textTertiary)));
+    auto* hint = textLabel(QStringLiteral("Select a category"),
+                           style_parts::text(palette::textTertiary, 14));
     hint->setObjectName(QStringLiteral("selectCategoryHint"));
     hint->setAlignment(Qt::AlignCenter);
     _presetArea->addWidget(hint);
@@ -181,8 +164,7 @@ QWidget* AddRecipeDialog::_buildDropdown(const std::optional<QString>& value,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     auto* caption =
-        textLabel(QStringLiteral("Category"),
-                  QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textSecondary)));
+        textLabel(QStringLiteral("Category"), style_parts::text(palette::textSecondary, 14));
     caption->setFixedWidth(100);
     layout->addWidget(caption);
 
@@ -220,7 +202,7 @@ QWidget* AddRecipeDialog::_buildButtonRow() {
 
 // The place of the temperature chip of each entry.
 QWidget* AddRecipeDialog::_buildChip(int temperature, const QString& name) {
-    auto* chip = new TemperatureChip(temperature, name);
+    auto* chip = new TemperatureChip(temperature, name, _unit);
     chip->setObjectName(QStringLiteral("temperatureChip"));
     return chip;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/recipe.h"
-
 #include "models/presets.h"
+#include "models/recipe.h"
+#include "models/temperature_unit.h"
 
 #include "widgets/dialogs/overlay_dialog.h"
 #include <QString>
@@ -23,16 +23,18 @@ namespace hobwright {
 class AddRecipeEntry;
 
 // Adds a recipe from one of the built-in presets or as a copy of a recipe in the list, each way
-// on its own tab. The list it is given is only read; the caller adds the new recipe itself.
+// on its own tab, each with its temperature in `unit`. The list it is given is only read; the
+// caller adds the new recipe itself.
 class AddRecipeDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
-    explicit AddRecipeDialog(RecipeRefs existingRecipes, QWidget* parent = nullptr);
+    AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit unit, QWidget* parent = nullptr);
 
     // Shows the dialog modally over `parent`; the new recipe, or nothing when the dialog was
     // closed without adding one.
-    static std::optional<Recipe> showModal(const RecipeRefs& existingRecipes, QWidget* parent);
+    static std::optional<Recipe> showModal(const RecipeRefs& existingRecipes, TemperatureUnit unit,
+                                           QWidget* parent);
 
     // The recipe made by "Add Recipe"; set only when the dialog closed that way.
     const std::optional<Recipe>& createdRecipe() const { return _createdRecipe; }
@@ -58,6 +60,7 @@ private:
     void _placeNotification();
 
     RecipeRefs _existingRecipes;
+    TemperatureUnit _unit;
     QTabBar* _tabController = nullptr;
     std::optional<QString> _selectedCategory;
     std::optional<Preset> _selectedPreset;

@@ -1,7 +1,9 @@
 #include "widgets/dialogs/add_recipe_entry.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,13 +18,9 @@ namespace hobwright {
 namespace {
 
 // Names come from device files, so they are shown as plain text, never as markup.
-QLabel* textLabel(const QString& text, const QColor& color, int pixelSize, const QString& name) {
-    auto* label = new QLabel(text);
+QLabel* entryLabel(const QString& text, const QColor& color, int pixelSize, const QString& name) {
+    QLabel* label = textLabel(text, style_parts::textOverParent(color, pixelSize));
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                             .arg(color.name())
-                             .arg(pixelSize));
     return label;
 }
 
@@ -43,9 +41,9 @@ AddRecipeEntry::AddRecipeEntry(const QString& key, const QString& title, const Q
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(textLabel(title, palette::textPrimary, 14, QStringLiteral("entryTitle")));
+    texts->addWidget(entryLabel(title, palette::textPrimary, 14, QStringLiteral("entryTitle")));
     texts->addWidget(
-        textLabel(description, palette::textSecondary, 13, QStringLiteral("entryDescription")));
+        entryLabel(description, palette::textSecondary, 13, QStringLiteral("entryDescription")));
     layout->addLayout(texts, 1);
     layout->addWidget(chip, 0, Qt::AlignVCenter);
     setHighlighted(false);

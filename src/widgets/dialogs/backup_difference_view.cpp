@@ -1,7 +1,9 @@
 #include "widgets/dialogs/backup_difference_view.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_list_diff.h"
+#include "widgets/common/widget_factory.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -46,36 +48,23 @@ QString describe(const RecipeListDiff& diff) {
 
 BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("backupDifference"));
-    setStyleSheet(QStringLiteral("#backupDifference { background: %1; border-radius: 8px; }")
-                      .arg(palette::raised.name()));
+    setStyleSheet(style_parts::card(QStringLiteral("#backupDifference"), 8));
     setFixedHeight(viewHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
 
     // Names come from files: plain text, never markup.
-    _title = new QLabel(this);
+    _title = textLabel(QString(), style_parts::text(palette::textPrimary, 13, 600), this);
     _title->setObjectName(QStringLiteral("differenceTitle"));
-    _title->setTextFormat(Qt::PlainText);
     _title->setWordWrap(true);
-    _title->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600;")
-                              .arg(palette::textPrimary.name()));
     layout->addWidget(_title);
 
-    _body = new QLabel;
+    _body = textLabel(QString(), style_parts::text(palette::textSecondary, 12));
     _body->setObjectName(QStringLiteral("differenceText"));
-    _body->setTextFormat(Qt::PlainText);
     _body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    _body->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px;").arg(palette::textSecondary.name()));
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(_body);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(scrollArea(_body, this), 1);
     hide();
 }
 

@@ -3,7 +3,9 @@
 #include "services/backup_service.h"
 #include "services/file_service.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/errors.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/backup_difference_view.h"
 #include "widgets/dialogs/question_dialog.h"
 
@@ -35,19 +37,6 @@ QLabel* iconLabel(const QString& name, int size, const QColor& color) {
     label->setPixmap(HobwrightTheme::iconPixmap(name, color, size));
     label->setFixedSize(size, size);
     return label;
-}
-
-// Backup names come from file names, so every text is shown as plain text, never as markup.
-QLabel* textLabel(const QString& text, const QString& style) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
-    return label;
-}
-
-QString headlineSmallStyle() {
-    return QStringLiteral("color: %1; font-size: 16px; font-weight: 600;")
-        .arg(css(palette::textPrimary));
 }
 
 QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName) {
@@ -203,7 +192,7 @@ void BackupHistoryDialog::_refresh() {
     if (_clearFailure) {
         auto* failure =
             textLabel(QStringLiteral("Not every backup could be deleted: %1").arg(*_clearFailure),
-                      QStringLiteral("color: %1; font-size: 12px;").arg(red));
+                      style_parts::errorMessage());
         failure->setObjectName(QStringLiteral("clearFailure"));
         failure->setWordWrap(true);
         column->addWidget(failure);
@@ -228,7 +217,7 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(iconLabel(QStringLiteral("history"), 24, palette::primary));
-    layout->addWidget(textLabel(QStringLiteral("Backup History"), headlineSmallStyle()));
+    layout->addWidget(textLabel(QStringLiteral("Backup History"), style_parts::dialogTitle()));
     layout->addStretch();
     layout->addWidget(makeCloseButton(row));
     return row;
@@ -237,17 +226,13 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
 QWidget* BackupHistoryDialog::_buildSummaryBar() {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("summaryBar"));
-    bar->setStyleSheet(QStringLiteral("#summaryBar { background: %1; border-radius: 8px; }")
-                           .arg(css(palette::raised)));
+    bar->setStyleSheet(style_parts::card(QStringLiteral("#summaryBar"), 8));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 8, 8, 8);
     layout->setSpacing(16);
-    _countLabel =
-        textLabel(QString(), QStringLiteral("color: %1; font-size: 14px; font-weight: 500;")
-                                 .arg(css(palette::textPrimary)));
+    _countLabel = textLabel(QString(), style_parts::text(palette::textPrimary, 14, 500));
     _countLabel->setObjectName(QStringLiteral("backupCount"));
-    _sizeLabel = textLabel(
-        QString(), QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textSecondary)));
+    _sizeLabel = textLabel(QString(), style_parts::text(palette::textSecondary, 14));
     _sizeLabel->setObjectName(QStringLiteral("backupTotalSize"));
     layout->addWidget(_countLabel);
     layout->addWidget(_sizeLabel);
@@ -296,12 +281,11 @@ QWidget* BackupHistoryDialog::_buildEmptyState() {
     layout->addWidget(iconLabel(QStringLiteral("inbox"), 48, palette::textTertiary), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
-    const QString grey = css(palette::textTertiary);
-    layout->addWidget(textLabel(QStringLiteral("No backups yet"),
-                                QStringLiteral("color: %1; font-size: 14px;").arg(grey)),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        textLabel(QStringLiteral("No backups yet"), style_parts::text(palette::textTertiary, 14)),
+        0, Qt::AlignHCenter);
     layout->addWidget(textLabel(QStringLiteral("Backups are created automatically when you save"),
-                                QStringLiteral("color: %1; font-size: 12px;").arg(grey)),
+                                style_parts::text(palette::textTertiary, 12)),
                       0, Qt::AlignHCenter);
     return centred(box);
 }
@@ -315,13 +299,10 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
     layout->addWidget(iconLabel(QStringLiteral("error_outline"), 48, QColor(red)), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(
-        textLabel(QStringLiteral("Could not read the backups"),
-                  QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textPrimary))),
-        0, Qt::AlignHCenter);
-    auto* reason =
-        textLabel(*_loadFailure,
-                  QStringLiteral("color: %1; font-size: 12px;").arg(css(palette::textTertiary)));
+    layout->addWidget(textLabel(QStringLiteral("Could not read the backups"),
+                                style_parts::text(palette::textPrimary, 14)),
+                      0, Qt::AlignHCenter);
+    auto* reason = textLabel(*_loadFailure, style_parts::text(palette::textTertiary, 12));
     reason->setObjectName(QStringLiteral("loadFailureReason"));
     reason->setWordWrap(true);
     reason->setAlignment(Qt::AlignHCenter);
@@ -337,26 +318,15 @@ QWidget* BackupHistoryDialog::_buildList() {
     layout->setSpacing(0);
     for (qsizetype i = 0; i < _backups.size(); ++i) {
         if (i > 0) {
-            auto* divider = new QFrame;
-            divider->setFixedHeight(1);
-            divider->setStyleSheet(QStringLiteral("background: %1;").arg(css(palette::border)));
-            layout->addWidget(divider);
+            layout->addWidget(divider());
         }
         layout->addWidget(_buildRow(_backups[i]));
     }
     layout->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("backupList"));
-    scroll->setAccessibleName(QStringLiteral("Backups"));
     // The rows' buttons take the focus, and the area scrolls to the one that has it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget"
-                                         " { background: transparent; }"));
-    scroll->setWidget(rows);
+    QScrollArea* scroll = rowScrollArea(rows, QStringLiteral("backupList"));
+    scroll->setAccessibleName(QStringLiteral("Backups"));
     return scroll;
 }
 
@@ -371,19 +341,16 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
     badge->setFixedSize(40, 40);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, 20));
-    badge->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("background: {primaryTint}; border-radius: 8px;")));
+    badge->setStyleSheet(style_parts::accentBadge());
     layout->addWidget(badge);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title =
-        textLabel(backup.originalName,
-                  QStringLiteral("color: %1; font-size: 14px;").arg(css(palette::textPrimary)));
+    auto* title = textLabel(backup.originalName, style_parts::text(palette::textPrimary, 14));
     title->setObjectName(QStringLiteral("backupTitle"));
     auto* subtitle =
         textLabel(backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize(),
-                  QStringLiteral("color: %1; font-size: 12px;").arg(css(palette::textSecondary)));
+                  style_parts::text(palette::textSecondary, 12));
     subtitle->setObjectName(QStringLiteral("backupSubtitle"));
     texts->addWidget(title);
     texts->addWidget(subtitle);
@@ -414,17 +381,14 @@ QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
 QWidget* BackupHistoryDialog::_buildNote() {
     auto* note = new QFrame;
     note->setObjectName(QStringLiteral("noteBox"));
-    note->setStyleSheet(QStringLiteral("#noteBox { background: %1; border: 1px solid %2;"
-                                       " border-radius: 8px; }")
-                            .arg(css(palette::raised), css(palette::border)));
+    note->setStyleSheet(style_parts::card(QStringLiteral("#noteBox"), 8, true));
     auto* layout = new QHBoxLayout(note);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     layout->addWidget(iconLabel(QStringLiteral("info_outline"), 16, palette::textTertiary));
-    layout->addWidget(
-        textLabel(QStringLiteral("Up to 10 backups per file are kept automatically."),
-                  QStringLiteral("color: %1; font-size: 12px;").arg(css(palette::textTertiary))),
-        1);
+    layout->addWidget(textLabel(QStringLiteral("Up to 10 backups per file are kept automatically."),
+                                style_parts::text(palette::textTertiary, 12)),
+                      1);
     return note;
 }
 

@@ -1,8 +1,10 @@
 #include "widgets/dialogs/copy_recipe_prompt.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_name_rules.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,10 +20,7 @@ constexpr int promptWidth = 400;
 constexpr int innerMargin = 24;
 
 QLabel* coloredLabel(const QString& text, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-    return label;
+    return textLabel(text, style_parts::text(color), parent);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/dialogs/edit_recipe_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_color.h"
 #include "utils/recipe_name_rules.h"
 #include "widgets/common/accessible_role.h"
@@ -50,14 +51,13 @@ QColor figureColor(int fahrenheit) {
 QString dialogStyleSheet() {
     return HobwrightTheme::styled(QStringLiteral(R"(
         QLabel#caption { color: {secondaryText}; }
-        QLabel#nameMessage, QLabel#timerMessage { color: {error}; font-size: 12px; }
         QLabel#nameCounter { color: {tertiary}; font-size: 12px; }
         QLabel#nameCounter[over="true"] { color: {error}; }
-        QPushButton#cancelButton { border: none; background: transparent; color: {primary};
-                                   padding: 12px 16px; }
-        QPushButton#saveButton { border: none; border-radius: 6px; background: {primary};
-                                 color: {onPrimary}; padding: 12px 24px; }
-    )"));
+    )")) +
+           QStringLiteral("QLabel#nameMessage, QLabel#timerMessage { %1 }")
+               .arg(style_parts::errorMessage()) +
+           style_parts::accentTextButton(QStringLiteral("QPushButton#cancelButton")) +
+           style_parts::filledButton(QStringLiteral("QPushButton#saveButton"));
 }
 
 QLabel* captionLabel(const QString& text) {
@@ -86,8 +86,9 @@ std::optional<qint64> parseWholeNumber(const QString& text) {
 } // namespace
 
 EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes,
-                                   QWidget* parent)
-    : OverlayDialog(parent, dialogWidth, contentMargin, true), _originalName(recipe.name()) {
+                                   TemperatureUnit unit, QWidget* parent)
+    : OverlayDialog(parent, dialogWidth, contentMargin, true), _unit(unit),
+      _originalName(recipe.name()) {
     for (const RecipeRef& existing : existingRecipes) {
         if (existing) {
             _existingNames << existing->name();
@@ -109,8 +110,9 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
 }
 
 std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& recipe,
-                                             const RecipeRefs& existingRecipes) {
-    EditRecipeDialog dialog(recipe, existingRecipes, parent);
+                                             const RecipeRefs& existingRecipes,
+                                             TemperatureUnit unit) {
+    EditRecipeDialog dialog(recipe, existingRecipes, unit, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -214,8 +216,7 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
     auto* caption = new QLabel(QStringLiteral("Temperature"));
-    caption->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("color: {secondaryText}; font-size: 12px;")));
+    caption->setStyleSheet(style_parts::text(palette::textSecondary, 12));
     column->addWidget(caption);
 
     _slider = new QSlider(Qt::Horizontal);
@@ -241,7 +242,7 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
 }
 
 TemperatureDial* EditRecipeDialog::_buildDial() {
-    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), dialSize);
+    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), dialSize, _unit);
     dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }
@@ -335,8 +336,7 @@ void EditRecipeDialog::_fitTimerField() {
             .arg(timerFieldPadding));
     auto* suffix = new QLabel(QStringLiteral("min"), _timerField);
     suffix->setObjectName(QStringLiteral("timerSuffix"));
-    suffix->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(palette::textSecondary.name()));
+    suffix->setStyleSheet(style_parts::textOverParent(palette::textSecondary));
     suffix->adjustSize();
     const QFontMetrics metrics = _timerField->fontMetrics();
     // The line edit's own margins and cursor take a few pixels besides the padding and border.
@@ -385,7 +385,7 @@ void EditRecipeDialog::_refresh() {
     QFont font = HobwrightTheme::monoFont(24, QFont::Bold);
     font.setPixelSize(24);
     _figure->setFont(font);
-    _figure->setStyleSheet(QStringLiteral("color: %1;").arg(figureColor(shown).name()));
+    _figure->setStyleSheet(style_parts::text(figureColor(shown)));
 }
 
 void EditRecipeDialog::_updateDial() {

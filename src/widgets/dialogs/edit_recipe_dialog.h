@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "models/temperature_unit.h"
 
 #include "widgets/dialogs/overlay_dialog.h"
 #include <QStringList>
@@ -26,13 +27,14 @@ class EditRecipeDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
-    // `existingRecipes` (the edited recipe included) only serves the duplicate-name check.
-    EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes,
+    // `existingRecipes` (the edited recipe included) only serves the duplicate-name check; the
+    // dial shows the temperature in `unit`.
+    EditRecipeDialog(const Recipe& recipe, const RecipeRefs& existingRecipes, TemperatureUnit unit,
                      QWidget* parent = nullptr);
 
     // Shows the dialog modally over `parent`; the edited recipe when the user saved, else nothing.
     static std::optional<Recipe> edit(QWidget* parent, const Recipe& recipe,
-                                      const RecipeRefs& existingRecipes);
+                                      const RecipeRefs& existingRecipes, TemperatureUnit unit);
 
     // The recipe built by the last successful save; nothing before that.
     const std::optional<Recipe>& editedRecipe() const { return _editedRecipe; }
@@ -64,6 +66,7 @@ private:
     bool _validate();
     void _saveRecipe();
 
+    TemperatureUnit _unit;
     QString _originalName;
     QStringList _existingNames;
     std::optional<Recipe> _editedRecipe;

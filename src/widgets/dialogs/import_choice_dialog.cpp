@@ -1,6 +1,8 @@
 #include "widgets/dialogs/import_choice_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
+#include "widgets/common/widget_factory.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,10 +17,8 @@ constexpr int cardWidth = 420;
 constexpr int cardMargin = 24;
 
 QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = textLabel(text, style_parts::text(HobwrightTheme::textColor(style)), parent);
     label->setFont(HobwrightTheme::font(style));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(HobwrightTheme::textColor(style).name()));
     label->setWordWrap(true);
     return label;
 }
@@ -55,7 +55,7 @@ ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget*
         column->addSpacing(8);
         auto* skipped = styledLabel(notes, TextStyle::bodyMedium, host);
         skipped->setObjectName(QStringLiteral("importNotes"));
-        skipped->setStyleSheet(QStringLiteral("color: %1;").arg(palette::warning.name()));
+        skipped->setStyleSheet(style_parts::text(palette::warning));
         column->addWidget(skipped);
     }
     column->addSpacing(8);

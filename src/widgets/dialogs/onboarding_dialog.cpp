@@ -3,6 +3,7 @@
 #include "platform/shortcut_text.h"
 #include "services/onboarding_flag.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/dialogs/paged_view.h"
 
@@ -71,7 +72,7 @@ QWidget* buildPage(const OnboardingPage& page) {
     titleFont.setPixelSize(24);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textPrimary.name()));
+    title->setStyleSheet(style_parts::text(palette::textPrimary));
     column->addWidget(title);
     column->addSpacing(12);
 
@@ -90,7 +91,7 @@ QWidget* buildPage(const OnboardingPage& page) {
     QFont textFont = description->font();
     textFont.setPixelSize(textPixelSize);
     description->setFont(textFont);
-    description->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    description->setStyleSheet(style_parts::text(palette::textSecondary));
     column->addWidget(description);
     column->addStretch();
     return widget;
@@ -148,7 +149,7 @@ QWidget* OnboardingDialog::_buildButtons() {
     _skipButton->setAccessibleName(QStringLiteral("Skip"));
     _skipButton->setProperty("kind", QStringLiteral("text"));
     _skipButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; }").arg(palette::textTertiary.name()));
+        QStringLiteral("QPushButton { %1 }").arg(style_parts::text(palette::textTertiary)));
     _nextButton = new QPushButton(row);
     _nextButton->setObjectName(QStringLiteral("nextButton"));
     _nextButton->setStyleSheet(QStringLiteral("QPushButton { padding: 12px 32px; }"));

@@ -1,6 +1,7 @@
 #include "widgets/dialogs/overlay_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,8 +26,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
     _card->setObjectName(QStringLiteral("dialogCard"));
-    _card->setStyleSheet(QStringLiteral("#dialogCard { background: %1; border-radius: 12px; }")
-                             .arg(palette::raised.name()));
+    _card->setStyleSheet(style_parts::card(QStringLiteral("#dialogCard"), 12));
     _card->setFixedWidth(cardWidth);
     _content->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);
     _content->setSpacing(0);
@@ -89,7 +89,11 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// Only the window behind is followed here; what a subclass watches itself passes through.
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _hostWindow()) {
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::Move:
         _coverHostWindow();

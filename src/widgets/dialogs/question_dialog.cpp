@@ -1,6 +1,7 @@
 #include "widgets/dialogs/question_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,10 +34,8 @@ QString lookStyle(QuestionDialog::Look look) {
             .arg(palette::error.name(), palette::onPrimary.name(),
                  palette::error.lighter(112).name());
     case QuestionDialog::Look::destructive:
-        return QStringLiteral("QPushButton { background: transparent; color: %1;"
-                              " border: 1px solid %1; }"
-                              "QPushButton:hover { background: %2; }")
-            .arg(palette::error.name(), palette::border.name());
+        return style_parts::outlinedButton(QStringLiteral("QPushButton"), palette::error,
+                                           palette::error, palette::border);
     case QuestionDialog::Look::quiet:
         return QString();
     }
@@ -58,11 +57,11 @@ QuestionDialog::QuestionDialog(QWidget* parent, const QString& title, const QStr
     _title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
     column->addWidget(_title);
     column->addSpacing(16);
-    _text->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textPrimary.name()));
+    _text->setStyleSheet(style_parts::text(palette::textPrimary));
     column->addWidget(_text);
     if (!details.isEmpty()) {
         column->addSpacing(8);
-        _details->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+        _details->setStyleSheet(style_parts::text(palette::textSecondary));
         column->addWidget(_details);
     } else {
         _details->hide();

@@ -1,9 +1,11 @@
 #include "widgets/dialogs/recipe_wizard_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_name_rules.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/dialogs/recipe_wizard_pager.h"
 #include "widgets/dialogs/recipe_wizard_switch.h"
@@ -47,24 +49,19 @@ QString wizardStyleSheet() {
                          letter-spacing: 1px; }
         QLabel#secondary { color: {secondaryText}; }
         QLabel#tertiary { color: {tertiary}; font-size: 11px; }
-        QLabel#nameMessage { color: {error}; font-size: 12px; }
         QLabel#notice { background: {border}; color: {text}; border-radius: 6px; padding: 10px; }
-        QFrame#divider { background: {border}; }
-        QFrame#summary { background: {raised}; border: 1px solid {border}; border-radius: 12px; }
         QFrame#summary QLabel { border: none; background: transparent; }
         QToolButton#closeButton { border: none; color: {secondaryText}; background: transparent; }
         QToolButton#closeButton:hover { color: {text}; }
         QToolButton#timerButton { border: none; border-radius: 24px; background: {primary}; }
         QToolButton#timerButton:pressed { background: {primaryPressed}; }
-        QPushButton#backButton { border: none; background: transparent; color: {primary};
-                                 padding: 12px 16px; }
-        QPushButton#nextButton { border: none; border-radius: 6px; background: {primary};
-                                 color: {text}; padding: 12px 24px; }
-        QPushButton#nextButton:disabled { background: {border}; color: {tertiary}; }
         QPushButton#chip { background: {raised}; border: 1px solid {border}; border-radius: 6px;
                            color: {text}; padding: 6px 10px; }
         QPushButton#chip:checked { background: {chipChosen}; border-color: {primary}; }
-    )"));
+    )")) + QStringLiteral("QLabel#nameMessage { %1 }").arg(style_parts::errorMessage()) +
+           style_parts::card(QStringLiteral("QFrame#summary"), 12, true) +
+           style_parts::accentTextButton(QStringLiteral("QPushButton#backButton")) +
+           style_parts::filledButton(QStringLiteral("QPushButton#nextButton"));
 }
 
 QLabel* makeLabel(const QString& text, const QString& objectName) {
@@ -77,15 +74,8 @@ QLabel* makeLabel(const QString& text, const QString& objectName) {
 QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
     auto* label = new QLabel;
     label->setPixmap(HobwrightTheme::iconPixmap(ligature, color, pixelSize));
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setStyleSheet(style_parts::noBackground());
     return label;
-}
-
-QFrame* divider() {
-    auto* line = new QFrame;
-    line->setObjectName(QStringLiteral("divider"));
-    line->setFixedHeight(1);
-    return line;
 }
 
 QPushButton* makeChip(const QString& text) {
@@ -99,7 +89,7 @@ QPushButton* makeChip(const QString& text) {
 
 } // namespace
 
-RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
+RecipeWizardDialog::RecipeWizardDialog(TemperatureUnit unit, QWidget* parent)
     : OverlayDialog(parent, wizardSize, contentMargin, false),
       _steps{{
           {QStringLiteral("Set Temperature"), QStringLiteral("Choose the cooking temperature"),
@@ -108,7 +98,8 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
            QStringLiteral("timer")},
           {QStringLiteral("Final Details"), QStringLiteral("Name your recipe and review"),
            QStringLiteral("check_circle")},
-      }} {
+      }},
+      _unit(unit) {
     setWindowTitle(QStringLiteral("Recipe Wizard"));
     card()->setFixedHeight(wizardSize);
     _startingChoices = _choices();
@@ -118,8 +109,8 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     _focusCurrentStep();
 }
 
-std::optional<Recipe> RecipeWizardDialog::showModal(QWidget* parent) {
-    RecipeWizardDialog wizard(parent);
+std::optional<Recipe> RecipeWizardDialog::showModal(TemperatureUnit unit, QWidget* parent) {
+    RecipeWizardDialog wizard(unit, parent);
     if (wizard.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -150,14 +141,15 @@ bool RecipeWizardDialog::_holdsInput() const {
 }
 
 // The arrow keys anywhere on the temperature step change the temperature; key repeats are
-// key presses too, so holding a key keeps changing it.
+// key presses too, so holding a key keeps changing it. Everything else goes to the overlay's own
+// filter, which keeps the dialog over the window behind and its picture up to date.
 bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || _currentStep != 0) {
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier) {
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
     switch (key->key()) {
     case Qt::Key_Up:
@@ -173,7 +165,7 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         _changeTemperature(-1);
         return true;
     default:
-        return QDialog::eventFilter(watched, event);
+        return OverlayDialog::eventFilter(watched, event);
     }
 }
 
@@ -206,8 +198,7 @@ QWidget* RecipeWizardDialog::_buildHeader() {
     _headerIcon = new QLabel;
     _headerIcon->setFixedSize(40, 40);
     _headerIcon->setAlignment(Qt::AlignCenter);
-    _headerIcon->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("background: {primaryTint}; border-radius: 8px;")));
+    _headerIcon->setStyleSheet(style_parts::accentBadge());
     layout->addWidget(_headerIcon);
 
     auto* texts = new QVBoxLayout;
@@ -316,8 +307,8 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
 }
 
 TemperatureDial* RecipeWizardDialog::_buildDial() {
-    auto* dial =
-        new TemperatureDial(static_cast<int>(std::lround(_temperature)), 150, _dialName(), true);
+    auto* dial = new TemperatureDial(static_cast<int>(std::lround(_temperature)), 150, _unit,
+                                     _dialName(), true);
     dial->setObjectName(QStringLiteral("temperatureDial"));
     return dial;
 }
@@ -432,6 +423,7 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     column->addSpacing(24);
 
     std::vector<OptionItem<TimerStart>> starts;
+    starts.reserve(EnumTraits<TimerStart>::values.size());
     for (TimerStart start : EnumTraits<TimerStart>::values) {
         starts.push_back({label(start), start});
     }
@@ -441,6 +433,7 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     column->addSpacing(16);
 
     std::vector<OptionItem<TimerEnd>> ends;
+    ends.reserve(EnumTraits<TimerEnd>::values.size());
     for (TimerEnd end : EnumTraits<TimerEnd>::values) {
         ends.push_back({label(end), end});
     }
@@ -474,6 +467,7 @@ QWidget* RecipeWizardDialog::_buildOptionRow(const QString& title,
         row->addSpacing(2);
     }
     std::vector<T> values;
+    values.reserve(options.size());
     for (const OptionItem<T>& option : options) {
         values.push_back(option.value);
     }

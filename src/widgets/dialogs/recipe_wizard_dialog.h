@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "models/temperature_unit.h"
 #include "widgets/dialogs/overlay_dialog.h"
 
 #include <array>
@@ -23,16 +24,17 @@ class RecipeWizardSwitch;
 class TemperatureDial;
 
 // Creates a new recipe in three steps: temperature and intensity, then the timer, then the name
-// with a summary of every choice. It never looks at the existing recipes. A click outside does
-// not close it, and closing it while it holds input asks first.
+// with a summary of every choice. It never looks at the existing recipes. Its dial shows the
+// temperature in the unit it is given. A click outside does not close it, and closing it while it
+// holds input asks first.
 class RecipeWizardDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
-    explicit RecipeWizardDialog(QWidget* parent = nullptr);
+    explicit RecipeWizardDialog(TemperatureUnit unit, QWidget* parent = nullptr);
 
     // Shows the wizard modally over `parent`; the new recipe, or nothing when it was closed.
-    static std::optional<Recipe> showModal(QWidget* parent);
+    static std::optional<Recipe> showModal(TemperatureUnit unit, QWidget* parent);
 
     // The recipe made by "Create Recipe"; nothing before that.
     const std::optional<Recipe>& createdRecipe() const { return _createdRecipe; }
@@ -100,6 +102,7 @@ private:
     void _focusCurrentStep();
 
     std::array<WizardStep, 3> _steps;
+    TemperatureUnit _unit;
     int _currentStep = 0;
     double _temperature = 350;
     Intensity _intensity = Intensity::medHigh;

@@ -1,7 +1,9 @@
 #include "widgets/dialogs/save_success_dialog.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/donation_button.h"
+#include "widgets/common/widget_factory.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,14 +17,12 @@ const QColor& successGreen = palette::success;
 
 QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor& color,
                      QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = textLabel(text, style_parts::text(color), parent);
     label->setAlignment(Qt::AlignCenter);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     return label;
 }
 

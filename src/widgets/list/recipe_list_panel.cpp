@@ -3,10 +3,12 @@
 #include "platform/accessibility_events.h"
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_category.h"
 #include "utils/recipe_list_filter.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/accessible_role.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/list/recipe_card_delegate.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/views/recipe_view_icons.h"
@@ -43,14 +45,6 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;
-}
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
-    return line;
 }
 
 } // namespace
@@ -384,7 +378,7 @@ QWidget* RecipeListPanel::_buildCountLine() {
     countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     _count->setFont(countFont);
     // A colour in the style sheet: the application's sheet would override the palette.
-    _count->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textTertiary.name()));
+    _count->setStyleSheet(style_parts::text(palette::textTertiary));
     _clear = new QPushButton(QStringLiteral("Clear"), row);
     _clear->setObjectName(QStringLiteral("clearFilters"));
     _clear->setAccessibleDescription(

@@ -1,6 +1,7 @@
 #include "widgets/views/drive_banner.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ DriveBanner::DriveBanner(QWidget* parent) : QFrame(parent) {
     _text->setObjectName(QStringLiteral("driveBannerText"));
     _text->setTextFormat(Qt::PlainText);
     _text->setFont(HobwrightTheme::font(TextStyle::bodySmall));
-    _text->setStyleSheet(QStringLiteral("color: %1;").arg(palette::textSecondary.name()));
+    _text->setStyleSheet(style_parts::text(palette::textSecondary));
     row->addWidget(_text);
 
     auto* open = new QPushButton(QStringLiteral("Open"), this);

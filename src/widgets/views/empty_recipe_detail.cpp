@@ -1,6 +1,7 @@
 #include "widgets/views/empty_recipe_detail.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/views/recipe_view_icons.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace {
 QLabel* greyText(const QString& text, TextStyle style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(HobwrightTheme::font(style));
-    label->setStyleSheet(HobwrightTheme::styled(QStringLiteral("color: {tertiary};")));
+    label->setStyleSheet(style_parts::text(palette::textTertiary));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
+#include "widgets/common/widget_factory.h"
 #include "widgets/views/recipe_view_icons.h"
 #include "widgets/views/temperature_dial.h"
 #include "widgets/views/timer_display.h"
@@ -29,14 +31,6 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;
-}
-
-QLabel* textLabel(const QString& text, const QColor& color, const QFont& font, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    return label;
 }
 
 // The intensity's label and four bars, lit from the left up to the intensity's level.
@@ -107,7 +101,8 @@ public:
         layout->setSpacing(0);
         layout->addWidget(RecipeViewIcons::label(icon, 20, palette::textSecondary, this));
         layout->addSpacing(12);
-        auto* name = textLabel(label, palette::textSecondary, pixelFont(14), this);
+        auto* name = textLabel(label, style_parts::textOverParent(palette::textSecondary), this);
+        name->setFont(pixelFont(14));
         name->setObjectName(QStringLiteral("settingLabel"));
         layout->addWidget(name);
         layout->addStretch();
@@ -116,31 +111,20 @@ public:
             layout->addWidget(trailing);
             return;
         }
-        auto* shown = textLabel(value, palette::textPrimary, pixelFont(14, QFont::Medium), this);
+        auto* shown = textLabel(value, style_parts::textOverParent(palette::textPrimary), this);
+        shown->setFont(pixelFont(14, QFont::Medium));
         shown->setObjectName(QStringLiteral("settingValue"));
         layout->addWidget(shown);
     }
 };
-
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFixedHeight(1);
-    line->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("background: {border}; border: none;")));
-    return line;
-}
 
 QPushButton* outlinedButton(const QString& icon, const QString& text, const QColor& color,
                             QWidget* parent) {
     auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: 1px solid %2;"
-                       " border-radius: 6px; padding: 12px 24px;"
-                       " background: transparent; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(color.name(), color == red ? red.name() : unlit.name(), palette::raised.name()));
+    button->setStyleSheet(style_parts::outlinedButton(QStringLiteral("QPushButton"), color,
+                                                      color == red ? red : unlit, palette::raised));
     return button;
 }
 
@@ -223,8 +207,7 @@ QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
     name->setToolTip(HobwrightTheme::plainToolTip(recipe.name()));
     name->setObjectName(QStringLiteral("recipeName"));
     name->setFont(HobwrightTheme::font(TextStyle::headlineMedium));
-    name->setStyleSheet(QStringLiteral("color: %1;")
-                            .arg(HobwrightTheme::textColor(TextStyle::headlineMedium).name()));
+    name->setStyleSheet(style_parts::text(HobwrightTheme::textColor(TextStyle::headlineMedium)));
     name->setAlignment(Qt::AlignCenter);
     return name;
 }
@@ -235,8 +218,7 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    auto* dial = new TemperatureDial(recipe.temperature(), 140, recipe.name(), true, row);
-    dial->setUnit(_unit);
+    auto* dial = new TemperatureDial(recipe.temperature(), 140, _unit, recipe.name(), true, row);
     layout->addWidget(dial);
     if (recipe.hasTimer()) {
         layout->addSpacing(32);
@@ -249,9 +231,7 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
 QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
     auto* panel = new QFrame(_content);
     panel->setObjectName(QStringLiteral("settingsPanel"));
-    panel->setStyleSheet(
-        HobwrightTheme::styled(QStringLiteral("#settingsPanel { background: {raised}; border: 1px "
-                                              "solid {border}; border-radius: 12px; }")));
+    panel->setStyleSheet(style_parts::card(QStringLiteral("#settingsPanel"), 12, true));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(4);

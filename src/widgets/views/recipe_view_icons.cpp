@@ -1,6 +1,7 @@
 #include "widgets/views/recipe_view_icons.h"
 
 #include "theme/material_icons.h"
+#include "theme/style_parts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -22,7 +23,7 @@ QLabel* RecipeViewIcons::label(const QString& ligature, int pixelSize, const QCo
                                QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setPixmap(MaterialIcons::pixmap(ligature, color, pixelSize));
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setStyleSheet(style_parts::noBackground());
     label->setFixedSize(pixelSize, pixelSize);
     label->setAlignment(Qt::AlignCenter);
     return label;

@@ -1,6 +1,7 @@
 #include "widgets/views/snack_bar.h"
 
 #include "theme/hobwright_theme.h"
+#include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
 
 #include <QEvent>
@@ -17,10 +18,8 @@ SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) 
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground);
     setAccessibleRole(this, QAccessible::AlertMessage);
-    setStyleSheet(
-        QStringLiteral("#snackBar { background: %1; border: 1px solid %2; "
-                       "border-radius: 6px; } QLabel { color: %3; }")
-            .arg(palette::raised.name(), palette::border.name(), palette::textPrimary.name()));
+    setStyleSheet(style_parts::card(QStringLiteral("#snackBar"), 6, true) +
+                  QStringLiteral(" QLabel { %1 }").arg(style_parts::text(palette::textPrimary)));
     _label->setWordWrap(true);
     _label->setTextFormat(Qt::PlainText);
     _label->setFont(HobwrightTheme::font(TextStyle::bodyLarge));

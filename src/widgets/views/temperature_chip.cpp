@@ -1,6 +1,5 @@
 #include "widgets/views/temperature_chip.h"
 
-#include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/accessible_role.h"
@@ -20,9 +19,9 @@ constexpr int fontPixels = 14;
 
 } // namespace
 
-TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, QWidget* parent)
-    : QWidget(parent), _temperature(temperature), _recipeName(recipeName),
-      _unit(settingsService().getTemperatureUnit()) {
+TemperatureChip::TemperatureChip(int temperature, const QString& recipeName, TemperatureUnit unit,
+                                 QWidget* parent)
+    : QWidget(parent), _temperature(temperature), _recipeName(recipeName), _unit(unit) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleRole(this, QAccessible::StaticText);
     _updateSpokenText();

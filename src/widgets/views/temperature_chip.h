@@ -6,14 +6,15 @@
 
 namespace hobwright {
 
-// A recipe's target temperature as a small tinted box, in the recipe's colour and the user's unit.
-// A new chip starts in the unit the user chose last; the static helpers let the recipe card
-// delegate paint the very same chip without a widget.
+// A recipe's target temperature as a small tinted box, in the recipe's colour and the unit it is
+// given; the static helpers let the recipe card delegate paint the very same chip without a
+// widget.
 class TemperatureChip : public QWidget {
     Q_OBJECT
 
 public:
-    TemperatureChip(int temperature, const QString& recipeName, QWidget* parent = nullptr);
+    TemperatureChip(int temperature, const QString& recipeName, TemperatureUnit unit,
+                    QWidget* parent = nullptr);
 
     void setTemperature(int temperature, const QString& recipeName);
     int temperature() const { return _temperature; }

@@ -1,7 +1,6 @@
 #include "widgets/views/temperature_dial.h"
 
 #include "models/recipe.h"
-#include "services/settings_service.h"
 #include "theme/hobwright_theme.h"
 #include "utils/recipe_color.h"
 #include "utils/recipe_spoken_text.h"
@@ -167,13 +166,12 @@ struct TemperatureDial::Layers {
     GradientArcPainter value;
     IndicatorDotPainter dot;
     QString number;
-    bool showTicks = false;
 };
 
-TemperatureDial::TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName,
-                                 bool showTicks, QWidget* parent)
+TemperatureDial::TemperatureDial(int temperature, qreal size, TemperatureUnit unit,
+                                 std::optional<QString> recipeName, bool showTicks, QWidget* parent)
     : QWidget(parent), _temperature(temperature), _size(size), _recipeName(std::move(recipeName)),
-      _showTicks(showTicks), _unit(settingsService().getTemperatureUnit()) {
+      _showTicks(showTicks), _unit(unit) {
     setFixedSize(qCeil(size), qCeil(size));
     setAccessibleRole(this, QAccessible::Graphic);
     _rebuild(true);
@@ -184,11 +182,6 @@ TemperatureDial::~TemperatureDial() = default;
 void TemperatureDial::setTemperature(int temperature, std::optional<QString> recipeName) {
     _temperature = temperature;
     _recipeName = std::move(recipeName);
-    _rebuild(false);
-}
-
-void TemperatureDial::setShowTicks(bool showTicks) {
-    _showTicks = showTicks;
     _rebuild(false);
 }
 
@@ -204,12 +197,10 @@ void TemperatureDial::_rebuild(bool force) {
     next->dot.angle = angle;
     next->dot.color = dialColor(_temperature, _recipeName);
     next->number = centreNumber(_temperature, _unit);
-    next->showTicks = _showTicks;
     const bool changed = force || !_layers || next->ticks.shouldRepaint(_layers->ticks) ||
                          next->track.shouldRepaint(_layers->track) ||
                          next->value.shouldRepaint(_layers->value) ||
-                         next->dot.shouldRepaint(_layers->dot) || next->number != _layers->number ||
-                         next->showTicks != _layers->showTicks;
+                         next->dot.shouldRepaint(_layers->dot) || next->number != _layers->number;
     _layers = std::move(next);
     // Spoken in the unit the number is painted in.
     updateAccessibleName(this, RecipeSpokenText::dial(_temperature, _unit));
@@ -258,7 +249,7 @@ QSize TemperatureDial::sizeHint() const {
 void TemperatureDial::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (_layers->showTicks) {
+    if (_showTicks) {
         _layers->ticks.paint(painter, _size);
     }
     _layers->track.paint(painter, _size);

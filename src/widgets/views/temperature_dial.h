@@ -10,7 +10,7 @@
 namespace hobwright {
 
 // A recipe's target temperature as a gauge: a 270° track open at the bottom, a value arc over
-// 75-510 °F with a dot at its end, optional tick marks and the number in the user's unit.
+// 75-510 °F with a dot at its end, optional tick marks and the number in the unit it is given.
 // Angles are degrees clockwise from pointing right, with y pointing down.
 class TemperatureDial : public QWidget {
     Q_OBJECT
@@ -20,14 +20,14 @@ public:
     static constexpr double sweepAngle = 270.0;
     static constexpr int rangeLabelMinSize = 140;
 
-    TemperatureDial(int temperature, qreal size, std::optional<QString> recipeName = std::nullopt,
-                    bool showTicks = false, QWidget* parent = nullptr);
+    TemperatureDial(int temperature, qreal size, TemperatureUnit unit,
+                    std::optional<QString> recipeName = std::nullopt, bool showTicks = false,
+                    QWidget* parent = nullptr);
     ~TemperatureDial() override;
 
     // Repaints only what the new values change.
     void setTemperature(int temperature, std::optional<QString> recipeName = std::nullopt);
-    void setShowTicks(bool showTicks);
-    // The unit of the number in the middle; a new dial starts in the unit the user chose last.
+    // The unit of the number in the middle.
     void setUnit(TemperatureUnit unit);
     TemperatureUnit unit() const { return _unit; }
 
