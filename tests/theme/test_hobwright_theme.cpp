@@ -23,10 +23,10 @@ private slots:
     void noColourIsWrittenOutsideTheTheme() {
         const QRegularExpression literal(
             QStringLiteral(R"(#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\b)"
-                           R"(|\bQColor\s*[({]\s*["\d])"
-                           R"(|\bQColor\s+\w+\s*[({]\s*["\d])"
-                           R"(|\bQColor::from\w+\(\s*["\d])"
-                           R"(|\bset(?:Rgb|Hsv|Hsl|Cmyk|NamedColor)\w*\(\s*["\d])"
+                           R"(|\bQColor\s*[({]\s*[\x22\d])"
+                           R"(|\bQColor\s+\w+\s*[({]\s*[\x22\d])"
+                           R"(|\bQColor::from\w+\(\s*[\x22\d])"
+                           R"(|\bset(?:Rgb|Hsv|Hsl|Cmyk|NamedColor)\w*\(\s*[\x22\d])"
                            R"(|\bqRgba?\(\s*\d)"
                            R"(|\b(?:rgb|hsl|hsv)a?\(\s*\d)"
                            R"(|\b0x[0-9A-Fa-f]{6}\b)"
