@@ -211,7 +211,11 @@ private slots:
         QFETCH(QString, call);
         QFETCH(int, error);
         fault = Fault{call.toStdString(), 1, error};
-        AtomicFileWriter::write(_target, newBytes);
+        try {
+            AtomicFileWriter::write(_target, newBytes);
+        } catch (const FileSystemError& failure) {
+            QFAIL(qPrintable(failure.message()));
+        }
         QVERIFY(callCounts[call.toStdString()] > 1);
         QCOMPARE(readAll(_target), newBytes);
         QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
