@@ -50,16 +50,21 @@ hobwright_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures a build folder once: hobwright_configure DIR [cmake options...]
+# Configures a build folder: hobwright_configure DIR [cmake options...]. CMake runs each time, so
+# the options given always apply, to a folder configured earlier too; it is quick when nothing
+# changed. Options stay in the folder's cache until changed, so a later call without them keeps
+# them. The generator and the build type are chosen only when the folder is new.
 hobwright_configure() {
     local dir="$1"
     shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$HOBWRIGHT_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    local first=()
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        first=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     fi
+    cmake -S "$HOBWRIGHT_ROOT" -B "$dir" "${first[@]}" "$@"
 }
 
-# Configures (once) and builds every target of a build folder: hobwright_build DIR [options...]
+# Configures and builds every target of a build folder: hobwright_build DIR [cmake options...]
 hobwright_build() {
     hobwright_configure "$@"
     cmake --build "$1" -j "$(nproc)"

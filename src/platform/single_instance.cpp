@@ -26,7 +26,7 @@ namespace {
 
 constexpr int connectTimeoutMs = 1000;
 // A list of a few paths; anything longer is not a start of this application talking.
-constexpr qint64 maxMessageSize = 64 * 1024;
+constexpr qint64 maxMessageSize = qint64{64} * 1024;
 
 QByteArray encode(const QStringList& files) {
     QByteArray message;

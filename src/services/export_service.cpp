@@ -619,10 +619,6 @@ QString ExportService::_escapeCSV(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QStringList ExportService::_parseCSVLine(const QString& line) {
-    return CsvLineSplitter::fields(line);
-}
-
 Recipe ExportService::createRecipe(const QString& name, std::int64_t temperature,
                                    std::int64_t hours, std::int64_t minutes, std::int64_t seconds,
                                    const QString& intensity, const QString& timerStart,

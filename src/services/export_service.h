@@ -100,7 +100,6 @@ private:
                                     ImportReport& report);
 
     static QString _escapeCSV(const QString& text);
-    static QStringList _parseCSVLine(const QString& line);
     // Adds the recipe of one record to `recipes`, or tells `report` why the line was skipped.
     static void _readCSVRecord(const QStringList& fields, qsizetype line, RecipeList& recipes,
                                ImportReport& report);

@@ -30,6 +30,10 @@ inline const QColor textPrimary{0xFF, 0xFF, 0xFF};
 inline const QColor primaryPressed{0xE0, 0x5E, 0x00};
 // A chosen chip: the raised surface warmed by the accent.
 inline const QColor chipChosen{0x4D, 0x2E, 0x17};
+// A chosen recipe card: one step lighter than the raised surface of the others.
+inline const QColor cardChosen{0x3D, 0x3D, 0x3D};
+// The cup on the donation button.
+inline const QColor donation{0xFF, 0xDD, 0x00};
 inline const QColor success{0x4C, 0xAF, 0x50};
 inline const QColor warning{0xFF, 0x98, 0x00};
 // What dims the window under a dialog.

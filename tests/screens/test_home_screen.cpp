@@ -8,6 +8,7 @@
 #include "services/settings_service.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/onboarding_dialog.h"
@@ -56,21 +57,16 @@ RecipeRefs refs(int count) {
 
 } // namespace
 
-class TestHomeScreen : public QObject {
+class TestHomeScreen : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
+public:
+    TestHomeScreen() : HomeScreenTestCase(Wait::untilExposed) {}
 
-    HomeScreen& screen() { return *_screen; }
+private:
     template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
     QString headerFileName() { return child<QLabel>("fileNameLabel")->text(); }
     bool badgeShown() { return child<QLabel>("unsavedBadge")->isVisible(); }
-
-    void startScreen() {
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
-    }
 
     QString writeDeviceFile(const QString& name, const RecipeList& recipes) {
         const QString path = _env.path(name);
@@ -104,18 +100,6 @@ class TestHomeScreen : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
-        startScreen();
-    }
-
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
-    }
-
     void startsEmpty() {
         QCOMPARE(headerFileName(), QStringLiteral("No file loaded"));
         QVERIFY(!badgeShown());

@@ -6,6 +6,7 @@
 #include "support/accessibility_walker.h"
 #include "support/accessible_event_recorder.h"
 #include "support/gui_test_environment.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/keyboard_focus_ring.h"
@@ -53,12 +54,10 @@ void press(int key, Qt::KeyboardModifiers modifiers = {}) {
 // The home screen as a screen reader and a keyboard reach it: every control and every painted
 // view named, in the unit shown; selections and messages announced; every command reachable
 // with the keys, in reading order.
-class TestHomeScreenAccessibility : public QObject {
+class TestHomeScreenAccessibility : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
     std::unique_ptr<AccessibleEventRecorder> _recorder;
-    std::unique_ptr<HomeScreen> _screen;
 
     template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
     RecipeListPanel* listPanel() { return _screen->findChild<RecipeListPanel*>(); }
@@ -99,17 +98,9 @@ private slots:
     void initTestCase() { _recorder = std::make_unique<AccessibleEventRecorder>(); }
 
     void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
+        prepare();
+        startScreen();
         _recorder->clear();
-    }
-
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
     }
 
     void everyControlAndViewIsNamed_data() {

@@ -6,6 +6,7 @@
 #include "services/settings_service.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/list/recipe_list_panel.h"
@@ -42,14 +43,11 @@ void plugIn(const QList<MountedVolume>& volumes) {
 
 } // namespace
 
-class TestHomeScreenDrives : public QObject {
+class TestHomeScreenDrives : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
     std::unique_ptr<QTemporaryDir> _drive;
-    std::unique_ptr<HomeScreen> _screen;
 
-    HomeScreen& screen() { return *_screen; }
     QString deviceFile() const { return _drive->filePath(QStringLiteral("HWD310.FA1")); }
     QWidget* banner() { return _screen->findChild<QWidget*>(QStringLiteral("driveBanner")); }
 
@@ -83,19 +81,14 @@ class TestHomeScreenDrives : public QObject {
 
 private slots:
     void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
+        prepare();
         _drive = std::make_unique<QTemporaryDir>();
         FileService::saveFile(deviceFile(), {makeRecipe("Tea", 212), makeRecipe("Egg", 180)});
-        _screen = showHomeScreen();
-        _screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
+        startScreen();
     }
 
     void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
+        finish();
         plugIn({});
         _drive.reset();
     }

@@ -7,6 +7,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
@@ -103,16 +104,17 @@ protected:
 
 } // namespace
 
-class TestHomeScreenExchange : public QObject {
+class TestHomeScreenExchange : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
+public:
+    TestHomeScreenExchange() : HomeScreenTestCase(Wait::untilExposed) {}
+
+private:
     std::unique_ptr<QObject> _polls;
     bool _dialogSeen = false;
     bool _confirmationSeen = false;
 
-    HomeScreen& screen() { return *_screen; }
     QString message() { return Access::snackMessage(screen()); }
 
     QMenu* moreOptionsMenu() {
@@ -190,19 +192,15 @@ class TestHomeScreenExchange : public QObject {
 
 private slots:
     void init() {
-        _env.reset();
+        prepare();
         _polls = std::make_unique<QObject>();
         BackupService::clearAllBackups();
-        OnboardingFlag::markCompleted();
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
+        startScreen();
     }
 
     void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
         _polls.reset();
-        _screen.reset();
+        finish();
     }
 
     void menuRunsEachEntryWithoutFile() {

@@ -4,6 +4,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
@@ -28,14 +29,6 @@ using Commands = RecipeCommandsTestAccess;
 
 namespace {
 
-RecipeRefs recipesNamed(const QStringList& names) {
-    RecipeRefs list;
-    for (const QString& name : names) {
-        list.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
-    }
-    return list;
-}
-
 // True when some pixel of `widget` as drawn is close to `colour`.
 bool drawsIn(QWidget* widget, const QColor& colour) {
     const QImage image = widget->grab().toImage();
@@ -54,13 +47,8 @@ bool drawsIn(QWidget* widget, const QColor& colour) {
 
 } // namespace
 
-class TestHomeScreenHistory : public QObject {
+class TestHomeScreenHistory : public HomeScreenTestCase {
     Q_OBJECT
-
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
-
-    HomeScreen& screen() { return *_screen; }
 
     QStringList names() {
         QStringList list;
@@ -102,22 +90,10 @@ class TestHomeScreenHistory : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        _screen = startHomeScreen();
-        QVERIFY(_screen->isActiveWindow());
-    }
-
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
-    }
-
     // Keys and menu entries take a delete back and do it again; the list view follows, and the
     // unsaved mark goes when the list is back where it was opened.
     void keysAndMenuWalkTheHistory() {
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Pancakes", "Egg"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Pancakes", "Egg"}), false);
         Commands::select(screen(), Access::recipes(screen()).at(1));
         QCOMPARE(entry("undoAction")->isEnabled(), false);
         // The menu shows the key beside the entry.
@@ -156,7 +132,7 @@ private slots:
     }
 
     void noStepWhileADialogIsOpen() {
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Pancakes"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Pancakes"}), false);
         Commands::select(screen(), Access::recipes(screen()).at(1));
         deleteSelected();
         onNextDialog([](QWidget* dialog) {
@@ -172,7 +148,7 @@ private slots:
     void openingAFileForgetsTheHistory() {
         const QString path = _env.path(QStringLiteral("HWD310.FA1"));
         FileService::saveFile(path, {makeRecipe("Soup", 200)});
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Pancakes"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Pancakes"}), false);
         deleteSelected();
         QVERIFY(entry("undoAction")->isEnabled());
         fileDialog()->setNextFileName(path);
@@ -207,7 +183,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             recipeNames << QStringLiteral("Recipe %1").arg(i);
         }
-        Access::setRecipes(screen(), recipesNamed(recipeNames), false);
+        Access::setRecipes(screen(), refsNamed(recipeNames), false);
         auto* capacity = _screen->findChild<QLabel*>(QStringLiteral("capacityLabel"));
         QCOMPARE(capacity->isVisible(), !shown.isEmpty());
         if (shown.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/elided_label.h"
@@ -60,13 +61,13 @@ int rowsWithColor(QWidget& widget, const QColor& color) {
 
 } // namespace
 
-class TestHomeScreenLooks : public QObject {
+class TestHomeScreenLooks : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
+public:
+    TestHomeScreenLooks() : HomeScreenTestCase(Wait::untilExposed) {}
 
-    HomeScreen& screen() { return *_screen; }
+private:
     template <class T> T* child(const char* name) { return _screen->findChild<T*>(name); }
 
     void openFile(const QString& name, const RecipeList& recipes) {
@@ -79,16 +80,9 @@ class TestHomeScreenLooks : public QObject {
 
 private slots:
     void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
+        prepare();
+        startScreen();
         QApplication::setActiveWindow(_screen.get());
-    }
-
-    void cleanup() {
-        closeModals();
-        _screen.reset();
     }
 
     // At the smallest size the store accepts, nothing the user does makes the window grow: names

@@ -5,6 +5,7 @@
 #include "services/file_service.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -58,13 +60,9 @@ private:
 
 } // namespace
 
-class TestHomeScreenReading : public QObject {
+class TestHomeScreenReading : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
-
-    HomeScreen& screen() { return *_screen; }
     QStringList names() { return namesOf(Access::recipes(screen())); }
 
     QString writeDeviceFile(const QString& name, const QStringList& names) {
@@ -107,18 +105,6 @@ class TestHomeScreenReading : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        _screen = startHomeScreen();
-        QVERIFY(_screen);
-    }
-
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
-    }
-
     // Each key of a command that changes or replaces the list, pressed while a file is read:
     // no dialog opens and the list the read brings arrives as it is in the file.
     void keysWaitWhileAFileIsRead_data() {
@@ -146,13 +132,14 @@ private slots:
         startOpening(second);
         QVERIFY(screen().isLoading());
         QCOMPARE(listCommandsEnabled(), QList<bool>(9, false));
+        // No dialog is expected: one that opened anyway is closed, so that the test goes on.
         bool dialogOpened = false;
-        onNextModal(
-            [&dialogOpened](QWidget* dialog) {
+        QTimer::singleShot(300, [&dialogOpened] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
                 dialogOpened = true;
                 dialog->close();
-            },
-            300);
+            }
+        });
         fileDialog()->setNextFileName(_env.path(QStringLiteral("first.FA1")));
         pressKey(key, modifiers);
         QTest::qWait(400);

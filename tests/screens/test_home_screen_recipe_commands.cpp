@@ -3,6 +3,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_name_rules.h"
@@ -31,16 +32,6 @@ using Commands = RecipeCommandsTestAccess;
 namespace {
 
 enum class Close { confirm, cancel, returnKey, outsideClick };
-
-RecipeRefs recipesNamed(const QStringList& names) {
-    RecipeRefs list;
-    int temperature = 150;
-    for (const QString& name : names) {
-        list.push_back(std::make_shared<Recipe>(makeRecipe(name, temperature)));
-        temperature += 40;
-    }
-    return list;
-}
 
 void click(QWidget* widget) {
     QVERIFY(widget != nullptr);
@@ -75,13 +66,9 @@ void closePrompt(QWidget* prompt, Close how, const QString& confirmText) {
 
 Q_DECLARE_METATYPE(Close)
 
-class TestHomeScreenRecipeCommands : public QObject {
+class TestHomeScreenRecipeCommands : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
-
-    HomeScreen& screen() { return *_screen; }
     const RecipeRefs& recipes() { return Access::recipes(screen()); }
 
     QStringList names() {
@@ -99,7 +86,7 @@ class TestHomeScreenRecipeCommands : public QObject {
     }
 
     void load(const QStringList& names, int selected = 0) {
-        Access::setRecipes(screen(), recipesNamed(names), false);
+        Access::setRecipes(screen(), refsNamed(names, 150, 40), false);
         Commands::select(screen(), selected < 0 ? nullptr : recipes().at(size_t(selected)));
     }
 
@@ -116,17 +103,6 @@ class TestHomeScreenRecipeCommands : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        _screen = startHomeScreen();
-        QVERIFY(_screen->isActiveWindow());
-    }
-
-    void cleanup() {
-        closeModals();
-        _screen.reset();
-    }
-
     void headerAddsFromTheAddDialog() {
         load({QStringLiteral("Seared Steak"), QStringLiteral("Poached Egg")});
         onNextDialog([](QWidget* dialog) {

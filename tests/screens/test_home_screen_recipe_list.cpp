@@ -2,6 +2,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_list_filter.h"
@@ -24,28 +25,15 @@ using namespace hobwright;
 using namespace hobwright::testing;
 using Access = HomeScreenTestAccess;
 
-namespace {
-
-RecipeRefs recipesNamed(const QStringList& names) {
-    RecipeRefs recipes;
-    int fahrenheit = 150;
-    for (const QString& name : names) {
-        recipes.push_back(std::make_shared<Recipe>(makeRecipe(name, fahrenheit += 10)));
-    }
-    return recipes;
-}
-
-} // namespace
-
 // The recipe list inside the real home screen: what the user does in the list reaches the
 // screen's state.
-class TestHomeScreenRecipeList : public QObject {
+class TestHomeScreenRecipeList : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
+public:
+    TestHomeScreenRecipeList() : HomeScreenTestCase(Wait::untilExposed) {}
 
-    HomeScreen& screen() { return *_screen; }
+private:
     RecipeListPanel* panel() { return _screen->findChild<RecipeListPanel*>(); }
 
     void clickRow(int row) {
@@ -55,20 +43,8 @@ class TestHomeScreenRecipeList : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
-    }
-
-    void cleanup() {
-        closeModals();
-        _screen.reset();
-    }
-
     void draggingTheFirstCardBelowTheThirdMovesItAndMarksTheFile() {
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Eggs", "Steak", "Soup"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Eggs", "Steak", "Soup"}, 160, 10), false);
         // QListView turns a drop below the third card into this move of the first row.
         QVERIFY(panel()->model()->moveRows({}, 0, 1, {}, 3));
         QCOMPARE(namesOf(Access::recipes(screen())), (QStringList{"Eggs", "Steak", "Tea", "Soup"}));
@@ -89,7 +65,7 @@ private slots:
     void pressingAndMovingStartsDraggingThatCard() {
         QFETCH(int, selected);
         QFETCH(int, pressed);
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Eggs", "Steak", "Soup"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Eggs", "Steak", "Soup"}, 160, 10), false);
         RecipeCommandsTestAccess::select(screen(), Access::recipes(screen()).at(size_t(selected)));
         QListView* list = panel()->listView();
         QWidget* viewport = list->viewport();
@@ -108,8 +84,8 @@ private slots:
     }
 
     void selectionSurvivesFilters() {
-        Access::setRecipes(screen(), recipesNamed({"Poached Egg", "Green Tea", "Egg Custard"}),
-                           false);
+        Access::setRecipes(screen(),
+                           refsNamed({"Poached Egg", "Green Tea", "Egg Custard"}, 160, 10), false);
         clickRow(1);
         const RecipeRef tea = Access::recipes(screen()).at(1);
         QCOMPARE(Access::selected(screen()), tea);
@@ -138,8 +114,8 @@ private slots:
     void bookCommandsChangeTheirCardsAlone() {
         QFETCH(QString, query);
         QFETCH(bool, sortByName);
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Poached Egg", "Steak", "Green Tea"}),
-                           false);
+        Access::setRecipes(screen(),
+                           refsNamed({"Tea", "Poached Egg", "Steak", "Green Tea"}, 160, 10), false);
         QLineEdit* search = panel()->searchField();
         QTest::keyClicks(search, query);
         if (sortByName) {
@@ -176,7 +152,7 @@ private slots:
     }
 
     void recipesThatShareANameStayApart() {
-        Access::setRecipes(screen(), recipesNamed({"Tea", "Tea", "Soup"}), false);
+        Access::setRecipes(screen(), refsNamed({"Tea", "Tea", "Soup"}, 160, 10), false);
         const RecipeRef second = Access::recipes(screen()).at(1);
         clickRow(1);
         QCOMPARE(Access::selected(screen()), second);

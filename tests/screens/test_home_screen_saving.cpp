@@ -5,6 +5,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "support/system_call_faults.h"
 #include "widgets/dialogs/question_dialog.h"
@@ -40,14 +41,11 @@ void makeOld(const QString& path) {
 
 // Saving as a person meets it on a drive that fails, is shared or is full of leftovers: what is
 // written, what is kept, and what the window says.
-class TestHomeScreenSaving : public QObject {
+class TestHomeScreenSaving : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
     QString _file;
 
-    HomeScreen& screen() { return *_screen; }
     bool badgeShown() { return _screen->findChild<QLabel*>("unsavedBadge")->isVisible(); }
     QString backupFolder() const { return _env.path(QStringLiteral(".hobwright/backups")); }
 
@@ -74,18 +72,11 @@ class TestHomeScreenSaving : public QObject {
 
 private slots:
     void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
+        prepare();
         QDir(backupFolder()).removeRecursively();
         _file = _env.path(QStringLiteral("HWD310.FA1"));
         FileService::saveFile(_file, {makeRecipe("Tea", 212)});
-        _screen = startHomeScreen();
-    }
-
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
+        startScreen();
     }
 
     // The drive did not confirm the write after the new file took the old one's place: the save

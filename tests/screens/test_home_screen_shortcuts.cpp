@@ -4,6 +4,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_commands_test_access.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/list/recipe_list_panel.h"
@@ -28,14 +29,6 @@ using Commands = RecipeCommandsTestAccess;
 namespace {
 
 const QStringList threeNames{"Beta Egg", "Alpha Soup", "Gamma Egg"};
-
-RecipeRefs recipesNamed(const QStringList& names) {
-    RecipeRefs list;
-    for (const QString& name : names) {
-        list.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
-    }
-    return list;
-}
 
 // Closes every modal dialog other than `kept` as soon as it opens and records its class, so that
 // a binding that opens a dialog cannot block the test.
@@ -70,13 +63,9 @@ void chooseFromCombo(QComboBox* combo, const QString& text) {
 
 } // namespace
 
-class TestHomeScreenShortcuts : public QObject {
+class TestHomeScreenShortcuts : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
-
-    HomeScreen& screen() { return *_screen; }
     const RecipeRefs& recipes() { return Access::recipes(screen()); }
     QLineEdit* searchField() { return _screen->findChild<RecipeListPanel*>()->searchField(); }
 
@@ -87,7 +76,7 @@ class TestHomeScreenShortcuts : public QObject {
     }
 
     void load(const QStringList& names, int selected = 0) {
-        Access::setRecipes(screen(), recipesNamed(names), false);
+        Access::setRecipes(screen(), refsNamed(names), false);
         Commands::select(screen(), selected < 0 ? nullptr : recipes().at(size_t(selected)));
     }
 
@@ -98,17 +87,6 @@ class TestHomeScreenShortcuts : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        _screen = startHomeScreen();
-        QVERIFY(_screen->isActiveWindow());
-    }
-
-    void cleanup() {
-        closeModals();
-        _screen.reset();
-    }
-
     void bindingsOpenTheirDialogs_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");

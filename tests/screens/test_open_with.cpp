@@ -7,6 +7,7 @@
 #include "services/onboarding_flag.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
+#include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/question_dialog.h"
 
@@ -91,14 +92,13 @@ QStringList recentFilesIn(const QString& settingsFile) {
 
 } // namespace
 
-class TestOpenWith : public QObject {
+class TestOpenWith : public HomeScreenTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<HomeScreen> _screen;
+public:
+    TestOpenWith() : HomeScreenTestCase(Wait::untilExposed) {}
 
-    HomeScreen& screen() { return *_screen; }
-
+private:
     QString deviceFile(const QString& name, const RecipeList& recipes) {
         FileService::saveFile(_env.path(name), recipes);
         return _env.path(name);
@@ -130,18 +130,6 @@ private slots:
         QFile::setPermissions(_env.path(QStringLiteral("run")), QFileDevice::ReadOwner |
                                                                     QFileDevice::WriteOwner |
                                                                     QFileDevice::ExeOwner);
-    }
-
-    void init() {
-        _env.reset();
-        OnboardingFlag::markCompleted();
-        _screen = showHomeScreen();
-        QVERIFY(QTest::qWaitForWindowExposed(_screen.get()));
-    }
-
-    void cleanup() {
-        closeModals();
-        _screen.reset();
     }
 
     // Over the list too, whose own drops reorder recipes.

@@ -25,7 +25,12 @@ using namespace hobwright;
 namespace {
 
 // One injected fault: the n-th call of one system call fails with `error`, as a failing USB
-// drive makes it fail. A read that "fails" hands back altered bytes instead.
+// drive makes it fail. A read that "fails" hands back altered bytes instead, or with
+// `endsEarly` only half of them, the file seeming to end there; a write that "fails" with
+// `takesPart` writes only half of what it was given, as a write may.
+constexpr int endsEarly = -1;
+constexpr int takesPart = -2;
+
 struct Fault {
     std::string call;
     int occurrence = 0;
@@ -49,11 +54,21 @@ SystemCalls faultyCalls() {
         return failsNow("open") ? -1 : SystemCalls::system().open(path, flags, mode);
     };
     calls.write = [](int fd, const void* buffer, size_t count) -> ssize_t {
-        return failsNow("write") ? -1 : SystemCalls::system().write(fd, buffer, count);
+        if (!failsNow("write")) {
+            return SystemCalls::system().write(fd, buffer, count);
+        }
+        return fault.error == takesPart ? SystemCalls::system().write(fd, buffer, count / 2) : -1;
     };
     calls.read = [](int fd, void* buffer, size_t count) -> ssize_t {
+        const bool alters = fault.call == "read" && fault.error <= 0;
+        if (!alters && failsNow("read")) {
+            return -1;
+        }
         const ssize_t got = SystemCalls::system().read(fd, buffer, count);
-        if (got > 0 && failsNow("read")) {
+        if (alters && got > 0 && failsNow("read")) {
+            if (fault.error == endsEarly) {
+                return got / 2;
+            }
             static_cast<char*>(buffer)[0] ^= 0x55;
         }
         return got;
@@ -152,6 +167,10 @@ private slots:
         QTest::newRow("opening to read back") << "open" << 2 << EIO << io << true;
         QTest::newRow("reading back other bytes")
             << "read" << 1 << 0 << QStringLiteral("the drive gave back other bytes") << true;
+        QTest::newRow("reading back fewer bytes")
+            << "read" << 1 << endsEarly << QStringLiteral("the drive gave back other bytes")
+            << true;
+        QTest::newRow("reading back fails") << "read" << 1 << EIO << io << true;
         QTest::newRow("renaming over the old file") << "rename" << 1 << EIO << io << true;
     }
 
@@ -174,6 +193,31 @@ private slots:
                  qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QCOMPARE(readAll(_target), oldFileKept ? oldBytes : newBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    // An interrupted call is made again and a write that took part of the bytes goes on with
+    // the rest: the save succeeds with every byte.
+    void interruptedAndPartialCallsGoOn_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("error");
+        QTest::newRow("writing interrupted") << "write" << EINTR;
+        QTest::newRow("writing part of the bytes") << "write" << takesPart;
+        QTest::newRow("reading back interrupted") << "read" << EINTR;
+    }
+
+    void interruptedAndPartialCallsGoOn() {
+        QFETCH(QString, call);
+        QFETCH(int, error);
+        fault = Fault{call.toStdString(), 1, error};
+        try {
+            AtomicFileWriter::write(_target, newBytes);
+        } catch (const FileSystemError& failure) {
+            QFAIL(qPrintable(failure.message()));
+        }
+        QVERIFY(callCounts[call.toStdString()] > 1);
+        QCOMPARE(readAll(_target), newBytes);
         QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("HWD310.FA1")});
     }

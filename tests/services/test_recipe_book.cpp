@@ -100,6 +100,8 @@ private slots:
         const QStringList three{"Beta Egg", "Alpha Soup", "Gamma Egg"};
         QTest::newRow("selected goes, first is selected")
             << three << 2 << 2 << QStringList{"Beta Egg", "Alpha Soup"} << 0;
+        QTest::newRow("selected first goes, the one after it is selected")
+            << three << 0 << 0 << QStringList{"Alpha Soup", "Gamma Egg"} << 0;
         QTest::newRow("unselected goes, selection stays")
             << three << 2 << 0 << QStringList{"Alpha Soup", "Gamma Egg"} << 1;
         QTest::newRow("namesake of the selection goes, selection stays")
@@ -585,6 +587,52 @@ private slots:
         QVERIFY(book.hasUnsavedChanges()); // the opened list is out of reach
         book.redo();
         QCOMPARE(book.recipes().front(), lists[2].lock());
+    }
+
+    // The newest step stays to be undone however many recipes it holds alone.
+    void keepsTheNewestStepWhateverItsSize() {
+        RecipeBook book;
+        book.setRecipes(refsNamed({"Tea"}), false);
+        book.importRecipes(
+            RecipeList(RecipeBookHistory::maxHeldRecipes + 1, makeRecipe("Egg", 180)),
+            RecipeBook::ImportMode::replaceAll);
+        QVERIFY(book.canUndo());
+        book.undo();
+        QCOMPARE(namesOf(book), QStringList{"Tea"});
+    }
+
+    // Forgetting the steps before the saved point leaves the saved point itself reachable; only
+    // forgetting a step after it puts it out of reach.
+    void theSavedPointOutlivesTheStepsForgottenBeforeIt_data() {
+        QTest::addColumn<bool>("savedAfterAdding");
+        QTest::addColumn<bool>("unsavedAtTheOldestPoint");
+        QTest::newRow("forgetting ends on the saved point") << true << false;
+        QTest::newRow("forgetting passes the saved point") << false << true;
+    }
+
+    void theSavedPointOutlivesTheStepsForgottenBeforeIt() {
+        QFETCH(bool, savedAfterAdding);
+        QFETCH(bool, unsavedAtTheOldestPoint);
+        const QString file = _home.filePath(QStringLiteral("saved.FA1"));
+        FileService::saveFile(file, {makeRecipe("Tea", 212)});
+        RecipeBook book;
+        book.load(file);
+        book.add(makeRecipe("Egg", 180));
+        if (savedAfterAdding) {
+            book.save(file, listOf(book));
+        }
+        // Together with the step before it, this one holds more than the history keeps.
+        book.importRecipes(RecipeList(RecipeBookHistory::maxHeldRecipes, makeRecipe("Soup", 200)),
+                           RecipeBook::ImportMode::replaceAll);
+        QVERIFY(book.hasUnsavedChanges());
+
+        book.undo();
+        QVERIFY(!book.canUndo());
+        QCOMPARE(namesOf(book), (QStringList{"Tea", "Egg"}));
+        QCOMPARE(book.hasUnsavedChanges(), unsavedAtTheOldestPoint);
+        book.redo();
+        QVERIFY(book.hasUnsavedChanges());
+        BackupService::clearAllBackups();
     }
 
     // Undoing a restore comes back to the open file; a save after the restore is where the

@@ -17,10 +17,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 namespace hobwright::testing {
 
@@ -90,51 +93,80 @@ void pressKey(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(target(), Qt::Key(key), modifiers);
 }
 
-void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs) {
+namespace {
+
+// The windows arranged and not yet opened, and those whose wait ran out, for the test running.
+struct ArrangedWindows {
+    int waiting = 0;
+    QStringList neverOpened;
+};
+
+ArrangedWindows& arrangedWindows() {
+    static ArrangedWindows arranged;
+    return arranged;
+}
+
+// Polls for the window `find` returns and runs `action` on it once it is there; records a failure
+// when none is there within `timeoutMs`.
+void onNextWindow(const std::function<QWidget*()>& find,
+                  const std::function<void(QWidget*)>& action, int timeoutMs, const char* kind,
+                  const std::source_location& arrangedAt) {
+    ++arrangedWindows().waiting;
     auto* clock = new QElapsedTimer;
     clock->start();
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, action, timeoutMs] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && clock->elapsed() < timeoutMs) {
+    const QString never = QStringLiteral("No %1 opened within %2 ms of the one arranged at %3:%4")
+                              .arg(QLatin1String(kind))
+                              .arg(timeoutMs)
+                              .arg(QFileInfo(QString::fromUtf8(arrangedAt.file_name())).fileName())
+                              .arg(arrangedAt.line());
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, find, action, timeoutMs, never] {
+        QWidget* window = find();
+        if (!window && clock->elapsed() < timeoutMs) {
             return;
         }
         poll->stop();
         poll->deleteLater();
         delete clock;
-        if (modal) {
-            action(modal);
+        if (window) {
+            action(window);
+        } else {
+            arrangedWindows().neverOpened << never;
         }
+        --arrangedWindows().waiting;
     });
     poll->start();
 }
 
-void onNextDialog(const std::function<void(QWidget*)>& action) {
-    onNextModal([action](QWidget* dialog) {
-        QTRY_VERIFY(dialog->isActiveWindow());
-        action(dialog);
-    });
+} // namespace
+
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs,
+                 std::source_location arrangedAt) {
+    onNextWindow([] { return QApplication::activeModalWidget(); }, action, timeoutMs, "dialog",
+                 arrangedAt);
 }
 
-void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs) {
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, action, timeoutMs] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (!popup && clock->elapsed() < timeoutMs) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        delete clock;
-        if (popup) {
-            action(popup);
-        }
-    });
-    poll->start();
+void onNextDialog(const std::function<void(QWidget*)>& action, std::source_location arrangedAt) {
+    onNextModal(
+        [action](QWidget* dialog) {
+            QTRY_VERIFY(dialog->isActiveWindow());
+            action(dialog);
+        },
+        5000, arrangedAt);
+}
+
+void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs,
+                 std::source_location arrangedAt) {
+    onNextWindow([] { return QApplication::activePopupWidget(); }, action, timeoutMs, "menu",
+                 arrangedAt);
+}
+
+void verifyArrangedWindowsOpened() {
+    // A wait runs out after its own time at the latest; this only adds a margin to it.
+    QTRY_VERIFY_WITH_TIMEOUT(arrangedWindows().waiting == 0, 30000);
+    const QStringList neverOpened = std::exchange(arrangedWindows().neverOpened, {});
+    QVERIFY2(neverOpened.isEmpty(), qPrintable(neverOpened.join(QLatin1Char('\n'))));
 }
 
 QAbstractButton* findButton(QWidget* parent, const QString& text) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 
 class QAbstractButton;
 
@@ -42,14 +43,25 @@ std::unique_ptr<HomeScreen> showHomeScreen();
 std::unique_ptr<HomeScreen> startHomeScreen();
 
 // Runs `action` on the next modal widget as soon as one is open (dialogs started with exec()).
-void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+// A test that arranges one expects it: when none opens within `timeoutMs`, the test fails at
+// verifyArrangedWindowsOpened(), which the cleanup() of every test that arranges one calls.
+void onNextModal(const std::function<void(QWidget*)>& action, int timeoutMs = 5000,
+                 std::source_location arrangedAt = std::source_location::current());
 
-// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user.
-void onNextDialog(const std::function<void(QWidget*)>& action);
+// Runs `action` on the next dialog once it has the keyboard focus, as it has for the user; like
+// onNextModal, a dialog that never opens fails the test.
+void onNextDialog(const std::function<void(QWidget*)>& action,
+                  std::source_location arrangedAt = std::source_location::current());
 
 // Runs `action` on the next pop-up menu once it is open. A menu opened by a key press or a click
-// runs its own event loop, so this is arranged before the key is pressed.
-void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000);
+// runs its own event loop, so this is arranged before the key is pressed. A menu that never opens
+// fails the test as a dialog does.
+void onNextPopup(const std::function<void(QWidget*)>& action, int timeoutMs = 5000,
+                 std::source_location arrangedAt = std::source_location::current());
+
+// Waits until every window arranged with onNextModal, onNextDialog or onNextPopup has opened and
+// been handled, or its wait has run out, and fails the test for each that never opened.
+void verifyArrangedWindowsOpened();
 
 // Presses a key where the keyboard focus is, once a window has it: after a dialog closes, the
 // window system hands the activation back to the window below a moment later.

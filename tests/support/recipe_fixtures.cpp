@@ -16,10 +16,11 @@ Recipe makeRecipe(const QString& name, int fahrenheit, std::chrono::seconds time
     return recipe;
 }
 
-RecipeRefs refsNamed(const QStringList& names) {
+RecipeRefs refsNamed(const QStringList& names, int fahrenheit, int step) {
     RecipeRefs refs;
     for (const QString& name : names) {
-        refs.push_back(std::make_shared<Recipe>(makeRecipe(name, 200)));
+        refs.push_back(std::make_shared<Recipe>(makeRecipe(name, fahrenheit)));
+        fahrenheit += step;
     }
     return refs;
 }

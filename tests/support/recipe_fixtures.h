@@ -16,8 +16,8 @@ Recipe makeRecipe(const QString& name, int fahrenheit,
                   Intensity intensity = Intensity::low,
                   TimerStart timerStart = TimerStart::immediate, TimerEnd timerEnd = TimerEnd::off);
 
-// New recipes with these names, all at 200 °F.
-RecipeRefs refsNamed(const QStringList& names);
+// New recipes with these names, the first at `fahrenheit` and each next one `step` hotter.
+RecipeRefs refsNamed(const QStringList& names, int fahrenheit = 200, int step = 0);
 
 // The names of the recipes, in order.
 QStringList namesOf(const RecipeRefs& recipes);

@@ -16,13 +16,38 @@ class TestHobwrightTheme : public QObject {
 private slots:
     // Colours are named in the theme and used by name everywhere else, so that the look is
     // changed in one place. The recipes' own colours are the catalogue's data, defined once
-    // beside the rules that choose them.
+    // beside the rules that choose them. Every way of writing a colour counts: QColor built or
+    // declared from numbers or a name, "#rgb" and its longer forms, style sheet functions, bare
+    // 0xRRGGBB values and Qt's named colours; transparent and black are left to clear a picture
+    // and paint a mask, which shows no colour of its own.
     void noColourIsWrittenOutsideTheTheme() {
-        const QRegularExpression literal(QStringLiteral(
-            R"(#[0-9A-Fa-f]{6}\b|QColor\(\s*0x|QColor\(\s*\d+\s*,|rgba?\(\s*\d|\b0x[0-9A-Fa-f]{6}\b)"));
-        for (const char* written : {"color: #3D3D3D;", "QColor(0x4C, 0xAF, 0x50)",
-                                    "rgba(255, 107, 0, 38)", "QColor(255, 0, 0)"}) {
+        const QRegularExpression literal(
+            QStringLiteral(R"(#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\b)"
+                           R"(|\bQColor\s*[({]\s*[\x22\d])"
+                           R"(|\bQColor\s+\w+\s*[({]\s*[\x22\d])"
+                           R"(|\bQColor::from\w+\(\s*[\x22\d])"
+                           R"(|\bset(?:Rgb|Hsv|Hsl|Cmyk|NamedColor)\w*\(\s*[\x22\d])"
+                           R"(|\bqRgba?\(\s*\d)"
+                           R"(|\b(?:rgb|hsl|hsv)a?\(\s*\d)"
+                           R"(|\b0x[0-9A-Fa-f]{6}\b)"
+                           R"(|\bQt::(?:white|gray|lightGray|red|green|blue|cyan|magenta|yellow)\b)"
+                           R"(|\bQt::dark(?:Gray|Red|Green|Blue|Cyan|Magenta|Yellow)\b)"));
+        for (const char* written :
+             {"color: #3D3D3D;", "color: #fff;", "QColor(\"#80ff6b00\")",
+              "QColor(0x4C, 0xAF, 0x50)", "QColor(255, 0, 0)", "QColor{0x3D, 0x3D, 0x3D}",
+              "QColor { 61, 61, 61 }", "inline const QColor shade{0x3D, 0x3D, 0x3D};",
+              "QColor glow(255, 107, 0);", "QColor named(\"white\");", "QColor::fromRgb(255, 0, 0)",
+              "setRgbF(1.0, 0, 0)", "qRgba(255, 107, 0, 38)", "rgba(255, 107, 0, 38)",
+              "hsl(24, 100%, 50%)", "return 0xFF6B00;", "painter.setPen(Qt::white);",
+              "QColor(Qt::darkGray)"}) {
             QVERIFY2(QString::fromLatin1(written).contains(literal), written);
+        }
+        for (const char* named :
+             {"#include <QColor>", "#define HOBWRIGHT", "QColor(QRgb(bandColor(t)))",
+              "const QColor selected = palette::border;", "QColor dimmed(palette::surface);",
+              "pixmap.fill(Qt::transparent);", "maskPainter.fillPath(corners, Qt::black);",
+              "setRgba(qRound(r * keep), 0, 0)", "Qt::AlignRight"}) {
+            QVERIFY2(!QString::fromLatin1(named).contains(literal), named);
         }
         const QStringList catalogue{QStringLiteral("utils/recipe_color.cpp"),
                                     QStringLiteral("utils/recipe_category.cpp")};
@@ -39,16 +64,15 @@ private slots:
             QFile file(sources.filePath(path));
             QVERIFY(file.open(QIODevice::ReadOnly));
             ++read;
-            int lineNumber = 0;
-            while (!file.atEnd()) {
-                ++lineNumber;
-                const QString line = QString::fromUtf8(file.readLine());
-                if (line.contains(literal)) {
-                    found << QStringLiteral("%1:%2: %3")
-                                 .arg(path)
-                                 .arg(lineNumber)
-                                 .arg(line.trimmed());
-                }
+            // The whole file at once, so that a colour written over two lines is found too.
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : literal.globalMatch(text)) {
+                const qsizetype start = text.lastIndexOf(QLatin1Char('\n'), match.capturedStart());
+                const qsizetype end = text.indexOf(QLatin1Char('\n'), match.capturedStart());
+                found << QStringLiteral("%1:%2: %3")
+                             .arg(path)
+                             .arg(text.left(match.capturedStart()).count(QLatin1Char('\n')) + 1)
+                             .arg(text.mid(start + 1, end < 0 ? -1 : end - start - 1).trimmed());
             }
         }
         QVERIFY(read > 100);

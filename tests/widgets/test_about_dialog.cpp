@@ -51,6 +51,7 @@ private slots:
     }
 
     void cleanup() {
+        verifyArrangedWindowsOpened();
         _dialog.reset();
         _host.reset();
     }

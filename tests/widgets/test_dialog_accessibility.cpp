@@ -201,6 +201,7 @@ private slots:
 
     void cleanup() {
         fileDialog()->clearNextFileName();
+        verifyArrangedWindowsOpened();
         closeModals();
         _screen.reset();
         BackupService::clearAllBackups();

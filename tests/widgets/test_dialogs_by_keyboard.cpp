@@ -130,7 +130,10 @@ class TestDialogsByKeyboard : public QObject {
 
 private slots:
     void init() { closeModals(); }
-    void cleanup() { closeModals(); }
+    void cleanup() {
+        verifyArrangedWindowsOpened();
+        closeModals();
+    }
 
     // The timer field shows the largest timers whole, with the suffix beside them.
     void timerFieldShowsFiveDigitsAndItsSuffix_data() {

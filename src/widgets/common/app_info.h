@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/hobwright_theme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -9,6 +11,6 @@ namespace hobwright::appinfo {
 inline const QString version = QStringLiteral(HOBWRIGHT_VERSION);
 inline const QString makerName = QStringLiteral("Hobwright Labs");
 inline const QString donationUrl = QStringLiteral("https://buymeacoffee.com/hobwright");
-inline const QColor donationColor{0xFF, 0xDD, 0x00};
+inline const QColor donationColor = palette::donation;
 
 } // namespace hobwright::appinfo

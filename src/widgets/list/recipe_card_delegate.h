@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/hobwright_theme.h"
+
 #include <QStyledItemDelegate>
 
 namespace hobwright {
@@ -17,7 +19,7 @@ public:
     static constexpr int cardHeight = 60;
     static constexpr int cardMarginX = 8;
     static constexpr int cardMarginY = 4;
-    static inline const QColor selectedColor{0x3D, 0x3D, 0x3D};
+    static inline const QColor selectedColor = palette::cardChosen;
 
     explicit RecipeCardDelegate(QObject* parent = nullptr);
 
