@@ -271,7 +271,7 @@ void BackupService::discardBackup(const QString& copyPath) {
 void BackupService::pruneBackups(const QString& filePath, const QString& keptCopyPath) {
     try {
         _removeHalfBackups();
-        _cleanupOldBackups(baseNameOf(QFileInfo(filePath).fileName()), keptCopyPath);
+        _cleanupOldBackups(filePath, keptCopyPath);
     } catch (const std::exception&) {
         // Old backups that could not be listed stay; the next save tries again.
     }
@@ -322,14 +322,12 @@ QString BackupService::_copyToFreeName(const QString& filePath, const QString& f
     throw FileSystemError(QStringLiteral("No free backup name for %1").arg(filePath), filePath);
 }
 
-void BackupService::_cleanupOldBackups(const QString& baseName, const QString& keptCopyPath) {
-    // Grouped by the exact base name, so that saving HWD310.FA1 leaves the backups of
-    // HWD310_old.FA1 alone. The copy just made always stays and counts as one of the ten, also
-    // when the clock was set back and older copies carry later times.
-    const QString group = baseName.toLower();
+void BackupService::_cleanupOldBackups(const QString& filePath, const QString& keptCopyPath) {
+    // The copy just made always stays and counts as one of the ten, also when the clock was set
+    // back and older copies carry later times.
     qsizetype kept = 1;
-    for (const BackupInfo& backup : getBackups()) {
-        if (baseNameOf(backup.originalName).toLower() != group || backup.path == keptCopyPath) {
+    for (const BackupInfo& backup : getBackupsOf(filePath)) {
+        if (backup.path == keptCopyPath) {
             continue;
         }
         if (++kept > backupsPerFileName) {
@@ -358,6 +356,17 @@ QList<BackupInfo> BackupService::getBackups(const std::optional<QString>& nameFi
     }
     std::stable_sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) {
         return a.timestamp > b.timestamp;
+    });
+    return backups;
+}
+
+// Grouped by the exact base name, so that the backups of HWD310_old.FA1 are not those of
+// HWD310.FA1.
+QList<BackupInfo> BackupService::getBackupsOf(const QString& filePath) {
+    const QString group = baseNameOf(QFileInfo(filePath).fileName()).toLower();
+    QList<BackupInfo> backups = getBackups();
+    backups.removeIf([&group](const BackupInfo& backup) {
+        return baseNameOf(backup.originalName).toLower() != group;
     });
     return backups;
 }

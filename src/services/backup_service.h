@@ -43,6 +43,11 @@ public:
     // FileSystemError when the folder cannot be created or read.
     static QList<BackupInfo> getBackups(const std::optional<QString>& nameFilter = std::nullopt);
 
+    // The backups kept for the file at `filePath`, which need not exist any more: those of its
+    // name less the last extension, in any letter case, the group of which the ten newest are
+    // kept. Newest first. Throws as getBackups does.
+    static QList<BackupInfo> getBackupsOf(const QString& filePath);
+
     // Deletes the copy, then its description. False when either could not be deleted.
     static bool deleteBackup(const BackupInfo& backup);
 
@@ -60,7 +65,7 @@ public:
 
 private:
     static void _removeHalfBackups();
-    static void _cleanupOldBackups(const QString& baseName, const QString& keptCopyPath);
+    static void _cleanupOldBackups(const QString& filePath, const QString& keptCopyPath);
     static QString _copyToFreeName(const QString& filePath, const QString& folder, int folderFd,
                                    const QString& baseName, const QString& stamp);
     static qint64 _now();

@@ -1,3 +1,4 @@
+#include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "support/recipe_fixtures.h"
@@ -112,12 +113,34 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QDateTime localTime(int year, int month, int day, int hour, int minute, int second) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+// The copy the application's backup service makes of `file` as it is now, stamped `time`.
+QString backupAt(const QString& file, const QDateTime& time) {
+    BackupService::setClock([time] { return time.toMSecsSinceEpoch() * 1000; });
+    const std::optional<QString> copy = BackupService::createBackup(file);
+    BackupService::setClock({});
+    return copy.value_or(QString());
+}
+
+QString linesOf(const RecipeList& recipes) {
+    QString lines;
+    for (const Recipe& recipe : recipes) {
+        lines += recipe.toString() + '\n';
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
 
     QTemporaryDir _dir;
+    // The home folder of the tool and of the backups made here.
+    QTemporaryDir _home;
 
     QString path(const QString& name) const { return _dir.filePath(name); }
 
@@ -134,6 +157,11 @@ class TestCli : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(_dir.isValid() && _home.isValid());
+        qputenv("HOME", QFile::encodeName(_home.path()));
+    }
+
     void showPrintsEveryRecipeInFileOrder() {
         const RecipeList recipes = carriedRecipes();
         const CliRun run = runCli({"show", deviceFile("show.FA1", recipes)});
@@ -306,8 +334,32 @@ private slots:
         QTest::newRow("diff one file")
             << QStringList{"diff", tooShort} << program + "diff needs two files"
             << "Usage:";
-        QTest::newRow("diff standard input")
-            << QStringList{"diff", "-", tooShort} << program + "diff needs two files"
+        QTest::newRow("diff standard input on both sides")
+            << QStringList{"diff", "-", "-"}
+            << program + "diff reads standard input for one of A and B only"
+            << "Usage:";
+        const QString notes = path("notes.txt");
+        testing::writeFile(notes, FileService::buildFileData(numberedRecipes(2)));
+        QTest::newRow("diff of a file neither named nor said to be a device file")
+            << QStringList{"diff", notes, tooShort} << program + notes + ": "
+            << "Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)";
+        QTest::newRow("convert to a backup's name")
+            << QStringList{"convert", tooShort, path("out.backup")}
+            << program + path("out.backup") + ": "
+            << "Unknown file type";
+        QTest::newRow("check of an exchange format")
+            << QStringList{"check", tooShort, "--from", "json"}
+            << program + "check inspects device files only"
+            << "Usage:";
+        QTest::newRow("show writing a format")
+            << QStringList{"show", tooShort, "--to=json"} << program + "--to belongs to convert"
+            << "Usage:";
+        QTest::newRow("backups of standard input")
+            << QStringList{"backups", "-"} << program + "backups needs the name of one device FILE"
+            << "Usage:";
+        QTest::newRow("backups reading a format")
+            << QStringList{"backups", tooShort, "--from", "fa1"}
+            << program + "backups reads no file, so it takes no --from"
             << "Usage:";
         QTest::newRow("diff unreadable second") << QStringList{"diff", path("none.json"), tooShort}
                                                 << program + path("none.json") << "File not found";
@@ -366,6 +418,108 @@ private slots:
             '\n';
         QCOMPARE(run.out, expected);
         QVERIFY(run.err.isEmpty());
+    }
+
+    // A backup the application made is read as the device file it copies, by its name; --from
+    // reads every file a command reads in the format given; one side of diff may be "-".
+    void readsBackupsAndFormatsGiven_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("expected");
+        const RecipeList before{makeRecipe("Tea", 212), makeRecipe("Egg", 180)};
+        const RecipeList after{makeRecipe("Tea", 212), makeRecipe("Egg", 210),
+                               makeRecipe("Soup", 200)};
+        const QString device = deviceFile("HWD310.FA1", before);
+        const QString older = backupAt(device, localTime(2024, 1, 15, 14, 30, 45));
+        deviceFile("HWD310.FA1", after);
+        const QString newer = backupAt(device, localTime(2024, 1, 16, 9, 0, 0));
+        QVERIFY(older.endsWith(".backup") && newer.endsWith(".backup"));
+        const QString renamed = path("kept.bak");
+        QVERIFY(QFile::copy(older, renamed));
+        const QString jsonText = path("after.txt");
+        ExportService::writeFile(jsonText, ExportService::toJSON(after));
+        const QString eggBefore = before[1].fullDescription();
+
+        QTest::newRow("diff of two backups")
+            << QStringList{"diff", older, newer} << QByteArray() << 1
+            << QStringList{"Only in " + newer + " (1):\n  " + after[2].toString() + "\n",
+                           "Changed (1):\n  Egg\n    " + older + ": " + eggBefore + "\n"};
+        QTest::newRow("diff of a backup and the file it copies")
+            << QStringList{"diff", newer, device} << QByteArray() << 0
+            << QStringList{"Same recipes in " + newer + " and " + device + "\n"};
+        QTest::newRow("convert restores a backup")
+            << QStringList{"convert", older, path("restored.FA1")} << QByteArray() << 0
+            << QStringList{"Wrote 2 recipes to " + path("restored.FA1") + "\n"};
+        QTest::newRow("show of a backup")
+            << QStringList{"show", older} << QByteArray() << 0 << QStringList{linesOf(before)};
+        QTest::newRow("check of a backup") << QStringList{"check", newer} << QByteArray() << 0
+                                           << QStringList{"Recipes: 3\n", "Result: sound\n"};
+        QTest::newRow("show --from json") << QStringList{"show", "--from", "json", jsonText}
+                                          << QByteArray() << 0 << QStringList{linesOf(after)};
+        QTest::newRow("check --from fa1 of a renamed backup")
+            << QStringList{"check", "--from=fa1", renamed} << QByteArray() << 0
+            << QStringList{"Recipes: 2\n"};
+        QTest::newRow("diff --from, for both sides")
+            << QStringList{"diff", renamed, "--from", "FA1", newer} << QByteArray() << 1
+            << QStringList{"    " + renamed + ": " + eggBefore + "\n"};
+        QTest::newRow("diff of standard input and a backup")
+            << QStringList{"diff", "-", newer} << FileService::buildFileData(before) << 1
+            << QStringList{"Only in " + newer + " (1):", "    standard input: " + eggBefore};
+        QTest::newRow("diff of a file and standard input in the format given")
+            << QStringList{"diff", "--from", "json", jsonText, "-"}
+            << ExportService::toJSON(after).toUtf8() << 0
+            << QStringList{"Same recipes in " + jsonText + " and standard input\n"};
+    }
+
+    void readsBackupsAndFormatsGiven() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, expected);
+        const CliRun run = runCli(arguments, input);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QCOMPARE(run.exitCode, exitCode);
+        for (const QString& text : expected) {
+            QVERIFY2(run.out.contains(text), qPrintable(text + "\nnot in\n" + run.out));
+        }
+    }
+
+    // The backups kept for a file's name, wherever it was and whether or not it is still there,
+    // newest first: what a person needs to compare or restore one by hand.
+    void backupsListsTheCopiesKeptOfAFile() {
+        BackupService::clearAllBackups();
+        const QString device = deviceFile("HWD310.FA1", numberedRecipes(3));
+        const QString first = backupAt(device, localTime(2024, 1, 15, 14, 30, 45));
+        const QString last = backupAt(device, localTime(2024, 3, 2, 8, 5, 9));
+        QVERIFY(QDir(_dir.path()).mkpath("stick"));
+        const QString sameName = path("stick/hwd310.fa1");
+        testing::writeFile(sameName, QByteArray(100, '\xFF'));
+        const QString between = backupAt(sameName, localTime(2024, 2, 1, 23, 59, 59));
+        backupAt(deviceFile("HWD310_old.FA1", numberedRecipes(1)), localTime(2024, 4, 1, 0, 0, 0));
+        backupAt(deviceFile("Other.FA1", numberedRecipes(1)), localTime(2024, 4, 1, 0, 0, 0));
+        const QString expected = "2024-03-02 08:05:09  8192  " + last + "\n" +
+                                 "2024-02-01 23:59:59   100  " + between + "\n" +
+                                 "2024-01-15 14:30:45  8192  " + first + "\n";
+
+        CliRun run = runCli({"backups", device});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+
+        QVERIFY(QFile::remove(device));
+        run = runCli({"backups", device});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+
+    void backupsSaysSoWhenThereAreNone() {
+        const QString never = path("never saved.FA1");
+        const CliRun run = runCli({"backups", never});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(run.err, QStringLiteral("hobwright-cli: %1: no backups kept in %2\n")
+                              .arg(never, QDir(_home.path()).filePath(".hobwright/backups")));
     }
 
     void helpAndVersionGoToStandardOutput_data() {
@@ -499,7 +653,8 @@ private slots:
     }
 
     // An exchange file that holds something but no recipe never replaces the output, which a
-    // device file on the stick may be: nothing is written, and the exit code is 1.
+    // device file on the stick may be: nothing is written, and the exit code is 1. Shown or
+    // compared, it is no empty list either.
     void convertWritesNothingWhenNoRecipeWasRead_data() {
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("inputName");
@@ -535,6 +690,14 @@ private slots:
         QCOMPARE(piped.exitCode, 1);
         QCOMPARE(piped.err, "hobwright-cli: standard input: " + message + "\n");
         QVERIFY(piped.out.isEmpty());
+
+        for (const QStringList& arguments :
+             {QStringList{"show", exchange}, QStringList{"diff", stick, exchange}}) {
+            const CliRun read = runCli(arguments);
+            QCOMPARE(read.exitCode, 1);
+            QCOMPARE(read.err, "hobwright-cli: " + exchange + ": " + message + "\n");
+            QVERIFY(read.out.isEmpty());
+        }
     }
 
     // An empty file is no file of another layout: it converts to an empty list, as before.

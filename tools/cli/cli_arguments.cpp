@@ -89,24 +89,56 @@ void CliArguments::_chooseCommand() {
         command = Command::convert;
     } else if (name == QLatin1String("diff")) {
         command = Command::diff;
+    } else if (name == QLatin1String("backups")) {
+        command = Command::backups;
     } else {
         refuse(QStringLiteral("unknown command '%1'").arg(name));
     }
     _checkFiles();
+    _checkOptions();
 }
 
 void CliArguments::_checkFiles() const {
-    const bool converting = command == Command::convert;
-    if (command == Command::diff) {
-        if (files.size() != 2 || files.contains(standardStream)) {
+    switch (command) {
+    case Command::convert:
+        if (files.size() != 2) {
+            refuse(QStringLiteral("convert needs IN and OUT"));
+        }
+        break;
+    case Command::diff:
+        if (files.size() != 2) {
             refuse(QStringLiteral("diff needs two files, A and B"));
         }
-    } else if (files.size() != (converting ? 2 : 1)) {
-        refuse(converting ? QStringLiteral("convert needs IN and OUT")
-                          : QStringLiteral("%1 needs one FILE").arg(_positional.first()));
+        if (files[0] == standardStream && files[1] == standardStream) {
+            refuse(QStringLiteral("diff reads standard input for one of A and B only"));
+        }
+        break;
+    case Command::backups:
+        if (files.size() != 1 || files[0] == standardStream) {
+            refuse(QStringLiteral("backups needs the name of one device FILE"));
+        }
+        break;
+    default:
+        if (files.size() != 1) {
+            refuse(QStringLiteral("%1 needs one FILE").arg(_positional.first()));
+        }
     }
-    if (!converting && (truncate || !fromFormat.isEmpty() || !toFormat.isEmpty())) {
-        refuse(QStringLiteral("--truncate, --from and --to belong to convert"));
+}
+
+// --from is the format of every file read, --to that of the one file written (by convert).
+void CliArguments::_checkOptions() const {
+    const bool converting = command == Command::convert;
+    if (!converting && truncate) {
+        refuse(QStringLiteral("--truncate belongs to convert"));
+    }
+    if (!converting && !toFormat.isEmpty()) {
+        refuse(QStringLiteral("--to belongs to convert, the one command that writes a file"));
+    }
+    if (command == Command::backups && !fromFormat.isEmpty()) {
+        refuse(QStringLiteral("backups reads no file, so it takes no --from"));
+    }
+    if (command == Command::check && !fromFormat.isEmpty() && fromFormat != QLatin1String("fa1")) {
+        refuse(QStringLiteral("check inspects device files only: --from fa1"));
     }
     if (converting && files[0] == standardStream && fromFormat.isEmpty()) {
         refuse(QStringLiteral("reading standard input needs --from FORMAT"));

@@ -6,14 +6,17 @@
 namespace hobwright::cli {
 
 // The command line as the tool reads it:
-//   hobwright-cli show|check FILE
+//   hobwright-cli show FILE [--from FORMAT]
+//   hobwright-cli check FILE [--from fa1]
 //   hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]
-//   hobwright-cli diff A B
+//   hobwright-cli diff A B [--from FORMAT]
+//   hobwright-cli backups FILE
 //   hobwright-cli --help | --version
-// Options may stand anywhere; "-" names standard input or output.
+// Options may stand anywhere; "-" names standard input or output. --from is the format of every
+// file a command reads, --to that of the file convert writes.
 class CliArguments {
 public:
-    enum class Command { help, version, show, check, convert, diff };
+    enum class Command { help, version, show, check, convert, diff, backups };
 
     // Throws std::invalid_argument naming what is wrong with the command line.
     static CliArguments parse(const QStringList& arguments);
@@ -31,6 +34,7 @@ private:
     void _takePositional(const QString& argument);
     void _chooseCommand();
     void _checkFiles() const;
+    void _checkOptions() const;
     bool _help = false;
     bool _version = false;
     QStringList _positional;

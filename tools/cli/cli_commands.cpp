@@ -1,12 +1,12 @@
 #include "cli_commands.h"
 
+#include "backups_command.h"
 #include "cli_arguments.h"
 #include "convert_command.h"
 #include "device_file_check.h"
 #include "diff_command.h"
 #include "file_failure.h"
 #include "no_recipes_found.h"
-#include "services/file_service.h"
 #include "standard_streams.h"
 
 #include <QFile>
@@ -35,23 +35,32 @@ const char* const programName = "hobwright-cli";
 
 const char* const usage =
     "Usage:\n"
-    "  hobwright-cli show FILE                     print every recipe, in file order\n"
-    "  hobwright-cli check FILE                    report on the file's integrity: exit 0 when\n"
-    "                                              it is sound, 1 when anything is not, 2 when\n"
-    "                                              it cannot be read\n"
+    "  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order\n"
+    "  hobwright-cli check FILE [--from fa1]       report on the device file's integrity: exit 0\n"
+    "                                              when it is sound, 1 when anything is not, 2\n"
+    "                                              when it cannot be read\n"
     "  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,\n"
     "                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json\n"
     "                                              or csv; --truncate keeps the first 224\n"
     "                                              recipes when more do not fit in a .FA1 file;\n"
     "                                              exit 1, writing nothing, when a .json or\n"
     "                                              .csv file gives no recipes\n"
-    "  hobwright-cli diff A B                      compare the recipes of two .FA1, .json or\n"
-    "                                              .csv files: only in A, only in B, and\n"
-    "                                              changed (same name, other settings); exit 0\n"
-    "                                              when they hold the same, 1 when they differ\n"
+    "  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,\n"
+    "                                              only in B, and changed (same name, other\n"
+    "                                              settings); exit 0 when they hold the same, 1\n"
+    "                                              when they differ\n"
+    "  hobwright-cli backups FILE                  list the backups kept of a device file,\n"
+    "                                              newest first: time, size in bytes, path;\n"
+    "                                              exit 1 when there are none\n"
     "  hobwright-cli --help | --version\n"
     "\n"
-    "A FILE, IN or OUT of - is standard input or output; convert then needs --from or --to.\n";
+    "Files are read by their extension: .FA1 and .backup (the backups the application keeps) as\n"
+    "device files, .json and .csv as exchange files; show and check read any other file as a\n"
+    "device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;\n"
+    "--to FORMAT writes convert's OUT as FORMAT.\n"
+    "A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file\n"
+    "unless --from gives its format; an OUT of - is standard output. convert needs --from for\n"
+    "standard input and --to for standard output.\n";
 
 void reportFailure(const QString& file, const QString& message) {
     out().flush();
@@ -70,11 +79,9 @@ bool isStandardStream(const QString& path) {
     return path == CliArguments::standardStream;
 }
 
-int show(const QString& path) {
-    const RecipeList recipes = isStandardStream(path)
-                                   ? FileService::parseRecipes(StandardStreams::readDeviceFile())
-                                   : FileService::loadFile(path);
-    for (const Recipe& recipe : recipes) {
+// Unless its name or --from tells otherwise, FILE is a device file.
+int show(const QString& path, const QString& format) {
+    for (const Recipe& recipe : ConvertCommand::read(path, format, QStringLiteral("fa1"))) {
         out() << recipe.toString() << '\n';
     }
     return ok;
@@ -107,6 +114,20 @@ int convert(const CliArguments& arguments) {
     return ok;
 }
 
+// Lines a script can read on standard output; none, and a word on standard error, when the file
+// has no backups.
+int backups(const QString& file) {
+    const BackupsCommand::Result result = BackupsCommand::run(file);
+    if (result.lines.isEmpty()) {
+        reportFailure(file, QStringLiteral("no backups kept in %1").arg(result.folder));
+        return problemsFound;
+    }
+    for (const QString& line : result.lines) {
+        out() << line << '\n';
+    }
+    return ok;
+}
+
 int dispatch(const CliArguments& arguments) {
     switch (arguments.command) {
     case CliArguments::Command::help:
@@ -116,21 +137,23 @@ int dispatch(const CliArguments& arguments) {
         out() << programName << ' ' << HOBWRIGHT_VERSION << '\n';
         return ok;
     case CliArguments::Command::show:
+        return show(arguments.files[0], arguments.fromFormat);
     case CliArguments::Command::check: {
         const QString& path = arguments.files[0];
         const QString shown =
             isStandardStream(path) ? QLatin1String(StandardStreams::inputName) : path;
-        return FileFailure::about(shown, [&] {
-            return arguments.command == CliArguments::Command::show ? show(path) : check(path);
-        });
+        return FileFailure::about(shown, [&] { return check(path); });
     }
     case CliArguments::Command::convert:
         return convert(arguments);
     case CliArguments::Command::diff: {
-        const DiffCommand::Result result = DiffCommand::run(arguments.files[0], arguments.files[1]);
+        const DiffCommand::Result result =
+            DiffCommand::run(arguments.files[0], arguments.files[1], arguments.fromFormat);
         out() << result.text;
         return result.same ? ok : problemsFound;
     }
+    case CliArguments::Command::backups:
+        return backups(arguments.files[0]);
     }
     return failure;
 }

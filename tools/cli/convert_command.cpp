@@ -13,16 +13,34 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 namespace hobwright::cli {
 
 namespace {
 
+enum class Side { input, output };
+
 enum class Format { device, json, csv };
 
-// The format named on the command line, else the one of the file's extension.
-Format formatOf(const QString& path, const QString& given) {
-    const QString suffix = given.isEmpty() ? QFileInfo(path).suffix().toLower() : given;
-    if (suffix == QLatin1String("fa1")) {
+bool isStandardStream(const QString& path) {
+    return path == CliArguments::standardStream;
+}
+
+Format formatNamed(const QString& name) {
+    if (name == QLatin1String("fa1")) {
+        return Format::device;
+    }
+    return name == QLatin1String("json") ? Format::json : Format::csv;
+}
+
+// The format a file's name tells, in any letter case. The copies the application keeps before
+// each save (<name>_<time>.backup) are device files too, yet are only ever read.
+std::optional<Format> formatOfName(const QString& path, Side side) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("fa1") ||
+        (side == Side::input && suffix == QLatin1String("backup"))) {
         return Format::device;
     }
     if (suffix == QLatin1String("json")) {
@@ -31,11 +49,31 @@ Format formatOf(const QString& path, const QString& given) {
     if (suffix == QLatin1String("csv")) {
         return Format::csv;
     }
-    throw FormatError(QStringLiteral("Unknown file type (expected .FA1, .json or .csv)"));
+    return std::nullopt;
 }
 
-bool isStandardStream(const QString& path) {
-    return path == CliArguments::standardStream;
+// The format named on the command line, else the one of the file's name, else `otherwise`
+// ("fa1", "json" or "csv"; empty refuses the file). Standard input without a format given is a
+// device file, as for show and check.
+Format formatOf(const QString& path, Side side, const QString& given,
+                const QString& otherwise = QString()) {
+    if (!given.isEmpty()) {
+        return formatNamed(given);
+    }
+    if (isStandardStream(path)) {
+        return Format::device;
+    }
+    if (const std::optional<Format> named = formatOfName(path, side)) {
+        return *named;
+    }
+    if (!otherwise.isEmpty()) {
+        return formatNamed(otherwise);
+    }
+    throw FormatError(side == Side::input
+                          ? QStringLiteral("Unknown file type (expected .FA1, .backup, .json or "
+                                           ".csv, or --from FORMAT)")
+                          : QStringLiteral("Unknown file type (expected .FA1, .json or .csv, or "
+                                           "--to FORMAT)"));
 }
 
 // The recipes of an input and, for an exchange file, what reading it made of it.
@@ -171,19 +209,22 @@ QString shownFile(const QString& path, const char* streamName) {
 
 } // namespace
 
-RecipeList ConvertCommand::read(const QString& path, const QString& format) {
+RecipeList ConvertCommand::read(const QString& path, const QString& format,
+                                const QString& otherwise) {
     const QString shown = shownFile(path, StandardStreams::inputName);
-    return FileFailure::about(shown, [&] { return readInput(path, formatOf(path, format)); })
-        .recipes;
+    Input input = FileFailure::about(
+        shown, [&] { return readInput(path, formatOf(path, Side::input, format, otherwise)); });
+    refuseNothingRead(input, shown);
+    return std::move(input.recipes);
 }
 
 ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
     const QString input = shownFile(request.inputPath, StandardStreams::inputName);
     const QString output = shownFile(request.outputPath, StandardStreams::outputName);
-    const Format inputFormat =
-        FileFailure::about(input, [&] { return formatOf(input, request.inputFormat); });
-    const Format outputFormat =
-        FileFailure::about(output, [&] { return formatOf(output, request.outputFormat); });
+    const Format inputFormat = FileFailure::about(
+        input, [&] { return formatOf(request.inputPath, Side::input, request.inputFormat); });
+    const Format outputFormat = FileFailure::about(
+        output, [&] { return formatOf(request.outputPath, Side::output, request.outputFormat); });
     Input read =
         FileFailure::about(input, [&] { return readInput(request.inputPath, inputFormat); });
     RecipeList& recipes = read.recipes;

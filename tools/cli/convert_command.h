@@ -8,7 +8,8 @@ namespace hobwright::cli {
 
 // `hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]`: reads a device,
 // JSON or CSV file and writes the recipes as another. Each side's format is the one given, else
-// its file's extension in any letter case; "-" is standard input or output.
+// its file's extension in any letter case (a backup's .backup is read as a device file); "-" is
+// standard input or output.
 class ConvertCommand {
 public:
     struct Request {
@@ -35,8 +36,12 @@ public:
     static Outcome run(const Request& request);
 
     // Reads the recipes of a device, JSON or CSV file as convert reads its input: in the format
-    // given, else the one of its extension. Throws FileFailure naming the file.
-    static RecipeList read(const QString& path, const QString& format = QString());
+    // given, else the one of its name (.FA1 or a backup's .backup, .json, .csv), else in
+    // `otherwise`; "-" is standard input, a device file unless a format is given. Throws
+    // FileFailure naming the file ("Unknown file type" when neither tells the format), and
+    // NoRecipesFound for a JSON or CSV file that is not empty yet gives no recipe.
+    static RecipeList read(const QString& path, const QString& format = QString(),
+                           const QString& otherwise = QString());
 };
 
 } // namespace hobwright::cli

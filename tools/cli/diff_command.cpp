@@ -1,6 +1,8 @@
 #include "diff_command.h"
 
+#include "cli_arguments.h"
 #include "convert_command.h"
+#include "standard_streams.h"
 #include "utils/recipe_list_diff.h"
 
 #include <QStringList>
@@ -26,11 +28,18 @@ QString settingsOf(const Recipe& recipe, const Recipe& other) {
                                                                : recipe.fullDescription();
 }
 
+QString shownName(const QString& path) {
+    return path == CliArguments::standardStream ? QLatin1String(StandardStreams::inputName) : path;
+}
+
 } // namespace
 
-DiffCommand::Result DiffCommand::run(const QString& first, const QString& second) {
-    const RecipeList a = ConvertCommand::read(first);
-    const RecipeList b = ConvertCommand::read(second);
+DiffCommand::Result DiffCommand::run(const QString& firstPath, const QString& secondPath,
+                                     const QString& format) {
+    const RecipeList a = ConvertCommand::read(firstPath, format);
+    const RecipeList b = ConvertCommand::read(secondPath, format);
+    const QString first = shownName(firstPath);
+    const QString second = shownName(secondPath);
     const RecipeListDiff diff = RecipeListDiff::compare(a, b);
     if (diff.isEmpty()) {
         return {true, QStringLiteral("Same recipes in %1 and %2\n").arg(first, second)};

@@ -4,8 +4,9 @@
 
 namespace hobwright::cli {
 
-// `hobwright-cli diff A B`: how the recipes of two device, JSON or CSV files differ, each read as
-// convert reads its input.
+// `hobwright-cli diff A B [--from FORMAT]`: how the recipes of two device, JSON or CSV files
+// differ, each read as convert reads its input; a format given is that of both. One of them may
+// be standard input ("-").
 class DiffCommand {
 public:
     struct Result {
@@ -14,7 +15,8 @@ public:
     };
 
     // Throws FileFailure naming the file that cannot be read.
-    static Result run(const QString& first, const QString& second);
+    static Result run(const QString& first, const QString& second,
+                      const QString& format = QString());
 };
 
 } // namespace hobwright::cli
