@@ -104,16 +104,14 @@ private slots:
         QCOMPARE(names(), (QStringList{"Tea", "Egg"}));
         QVERIFY(unsavedBadge()->isVisible());
         QVERIFY(entry("undoAction")->isEnabled());
-        QCOMPARE(entry("undoAction")->text(),
-                 QStringLiteral("Undo Delete \"Pancakes\""));
+        QCOMPARE(entry("undoAction")->text(), QStringLiteral("Undo Delete \"Pancakes\""));
 
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(names(), (QStringList{"Tea", "Pancakes", "Egg"}));
         QCOMPARE(listView()->model()->rowCount(), 3);
         QCOMPARE(Access::selected(screen())->name(), QStringLiteral("Pancakes"));
         QVERIFY(!unsavedBadge()->isVisible());
-        QCOMPARE(entry("redoAction")->text(),
-                 QStringLiteral("Redo Delete \"Pancakes\""));
+        QCOMPARE(entry("redoAction")->text(), QStringLiteral("Redo Delete \"Pancakes\""));
 
         pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(names(), (QStringList{"Tea", "Egg"}));
