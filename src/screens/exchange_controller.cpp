@@ -64,15 +64,6 @@ ImportRead readImport(const QString& path, ExportService::Format format,
     return read;
 }
 
-RecipeList toList(const RecipeRefs& refs) {
-    RecipeList recipes;
-    recipes.reserve(refs.size());
-    for (const RecipeRef& recipe : refs) {
-        recipes.push_back(*recipe);
-    }
-    return recipes;
-}
-
 // Lists up to this many recipes are written in a few milliseconds, on the window's thread; longer
 // ones on a worker, while the window stays usable.
 constexpr std::size_t quickExportCount = 5000;
@@ -207,7 +198,7 @@ void ExchangeController::exportTo(ExportService::Format format) {
         return;
     }
     _rememberExchangeFolder(path);
-    RecipeList recipes = toList(_book.recipes());
+    RecipeList recipes = _book.recipeCopies();
     if (recipes.size() <= quickExportCount) {
         emit message(writeExport(path, format, recipes), usualDurationMs);
         return;

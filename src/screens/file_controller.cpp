@@ -47,15 +47,6 @@ DeviceFileRead readDeviceFile(const QString& path) {
     return read;
 }
 
-RecipeList toList(const RecipeRefs& refs) {
-    RecipeList recipes;
-    recipes.reserve(refs.size());
-    for (const RecipeRef& recipe : refs) {
-        recipes.push_back(*recipe);
-    }
-    return recipes;
-}
-
 } // namespace
 
 FileController::FileController(RecipeBook& book, FileWorkers& workers, QWidget* screen)
@@ -307,7 +298,7 @@ bool FileController::confirmLeavingUnsavedChanges(const QString& question) {
 
 void FileController::showBackupHistory() {
     const std::optional<QString> path =
-        BackupHistoryDialog::showModal(_screen, toList(_book.recipes()));
+        BackupHistoryDialog::showModal(_screen, _book.recipeCopies());
     if (!path || !confirmLeavingUnsavedChanges(
                      QStringLiteral("Save them to a file before restoring the backup?"))) {
         return;

@@ -453,4 +453,13 @@ void RecipeBook::_setFilePath(std::optional<QString> path) {
     emit filePathChanged(_filePath);
 }
 
+RecipeList RecipeBook::recipeCopies() const {
+    RecipeList copies;
+    copies.reserve(_recipes.size());
+    for (const RecipeRef& recipe : _recipes) {
+        copies.push_back(*recipe);
+    }
+    return copies;
+}
+
 } // namespace hobwright

@@ -41,6 +41,8 @@ public:
     explicit RecipeBook(QObject* parent = nullptr);
 
     const RecipeRefs& recipes() const { return _recipes; }
+    // The recipes as values, in list order: what a file or a worker gets, apart from the list.
+    RecipeList recipeCopies() const;
     const RecipeRef& selected() const { return _selected; }
     const std::optional<QString>& filePath() const { return _filePath; }
     bool hasUnsavedChanges() const { return _hasUnsavedChanges; }

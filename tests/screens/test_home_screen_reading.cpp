@@ -66,13 +66,7 @@ class TestHomeScreenReading : public HomeScreenTestCase {
     QStringList names() { return namesOf(Access::recipes(screen())); }
 
     QString writeDeviceFile(const QString& name, const QStringList& names) {
-        RecipeList recipes;
-        for (const QString& recipe : names) {
-            recipes.push_back(makeRecipe(recipe, 300));
-        }
-        const QString path = _env.path(name);
-        FileService::saveFile(path, recipes);
-        return path;
+        return testing::writeDeviceFile(_env.path(name), names);
     }
 
     // Opens `path` with Ctrl+O; with a slow drive the read is still under way on return.

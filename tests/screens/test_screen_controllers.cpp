@@ -33,13 +33,7 @@ class TestScreenControllers : public QObject {
     QStringList _messages;
 
     QString writeDeviceFile(const QString& name, const QStringList& names) {
-        RecipeList recipes;
-        for (const QString& recipe : names) {
-            recipes.push_back(makeRecipe(recipe, 300));
-        }
-        const QString path = _env.path(name);
-        FileService::saveFile(path, recipes);
-        return path;
+        return testing::writeDeviceFile(_env.path(name), names);
     }
 
     void open(const QString& path) {

@@ -41,6 +41,15 @@ QStringList namesIn(const QString& path) {
     return names;
 }
 
+QString writeDeviceFile(const QString& path, const QStringList& names) {
+    RecipeList recipes;
+    for (const QString& name : names) {
+        recipes.push_back(makeRecipe(name, 300));
+    }
+    FileService::saveFile(path, recipes);
+    return path;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

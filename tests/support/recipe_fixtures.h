@@ -25,6 +25,9 @@ QStringList namesOf(const RecipeRefs& recipes);
 // The names of the recipes in the device file at `path`, in file order.
 QStringList namesIn(const QString& path);
 
+// Writes a device file of recipes with these names, all at 300 °F, to `path`; returns `path`.
+QString writeDeviceFile(const QString& path, const QStringList& names);
+
 // Writes `bytes` to `path`, replacing the file; false when that failed.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
