@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
 
@@ -36,13 +38,24 @@ class TestBackupDifferenceView : public QObject {
     }
 
     // Opens the history over nothing, clicks the row's Compare button and reads the view.
-    static BackupDifferenceView* compareFirstRow(BackupHistoryDialog& dialog) {
+    // `beforeClick` runs once the list is on screen.
+    static BackupDifferenceView* compareFirstRow(BackupHistoryDialog& dialog,
+                                                 const std::function<void()>& beforeClick = {}) {
         dialog.show();
         auto* view = dialog.findChild<BackupDifferenceView*>();
         if (view == nullptr || view->isVisible()) {
             return nullptr;
         }
-        auto* row = dialog.findChild<QWidget*>(QStringLiteral("backupRow"));
+        QWidget* row = nullptr;
+        if (!QTest::qWaitFor([&] {
+                row = dialog.findChild<QWidget*>(QStringLiteral("backupRow"));
+                return row != nullptr && row->isVisible();
+            })) {
+            return nullptr;
+        }
+        if (beforeClick) {
+            beforeClick();
+        }
         QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("compareButton")),
                           Qt::LeftButton);
         return view->isVisible() ? view : nullptr;
@@ -88,8 +101,7 @@ private slots:
     void saysWhenTheBackupCannotBeRead() {
         const QString copy = backUp(QStringLiteral("HWD310.FA1"), {makeRecipe("Tea", 212)});
         BackupHistoryDialog dialog(nullptr, {makeRecipe("Tea", 212)});
-        QVERIFY(QFile::remove(copy));
-        BackupDifferenceView* view = compareFirstRow(dialog);
+        BackupDifferenceView* view = compareFirstRow(dialog, [&copy] { QFile::remove(copy); });
         QVERIFY(view);
         QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
                     ->text()

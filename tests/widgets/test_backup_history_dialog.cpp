@@ -69,8 +69,33 @@ void answerNextConfirmation(const QString& choice, Answer* answer) {
     });
 }
 
+bool isShown(const QWidget& dialog, const QString& name) {
+    const auto* widget = dialog.findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisible();
+}
+
+// The rows on screen, top to bottom; a deleted row may linger hidden until it is destroyed.
 QList<QWidget*> rows(const QWidget& dialog) {
-    return dialog.findChildren<QWidget*>(QStringLiteral("backupRow"));
+    QList<QWidget*> shown;
+    for (auto* row : dialog.findChildren<QWidget*>(QStringLiteral("backupRow"))) {
+        if (row->isVisibleTo(&dialog)) {
+            shown << row;
+        }
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    return shown;
+}
+
+// Shows the dialog and waits, as a person does, until the listing is on screen.
+bool openAndWait(QWidget& dialog) {
+    dialog.show();
+    return QTest::qWaitFor([&dialog] {
+        return !isShown(dialog, QStringLiteral("loadingIndicator")) &&
+               (isShown(dialog, QStringLiteral("backupList")) ||
+                isShown(dialog, QStringLiteral("emptyState")) ||
+                isShown(dialog, QStringLiteral("loadFailure")));
+    });
 }
 
 QStringList rowTitles(const QWidget& dialog) {
@@ -87,11 +112,6 @@ void clickRowButton(const QWidget& dialog, int row, const QString& buttonName) {
     auto* button = rowWidget->findChild<QToolButton*>(buttonName);
     QVERIFY(button != nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-bool isShown(const QWidget& dialog, const QString& name) {
-    const auto* widget = dialog.findChild<QWidget*>(name);
-    return widget != nullptr && widget->isVisible();
 }
 
 } // namespace
@@ -170,7 +190,7 @@ void TestBackupHistoryDialog::emptyHistory() {
         QVERIFY(QDir().mkpath(backupFolder()));
     }
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
@@ -214,7 +234,7 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
     }
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QTEST(labelText(dialog, QStringLiteral("backupCount")), "countText");
     QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "totalText");
     QCOMPARE(rows(dialog).size(), count);
@@ -229,7 +249,7 @@ void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 512);
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QCOMPARE(rowTitles(dialog),
              (QStringList{QStringLiteral("HWD310.FA1"), QStringLiteral("HWD310.FA1"),
                           QStringLiteral("KITCHEN.FA1")}));
@@ -250,7 +270,7 @@ void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {
     const QString copy =
         writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime().addSecs(-5), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     Answer answer;
     answerNextConfirmation(QStringLiteral("Cancel"), &answer);
@@ -282,6 +302,7 @@ void TestBackupHistoryDialog::showModalReturnsTheRestoredPath() {
     QTimer::singleShot(0, [&] {
         auto* history = qobject_cast<BackupHistoryDialog*>(QApplication::activeModalWidget());
         QVERIFY(history != nullptr);
+        QVERIFY(openAndWait(*history));
         answerNextConfirmation(QStringLiteral("Restore"), &answer);
         clickRowButton(*history, 0, QStringLiteral("restoreButton"));
     });
@@ -301,7 +322,7 @@ void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
     const QString newest = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addDays(-1), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     Answer answer;
     answerNextConfirmation(QStringLiteral("Cancel"), &answer);
@@ -313,9 +334,9 @@ void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
 
     answerNextConfirmation(QStringLiteral("Delete"), &answer);
     clickRowButton(dialog, 0, QStringLiteral("deleteButton"));
+    QTRY_COMPARE(rowTitles(dialog), QStringList{QStringLiteral("KITCHEN.FA1")});
     QVERIFY(!QFile::exists(newest));
     QVERIFY(!QFile::exists(newest + QStringLiteral(".meta")));
-    QCOMPARE(rowTitles(dialog), QStringList{QStringLiteral("KITCHEN.FA1")});
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("1 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("8.0 KB"));
     QVERIFY(dialog.isVisible());
@@ -326,7 +347,7 @@ void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
     writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     auto* clearAll = dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"));
 
     Answer answer;
@@ -338,7 +359,7 @@ void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
 
     answerNextConfirmation(QStringLiteral("Clear All"), &answer);
     QTest::mouseClick(clearAll, Qt::LeftButton);
-    QVERIFY(rows(dialog).isEmpty());
+    QTRY_VERIFY(rows(dialog).isEmpty());
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
     QVERIFY(!clearAll->isVisible());
@@ -356,7 +377,7 @@ void TestBackupHistoryDialog::listingFailureShowsAMessage() {
     QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getBackups());
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QVERIFY(isShown(dialog, QStringLiteral("loadFailure")));
     QVERIFY(!labelText(dialog, QStringLiteral("loadFailureReason")).isEmpty());
     QVERIFY(!isShown(dialog, QStringLiteral("loadingIndicator")));
@@ -388,13 +409,13 @@ void TestBackupHistoryDialog::clearAllFailureShowsWhatIsLeft() {
     });
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     Answer answer;
     answerNextConfirmation(QStringLiteral("Clear All"), &answer);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton")),
                       Qt::LeftButton);
 
-    QVERIFY(isShown(dialog, QStringLiteral("clearFailure")));
+    QTRY_VERIFY(isShown(dialog, QStringLiteral("clearFailure")));
     QVERIFY(labelText(dialog, QStringLiteral("clearFailure"))
                 .startsWith(QStringLiteral("Not every backup could be deleted: ")));
     const QList<BackupInfo> left = BackupService::getBackups();
