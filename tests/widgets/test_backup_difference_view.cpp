@@ -4,8 +4,12 @@
 #include "widgets/dialogs/backup_difference_view.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -85,6 +89,24 @@ private slots:
         QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
                     ->text()
                     .startsWith(QStringLiteral("HWD310.FA1 from ")));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("differenceSummary"))->text(),
+                 QStringLiteral("1 only in the backup, 1 only on screen, 1 changed"));
+
+        // The comparison takes the list's place and most of the card; its long lines wrap.
+        const auto* card = dialog.findChild<QWidget*>(QStringLiteral("dialogCard"));
+        QTRY_VERIFY(view->height() > card->height() / 2);
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("backupList"))->isVisible());
+        const auto* body = view->findChild<QLabel*>(QStringLiteral("differenceText"));
+        const auto* scroll = view->findChild<QScrollArea*>();
+        QVERIFY(body->width() <= scroll->viewport()->width());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+
+        // Back to the list, with the focus on the Compare button that was clicked.
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("differenceBack")),
+                          Qt::LeftButton);
+        QVERIFY(!view->isVisible());
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("backupList"))->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("compareButton"));
     }
 
     void saysWhenTheBackupHoldsTheSame() {

@@ -147,9 +147,9 @@ void BackupHistoryDialog::_deleteBackup(const BackupInfo& backup) {
         return;
     }
     // The row that follows takes the deleted one's place, and the focus with it.
-    const auto deleted = std::find_if(_rows.cbegin(), _rows.cend(), [&backup](const BackupRow* row) {
-        return row->backup().path == backup.path;
-    });
+    const auto deleted =
+        std::find_if(_rows.cbegin(), _rows.cend(),
+                     [&backup](const BackupRow* row) { return row->backup().path == backup.path; });
     _focusAfterLoad = FocusAfterLoad{deleted - _rows.cbegin(), BackupRow::Action::remove};
     _clearFailure.reset();
     _runJob([backup] {
@@ -332,7 +332,8 @@ void BackupHistoryDialog::_rebuildRows() {
                 [this](BackupRow* source, BackupRow::Action action) {
                     _onRowTriggered(source, action);
                 });
-        connect(row, &BackupRow::focused, this, [this](BackupRow* source) { _onRowFocused(source); });
+        connect(row, &BackupRow::focused, this,
+                [this](BackupRow* source) { _onRowFocused(source); });
         connect(row, &BackupRow::stepRequested, this,
                 [this](BackupRow* source, int step, BackupRow::Action action) {
                     _step(source, step, action);
@@ -445,8 +446,8 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 8, 8, 8);
     layout->setSpacing(16);
-    _countLabel = textLabel(QStringLiteral("0 backups"),
-                            style_parts::text(palette::textPrimary, 14, 500));
+    _countLabel =
+        textLabel(QStringLiteral("0 backups"), style_parts::text(palette::textPrimary, 14, 500));
     _countLabel->setObjectName(QStringLiteral("backupCount"));
     _sizeLabel = textLabel(_formatSize(0), style_parts::text(palette::textSecondary, 14));
     _sizeLabel->setObjectName(QStringLiteral("backupTotalSize"));

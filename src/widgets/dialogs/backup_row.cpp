@@ -70,12 +70,11 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
 }
 
 BackupRow::Icons BackupRow::makeIcons() {
-    return {HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, iconSize),
-            HobwrightTheme::icon(QStringLiteral("restore"), palette::textSecondary, iconSize),
-            HobwrightTheme::icon(QStringLiteral("compare_arrows"), palette::textSecondary,
-                                 iconSize),
-            HobwrightTheme::icon(QStringLiteral("delete_outline"), palette::textSecondary,
-                                 iconSize)};
+    return {
+        HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, iconSize),
+        HobwrightTheme::icon(QStringLiteral("restore"), palette::textSecondary, iconSize),
+        HobwrightTheme::icon(QStringLiteral("compare_arrows"), palette::textSecondary, iconSize),
+        HobwrightTheme::icon(QStringLiteral("delete_outline"), palette::textSecondary, iconSize)};
 }
 
 QString BackupRow::listStyleSheet() {
