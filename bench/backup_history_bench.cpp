@@ -1,7 +1,8 @@
 // What a user waits for in the backup history with 250 backups: the history opened until its
-// rows are painted, and a delete confirmed until the row is gone from the painted list, with the
-// longest the window went without handling its events meanwhile. Each iteration also lists the
-// same folder plainly (QDir), so that both see the same machine; the table gives the ratio.
+// first rows are painted (and, apart, until all 250 are built), and a delete confirmed until the
+// row is gone from the painted list, with the longest the window went without handling its events
+// meanwhile. Each iteration also lists the same folder plainly (QDir), so that both see the same
+// machine; the table gives the ratio.
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
 
@@ -115,6 +116,27 @@ void until(const std::function<bool()>& done, double* longestGapMs = nullptr) {
     QCoreApplication::processEvents();
 }
 
+// Notes when the list has painted rows.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* viewport) : _viewport(viewport) {
+        viewport->installEventFilter(this);
+    }
+    bool paintedRows = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == _viewport && event->type() == QEvent::Paint &&
+            !_viewport->findChildren<QWidget*>(QStringLiteral("backupRow")).isEmpty()) {
+            paintedRows = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* _viewport;
+};
+
 void report(benchmark::State& state, double appTotal, double plainTotal) {
     const auto n = double(state.iterations());
     state.counters["app_ms"] = appTotal / n;
@@ -129,17 +151,26 @@ void BM_OpenHistory(benchmark::State& state) {
     window.show();
     double appTotal = 0;
     double plainTotal = 0;
+    double allRowsTotal = 0;
+    double longestGap = 0;
     for (auto _ : state) {
         plainTotal += plainListing();
-        const double ms = millisecondsOf([&window] {
-            BackupHistoryDialog dialog(&window);
-            dialog.show();
-            until([&dialog] { return shownRows(dialog).size() == backupCount; });
-        });
+        QElapsedTimer clock;
+        clock.start();
+        BackupHistoryDialog dialog(&window);
+        dialog.show();
+        const PaintWatch watch(
+            dialog.findChild<QScrollArea*>(QStringLiteral("backupList"))->viewport());
+        until([&watch] { return watch.paintedRows; }, &longestGap);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        until([&dialog] { return shownRows(dialog).size() == backupCount; }, &longestGap);
+        allRowsTotal += double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         appTotal += ms;
     }
     report(state, appTotal, plainTotal);
+    state.counters["all_rows_ms"] = allRowsTotal / double(state.iterations());
+    state.counters["longest_gap_ms"] = longestGap;
 }
 
 void BM_DeleteOne(benchmark::State& state) {

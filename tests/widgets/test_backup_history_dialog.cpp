@@ -553,7 +553,7 @@ void TestBackupHistoryDialog::keysMoveThroughOneListOfRows() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     BackupHistoryDialog dialog(&window);
     QVERIFY(openAndWait(dialog));
-    QCOMPARE(rows(dialog).size(), 250);
+    QTRY_COMPARE(rows(dialog).size(), 250);
     using Place = std::pair<qsizetype, QString>;
 
     // The newest backup's Restore has the focus first, never Clear All.

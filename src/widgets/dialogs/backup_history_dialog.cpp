@@ -13,6 +13,7 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -30,6 +31,10 @@ namespace {
 constexpr int panelSize = 500;
 // A job that takes longer than a frame shows the spinner.
 constexpr int frameMilliseconds = 16;
+// Rows built before the list is first shown: more than the card holds at once.
+constexpr qsizetype rowsInView = 12;
+// Rows built in one turn of the event loop afterwards, about a frame's work.
+constexpr qsizetype rowsPerTurn = 12;
 constexpr int panelMargin = 24;
 const QString red = palette::error.name();
 
@@ -311,23 +316,40 @@ bool BackupHistoryDialog::_removeVanishedRows() {
 }
 
 void BackupHistoryDialog::_rebuildRows() {
-    // Built apart from the window and put in at once: rows added one by one to a list on screen
-    // would each be laid out and shown on their own.
+    // Built apart from the window and put in at once, the rows in view first: the rest follow a
+    // few at a time, between which the window paints and answers.
     auto* rows = new QWidget;
     rows->setStyleSheet(BackupRow::listStyleSheet());
     auto* layout = new QVBoxLayout(rows);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addStretch();
     _rows.clear();
     _dividers.clear();
     _rows.reserve(_backups.size());
     _dividers.reserve(_backups.size());
-    for (const BackupInfo& backup : _backups) {
+    _appendRows(layout, rowsInView);
+    // The old rows may hold the button whose click led here.
+    if (QWidget* old = _list->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    _list->setWidget(rows);
+    _currentRow = nullptr;
+    // Tab into the list lands on the first row, which is in view.
+    _onRowFocused(_rows.value(0));
+    _appendRemainingRowsSoon(layout);
+}
+
+void BackupHistoryDialog::_appendRows(QVBoxLayout* layout, qsizetype count) {
+    const qsizetype end = std::min(_backups.size(), _rows.size() + count);
+    for (qsizetype i = _rows.size(); i < end; ++i) {
         QFrame* line = _rows.isEmpty() ? nullptr : divider();
+        // Before the stretch that keeps the rows at the top.
         if (line != nullptr) {
-            layout->addWidget(line);
+            layout->insertWidget(layout->count() - 1, line);
         }
-        auto* row = new BackupRow(backup, _icons);
+        auto* row = new BackupRow(_backups[i], _icons);
         connect(row, &BackupRow::triggered, this,
                 [this](BackupRow* source, BackupRow::Action action) {
                     _onRowTriggered(source, action);
@@ -338,20 +360,25 @@ void BackupHistoryDialog::_rebuildRows() {
                 [this](BackupRow* source, int step, BackupRow::Action action) {
                     _step(source, step, action);
                 });
-        layout->addWidget(row);
+        layout->insertWidget(layout->count() - 1, row);
         _rows << row;
         _dividers << line;
     }
-    layout->addStretch();
-    // The old rows may hold the button whose click led here.
-    if (QWidget* old = _list->takeWidget()) {
-        old->hide();
-        old->deleteLater();
+}
+
+void BackupHistoryDialog::_appendRemainingRowsSoon(QVBoxLayout* layout) {
+    if (_rows.size() >= _backups.size()) {
+        return;
     }
-    _list->setWidget(rows);
-    _currentRow = nullptr;
-    // Tab into the list lands on the first row, which is in view.
-    _onRowFocused(_rows.value(0));
+    const QPointer<QWidget> rows = _list->widget();
+    QTimer::singleShot(0, this, [this, layout, rows] {
+        // Only while the list is the one these rows were meant for.
+        if (rows == nullptr || rows != _list->widget() || _isLoading) {
+            return;
+        }
+        _appendRows(layout, rowsPerTurn);
+        _appendRemainingRowsSoon(layout);
+    });
 }
 
 void BackupHistoryDialog::_removeRow(qsizetype index) {

@@ -79,6 +79,8 @@ private:
     void _syncRows();
     bool _removeVanishedRows();
     void _rebuildRows();
+    void _appendRows(QVBoxLayout* layout, qsizetype count);
+    void _appendRemainingRowsSoon(QVBoxLayout* layout);
     void _removeRow(qsizetype index);
     void _placeFocus();
     void _onRowFocused(BackupRow* row);
