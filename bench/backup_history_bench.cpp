@@ -32,7 +32,7 @@ using hobwright::bench::expect;
 
 namespace {
 
-constexpr int backupCount = 250;
+constexpr qsizetype backupCount = 250;
 
 QTemporaryDir& home() {
     static QTemporaryDir folder;
@@ -47,7 +47,7 @@ int madeBackups = 0;
 
 // A copy and its description as a save leaves them, each a minute older than the last.
 void writeBackup() {
-    const QDateTime time = QDateTime::currentDateTime().addSecs(-60 * madeBackups++);
+    const QDateTime time = QDateTime::currentDateTime().addSecs(qint64{-60} * madeBackups++);
     const QString stamp = time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     const QString name =
         QStringLiteral("Kitchen recipes for the whole family, week %1.FA1").arg(madeBackups);

@@ -236,7 +236,7 @@ QStringList TestBackupHistoryDialog::writeBackups(const QString& originalName, i
     const QDateTime now = QDateTime::currentDateTime();
     QStringList copies;
     for (int i = 0; i < count; ++i) {
-        copies << writeBackup(originalName, now.addSecs(-60 * i), 8192);
+        copies << writeBackup(originalName, now.addSecs(qint64{-60} * i), 8192);
     }
     return copies;
 }
@@ -293,7 +293,8 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
     QFETCH(qint64, size);
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < count; ++i) {
-        QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-60 * i), size).isEmpty());
+        QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(qint64{-60} * i), size)
+                     .isEmpty());
     }
 
     BackupHistoryDialog dialog;
@@ -307,7 +308,7 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
 
 void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
     const QDateTime now = QDateTime::currentDateTime();
-    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-3 * 3600), 8192);
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(qint64{-3} * 3600), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 512);
 

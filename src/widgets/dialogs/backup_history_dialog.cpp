@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace hobwright {
 
 namespace {
@@ -309,8 +311,9 @@ bool BackupHistoryDialog::_removeVanishedRows() {
     if (next != _backups.size()) {
         return false;
     }
-    for (auto i = vanished.crbegin(); i != vanished.crend(); ++i) {
-        _removeRow(*i);
+    // From the bottom, so that the positions still to go stay valid.
+    for (qsizetype i = vanished.size() - 1; i >= 0; --i) {
+        _removeRow(vanished[i]);
     }
     return true;
 }
