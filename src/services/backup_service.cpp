@@ -376,8 +376,12 @@ bool BackupService::deleteBackup(const BackupInfo& backup) {
 }
 
 qint64 BackupService::getTotalBackupSize() {
+    return totalSize(getBackups());
+}
+
+qint64 BackupService::totalSize(const QList<BackupInfo>& backups) {
     qint64 total = 0;
-    for (const BackupInfo& backup : getBackups()) {
+    for (const BackupInfo& backup : backups) {
         // Descriptions are outside input; absurd sizes must not overflow the sum.
         if (__builtin_add_overflow(total, backup.size, &total)) {
             total = backup.size > 0 ? std::numeric_limits<qint64>::max()

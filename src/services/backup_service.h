@@ -53,6 +53,8 @@ public:
 
     // The sum of the recorded sizes of all listed backups. Throws as getBackups does.
     static qint64 getTotalBackupSize();
+    // The sum of the recorded sizes of `backups`, for a caller that has listed them already.
+    static qint64 totalSize(const QList<BackupInfo>& backups);
 
     // Deletes every file directly in the folder. Throws FileSystemError when some could not be
     // deleted; a backup whose copy could not be deleted keeps its description and stays listed.

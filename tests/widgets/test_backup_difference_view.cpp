@@ -4,11 +4,17 @@
 #include "widgets/dialogs/backup_difference_view.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
@@ -36,13 +42,24 @@ class TestBackupDifferenceView : public QObject {
     }
 
     // Opens the history over nothing, clicks the row's Compare button and reads the view.
-    static BackupDifferenceView* compareFirstRow(BackupHistoryDialog& dialog) {
+    // `beforeClick` runs once the list is on screen.
+    static BackupDifferenceView* compareFirstRow(BackupHistoryDialog& dialog,
+                                                 const std::function<void()>& beforeClick = {}) {
         dialog.show();
         auto* view = dialog.findChild<BackupDifferenceView*>();
         if (view == nullptr || view->isVisible()) {
             return nullptr;
         }
-        auto* row = dialog.findChild<QWidget*>(QStringLiteral("backupRow"));
+        QWidget* row = nullptr;
+        if (!QTest::qWaitFor([&] {
+                row = dialog.findChild<QWidget*>(QStringLiteral("backupRow"));
+                return row != nullptr && row->isVisible();
+            })) {
+            return nullptr;
+        }
+        if (beforeClick) {
+            beforeClick();
+        }
         QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("compareButton")),
                           Qt::LeftButton);
         return view->isVisible() ? view : nullptr;
@@ -72,6 +89,24 @@ private slots:
         QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
                     ->text()
                     .startsWith(QStringLiteral("HWD310.FA1 from ")));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("differenceSummary"))->text(),
+                 QStringLiteral("1 only in the backup, 1 only on screen, 1 changed"));
+
+        // The comparison takes the list's place and most of the card; its long lines wrap.
+        const auto* card = dialog.findChild<QWidget*>(QStringLiteral("dialogCard"));
+        QTRY_VERIFY(view->height() > card->height() / 2);
+        QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("backupList"))->isVisible());
+        const auto* body = view->findChild<QLabel*>(QStringLiteral("differenceText"));
+        const auto* scroll = view->findChild<QScrollArea*>();
+        QVERIFY(body->width() <= scroll->viewport()->width());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+
+        // Back to the list, with the focus on the Compare button that was clicked.
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("differenceBack")),
+                          Qt::LeftButton);
+        QVERIFY(!view->isVisible());
+        QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("backupList"))->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("compareButton"));
     }
 
     void saysWhenTheBackupHoldsTheSame() {
@@ -88,8 +123,7 @@ private slots:
     void saysWhenTheBackupCannotBeRead() {
         const QString copy = backUp(QStringLiteral("HWD310.FA1"), {makeRecipe("Tea", 212)});
         BackupHistoryDialog dialog(nullptr, {makeRecipe("Tea", 212)});
-        QVERIFY(QFile::remove(copy));
-        BackupDifferenceView* view = compareFirstRow(dialog);
+        BackupDifferenceView* view = compareFirstRow(dialog, [&copy] { QFile::remove(copy); });
         QVERIFY(view);
         QVERIFY(view->findChild<QLabel*>(QStringLiteral("differenceTitle"))
                     ->text()

@@ -11,11 +11,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -48,29 +50,64 @@ QPushButton* buttonWithText(const QWidget* parent, const QString& text) {
 }
 
 // Answers the next confirmation once it is shown: presses the button with `choice`, or closes it
-// without a choice when `choice` is empty. Records what the confirmation said.
+// without a choice when `choice` is empty. Records what the confirmation said. Waits for it, so a
+// confirmation opened by a key (whose button presses a moment later) is answered too.
 void answerNextConfirmation(const QString& choice, Answer* answer) {
-    QTimer::singleShot(0, [choice, answer] {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, choice, answer] {
         auto* dialog = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->objectName() != QLatin1String("confirmation")) {
+            if (++*waited < 1000) {
+                return;
+            }
             answer->title = QStringLiteral("<no confirmation>");
-            return;
-        }
-        answer->title = dialog->title();
-        answer->text = dialog->text();
-        if (choice.isEmpty()) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        } else if (auto* button = buttonWithText(dialog, choice)) {
-            QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            answer->title = QStringLiteral("<no button %1>").arg(choice);
-            dialog->reject();
+            answer->title = dialog->title();
+            answer->text = dialog->text();
+            if (choice.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (auto* button = buttonWithText(dialog, choice)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                answer->title = QStringLiteral("<no button %1>").arg(choice);
+                dialog->reject();
+            }
         }
+        poll->stop();
+        poll->deleteLater();
     });
+    poll->start();
 }
 
+bool isShown(const QWidget& dialog, const QString& name) {
+    const auto* widget = dialog.findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisible();
+}
+
+// The rows on screen, top to bottom; a deleted row may linger hidden until it is destroyed.
 QList<QWidget*> rows(const QWidget& dialog) {
-    return dialog.findChildren<QWidget*>(QStringLiteral("backupRow"));
+    QList<QWidget*> shown;
+    for (auto* row : dialog.findChildren<QWidget*>(QStringLiteral("backupRow"))) {
+        if (row->isVisibleTo(&dialog)) {
+            shown << row;
+        }
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    return shown;
+}
+
+// Shows the dialog and waits, as a person does, until the listing is on screen.
+bool openAndWait(QWidget& dialog) {
+    dialog.show();
+    return QTest::qWaitFor([&dialog] {
+        return !isShown(dialog, QStringLiteral("loadingIndicator")) &&
+               (isShown(dialog, QStringLiteral("backupList")) ||
+                isShown(dialog, QStringLiteral("emptyState")) ||
+                isShown(dialog, QStringLiteral("loadFailure")));
+    });
 }
 
 QStringList rowTitles(const QWidget& dialog) {
@@ -89,9 +126,41 @@ void clickRowButton(const QWidget& dialog, int row, const QString& buttonName) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-bool isShown(const QWidget& dialog, const QString& name) {
-    const auto* widget = dialog.findChild<QWidget*>(name);
-    return widget != nullptr && widget->isVisible();
+QToolButton* rowButton(const QWidget* row, const QString& name) {
+    return row != nullptr ? row->findChild<QToolButton*>(name) : nullptr;
+}
+
+// The widget's rectangle, in the coordinates of `ancestor`.
+QRect placeIn(const QWidget* widget, const QWidget* ancestor) {
+    return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
+}
+
+// The whole button is on screen: inside the card and inside the part of the list in view.
+bool isWholeInView(const QWidget& dialog, const QToolButton* button) {
+    const auto* list = dialog.findChild<QScrollArea*>(QStringLiteral("backupList"));
+    const auto* card = dialog.findChild<QWidget*>(QStringLiteral("dialogCard"));
+    return button != nullptr && button->isVisible() &&
+           placeIn(list->viewport(), &dialog).contains(placeIn(button, &dialog)) &&
+           card->geometry().contains(placeIn(button, &dialog)) &&
+           dialog.rect().contains(placeIn(button, &dialog));
+}
+
+// The row that holds the focus, and which of its buttons has it.
+std::pair<qsizetype, QString> focusedRowButton(const QWidget& dialog) {
+    const QList<QWidget*> shown = rows(dialog);
+    QWidget* focused = QApplication::focusWidget();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (focused != nullptr && shown[i]->isAncestorOf(focused)) {
+            return {i, focused->objectName()};
+        }
+    }
+    return {-1, focused != nullptr ? focused->objectName() : QStringLiteral("<nothing>")};
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClick(focused, key, modifiers);
 }
 
 } // namespace
@@ -114,10 +183,15 @@ private slots:
     void clearAllAsksFirstAndEmptiesTheList();
     void listingFailureShowsAMessage();
     void clearAllFailureShowsWhatIsLeft();
+    void longNamesLeaveEveryButtonWhole_data();
+    void longNamesLeaveEveryButtonWhole();
+    void keysMoveThroughOneListOfRows();
 
 private:
     QString backupFolder() const { return _home->path() + QStringLiteral("/.hobwright/backups"); }
     QString writeBackup(const QString& originalName, const QDateTime& time, qint64 size);
+    // `count` backups of `originalName`, a minute apart, newest first; their copies' paths.
+    QStringList writeBackups(const QString& originalName, int count);
 
     std::unique_ptr<QTemporaryDir> _home;
 };
@@ -158,6 +232,15 @@ QString TestBackupHistoryDialog::writeBackup(const QString& originalName, const 
     return copyPath;
 }
 
+QStringList TestBackupHistoryDialog::writeBackups(const QString& originalName, int count) {
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList copies;
+    for (int i = 0; i < count; ++i) {
+        copies << writeBackup(originalName, now.addSecs(qint64{-60} * i), 8192);
+    }
+    return copies;
+}
+
 void TestBackupHistoryDialog::emptyHistory_data() {
     QTest::addColumn<bool>("folderExists");
     QTest::newRow("no backup folder") << false;
@@ -170,7 +253,7 @@ void TestBackupHistoryDialog::emptyHistory() {
         QVERIFY(QDir().mkpath(backupFolder()));
     }
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
@@ -210,11 +293,12 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
     QFETCH(qint64, size);
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < count; ++i) {
-        QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-60 * i), size).isEmpty());
+        QVERIFY(!writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(qint64{-60} * i), size)
+                     .isEmpty());
     }
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QTEST(labelText(dialog, QStringLiteral("backupCount")), "countText");
     QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "totalText");
     QCOMPARE(rows(dialog).size(), count);
@@ -224,12 +308,12 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
 
 void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
     const QDateTime now = QDateTime::currentDateTime();
-    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-3 * 3600), 8192);
+    writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(qint64{-3} * 3600), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5), 8192);
     writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 512);
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QCOMPARE(rowTitles(dialog),
              (QStringList{QStringLiteral("HWD310.FA1"), QStringLiteral("HWD310.FA1"),
                           QStringLiteral("KITCHEN.FA1")}));
@@ -250,7 +334,7 @@ void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {
     const QString copy =
         writeBackup(QStringLiteral("HWD310.FA1"), QDateTime::currentDateTime().addSecs(-5), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     Answer answer;
     answerNextConfirmation(QStringLiteral("Cancel"), &answer);
@@ -282,6 +366,7 @@ void TestBackupHistoryDialog::showModalReturnsTheRestoredPath() {
     QTimer::singleShot(0, [&] {
         auto* history = qobject_cast<BackupHistoryDialog*>(QApplication::activeModalWidget());
         QVERIFY(history != nullptr);
+        QVERIFY(openAndWait(*history));
         answerNextConfirmation(QStringLiteral("Restore"), &answer);
         clickRowButton(*history, 0, QStringLiteral("restoreButton"));
     });
@@ -301,7 +386,7 @@ void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
     const QString newest = writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addDays(-1), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
 
     Answer answer;
     answerNextConfirmation(QStringLiteral("Cancel"), &answer);
@@ -313,9 +398,9 @@ void TestBackupHistoryDialog::deleteAsksFirstAndReloads() {
 
     answerNextConfirmation(QStringLiteral("Delete"), &answer);
     clickRowButton(dialog, 0, QStringLiteral("deleteButton"));
+    QTRY_COMPARE(rowTitles(dialog), QStringList{QStringLiteral("KITCHEN.FA1")});
     QVERIFY(!QFile::exists(newest));
     QVERIFY(!QFile::exists(newest + QStringLiteral(".meta")));
-    QCOMPARE(rowTitles(dialog), QStringList{QStringLiteral("KITCHEN.FA1")});
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("1 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("8.0 KB"));
     QVERIFY(dialog.isVisible());
@@ -326,7 +411,7 @@ void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
     writeBackup(QStringLiteral("HWD310.FA1"), now, 8192);
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(-60), 8192);
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     auto* clearAll = dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"));
 
     Answer answer;
@@ -338,7 +423,7 @@ void TestBackupHistoryDialog::clearAllAsksFirstAndEmptiesTheList() {
 
     answerNextConfirmation(QStringLiteral("Clear All"), &answer);
     QTest::mouseClick(clearAll, Qt::LeftButton);
-    QVERIFY(rows(dialog).isEmpty());
+    QTRY_VERIFY(rows(dialog).isEmpty());
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("0 backups"));
     QCOMPARE(labelText(dialog, QStringLiteral("backupTotalSize")), QStringLiteral("0 B"));
     QVERIFY(!clearAll->isVisible());
@@ -356,7 +441,7 @@ void TestBackupHistoryDialog::listingFailureShowsAMessage() {
     QVERIFY_THROWS_EXCEPTION(FileSystemError, BackupService::getBackups());
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     QVERIFY(isShown(dialog, QStringLiteral("loadFailure")));
     QVERIFY(!labelText(dialog, QStringLiteral("loadFailureReason")).isEmpty());
     QVERIFY(!isShown(dialog, QStringLiteral("loadingIndicator")));
@@ -388,13 +473,13 @@ void TestBackupHistoryDialog::clearAllFailureShowsWhatIsLeft() {
     });
 
     BackupHistoryDialog dialog;
-    dialog.show();
+    QVERIFY(openAndWait(dialog));
     Answer answer;
     answerNextConfirmation(QStringLiteral("Clear All"), &answer);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton")),
                       Qt::LeftButton);
 
-    QVERIFY(isShown(dialog, QStringLiteral("clearFailure")));
+    QTRY_VERIFY(isShown(dialog, QStringLiteral("clearFailure")));
     QVERIFY(labelText(dialog, QStringLiteral("clearFailure"))
                 .startsWith(QStringLiteral("Not every backup could be deleted: ")));
     const QList<BackupInfo> left = BackupService::getBackups();
@@ -403,6 +488,113 @@ void TestBackupHistoryDialog::clearAllFailureShowsWhatIsLeft() {
     QCOMPARE(labelText(dialog, QStringLiteral("backupCount")),
              QStringLiteral("%1 backups").arg(left.size()));
     QVERIFY(rowTitles(dialog).contains(QStringLiteral("HWD310.FA1")));
+}
+
+void TestBackupHistoryDialog::longNamesLeaveEveryButtonWhole_data() {
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::newRow("33 characters, 800x600") << 33 << QSize(800, 600);
+    QTest::newRow("57 characters, 800x600") << 57 << QSize(800, 600);
+    QTest::newRow("80 characters, 800x600") << 80 << QSize(800, 600);
+    QTest::newRow("80 characters, 1100x800") << 80 << QSize(1100, 800);
+    QTest::newRow("80 characters, 533x400") << 80 << QSize(533, 400);
+}
+
+// Also run with QT_SCALE_FACTOR=1.5 (see the test list).
+void TestBackupHistoryDialog::longNamesLeaveEveryButtonWhole() {
+    QFETCH(int, nameLength);
+    QFETCH(QSize, windowSize);
+    const QString stem = QStringLiteral("Kitchen recipes for the whole family W");
+    QString name = stem.repeated(4).left(nameLength - 4) + QStringLiteral(".FA1");
+    const QStringList copies = writeBackups(name, 3);
+
+    QWidget window;
+    window.resize(windowSize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BackupHistoryDialog dialog(&window);
+    QVERIFY(openAndWait(dialog));
+
+    const QList<QWidget*> shown = rows(dialog);
+    QCOMPARE(shown.size(), 3);
+    for (const QWidget* row : shown) {
+        for (const QString& button :
+             {QStringLiteral("restoreButton"), QStringLiteral("compareButton"),
+              QStringLiteral("deleteButton")}) {
+            QVERIFY2(isWholeInView(dialog, rowButton(row, button)), qPrintable(button));
+        }
+        const auto* title = row->findChild<QLabel*>(QStringLiteral("backupTitle"));
+        QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(title->text()));
+        QCOMPARE(title->toolTip(), name);
+        QCOMPARE(title->accessibleName(), name);
+    }
+    const QString shownName = labelText(shown[0], QStringLiteral("backupTitle"));
+    if (shownName != name) {
+        QVERIFY(shownName.contains(QChar(0x2026)));
+        QVERIFY(shownName.startsWith(name.left(4)));
+        QVERIFY(shownName.endsWith(QStringLiteral(".FA1")));
+    }
+
+    // Both of the far right buttons answer a real click.
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Cancel"), &answer);
+    QTest::mouseClick(rowButton(shown[1], QStringLiteral("deleteButton")), Qt::LeftButton);
+    QCOMPARE(answer.title, QStringLiteral("Delete Backup"));
+    answerNextConfirmation(QStringLiteral("Restore"), &answer);
+    QTest::mouseClick(rowButton(shown[1], QStringLiteral("restoreButton")), Qt::LeftButton);
+    QCOMPARE(dialog.restorePath(), std::optional<QString>(copies[1]));
+}
+
+void TestBackupHistoryDialog::keysMoveThroughOneListOfRows() {
+    const QString name = QStringLiteral("A").repeated(76) + QStringLiteral(".FA1");
+    const QStringList copies = writeBackups(name, 250);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BackupHistoryDialog dialog(&window);
+    QVERIFY(openAndWait(dialog));
+    QTRY_COMPARE(rows(dialog).size(), 250);
+    using Place = std::pair<qsizetype, QString>;
+
+    // The newest backup's Restore has the focus first, never Clear All.
+    QTRY_COMPARE(focusedRowButton(dialog), Place(0, QStringLiteral("restoreButton")));
+
+    // Up and Down go from row to row, and the list follows.
+    for (int i = 0; i < 30; ++i) {
+        pressKey(Qt::Key_Down);
+    }
+    pressKey(Qt::Key_Up);
+    QCOMPARE(focusedRowButton(dialog), Place(29, QStringLiteral("restoreButton")));
+    QVERIFY(isWholeInView(dialog, qobject_cast<QToolButton*>(QApplication::focusWidget())));
+
+    // Tab goes through the row's buttons, then out of the list; Shift+Tab comes back to it.
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focusedRowButton(dialog), Place(29, QStringLiteral("compareButton")));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focusedRowButton(dialog), Place(29, QStringLiteral("deleteButton")));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focusedRowButton(dialog).first, -1);
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedRowButton(dialog), Place(29, QStringLiteral("deleteButton")));
+
+    // After a delete the focus goes to the row that took the deleted one's place.
+    Answer answer;
+    answerNextConfirmation(QStringLiteral("Delete"), &answer);
+    pressKey(Qt::Key_Return);
+    QTRY_COMPARE(rows(dialog).size(), 249);
+    QCOMPARE(answer.title, QStringLiteral("Delete Backup"));
+    QVERIFY(!QFile::exists(copies[29]));
+    QTRY_COMPARE(focusedRowButton(dialog), Place(29, QStringLiteral("deleteButton")));
+    QVERIFY(isWholeInView(dialog, qobject_cast<QToolButton*>(QApplication::focusWidget())));
+    QCOMPARE(labelText(dialog, QStringLiteral("backupCount")), QStringLiteral("249 backups"));
+
+    // The same with the mouse on the last row: the focus goes to the row now last.
+    const QList<QWidget*> shown = rows(dialog);
+    answerNextConfirmation(QStringLiteral("Delete"), &answer);
+    QTest::mouseClick(rowButton(shown.last(), QStringLiteral("deleteButton")), Qt::LeftButton);
+    QTRY_COMPARE(rows(dialog).size(), 248);
+    QTRY_COMPARE(focusedRowButton(dialog), Place(247, QStringLiteral("deleteButton")));
 }
 
 QTEST_MAIN(TestBackupHistoryDialog)

@@ -256,8 +256,8 @@ private slots:
         QTest::newRow("backup history, one backup")
             << "backup history, one backup"
             << "Backup History"
-            << QStringList{"Close", "Clear All", "Compare steak.FA1 from {when}",
-                           "Restore steak.FA1 from {when}", "Delete steak.FA1 from {when}"};
+            << QStringList{"Close", "Clear All", "Restore steak.FA1 from {when}",
+                           "Compare steak.FA1 from {when}", "Delete steak.FA1 from {when}"};
         QTest::newRow("onboarding") << "onboarding"
                                     << "Welcome to Recipe Manager" << QStringList{"Skip", "Next"};
         // The skip button shows no text on the last page, so it is no stop there.

@@ -6,6 +6,7 @@
 #include "widgets/common/widget_factory.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -13,8 +14,6 @@
 namespace hobwright {
 
 namespace {
-
-constexpr int viewHeight = 140;
 
 void addSection(QStringList& lines, const QString& title, const RecipeList& recipes) {
     if (recipes.empty()) {
@@ -44,15 +43,30 @@ QString describe(const RecipeListDiff& diff) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// One line: how many recipes differ in each way.
+QString countDifferences(const RecipeListDiff& diff) {
+    return QStringLiteral("%1 only in the backup, %2 only on screen, %3 changed")
+        .arg(diff.onlyInFirst().size())
+        .arg(diff.onlyInSecond().size())
+        .arg(diff.changed().size());
+}
+
 } // namespace
 
 BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("backupDifference"));
     setStyleSheet(style_parts::card(QStringLiteral("#backupDifference"), 8));
-    setFixedHeight(viewHeight);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
+
+    _back = new QPushButton(QStringLiteral("Back to the list"), this);
+    _back->setObjectName(QStringLiteral("differenceBack"));
+    _back->setAutoDefault(false);
+    _back->setCursor(Qt::PointingHandCursor);
+    _back->setStyleSheet(style_parts::accentTextButton(QStringLiteral("#differenceBack")));
+    connect(_back, &QPushButton::clicked, this, &BackupDifferenceView::closed);
+    layout->addWidget(_back, 0, Qt::AlignLeft);
 
     // Names come from files: plain text, never markup.
     _title = textLabel(QString(), style_parts::text(palette::textPrimary, 13, 600), this);
@@ -60,9 +74,15 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
     _title->setWordWrap(true);
     layout->addWidget(_title);
 
+    _summary = textLabel(QString(), style_parts::text(palette::textPrimary, 12, 500), this);
+    _summary->setObjectName(QStringLiteral("differenceSummary"));
+    layout->addWidget(_summary);
+
+    // Long lines wrap at spaces; a name too long for a line scrolls sideways.
     _body = textLabel(QString(), style_parts::text(palette::textSecondary, 12));
     _body->setObjectName(QStringLiteral("differenceText"));
     _body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    _body->setWordWrap(true);
     _body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(scrollArea(_body, this), 1);
     hide();
@@ -70,20 +90,28 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
 
 void BackupDifferenceView::compare(const QString& backupName, const RecipeList& backup,
                                    const RecipeList& onScreen) {
+    const RecipeListDiff diff = RecipeListDiff::compare(backup, onScreen);
     _show(QStringLiteral("%1 compared with the list on screen").arg(backupName),
-          describe(RecipeListDiff::compare(backup, onScreen)));
+          countDifferences(diff), describe(diff));
 }
 
 void BackupDifferenceView::showFailure(const QString& backupName, const QString& reason) {
-    _show(QStringLiteral("%1 could not be read").arg(backupName), reason);
+    _show(QStringLiteral("%1 could not be read").arg(backupName), QString(), reason);
+}
+
+void BackupDifferenceView::focusBackButton() {
+    _back->setFocus(Qt::OtherFocusReason);
 }
 
 QString BackupDifferenceView::text() const {
     return _body->text();
 }
 
-void BackupDifferenceView::_show(const QString& title, const QString& body) {
+void BackupDifferenceView::_show(const QString& title, const QString& summary,
+                                 const QString& body) {
     _title->setText(title);
+    _summary->setText(summary);
+    _summary->setVisible(!summary.isEmpty());
     _body->setText(body);
     setAccessibleName(title);
     _body->setAccessibleName(body);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 
 namespace hobwright {
 
@@ -13,7 +14,8 @@ class RecipeListDiff;
 
 // How one backup differs from the list on screen: the recipes only the backup holds, those only
 // on screen, and those both hold under the same name with other settings, so that the user picks
-// the backup worth restoring. Hidden until a backup is compared.
+// the backup worth restoring. A line at the top counts each kind; the lines below wrap, and
+// scroll when there are more than the view's height holds. Hidden until a backup is compared.
 class BackupDifferenceView : public QFrame {
     Q_OBJECT
 
@@ -28,12 +30,19 @@ public:
 
     // The difference as shown, one line each.
     QString text() const;
+    void focusBackButton();
+
+signals:
+    // The user went back to the list.
+    void closed();
 
 private:
-    void _show(const QString& title, const QString& body);
+    void _show(const QString& title, const QString& summary, const QString& body);
 
     QLabel* _title = nullptr;
+    QLabel* _summary = nullptr;
     QLabel* _body = nullptr;
+    QPushButton* _back = nullptr;
 };
 
 } // namespace hobwright

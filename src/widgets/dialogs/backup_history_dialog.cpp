@@ -9,22 +9,34 @@
 #include "widgets/dialogs/backup_difference_view.h"
 #include "widgets/dialogs/question_dialog.h"
 
-#include <QApplication>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
-#include <QToolButton>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace hobwright {
 
 namespace {
 
 constexpr int panelSize = 500;
+// A job that takes longer than a frame shows the spinner.
+constexpr int frameMilliseconds = 16;
+// Rows built before the list is first shown: more than the card holds at once.
+constexpr qsizetype rowsInView = 12;
+// Rows built in one turn of the event loop afterwards, about a frame's work.
+constexpr qsizetype rowsPerTurn = 12;
 constexpr int panelMargin = 24;
 const QString red = palette::error.name();
 
@@ -37,16 +49,6 @@ QLabel* iconLabel(const QString& name, int size, const QColor& color) {
     label->setPixmap(HobwrightTheme::iconPixmap(name, color, size));
     label->setFixedSize(size, size);
     return label;
-}
-
-QToolButton* iconButton(const QString& icon, const QString& toolTip, const QString& objectName) {
-    auto* button = new QToolButton;
-    button->setObjectName(objectName);
-    button->setIcon(HobwrightTheme::icon(icon, palette::textSecondary, 20));
-    button->setIconSize(QSize(20, 20));
-    button->setToolTip(toolTip);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 QWidget* centred(QWidget* content, Qt::Alignment alignment = Qt::AlignHCenter) {
@@ -71,23 +73,52 @@ bool confirm(QWidget* parent, const QString& title, const QString& text, const Q
     return question.ask() == chosen;
 }
 
+// Runs on the dialog's thread for the folder.
+BackupHistoryDialog::Listing listFolder(BackupHistoryDialog::Listing listing = {}) {
+    try {
+        listing.backups = BackupService::getBackups();
+        listing.totalSize = BackupService::totalSize(listing.backups);
+    } catch (const FileSystemError& error) {
+        listing.backups.clear();
+        listing.failure = error.message();
+    } catch (const std::exception& error) {
+        listing.backups.clear();
+        listing.failure = errorText(error);
+    }
+    return listing;
+}
+
 } // namespace
 
 BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
-    : OverlayDialog(parent, panelSize, panelMargin, true), _onScreen(std::move(onScreen)) {
+    : OverlayDialog(parent, panelSize, panelMargin, true), _onScreen(std::move(onScreen)),
+      _focusAfterLoad(FocusAfterLoad{}), _folderThread(new QThreadPool(this)),
+      _indicatorDelay(new QTimer(this)), _icons(BackupRow::makeIcons()) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
     setWindowTitle(QStringLiteral("Backup History"));
-    card()->setFixedHeight(panelSize);
-    QVBoxLayout* layout = content();
-    layout->setSpacing(16);
-    layout->addWidget(_buildTitleRow());
-    layout->addWidget(_buildSummaryBar());
-    layout->addWidget(_buildMainArea(), 1);
+    // One job at a time, in the order they were asked for: a listing never overtakes a delete.
+    _folderThread->setMaxThreadCount(1);
+    _indicatorDelay->setSingleShot(true);
+    _indicatorDelay->setInterval(frameMilliseconds);
+    connect(_indicatorDelay, &QTimer::timeout, this, [this] { _showLoadingIndicator(); });
+
+    // The card is as large as it may be and no larger than the window it covers, so that a
+    // small window still shows every row's buttons.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    card()->setFixedSize(panelSize, panelSize);
+    QVBoxLayout* column = content();
+    column->setSpacing(16);
+    column->addWidget(_buildTitleRow());
+    column->addWidget(_buildSummaryBar());
+    column->addWidget(_buildMainArea(), 1);
     _difference = new BackupDifferenceView(this);
-    layout->addWidget(_difference);
-    layout->addWidget(_buildNote());
+    connect(_difference, &BackupDifferenceView::closed, this, [this] { _closeComparison(); });
+    column->addWidget(_difference, 1);
+    column->addWidget(_buildNote());
     _loadBackups();
 }
+
+BackupHistoryDialog::~BackupHistoryDialog() = default;
 
 std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent, const RecipeList& onScreen) {
     BackupHistoryDialog dialog(parent, onScreen);
@@ -95,22 +126,14 @@ std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent, const Rec
     return dialog.restorePath();
 }
 
+void BackupHistoryDialog::resizeEvent(QResizeEvent* event) {
+    card()->setFixedSize(std::min(panelSize, event->size().width()),
+                         std::min(panelSize, event->size().height()));
+    OverlayDialog::resizeEvent(event);
+}
+
 void BackupHistoryDialog::_loadBackups() {
-    _isLoading = true;
-    _refresh();
-    try {
-        QList<BackupInfo> backups = BackupService::getBackups();
-        const qint64 totalSize = BackupService::getTotalBackupSize();
-        _backups = std::move(backups);
-        _totalSize = totalSize;
-        _loadFailure.reset();
-    } catch (const FileSystemError& error) {
-        _backups.clear();
-        _totalSize = 0;
-        _loadFailure = error.message();
-    }
-    _isLoading = false;
-    _refresh();
+    _runJob([] { return listFolder(); });
 }
 
 void BackupHistoryDialog::_restoreBackup(const BackupInfo& backup) {
@@ -130,11 +153,17 @@ void BackupHistoryDialog::_deleteBackup(const BackupInfo& backup) {
     if (!confirm(this, QStringLiteral("Delete Backup"), text, QStringLiteral("Delete"), true)) {
         return;
     }
+    // The row that follows takes the deleted one's place, and the focus with it.
+    const auto deleted =
+        std::find_if(_rows.cbegin(), _rows.cend(),
+                     [&backup](const BackupRow* row) { return row->backup().path == backup.path; });
+    _focusAfterLoad = FocusAfterLoad{deleted - _rows.cbegin(), BackupRow::Action::remove};
     _clearFailure.reset();
-    _difference->hide();
-    // The result is not needed: a copy that could not be deleted shows up again in the list.
-    BackupService::deleteBackup(backup);
-    _loadBackups();
+    _runJob([backup] {
+        // The result is not needed: a copy that could not be deleted shows up again in the list.
+        BackupService::deleteBackup(backup);
+        return listFolder();
+    });
 }
 
 void BackupHistoryDialog::_clearAllBackups() {
@@ -143,17 +172,23 @@ void BackupHistoryDialog::_clearAllBackups() {
                  QStringLiteral("Clear All"), true)) {
         return;
     }
+    _focusAfterLoad = FocusAfterLoad{};
     _clearFailure.reset();
-    _difference->hide();
-    try {
-        BackupService::clearAllBackups();
-    } catch (const FileSystemError& error) {
-        _clearFailure = error.message();
-    }
-    _loadBackups();
+    _runJob([] {
+        Listing listing;
+        try {
+            BackupService::clearAllBackups();
+        } catch (const FileSystemError& error) {
+            listing.clearFailure = error.message();
+        } catch (const std::exception& error) {
+            listing.clearFailure = errorText(error);
+        }
+        return listFolder(std::move(listing));
+    });
 }
 
-void BackupHistoryDialog::_compareBackup(const BackupInfo& backup) {
+void BackupHistoryDialog::_compareBackup(BackupRow* row) {
+    const BackupInfo& backup = row->backup();
     const QString which =
         QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
     try {
@@ -161,6 +196,20 @@ void BackupHistoryDialog::_compareBackup(const BackupInfo& backup) {
     } catch (const std::exception& failure) {
         _difference->showFailure(which, errorText(failure));
     }
+    // The comparison takes the list's place, with the whole height of the card.
+    _comparedRow = row;
+    _mainArea->hide();
+    _difference->show();
+    _difference->focusBackButton();
+}
+
+void BackupHistoryDialog::_closeComparison() {
+    _difference->hide();
+    _mainArea->show();
+    if (_comparedRow != nullptr) {
+        _comparedRow->focusButton(BackupRow::Action::compare);
+    }
+    _comparedRow = nullptr;
 }
 
 QString BackupHistoryDialog::_formatSize(qint64 bytes) {
@@ -173,42 +222,238 @@ QString BackupHistoryDialog::_formatSize(qint64 bytes) {
     return QString::number(bytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
 }
 
+void BackupHistoryDialog::_runJob(std::function<Listing()> job) {
+    _isLoading = true;
+    const int generation = ++_jobGeneration;
+    auto* watcher = new QFutureWatcher<Listing>(this);
+    connect(watcher, &QFutureWatcher<Listing>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation == _jobGeneration) {
+            _applyListing(watcher->result());
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(_folderThread, std::move(job)));
+    _indicatorDelay->start();
+}
+
+void BackupHistoryDialog::_applyListing(Listing listing) {
+    _indicatorDelay->stop();
+    _backups = std::move(listing.backups);
+    _totalSize = listing.totalSize;
+    _loadFailure = std::move(listing.failure);
+    if (listing.clearFailure) {
+        _clearFailure = std::move(listing.clearFailure);
+    }
+    _isLoading = false;
+    _refresh();
+}
+
+void BackupHistoryDialog::_showLoadingIndicator() {
+    if (!_isLoading) {
+        return;
+    }
+    // The rows stay, hidden: a listing that finds them again keeps them instead of building them
+    // anew.
+    _list->hide();
+    _emptyView->hide();
+    _failureView->hide();
+    _loadingView->show();
+}
+
 void BackupHistoryDialog::_refresh() {
     _countLabel->setText(QString::number(_backups.size()) + QStringLiteral(" backups"));
     _sizeLabel->setText(_formatSize(_totalSize));
     _clearAllButton->setVisible(!_backups.isEmpty());
+    _clearFailureLabel->setText(
+        _clearFailure ? QStringLiteral("Not every backup could be deleted: %1").arg(*_clearFailure)
+                      : QString());
+    _clearFailureLabel->setVisible(_clearFailure.has_value());
 
-    if (_mainContent != nullptr) {
-        // Deferred: the old content may hold the button whose click led here.
-        _mainAreaLayout->removeWidget(_mainContent);
-        _mainContent->hide();
-        _mainContent->setParent(nullptr);
-        _mainContent->deleteLater();
+    _loadingView->setVisible(_isLoading);
+    if (_loadFailure) {
+        _failureReason->setText(*_loadFailure);
     }
-    _mainContent = new QWidget;
-    auto* column = new QVBoxLayout(_mainContent);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    if (_clearFailure) {
-        auto* failure =
-            textLabel(QStringLiteral("Not every backup could be deleted: %1").arg(*_clearFailure),
-                      style_parts::errorMessage());
-        failure->setObjectName(QStringLiteral("clearFailure"));
-        failure->setWordWrap(true);
-        column->addWidget(failure);
-    }
-    if (_isLoading) {
-        column->addWidget(_buildLoading(), 1);
-    } else if (_loadFailure) {
-        column->addWidget(_buildLoadFailure(), 1);
-    } else if (_backups.isEmpty()) {
-        column->addWidget(_buildEmptyState(), 1);
+    _failureView->setVisible(!_isLoading && _loadFailure.has_value());
+    _emptyView->setVisible(!_isLoading && !_loadFailure && _backups.isEmpty());
+    if (!_isLoading && !_loadFailure && !_backups.isEmpty()) {
+        _syncRows();
+        _list->show();
     } else {
-        column->addWidget(_buildList(), 1);
+        _list->hide();
     }
-    _mainAreaLayout->addWidget(_mainContent);
-    // Shown at once, not when the layout gets round to it, so what is on screen matches the state.
-    _mainContent->show();
+    _placeFocus();
+}
+
+void BackupHistoryDialog::_syncRows() {
+    if (_rows.isEmpty() || !_removeVanishedRows()) {
+        _rebuildRows();
+    }
+}
+
+// A listing after a delete mostly finds the rows shown less the deleted one: those rows go, and
+// the others stay as they are. False when the listing holds more or other backups.
+bool BackupHistoryDialog::_removeVanishedRows() {
+    QSet<QString> listed;
+    listed.reserve(_backups.size());
+    for (const BackupInfo& backup : _backups) {
+        listed.insert(backup.path);
+    }
+    QList<qsizetype> vanished;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < _rows.size(); ++i) {
+        const BackupInfo& shown = _rows[i]->backup();
+        if (!listed.contains(shown.path)) {
+            vanished << i;
+        } else if (next >= _backups.size() || _backups[next++].path != shown.path) {
+            return false;
+        }
+    }
+    if (next != _backups.size()) {
+        return false;
+    }
+    // From the bottom, so that the positions still to go stay valid.
+    for (qsizetype i = vanished.size() - 1; i >= 0; --i) {
+        _removeRow(vanished[i]);
+    }
+    return true;
+}
+
+void BackupHistoryDialog::_rebuildRows() {
+    // Built apart from the window and put in at once, the rows in view first: the rest follow a
+    // few at a time, between which the window paints and answers.
+    auto* rows = new QWidget;
+    rows->setStyleSheet(BackupRow::listStyleSheet());
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch();
+    _rows.clear();
+    _dividers.clear();
+    _rows.reserve(_backups.size());
+    _dividers.reserve(_backups.size());
+    _appendRows(layout, rowsInView);
+    // The old rows may hold the button whose click led here.
+    if (QWidget* old = _list->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    _list->setWidget(rows);
+    _currentRow = nullptr;
+    // Tab into the list lands on the first row, which is in view.
+    _onRowFocused(_rows.value(0));
+    _appendRemainingRowsSoon(layout);
+}
+
+void BackupHistoryDialog::_appendRows(QVBoxLayout* layout, qsizetype count) {
+    const qsizetype end = std::min(_backups.size(), _rows.size() + count);
+    for (qsizetype i = _rows.size(); i < end; ++i) {
+        QFrame* line = _rows.isEmpty() ? nullptr : divider();
+        // Before the stretch that keeps the rows at the top.
+        if (line != nullptr) {
+            layout->insertWidget(layout->count() - 1, line);
+        }
+        auto* row = new BackupRow(_backups[i], _icons);
+        connect(row, &BackupRow::triggered, this,
+                [this](BackupRow* source, BackupRow::Action action) {
+                    _onRowTriggered(source, action);
+                });
+        connect(row, &BackupRow::focused, this,
+                [this](BackupRow* source) { _onRowFocused(source); });
+        connect(row, &BackupRow::stepRequested, this,
+                [this](BackupRow* source, int step, BackupRow::Action action) {
+                    _step(source, step, action);
+                });
+        layout->insertWidget(layout->count() - 1, row);
+        _rows << row;
+        _dividers << line;
+    }
+}
+
+void BackupHistoryDialog::_appendRemainingRowsSoon(QVBoxLayout* layout) {
+    if (_rows.size() >= _backups.size()) {
+        return;
+    }
+    const QPointer<QWidget> rows = _list->widget();
+    QTimer::singleShot(0, this, [this, layout, rows] {
+        // Only while the list is the one these rows were meant for.
+        if (rows == nullptr || rows != _list->widget() || _isLoading) {
+            return;
+        }
+        _appendRows(layout, rowsPerTurn);
+        _appendRemainingRowsSoon(layout);
+    });
+}
+
+void BackupHistoryDialog::_removeRow(qsizetype index) {
+    BackupRow* row = _rows.takeAt(index);
+    QFrame* line = _dividers.takeAt(index);
+    if (line == nullptr && !_dividers.isEmpty()) {
+        // The first row went: the one now first loses the line above it.
+        line = std::exchange(_dividers.first(), nullptr);
+    }
+    delete line;
+    if (_currentRow == row) {
+        _currentRow = nullptr;
+    }
+    if (_comparedRow == row) {
+        _comparedRow = nullptr;
+    }
+    // Later: the row may hold the button whose click led here.
+    row->hide();
+    row->deleteLater();
+}
+
+void BackupHistoryDialog::_placeFocus() {
+    if (!_focusAfterLoad) {
+        return;
+    }
+    const FocusAfterLoad target = *std::exchange(_focusAfterLoad, std::nullopt);
+    if (!_rows.isEmpty() && _list->isVisible()) {
+        _rows[std::clamp<qsizetype>(target.row, 0, _rows.size() - 1)]->focusButton(target.action);
+    } else if (QWidget* focused = focusWidget(); focused == nullptr || !focused->isVisible()) {
+        // Nothing is left to act on; the focus stays in the dialog, where Escape closes it.
+        _closeButton->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BackupHistoryDialog::_onRowFocused(BackupRow* row) {
+    if (row == nullptr) {
+        return;
+    }
+    if (_currentRow != row) {
+        if (_currentRow != nullptr) {
+            _currentRow->setCurrent(false);
+        }
+        _currentRow = row;
+        row->setCurrent(true);
+    }
+    if (row->hasFocus() || row->isAncestorOf(focusWidget())) {
+        _list->widget()->layout()->activate();
+        _list->ensureWidgetVisible(row, 0, 0);
+    }
+}
+
+void BackupHistoryDialog::_onRowTriggered(BackupRow* row, BackupRow::Action action) {
+    // A copy: the row may be gone by the time a confirmation is answered.
+    const BackupInfo backup = row->backup();
+    switch (action) {
+    case BackupRow::Action::restore:
+        _restoreBackup(backup);
+        break;
+    case BackupRow::Action::compare:
+        _compareBackup(row);
+        break;
+    case BackupRow::Action::remove:
+        _deleteBackup(backup);
+        break;
+    }
+}
+
+void BackupHistoryDialog::_step(BackupRow* row, int step, BackupRow::Action action) {
+    const qsizetype index = _rows.indexOf(row) + step;
+    if (index >= 0 && index < _rows.size()) {
+        _rows[index]->focusButton(action);
+    }
 }
 
 QWidget* BackupHistoryDialog::_buildTitleRow() {
@@ -219,7 +464,8 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
     layout->addWidget(iconLabel(QStringLiteral("history"), 24, palette::primary));
     layout->addWidget(textLabel(QStringLiteral("Backup History"), style_parts::dialogTitle()));
     layout->addStretch();
-    layout->addWidget(makeCloseButton(row));
+    _closeButton = makeCloseButton(row);
+    layout->addWidget(_closeButton);
     return row;
 }
 
@@ -230,9 +476,10 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(16, 8, 8, 8);
     layout->setSpacing(16);
-    _countLabel = textLabel(QString(), style_parts::text(palette::textPrimary, 14, 500));
+    _countLabel =
+        textLabel(QStringLiteral("0 backups"), style_parts::text(palette::textPrimary, 14, 500));
     _countLabel->setObjectName(QStringLiteral("backupCount"));
-    _sizeLabel = textLabel(QString(), style_parts::text(palette::textSecondary, 14));
+    _sizeLabel = textLabel(_formatSize(0), style_parts::text(palette::textSecondary, 14));
     _sizeLabel->setObjectName(QStringLiteral("backupTotalSize"));
     layout->addWidget(_countLabel);
     layout->addWidget(_sizeLabel);
@@ -251,16 +498,31 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
     QSizePolicy policy = _clearAllButton->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     _clearAllButton->setSizePolicy(policy);
+    _clearAllButton->hide();
     connect(_clearAllButton, &QPushButton::clicked, this, [this] { _clearAllBackups(); });
     layout->addWidget(_clearAllButton);
     return bar;
 }
 
 QWidget* BackupHistoryDialog::_buildMainArea() {
-    auto* area = new QWidget;
-    _mainAreaLayout = new QVBoxLayout(area);
-    _mainAreaLayout->setContentsMargins(0, 0, 0, 0);
-    return area;
+    _mainArea = new QWidget;
+    auto* column = new QVBoxLayout(_mainArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    _clearFailureLabel = textLabel(QString(), style_parts::errorMessage());
+    _clearFailureLabel->setObjectName(QStringLiteral("clearFailure"));
+    _clearFailureLabel->setWordWrap(true);
+    _clearFailureLabel->hide();
+    column->addWidget(_clearFailureLabel);
+    _loadingView = _buildLoading();
+    _emptyView = _buildEmptyState();
+    _failureView = _buildLoadFailure();
+    _list = qobject_cast<QScrollArea*>(_buildList());
+    for (QWidget* view : {_loadingView, _emptyView, _failureView, static_cast<QWidget*>(_list)}) {
+        view->hide();
+        column->addWidget(view, 1);
+    }
+    return _mainArea;
 }
 
 QWidget* BackupHistoryDialog::_buildLoading() {
@@ -302,80 +564,20 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
     layout->addWidget(textLabel(QStringLiteral("Could not read the backups"),
                                 style_parts::text(palette::textPrimary, 14)),
                       0, Qt::AlignHCenter);
-    auto* reason = textLabel(*_loadFailure, style_parts::text(palette::textTertiary, 12));
-    reason->setObjectName(QStringLiteral("loadFailureReason"));
-    reason->setWordWrap(true);
-    reason->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(reason);
+    _failureReason = textLabel(QString(), style_parts::text(palette::textTertiary, 12));
+    _failureReason->setObjectName(QStringLiteral("loadFailureReason"));
+    _failureReason->setWordWrap(true);
+    _failureReason->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(_failureReason);
     // Full width, so that a long reason wraps instead of being cut off.
     return centred(box, {});
 }
 
 QWidget* BackupHistoryDialog::_buildList() {
-    auto* rows = new QWidget;
-    auto* layout = new QVBoxLayout(rows);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (qsizetype i = 0; i < _backups.size(); ++i) {
-        if (i > 0) {
-            layout->addWidget(divider());
-        }
-        layout->addWidget(_buildRow(_backups[i]));
-    }
-    layout->addStretch();
-
     // The rows' buttons take the focus, and the area scrolls to the one that has it.
-    QScrollArea* scroll = rowScrollArea(rows, QStringLiteral("backupList"));
+    QScrollArea* scroll = rowScrollArea(new QWidget, QStringLiteral("backupList"));
     scroll->setAccessibleName(QStringLiteral("Backups"));
     return scroll;
-}
-
-QWidget* BackupHistoryDialog::_buildRow(const BackupInfo& backup) {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("backupRow"));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 8, 0, 8);
-    layout->setSpacing(16);
-
-    auto* badge = new QLabel;
-    badge->setFixedSize(40, 40);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("save"), palette::primary, 20));
-    badge->setStyleSheet(style_parts::accentBadge());
-    layout->addWidget(badge);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* title = textLabel(backup.originalName, style_parts::text(palette::textPrimary, 14));
-    title->setObjectName(QStringLiteral("backupTitle"));
-    auto* subtitle =
-        textLabel(backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize(),
-                  style_parts::text(palette::textSecondary, 12));
-    subtitle->setObjectName(QStringLiteral("backupSubtitle"));
-    texts->addWidget(title);
-    texts->addWidget(subtitle);
-    layout->addLayout(texts, 1);
-
-    auto* restore = iconButton(QStringLiteral("restore"), QStringLiteral("Restore"),
-                               QStringLiteral("restoreButton"));
-    // Every row has the same two buttons; their names say which backup they act on.
-    const QString which =
-        QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
-    restore->setAccessibleName(QStringLiteral("Restore ") + which);
-    connect(restore, &QToolButton::clicked, this, [this, backup] { _restoreBackup(backup); });
-    auto* remove = iconButton(QStringLiteral("delete_outline"), QStringLiteral("Delete"),
-                              QStringLiteral("deleteButton"));
-    remove->setAccessibleName(QStringLiteral("Delete ") + which);
-    connect(remove, &QToolButton::clicked, this, [this, backup] { _deleteBackup(backup); });
-    auto* compare = iconButton(QStringLiteral("compare_arrows"),
-                               QStringLiteral("Compare with the list on screen"),
-                               QStringLiteral("compareButton"));
-    compare->setAccessibleName(QStringLiteral("Compare ") + which);
-    connect(compare, &QToolButton::clicked, this, [this, backup] { _compareBackup(backup); });
-    layout->addWidget(compare);
-    layout->addWidget(restore);
-    layout->addWidget(remove);
-    return row;
 }
 
 QWidget* BackupHistoryDialog::_buildNote() {
