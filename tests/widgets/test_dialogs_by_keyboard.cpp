@@ -243,6 +243,10 @@ private slots:
         }
         shown->show();
         QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        if (dialog == QLatin1String("history")) {
+            // The backups are listed on a worker; their rows take the first focus once they come.
+            QTRY_COMPARE(focused()->objectName(), QStringLiteral("restoreButton"));
+        }
         QTest::keyClick(focused(), Qt::Key_Tab);
         QVERIFY(tabToName(control));
         QTRY_COMPARE(ring.ringedWidget(), focused());
