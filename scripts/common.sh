@@ -8,6 +8,7 @@ HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
     nlohmann-json3-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 # What CI needs beyond that to check the desktop files and build and install the package.

@@ -6,11 +6,11 @@
 #include "screens/home_screen.h"
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
+#include "services/ui_language.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/keyboard_focus_ring.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -27,10 +27,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     instance.listen();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    hobwright::settingsService().init();
+    hobwright::UiLanguage::install(app, hobwright::settingsService().getLanguage());
     hobwright::HobwrightTheme::apply(app);
     hobwright::KeyboardFocusRing focusRing;
-    hobwright::settingsService().init();
 
     hobwright::HomeScreen window;
     hobwright::placeWindow(window);

@@ -6,6 +6,7 @@
 #include "screens/exchange_controller.h"
 #include "screens/file_controller.h"
 #include "screens/file_workers.h"
+#include "screens/language_choices.h"
 #include "screens/screen_commands.h"
 #include "services/onboarding_flag.h"
 #include "services/settings_service.h"
@@ -88,6 +89,7 @@ HomeScreen::HomeScreen(QWidget* parent)
     };
     connect(_files, &FileController::message, this, showMessage);
     connect(_exchange, &ExchangeController::message, this, showMessage);
+    connect(_commands->languages, &LanguageChoices::message, this, showMessage);
     connect(_files, &FileController::recentFilesChanged, this, [this] { refresh(); });
     connect(_workers, &FileWorkers::readingChanged, this, &HomeScreen::_readingChanged);
     // The one place that remembers the unit: the store follows the book.

@@ -2,6 +2,7 @@
 
 #include "platform/shortcut_text.h"
 #include "screens/file_workers.h"
+#include "screens/language_choices.h"
 #include "services/recipe_book.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/anchored_menu.h"
@@ -79,8 +80,8 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
       exportToJSON(declared(this, "exportToJSONAction", QStringLiteral("Export to JSON"))),
       importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
       importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
-      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))), _book(book),
-      _workers(workers), _screen(screen) {
+      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))),
+      languages(new LanguageChoices(this)), _book(book), _workers(workers), _screen(screen) {
     open->setToolTip(shortcutText(QStringLiteral("Open (Cmd+O)")));
     save->setToolTip(shortcutText(QStringLiteral("Save As (Cmd+S)")));
     for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
@@ -178,6 +179,8 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
         menu->addAction(action);
         action->setProperty("iconName", QLatin1String(icon));
     }
+    menu->addSeparator();
+    menu->addMenu(languages->buildMenu(menu));
     // The entries' icons are drawn when the menu first opens, not while the window starts.
     connect(menu, &QMenu::aboutToShow, this, [menu] {
         const QList<QAction*> actions = menu->actions();

@@ -15,6 +15,7 @@ class QWidget;
 namespace hobwright {
 
 class FileWorkers;
+class LanguageChoices;
 class RecipeBook;
 
 // Every command of the home screen, each one QAction: its text, keys, icon and whether it can be
@@ -51,8 +52,10 @@ public:
     QAction* const importFromCSV;
     QAction* const importFromJSON;
     QAction* const about;
+    // The language choice, a submenu of More Options.
+    LanguageChoices* const languages;
 
-    // The "More Options" menu: undo and redo, the backup history, export and import.
+    // The "More Options" menu: undo and redo, the backup history, export and import, the language.
     QMenu* buildMoreOptionsMenu(QWidget* parent);
     // Runs `command` when `action` is triggered. Triggered from a menu, it runs once the menu has
     // closed, so that a dialog it opens never comes up inside the menu's own event loop.

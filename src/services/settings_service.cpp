@@ -17,6 +17,7 @@ const QString windowXKey = QStringLiteral("window_x");
 const QString windowYKey = QStringLiteral("window_y");
 const QString windowWidthKey = QStringLiteral("window_width");
 const QString windowHeightKey = QStringLiteral("window_height");
+const QString languageKey = QStringLiteral("language");
 const QString celsiusText = QStringLiteral("celsius");
 constexpr qsizetype maxRecentFiles = 5;
 
@@ -32,6 +33,8 @@ constexpr std::size_t maxPathBytes = PATH_MAX - 1;
 constexpr qsizetype maxNumberText = 64;
 // "celsius" or "fahrenheit"
 constexpr qsizetype maxUnitText = 16;
+// A language's code, "de" or "pt_BR"
+constexpr qsizetype maxLanguageText = 16;
 
 bool isNumberType(const QVariant& value) {
     switch (value.typeId()) {
@@ -95,8 +98,9 @@ void SettingsService::init() {
 // written again with each one, in front of the window at the first start. It reads as the
 // default anyway, so it is dropped at once.
 void SettingsService::_dropOversizedValues() {
-    const std::array<std::pair<QString, qsizetype>, 6> limits = {{
+    const std::array<std::pair<QString, qsizetype>, 7> limits = {{
         {temperatureUnitKey, maxUnitText},
+        {languageKey, maxLanguageText},
         {recentFilesKey, maxRecentFilesText},
         {windowXKey, maxNumberText},
         {windowYKey, maxNumberText},
@@ -123,6 +127,24 @@ void SettingsService::setTemperatureUnit(TemperatureUnit unit) {
         _prefs->setValue(temperatureUnitKey, unit == TemperatureUnit::celsius
                                                  ? celsiusText
                                                  : QStringLiteral("fahrenheit"));
+    }
+}
+
+QString SettingsService::getLanguage() const {
+    if (!_prefs) {
+        return {};
+    }
+    return boundedText(_prefs->value(languageKey), maxLanguageText).value_or(QString());
+}
+
+void SettingsService::setLanguage(const QString& code) {
+    if (!_prefs) {
+        return;
+    }
+    if (code.isEmpty()) {
+        _prefs->remove(languageKey);
+    } else {
+        _prefs->setValue(languageKey, code);
     }
 }
 

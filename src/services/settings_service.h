@@ -12,10 +12,10 @@
 namespace hobwright {
 
 // The application's preferences over the platform's own per-user store (QSettings): display unit,
-// recent files, window bounds. Every read works before init() and gives the default; every write
-// before init() does nothing. Every value read is measured before it is used: one too long for
-// what it holds reads as the default and is dropped from the store when it is opened, and a
-// recent file longer than a path can be is dropped from the list.
+// language, recent files, window bounds. Every read works before init() and gives the default;
+// every write before init() does nothing. Every value read is measured before it is used: one too
+// long for what it holds reads as the default and is dropped from the store when it is opened, and
+// a recent file longer than a path can be is dropped from the list.
 class SettingsService {
 public:
     SettingsService();
@@ -28,6 +28,10 @@ public:
 
     TemperatureUnit getTemperatureUnit() const;
     void setTemperatureUnit(TemperatureUnit unit);
+
+    // The language chosen in the application, or empty to follow the system's.
+    QString getLanguage() const;
+    void setLanguage(const QString& code);
 
     // Most recent first, at most five.
     QStringList getRecentFiles() const;

@@ -213,9 +213,9 @@ private slots:
             // With nothing done yet, there is nothing to undo or redo.
             QCOMPARE(action->isEnabled(), !text.startsWith("Undo") && !text.startsWith("Redo"));
         }
-        QCOMPARE(entries,
-                 QStringList({"Undo", "Redo", "-", "Backup History", "-", "Export to CSV",
-                              "Export to JSON", "-", "Import from CSV", "Import from JSON"}));
+        QCOMPARE(entries, QStringList({"Undo", "Redo", "-", "Backup History", "-", "Export to CSV",
+                                       "Export to JSON", "-", "Import from CSV", "Import from JSON",
+                                       "-", "Language"}));
 
         choose(QStringLiteral("Export to CSV"));
         QCOMPARE(message(), QStringLiteral("No recipes to export"));

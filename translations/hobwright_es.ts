@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>hobwright::LanguageChoices</name>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language changes when Hobwright Recipe Manager starts again</source>
+        <translation>El idioma cambiará la próxima vez que se inicie Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::UiLanguage</name>
+    <message>
+        <source>English</source>
+        <comment>the name of the translation&apos;s language in itself</comment>
+        <translation>Español</translation>
+    </message>
+</context>
+</TS>
