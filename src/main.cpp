@@ -16,11 +16,16 @@
 int main(int argc, char* argv[]) {
     hobwright::FirstFrameProbe::noteMainStarted();
     hobwright::ApplicationIdentity::apply();
-    const std::optional<QStringList> files = hobwright::AppCommandLine::filesToOpen(argc, argv);
+    if (hobwright::AppCommandLine::answeredHelpOrVersion(argc, argv)) {
+        return 0;
+    }
+    // Takes Qt's own options (-platform, -style, -reverse, ...) out of the arguments.
+    QApplication app(argc, argv);
+    const std::optional<QStringList> files =
+        hobwright::AppCommandLine::filesToOpen(QCoreApplication::arguments());
     if (!files) {
         return hobwright::AppCommandLine::usageErrorExitCode;
     }
-    QApplication app(argc, argv);
     hobwright::ApplicationIdentity::setWindowIcon();
     hobwright::SingleInstance instance;
     if (instance.handToRunningInstance(*files)) {
