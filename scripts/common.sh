@@ -10,9 +10,10 @@ HOBWRIGHT_PACKAGES=(
     nlohmann-json3-dev
 )
 
-# What CI needs beyond that to check the desktop files and build and install the package.
+# What CI needs beyond that to check the desktop files, build and install the package, and check
+# it against Debian's policy.
 HOBWRIGHT_PACKAGING_PACKAGES=(
-    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info lintian
 )
 
 hobwright_missing_packages() {
