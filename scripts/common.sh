@@ -7,7 +7,7 @@ HOBWRIGHT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev python3
 )
 
 # What CI needs beyond that to check the desktop files, build and install the package, and check
