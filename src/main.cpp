@@ -3,6 +3,7 @@
 #include "platform/file_open_relay.h"
 #include "platform/first_frame_probe.h"
 #include "platform/single_instance.h"
+#include "platform/window_screenshot.h"
 #include "screens/home_screen.h"
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
@@ -40,6 +41,11 @@ int main(int argc, char* argv[]) {
     hobwright::HomeScreen window;
     hobwright::placeWindow(window);
     hobwright::FirstFrameProbe::installIfRequested(window);
+    // Ready once the file given has been read, with no question in front of it.
+    hobwright::WindowScreenshot::installIfRequested(window, [&window, files] {
+        const bool opened = files->isEmpty() || window.book().filePath().has_value();
+        return opened && !window.isLoading() && !QApplication::activeModalWidget();
+    });
     window.show();
     window.raise();
     window.activateWindow();
