@@ -7,13 +7,19 @@ HOBWRIGHT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev python3
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
-# What CI needs beyond that to check the desktop files and build and install the package.
+# What building the Debian package needs beyond that: dpkg-shlibdeps, and file, with which CPack
+# finds the programs whose libraries it asks about.
+HOBWRIGHT_DEB_PACKAGES=(dpkg-dev file)
+
+# What CI needs beyond the build to check the desktop files, build and install the package, and
+# check it against Debian's policy.
 HOBWRIGHT_PACKAGING_PACKAGES=(
-    dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+    "${HOBWRIGHT_DEB_PACKAGES[@]}" desktop-file-utils appstream libxml2-utils shared-mime-info
+    lintian
 )
 
 hobwright_missing_packages() {
@@ -63,6 +69,17 @@ hobwright_configure() {
         first=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     fi
     cmake -S "$HOBWRIGHT_ROOT" -B "$dir" "${first[@]}" "$@"
+}
+
+# Builds both programs and the Debian package in build/ and prints the package's path:
+# build/hobwright_VERSION-REVISION_ARCH.deb.
+hobwright_build_package() {
+    local build="$HOBWRIGHT_ROOT/build"
+    hobwright_configure "$build" >&2
+    cmake --build "$build" -j "$(nproc)" --target hobwright hobwright-cli hobwright_package_files >&2
+    rm -f "$build"/hobwright_*.deb
+    (cd "$build" && cpack -G DEB >&2)
+    ls "$build"/hobwright_*.deb
 }
 
 # Configures and builds every target of a build folder: hobwright_build DIR [cmake options...]

@@ -3,6 +3,7 @@
 #include "platform/file_open_relay.h"
 #include "platform/first_frame_probe.h"
 #include "platform/single_instance.h"
+#include "platform/window_screenshot.h"
 #include "screens/home_screen.h"
 #include "screens/window_placement.h"
 #include "services/settings_service.h"
@@ -16,11 +17,16 @@
 int main(int argc, char* argv[]) {
     hobwright::FirstFrameProbe::noteMainStarted();
     hobwright::ApplicationIdentity::apply();
-    const std::optional<QStringList> files = hobwright::AppCommandLine::filesToOpen(argc, argv);
+    if (hobwright::AppCommandLine::answeredHelpOrVersion(argc, argv)) {
+        return 0;
+    }
+    // Takes Qt's own options (-platform, -style, -reverse, ...) out of the arguments.
+    QApplication app(argc, argv);
+    const std::optional<QStringList> files =
+        hobwright::AppCommandLine::filesToOpen(QCoreApplication::arguments());
     if (!files) {
         return hobwright::AppCommandLine::usageErrorExitCode;
     }
-    QApplication app(argc, argv);
     hobwright::ApplicationIdentity::setWindowIcon();
     hobwright::SingleInstance instance;
     if (instance.handToRunningInstance(*files)) {
@@ -35,6 +41,11 @@ int main(int argc, char* argv[]) {
     hobwright::HomeScreen window;
     hobwright::placeWindow(window);
     hobwright::FirstFrameProbe::installIfRequested(window);
+    // Ready once the file given has been read, with no question in front of it.
+    hobwright::WindowScreenshot::installIfRequested(window, [&window, files] {
+        const bool opened = files->isEmpty() || window.book().filePath().has_value();
+        return opened && !window.isLoading() && !QApplication::activeModalWidget();
+    });
     window.show();
     window.raise();
     window.activateWindow();

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hobwright;
@@ -27,7 +30,20 @@ QString readText(const QString& path) {
 class TestApplicationIdentity : public QObject {
     Q_OBJECT
 
+    // A data folder holding only the project's MIME type, as the package installs it.
+    QTemporaryDir _data;
+
 private slots:
+    void initTestCase() {
+        QVERIFY(_data.isValid());
+        QVERIFY(QDir(_data.path()).mkpath(QStringLiteral("mime/packages")));
+        QVERIFY(QFile::copy(packaging + ApplicationIdentity::desktopId + ".mime.xml",
+                            _data.filePath(QStringLiteral("mime/packages/") +
+                                           ApplicationIdentity::desktopId + ".xml")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(_data.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(_data.filePath(QStringLiteral("home"))));
+    }
+
     void theDesktopEntryIsTheWindowsOwn() {
         ApplicationIdentity::apply();
         QCOMPARE(QGuiApplication::desktopFileName(), ApplicationIdentity::desktopId);
@@ -37,6 +53,10 @@ private slots:
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), ApplicationIdentity::desktopId);
         QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("hobwright %f"));
+        // X11 names the window after the program (WM_CLASS "hobwright", "Hobwright Recipe
+        // Manager"); the desktop matches the window to its entry by that name.
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")).toString(),
+                 QFileInfo(QStringLiteral(HOBWRIGHT_APP_PATH)).fileName());
         const QString mimeType = entry.value(QStringLiteral("MimeType")).toString();
         QVERIFY(readText(packaging + ApplicationIdentity::desktopId + ".mime.xml")
                     .contains(QStringLiteral("<mime-type type=\"%1\">")
@@ -44,6 +64,21 @@ private slots:
         QVERIFY(readText(packaging + ApplicationIdentity::desktopId + ".metainfo.xml")
                     .contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop<")
                                   .arg(ApplicationIdentity::desktopId)));
+    }
+
+    // The cooktop writes HWD310.FA1; a file manager or a copy may change the letter case.
+    void recipeFilesAreKnownInAnyLetterCase_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as the cooktop writes it") << "HWD310.FA1";
+        QTest::newRow("lower case") << "hwd310.fa1";
+        QTest::newRow("mixed case") << "Mixed.Fa1";
+    }
+
+    void recipeFilesAreKnownInAnyLetterCase() {
+        QFETCH(QString, name);
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+        QCOMPARE(type.name(), QStringLiteral("application/x-hobwright-recipes"));
+        QCOMPARE(type.iconName(), QStringLiteral("application-x-hobwright-recipes"));
     }
 
     void everyIconSizeIsTheLogoAtThatSize() {

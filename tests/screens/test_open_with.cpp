@@ -222,9 +222,20 @@ private slots:
                                         << "hobwright: Unknown option 'bogus'.";
         QTest::newRow("two files") << QStringList{"a.FA1", "b.FA1"} << 2 << ""
                                    << "hobwright: only one file can be opened at a time";
+        QTest::newRow("-v") << QStringList{"-v"} << 0
+                            << "Hobwright Recipe Manager " HOBWRIGHT_VERSION "\n"
+                            << "";
+        QTest::newRow("Qt's options and their values are no files")
+            << QStringList{"-style",    "fusion", "-reverse", "-platform",
+                           "offscreen", "a.FA1",  "b.FA1"}
+            << 2 << ""
+            << "hobwright: only one file can be opened at a time";
+        QTest::newRow("an unknown option beside Qt's")
+            << QStringList{"-reverse", "--bogus"} << 2 << ""
+            << "hobwright: Unknown option 'bogus'.";
     }
 
-    // Answered before any window is made.
+    // Answered before any window is made; Qt takes its own options first.
     void commandLineConventions() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);

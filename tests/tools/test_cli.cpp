@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 using namespace hobwright;
@@ -38,6 +40,17 @@ CliRun finish(QProcess& process) {
 
 CliRun runCli(const QStringList& arguments, const QByteArray& input = QByteArray()) {
     QProcess process;
+    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    return finish(process);
+}
+
+// Like runCli, in `directory`, so that a file may be named by a name that looks like an option.
+CliRun runCliIn(const QString& directory, const QStringList& arguments,
+                const QByteArray& input = QByteArray()) {
+    QProcess process;
+    process.setWorkingDirectory(directory);
     process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -275,8 +288,8 @@ private slots:
         QVERIFY(run.out.contains("Result: problems found"));
     }
 
-    // Every failure names the program, and the file when one is at fault; usage errors also show
-    // how the tool is used.
+    // Every failure names the program, and the file when one is at fault; usage errors also say
+    // where to read how the tool is used.
     void refusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("start");
@@ -285,6 +298,8 @@ private slots:
         testing::writeFile(tooShort, QByteArray(100, '\xFF'));
         const QString missing = path("missing.FA1");
         const QString program = QStringLiteral("hobwright-cli: ");
+        const QString tryHelp =
+            QStringLiteral("\nTry 'hobwright-cli --help' for more information.\n");
         for (const char* command : {"show", "check"}) {
             QTest::addRow("%s missing", command)
                 << QStringList{command, missing} << program + missing + ": "
@@ -296,18 +311,14 @@ private slots:
                 << QStringList{command, _dir.path()} << program + _dir.path() + ": "
                 << "folder";
         }
-        QTest::newRow("no arguments") << QStringList{} << program + "missing command"
-                                      << "Usage:";
+        QTest::newRow("no arguments") << QStringList{} << program + "missing command" << tryHelp;
         QTest::newRow("unknown command")
-            << QStringList{"print", missing} << program + "unknown command 'print'"
-            << "Usage:";
+            << QStringList{"print", missing} << program + "unknown command 'print'" << tryHelp;
         QTest::newRow("convert one path")
-            << QStringList{"convert", missing} << program + "convert needs IN and OUT"
-            << "Usage:";
+            << QStringList{"convert", missing} << program + "convert needs IN and OUT" << tryHelp;
         QTest::newRow("convert unknown option")
             << QStringList{"convert", missing, path("out.json"), "--force"}
-            << program + "unknown option '--force'"
-            << "Usage:";
+            << program + "Unknown option 'force'." << tryHelp;
         QTest::newRow("convert unknown type")
             << QStringList{"convert", tooShort, path("out.txt")} << program + path("out.txt") + ": "
             << "Unknown file type";
@@ -316,28 +327,22 @@ private slots:
             << "Invalid file size: expected 8192, got 100";
         QTest::newRow("standard input without its format")
             << QStringList{"convert", "-", path("out.json")}
-            << program + "reading standard input needs --from FORMAT"
-            << "Usage:";
+            << program + "reading standard input needs --from FORMAT" << tryHelp;
         QTest::newRow("standard output without its format")
             << QStringList{"convert", tooShort, "-"}
-            << program + "writing standard output needs --to FORMAT"
-            << "Usage:";
+            << program + "writing standard output needs --to FORMAT" << tryHelp;
         QTest::newRow("unknown format") << QStringList{"convert", "-", "out.json", "--from", "xml"}
-                                        << program + "unknown format 'xml'"
-                                        << "Usage:";
+                                        << program + "unknown format 'xml'" << tryHelp;
         QTest::newRow("format without a value")
-            << QStringList{"convert", tooShort, "-", "--to"} << program + "--to needs a FORMAT"
-            << "Usage:";
+            << QStringList{"convert", tooShort, "-", "--to"}
+            << program + "Missing value after '--to'." << tryHelp;
         QTest::newRow("option of another command")
-            << QStringList{"show", tooShort, "--truncate"} << program + "--truncate"
-            << "Usage:";
+            << QStringList{"show", tooShort, "--truncate"} << program + "--truncate" << tryHelp;
         QTest::newRow("diff one file")
-            << QStringList{"diff", tooShort} << program + "diff needs two files"
-            << "Usage:";
+            << QStringList{"diff", tooShort} << program + "diff needs two files" << tryHelp;
         QTest::newRow("diff standard input on both sides")
             << QStringList{"diff", "-", "-"}
-            << program + "diff reads standard input for one of A and B only"
-            << "Usage:";
+            << program + "diff reads standard input for one of A and B only" << tryHelp;
         const QString notes = path("notes.txt");
         testing::writeFile(notes, FileService::buildFileData(numberedRecipes(2)));
         QTest::newRow("diff of a file neither named nor said to be a device file")
@@ -349,18 +354,15 @@ private slots:
             << "Unknown file type";
         QTest::newRow("check of an exchange format")
             << QStringList{"check", tooShort, "--from", "json"}
-            << program + "check inspects device files only"
-            << "Usage:";
-        QTest::newRow("show writing a format")
-            << QStringList{"show", tooShort, "--to=json"} << program + "--to belongs to convert"
-            << "Usage:";
+            << program + "check inspects device files only" << tryHelp;
+        QTest::newRow("show writing a format") << QStringList{"show", tooShort, "--to=json"}
+                                               << program + "--to belongs to convert" << tryHelp;
         QTest::newRow("backups of standard input")
             << QStringList{"backups", "-"} << program + "backups needs the name of one device FILE"
-            << "Usage:";
+            << tryHelp;
         QTest::newRow("backups reading a format")
             << QStringList{"backups", tooShort, "--from", "fa1"}
-            << program + "backups reads no file, so it takes no --from"
-            << "Usage:";
+            << program + "backups reads no file, so it takes no --from" << tryHelp;
         QTest::newRow("diff unreadable second") << QStringList{"diff", path("none.json"), tooShort}
                                                 << program + path("none.json") << "File not found";
         QTest::newRow("standard input of the wrong size")
@@ -376,6 +378,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.startsWith(start), qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("Usage:"), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
         QVERIFY(!QFile::exists(path("out.json")) && !QFile::exists(path("out.txt")));
     }
@@ -593,7 +596,7 @@ private slots:
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const CliRun refused = runCli({"convert", json, readOnly});
         QCOMPARE(refused.exitCode, 2);
-        QCOMPARE(refused.err, QStringLiteral("hobwright-cli: %1: Cannot write %1: it is read-only; "
+        QCOMPARE(refused.err, QStringLiteral("hobwright-cli: %1: Cannot write: it is read-only; "
                                              "nothing was written\n")
                                   .arg(readOnly));
         QCOMPARE(readAll(readOnly), before);
@@ -816,12 +819,16 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), filesAfter);
     }
 
+    // A failed write is told once, naming standard output, whether the command wrote the
+    // bytes itself (convert to "-") or they failed when flushed at the end.
     void reportsOutputThatCannotBeWritten_data() {
         QTest::addColumn<QStringList>("arguments");
         const QString device = deviceFile("full.FA1", numberedRecipes(3));
         QTest::newRow("show") << QStringList{"show", device};
         QTest::newRow("check") << QStringList{"check", device};
         QTest::newRow("convert") << QStringList{"convert", device, path("full.json")};
+        QTest::newRow("convert to standard output")
+            << QStringList{"convert", device, "-", "--to", "csv"};
     }
 
     void reportsOutputThatCannotBeWritten() {
@@ -831,7 +838,82 @@ private slots:
         process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
         const CliRun run = finish(process);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains("Could not write to standard output"), qPrintable(run.err));
+        QCOMPARE(run.err, QStringLiteral("hobwright-cli: standard output: Could not write: %1\n")
+                              .arg(qt_error_string(ENOSPC)));
+    }
+
+    // The file is named once, in front; the message says what is wrong with it.
+    void failuresNameTheFileOnce_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString json = path("once.json");
+        ExportService::writeFile(json, ExportService::toJSON(numberedRecipes(1)));
+        const QString folder = path("folder.FA1");
+        QVERIFY(QDir(_dir.path()).mkpath("folder.FA1"));
+        const QString dangling = path("dangling.FA1");
+        QVERIFY(QFile::link(path("gone/away.FA1"), dangling));
+        QTest::newRow("show of a folder")
+            << QStringList{"show", folder} << folder + ": Not a file but a folder";
+        QTest::newRow("convert onto a folder")
+            << QStringList{"convert", json, folder} << folder + ": Cannot write: it is a folder";
+        QTest::newRow("convert into a missing folder")
+            << QStringList{"convert", json, path("gone/x.json")}
+            << path("gone/x.json") + ": Cannot write: " + qt_error_string(ENOENT);
+        QTest::newRow("convert onto a link to nothing")
+            << QStringList{"convert", json, dangling}
+            << dangling + ": Cannot write: it is a link to " + path("gone/away.FA1") +
+                   ", which does not exist";
+    }
+
+    void failuresNameTheFileOnce() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const CliRun run = runCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err, "hobwright-cli: " + expected + "\n");
+        QVERIFY(run.out.isEmpty());
+    }
+
+    // Options stand anywhere before "--"; after it every argument is a file, even one named like
+    // an option, and "-" is still standard input.
+    void doubleDashEndsTheOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString tea = makeRecipe("Tea", 212).toString() + "\n";
+        QTest::newRow("a file named like an option")
+            << QStringList{"show", "--", "-tea.FA1"} << 0 << tea << "";
+        QTest::newRow("without --, it is taken for options")
+            << QStringList{"show", "-tea.FA1"} << 2 << ""
+            << "hobwright-cli: Unknown options: t, e, a, ., F, A, 1.\n"
+               "Try 'hobwright-cli --help' for more information.\n";
+        QTest::newRow("--help after --") << QStringList{"show", "--", "--help"} << 2 << ""
+                                         << "hobwright-cli: --help: File not found\n";
+        QTest::newRow("options before --, files after")
+            << QStringList{"convert", "--from", "fa1", "--", "-", "--copy.json"} << 0
+            << "Wrote 1 recipes to --copy.json\n"
+            << "";
+    }
+
+    void doubleDashEndsTheOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir folder;
+        FileService::saveFile(QDir(folder.path()).filePath("-tea.FA1"), {makeRecipe("Tea", 212)});
+        const CliRun run = runCliIn(folder.path(), arguments,
+                                    FileService::buildFileData({makeRecipe("Tea", 212)}));
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitCode, exitCode);
+        if (arguments.contains("--copy.json")) {
+            QCOMPARE(ExportService::importFile(QDir(folder.path()).filePath("--copy.json"),
+                                               ExportService::Format::json)
+                         .size(),
+                     std::size_t(1));
+        }
     }
 };
 

@@ -1,5 +1,8 @@
 #include "cli_arguments.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 #include <stdexcept>
 
 namespace hobwright::cli {
@@ -20,67 +23,52 @@ QString formatNamed(const QString& name) {
     return format;
 }
 
+// The options every command shares; the usage text is the tool's own, so the parser only reads.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption truncate{QStringLiteral("truncate")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("FORMAT")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("FORMAT")};
+};
+
 } // namespace
 
 const QString CliArguments::standardStream = QStringLiteral("-");
 
+// The first positional argument is the command, the rest are its files; options may stand
+// anywhere before "--", after which everything is a file ("-" is standard input or output).
 CliArguments CliArguments::parse(const QStringList& arguments) {
-    CliArguments parsed;
-    for (qsizetype index = 0; index < arguments.size(); ++index) {
-        const QString& argument = arguments[index];
-        if (argument.startsWith(QLatin1Char('-')) && argument != standardStream) {
-            parsed._takeOption(argument, arguments, index);
-        } else {
-            parsed._takePositional(argument);
-        }
+    const Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.addOptions({options.help, options.version, options.truncate, options.from, options.to});
+    // The parser takes the first argument for the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("hobwright-cli")} + arguments)) {
+        refuse(parser.errorText());
     }
-    if (parsed._help || parsed._version) {
-        parsed.command = parsed._help ? Command::help : Command::version;
+    CliArguments parsed;
+    if (parser.isSet(options.help) || parser.isSet(options.version)) {
+        parsed.command = parser.isSet(options.help) ? Command::help : Command::version;
         return parsed;
     }
-    parsed._chooseCommand();
+    parsed.truncate = parser.isSet(options.truncate);
+    if (parser.isSet(options.from)) {
+        parsed.fromFormat = formatNamed(parser.value(options.from));
+    }
+    if (parser.isSet(options.to)) {
+        parsed.toFormat = formatNamed(parser.value(options.to));
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        refuse(QStringLiteral("missing command"));
+    }
+    parsed.files = positional.mid(1);
+    parsed._chooseCommand(positional.first());
     return parsed;
 }
 
-// Takes one option at `index`, and its value when it has one: "--to json" or "--to=json".
-void CliArguments::_takeOption(const QString& option, const QStringList& arguments,
-                               qsizetype& index) {
-    const QString name = option.section(QLatin1Char('='), 0, 0);
-    const bool hasValue = option.contains(QLatin1Char('='));
-    if (name == QLatin1String("--from") || name == QLatin1String("--to")) {
-        if (!hasValue && index + 1 >= arguments.size()) {
-            refuse(QStringLiteral("%1 needs a FORMAT (fa1, json or csv)").arg(name));
-        }
-        const QString value = hasValue ? option.section(QLatin1Char('='), 1) : arguments[++index];
-        (name == QLatin1String("--from") ? fromFormat : toFormat) = formatNamed(value);
-        return;
-    }
-    if (hasValue) {
-        refuse(QStringLiteral("option '%1' takes no value").arg(name));
-    }
-    if (option == QLatin1String("-h") || option == QLatin1String("--help")) {
-        _help = true;
-    } else if (option == QLatin1String("--version")) {
-        _version = true;
-    } else if (option == QLatin1String("--truncate")) {
-        truncate = true;
-    } else {
-        refuse(QStringLiteral("unknown option '%1'").arg(option));
-    }
-}
-
-void CliArguments::_takePositional(const QString& argument) {
-    if (!_positional.isEmpty()) {
-        files << argument;
-    }
-    _positional << argument;
-}
-
-void CliArguments::_chooseCommand() {
-    if (_positional.isEmpty()) {
-        refuse(QStringLiteral("missing command"));
-    }
-    const QString& name = _positional.first();
+void CliArguments::_chooseCommand(const QString& name) {
     if (name == QLatin1String("show")) {
         command = Command::show;
     } else if (name == QLatin1String("check")) {
@@ -94,11 +82,11 @@ void CliArguments::_chooseCommand() {
     } else {
         refuse(QStringLiteral("unknown command '%1'").arg(name));
     }
-    _checkFiles();
+    _checkFiles(name);
     _checkOptions();
 }
 
-void CliArguments::_checkFiles() const {
+void CliArguments::_checkFiles(const QString& name) const {
     switch (command) {
     case Command::convert:
         if (files.size() != 2) {
@@ -120,7 +108,7 @@ void CliArguments::_checkFiles() const {
         break;
     default:
         if (files.size() != 1) {
-            refuse(QStringLiteral("%1 needs one FILE").arg(_positional.first()));
+            refuse(QStringLiteral("%1 needs one FILE").arg(name));
         }
     }
 }

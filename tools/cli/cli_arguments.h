@@ -11,9 +11,10 @@ namespace hobwright::cli {
 //   hobwright-cli convert IN OUT [--truncate] [--from FORMAT] [--to FORMAT]
 //   hobwright-cli diff A B [--from FORMAT]
 //   hobwright-cli backups FILE
-//   hobwright-cli --help | --version
-// Options may stand anywhere; "-" names standard input or output. --from is the format of every
-// file a command reads, --to that of the file convert writes.
+//   hobwright-cli -h | --help | -v | --version
+// The command is the first argument that is not an option. Options may stand anywhere before
+// "--", after which every argument is a file; "-" names standard input or output. --from is the
+// format of every file a command reads, --to that of the file convert writes.
 class CliArguments {
 public:
     enum class Command { help, version, show, check, convert, diff, backups };
@@ -30,14 +31,9 @@ public:
     static const QString standardStream;
 
 private:
-    void _takeOption(const QString& option, const QStringList& arguments, qsizetype& index);
-    void _takePositional(const QString& argument);
-    void _chooseCommand();
-    void _checkFiles() const;
+    void _chooseCommand(const QString& name);
+    void _checkFiles(const QString& name) const;
     void _checkOptions() const;
-    bool _help = false;
-    bool _version = false;
-    QStringList _positional;
 };
 
 } // namespace hobwright::cli

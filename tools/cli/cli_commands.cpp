@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -52,7 +53,8 @@ const char* const usage =
     "  hobwright-cli backups FILE                  list the backups kept of a device file,\n"
     "                                              newest first: time, size in bytes, path;\n"
     "                                              exit 1 when there are none\n"
-    "  hobwright-cli --help | --version\n"
+    "  hobwright-cli -h | --help                   print this help\n"
+    "  hobwright-cli -v | --version                print the version\n"
     "\n"
     "Files are read by their extension: .FA1 and .backup (the backups the application keeps) as\n"
     "device files, .json and .csv as exchange files; show and check read any other file as a\n"
@@ -60,19 +62,47 @@ const char* const usage =
     "--to FORMAT writes convert's OUT as FORMAT.\n"
     "A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file\n"
     "unless --from gives its format; an OUT of - is standard output. convert needs --from for\n"
-    "standard input and --to for standard output.\n";
+    "standard input and --to for standard output. Options may stand anywhere; after -- every\n"
+    "argument is a file, so that a file whose name starts with - can be named.\n";
 
+// The messages the core gives name the file they are about, as the window shows them alone; the
+// line here names it already, in front.
+QString withoutFileNamed(QString message, const QString& file) {
+    if (file.isEmpty()) {
+        return message;
+    }
+    if (message.endsWith(QStringLiteral(": ") + file)) {
+        message.chop(file.size() + 2);
+    }
+    message.replace(QLatin1Char(' ') + file + QLatin1Char(':'), QStringLiteral(":"));
+    if (message.startsWith(file + QLatin1Char(' '))) {
+        message.replace(0, file.size(), QStringLiteral("It"));
+    }
+    return message;
+}
+
+// Reports one failure, as "hobwright-cli: FILE: message" when it belongs to a file. Standard
+// output fails once: a write that failed is not told again when the rest is flushed.
 void reportFailure(const QString& file, const QString& message) {
+    static bool outputFailureReported = false;
+    if (file == QLatin1String(StandardStreams::outputName)) {
+        if (outputFailureReported) {
+            return;
+        }
+        outputFailureReported = true;
+    }
     out().flush();
     err() << programName << ": ";
     if (!file.isEmpty()) {
         err() << file << ": ";
     }
-    err() << message << '\n';
+    err() << withoutFileNamed(message, file) << '\n';
+    err().flush();
 }
 
 void reportUsageError(const QString& problem) {
-    err() << programName << ": " << problem << '\n' << usage;
+    err() << programName << ": " << problem << '\n'
+          << "Try '" << programName << " --help' for more information.\n";
 }
 
 bool isStandardStream(const QString& path) {
@@ -173,11 +203,17 @@ int dispatchReportingFailures(const CliArguments& arguments) {
 }
 
 // Standard output is buffered, so a failed write (a full disk, a closed pipe) may only show when
-// the buffer is flushed.
+// the buffer is flushed. Reported unless the command reported it already.
 bool outputWasWritten() {
+    errno = 0;
     out().flush();
     const bool flushed = std::fflush(stdout) == 0;
-    return flushed && !std::ferror(stdout) && out().status() == QTextStream::Ok;
+    if (flushed && !std::ferror(stdout) && out().status() == QTextStream::Ok) {
+        return true;
+    }
+    reportFailure(QLatin1String(StandardStreams::outputName),
+                  StandardStreams::writeFailureMessage(errno));
+    return false;
 }
 
 // Bytes that are not UTF-8 cannot reach open() unchanged through a QString: they would decode to
@@ -209,7 +245,6 @@ int run(const QStringList& arguments) {
     }
     const int exitCode = dispatchReportingFailures(*parsed);
     if (!outputWasWritten()) {
-        reportFailure(QString(), QStringLiteral("Could not write to standard output"));
         return failure;
     }
     return exitCode;

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace hobwright::cli {
@@ -45,11 +46,17 @@ QByteArray StandardStreams::readInput(qint64 limit) {
 }
 
 void StandardStreams::writeOutput(const QByteArray& bytes) {
+    errno = 0;
     const std::size_t written =
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     if (written != std::size_t(bytes.size()) || std::fflush(stdout) != 0) {
-        throw HobwrightError(QStringLiteral("Could not write to standard output"));
+        throw HobwrightError(writeFailureMessage(errno));
     }
+}
+
+QString StandardStreams::writeFailureMessage(int error) {
+    const QString message = QStringLiteral("Could not write");
+    return error == 0 ? message : message + QStringLiteral(": ") + qt_error_string(error);
 }
 
 QByteArray StandardStreams::readDeviceFile() {

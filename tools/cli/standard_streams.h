@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 namespace hobwright::cli {
@@ -16,6 +17,9 @@ public:
 
     // Throws HobwrightError when the bytes could not be written.
     static void writeOutput(const QByteArray& bytes);
+
+    // "Could not write: " and the system's words for `error` (an errno value; 0 for none known).
+    static QString writeFailureMessage(int error);
 
     // The bytes of a device file on standard input; throws FormatError for another size.
     static QByteArray readDeviceFile();
