@@ -28,9 +28,11 @@ int main(int argc, char* argv[]) {
     }
     instance.listen();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    hobwright::HobwrightTheme::apply(app);
-    hobwright::KeyboardFocusRing focusRing;
     hobwright::settingsService().init();
+    hobwright::HobwrightTheme::apply(app, hobwright::settingsService().getHighContrast()
+                                              ? hobwright::Look::highContrast
+                                              : hobwright::Look::standard);
+    hobwright::KeyboardFocusRing focusRing;
 
     hobwright::HomeScreen window;
     hobwright::placeWindow(window);

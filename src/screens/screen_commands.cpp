@@ -79,8 +79,10 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
       exportToJSON(declared(this, "exportToJSONAction", QStringLiteral("Export to JSON"))),
       importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
       importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
-      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))), _book(book),
-      _workers(workers), _screen(screen) {
+      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))),
+      highContrast(declared(this, "highContrastAction", QStringLiteral("High contrast"))),
+      _book(book), _workers(workers), _screen(screen) {
+    highContrast->setCheckable(true);
     open->setToolTip(shortcutText(QStringLiteral("Open (Cmd+O)")));
     save->setToolTip(shortcutText(QStringLiteral("Save As (Cmd+S)")));
     for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
@@ -169,6 +171,8 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
         {nullptr, nullptr},
         {importFromCSV, "file_upload"},
         {importFromJSON, "file_upload"},
+        {nullptr, nullptr},
+        {highContrast, nullptr},
     };
     for (const auto& [action, icon] : entries) {
         if (action == nullptr) {
@@ -176,7 +180,9 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
             continue;
         }
         menu->addAction(action);
-        action->setProperty("iconName", QLatin1String(icon));
+        if (icon != nullptr) {
+            action->setProperty("iconName", QLatin1String(icon));
+        }
     }
     // The entries' icons are drawn when the menu first opens, not while the window starts.
     connect(menu, &QMenu::aboutToShow, this, [menu] {

@@ -29,6 +29,10 @@ public:
     TemperatureUnit getTemperatureUnit() const;
     void setTemperatureUnit(TemperatureUnit unit);
 
+    // Whether the window is shown in its high-contrast look; the standard look when never chosen.
+    bool getHighContrast() const;
+    void setHighContrast(bool highContrast);
+
     // Most recent first, at most five.
     QStringList getRecentFiles() const;
     void addRecentFile(const QString& path);

@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSet>
 #include <QThreadPool>
@@ -105,7 +104,7 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
     // The card is as large as it may be and no larger than the window it covers, so that a
     // small window still shows every row's buttons.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    card()->setFixedSize(panelSize, panelSize);
+    setCardHeight(panelSize);
     QVBoxLayout* column = content();
     column->setSpacing(16);
     column->addWidget(_buildTitleRow());
@@ -124,12 +123,6 @@ std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent, const Rec
     BackupHistoryDialog dialog(parent, onScreen);
     dialog.exec();
     return dialog.restorePath();
-}
-
-void BackupHistoryDialog::resizeEvent(QResizeEvent* event) {
-    card()->setFixedSize(std::min(panelSize, event->size().width()),
-                         std::min(panelSize, event->size().height()));
-    OverlayDialog::resizeEvent(event);
 }
 
 void BackupHistoryDialog::_loadBackups() {
