@@ -4,6 +4,7 @@
 #include "theme/style_parts.h"
 #include "widgets/dialogs/dialog_body.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -52,6 +53,13 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
     column->setSpacing(0);
     column->addWidget(body, 1);
     column->addWidget(_footerRow);
+    // Wherever the focus comes from (a footer button, a click, the dialog itself), the control
+    // that takes it is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [body](QWidget*, QWidget* focused) {
+        if (focused && body->widget()->isAncestorOf(focused)) {
+            body->ensureWidgetVisible(focused, 0, 8);
+        }
+    });
 
     auto* centre = new QVBoxLayout(this);
     centre->setContentsMargins(0, 0, 0, 0);
