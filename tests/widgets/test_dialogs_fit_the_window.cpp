@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -134,6 +136,12 @@ private slots:
                                 .arg(cardArea.y() - window.y())
                                 .arg(window.width())
                                 .arg(window.height())));
+        // At the screen's own scale, every dialog fits without scrolling.
+        auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogBody"));
+        QVERIFY(body);
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1) {
+            QVERIFY(!body->verticalScrollBar()->isVisible());
+        }
         for (const QString& text : buttons) {
             QAbstractButton* button = nullptr;
             for (QAbstractButton* candidate : dialog->findChildren<QAbstractButton*>()) {

@@ -53,6 +53,7 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
       _unit(unit) {
     setWindowTitle(QStringLiteral("Add Recipe"));
     setCardHeight(500);
+    letListShrinkFirst();
     QVBoxLayout* layout = content();
     layout->setSpacing(16);
     layout->addWidget(_buildTitleRow());

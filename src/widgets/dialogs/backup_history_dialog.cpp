@@ -105,6 +105,7 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
     // small window still shows every row's buttons.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setCardHeight(panelSize);
+    letListShrinkFirst();
     QVBoxLayout* column = content();
     column->setSpacing(16);
     column->addWidget(_buildTitleRow());

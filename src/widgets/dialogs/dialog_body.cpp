@@ -2,7 +2,10 @@
 
 #include "theme/style_parts.h"
 
+#include <QResizeEvent>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace hobwright {
 
@@ -16,7 +19,10 @@ DialogBody::DialogBody(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(style_parts::transparentScrollArea());
+    // The scroll bar keeps clear of the card's round corners.
+    verticalScrollBar()->setObjectName(QStringLiteral("dialogBodyScrollBar"));
+    setStyleSheet(style_parts::transparentScrollArea() +
+                  QStringLiteral(" QScrollBar#dialogBodyScrollBar:vertical { margin: 12px 2px; }"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
@@ -25,8 +31,19 @@ QSize DialogBody::sizeHint() const {
     if (!widget()) {
         return QScrollArea::sizeHint();
     }
-    const QSize content = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    QSize content = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+    // Wrapped text asks for its height at the width the card gives it.
+    if (widget()->hasHeightForWidth() && width() > 0) {
+        content.setHeight(std::max(content.height(), widget()->heightForWidth(width())));
+    }
     return content + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+void DialogBody::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        updateGeometry();
+    }
 }
 
 QSize DialogBody::minimumSizeHint() const {

@@ -28,7 +28,7 @@ constexpr int windowMargin = 8;
 OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
                              bool closesOnOutsideClick)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), _card(new QFrame(this)),
-      _content(new QVBoxLayout), _footerRow(new QWidget(_card)),
+      _content(new QVBoxLayout), _bodyContent(new QWidget), _footerRow(new QWidget(_card)),
       _footer(new QVBoxLayout(_footerRow)), _cardWidth(cardWidth), _innerMargin(innerMargin),
       _closesOnOutsideClick(closesOnOutsideClick) {
     setModal(true);
@@ -40,9 +40,10 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
     _card->setFixedWidth(cardWidth);
 
     auto* body = new DialogBody(_card);
-    auto* bodyContent = new QWidget;
-    bodyContent->setLayout(_content);
-    body->setWidget(bodyContent);
+    _bodyContent->setLayout(_content);
+    // Never resized below the height it asks for: below that, the body scrolls.
+    _bodyContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    body->setWidget(_bodyContent);
     _content->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);
     _content->setSpacing(0);
     _footer->setContentsMargins(innerMargin, 0, innerMargin, innerMargin);
@@ -73,6 +74,10 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
 void OverlayDialog::setCardHeight(int height) {
     _cardHeight = height;
     _fitCard();
+}
+
+void OverlayDialog::letListShrinkFirst() {
+    _bodyContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 void OverlayDialog::showEvent(QShowEvent* event) {

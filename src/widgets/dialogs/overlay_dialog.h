@@ -37,6 +37,9 @@ public:
     // The card's height while the window has room for it; without one, the card is as high as
     // its content.
     void setCardHeight(int height);
+    // The body scrolls rather than squeeze what it holds below the height it asks for; a body
+    // with a list that scrolls on its own lets the list give up room first.
+    void letListShrinkFirst();
 
     // A button that is never the default one: Return in a field must not confirm an overlay by
     // accident. Return on the focused button itself presses it.
@@ -74,6 +77,7 @@ private:
 
     QFrame* _card;
     QVBoxLayout* _content;
+    QWidget* _bodyContent;
     QWidget* _footerRow;
     QVBoxLayout* _footer;
     int _cardWidth;
