@@ -185,7 +185,11 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
         }
     }
     // The entries' icons are drawn when the menu first opens, not while the window starts.
-    connect(menu, &QMenu::aboutToShow, this, [menu] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // The look's entry shows a check mark as large as the other entries' icons while chosen.
+        highContrast->setIcon(highContrast->isChecked()
+                                  ? HobwrightTheme::icon(QStringLiteral("check"), palette::primary)
+                                  : QIcon());
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
             const QString iconName = action->property("iconName").toString();

@@ -251,7 +251,7 @@ QString HobwrightTheme::styleSheet() {
 }
 
 QString HobwrightTheme::styled(const QString& sheet) {
-    const std::array<std::pair<const char*, QColor>, 27> roles = {{
+    const std::array<std::pair<const char*, QColor>, 28> roles = {{
         {"{primaryPressed}", palette::primaryPressed},
         {"{primaryHover}", palette::primary.lighter(115)},
         {"{primaryHalo}", withAlpha(palette::primary, 0.16)},
@@ -267,6 +267,7 @@ QString HobwrightTheme::styled(const QString& sheet) {
         {"{selectedFill}", palette::selectedFill},
         {"{disabledFill}", palette::disabledFill},
         {"{focusRing}", palette::focusRing},
+        {"{dialogEdge}", palette::dialogEdge},
         {"{surface}", palette::surface},
         {"{background}", palette::background},
         {"{raised}", palette::raised},
