@@ -159,7 +159,7 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
     menu->setStyleSheet(QStringLiteral("QMenu::item { padding-left: 24px; } "
                                        "QMenu::icon { left: 12px; } "
                                        "QMenu::item:disabled { color: %1; }")
-                            .arg(palette::textTertiary.name()));
+                            .arg(palette::disabledText.name()));
     const std::pair<QAction*, const char*> entries[] = {
         {undo, "undo"},
         {redo, "redo"},

@@ -86,7 +86,7 @@ QPushButton {
     padding: 12px 24px; font-weight: 500;
 }
 QPushButton:hover { background: {primaryHover}; }
-QPushButton:disabled { background: {disabledFill}; color: {tertiary}; }
+QPushButton:disabled { background: {disabledFill}; color: {disabledText}; }
 QPushButton[kind="outlined"] {
     background: transparent; color: {text}; border: 1px solid {border};
 }
@@ -98,7 +98,7 @@ QToolButton {
     background: transparent; color: {text}; border: none; border-radius: 6px; padding: 6px;
 }
 QToolButton:hover { background: {raised}; }
-QToolButton:disabled { color: {tertiary}; }
+QToolButton:disabled { color: {disabledText}; }
 QToolButton::menu-indicator { image: none; width: 0px; }
 QPushButton:focus, QToolButton:focus { outline: none; }
 
@@ -190,9 +190,9 @@ QPalette buildPalette() {
     p.setColor(QPalette::BrightText, palette::error);
     p.setColor(QPalette::Mid, palette::border);
     p.setColor(QPalette::Dark, palette::background);
-    p.setColor(QPalette::Disabled, QPalette::Text, palette::textTertiary);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, palette::textTertiary);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, palette::textTertiary);
+    p.setColor(QPalette::Disabled, QPalette::Text, palette::disabledText);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, palette::disabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, palette::disabledText);
     return p;
 }
 
@@ -251,7 +251,7 @@ QString HobwrightTheme::styleSheet() {
 }
 
 QString HobwrightTheme::styled(const QString& sheet) {
-    const std::array<std::pair<const char*, QColor>, 28> roles = {{
+    const std::array<std::pair<const char*, QColor>, 29> roles = {{
         {"{primaryPressed}", palette::primaryPressed},
         {"{primaryHover}", palette::primary.lighter(115)},
         {"{primaryHalo}", withAlpha(palette::primary, 0.16)},
@@ -266,6 +266,7 @@ QString HobwrightTheme::styled(const QString& sheet) {
         {"{onSelectedFill}", palette::onSelectedFill},
         {"{selectedFill}", palette::selectedFill},
         {"{disabledFill}", palette::disabledFill},
+        {"{disabledText}", palette::disabledText},
         {"{focusRing}", palette::focusRing},
         {"{dialogEdge}", palette::dialogEdge},
         {"{surface}", palette::surface},

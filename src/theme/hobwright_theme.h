@@ -34,6 +34,7 @@ inline const QColor& cardChosen = ThemeLook::active().cardChosen;
 inline const QColor& selectedFill = ThemeLook::active().selectedFill;
 inline const QColor& onSelectedFill = ThemeLook::active().onSelectedFill;
 inline const QColor& disabledFill = ThemeLook::active().disabledFill;
+inline const QColor& disabledText = ThemeLook::active().disabledText;
 inline const QColor& focusRing = ThemeLook::active().focusRing;
 inline const QColor& unlit = ThemeLook::active().unlit;
 inline const QColor& dialogEdge = ThemeLook::active().dialogEdge;

@@ -31,8 +31,9 @@ struct ThemeLook {
     // The entry under the keyboard or the pointer in menus and drop-down lists, and its text.
     QColor selectedFill;
     QColor onSelectedFill;
-    // A button that cannot be pressed now.
+    // A button that cannot be pressed now, and the text of whatever cannot be used now.
     QColor disabledFill;
+    QColor disabledText;
     // The ring around the control with the keyboard focus.
     QColor focusRing;
     // The unlit bars of an intensity.

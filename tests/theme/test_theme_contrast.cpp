@@ -72,6 +72,11 @@ void addPairsOf(Look look) {
     addPair(look, QStringLiteral("text on error buttons"), t.onError, t.error, textMinimum);
     addPair(look, QStringLiteral("chosen menu entry"), t.onSelectedFill, t.selectedFill,
             textMinimum);
+    // Text that cannot be used now needs no contrast, but it must not pass for usable text.
+    addPair(look, QStringLiteral("unavailable menu entry on menus"), t.disabledText, t.raised,
+            controlMinimum);
+    addPair(look, QStringLiteral("unavailable text against available"), t.textPrimary,
+            t.disabledText, 2.0);
 
     QSet<QRgb> seen;
     for (const auto& [name, temperature] : colouredRecipes()) {
