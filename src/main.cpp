@@ -35,7 +35,9 @@ int main(int argc, char* argv[]) {
     instance.listen();
     hobwright::settingsService().init();
     hobwright::UiLanguage::install(app, hobwright::settingsService().getLanguage());
-    hobwright::HobwrightTheme::apply(app);
+    hobwright::HobwrightTheme::apply(app, hobwright::settingsService().getHighContrast()
+                                              ? hobwright::Look::highContrast
+                                              : hobwright::Look::standard);
     hobwright::KeyboardFocusRing focusRing;
 
     hobwright::HomeScreen window;

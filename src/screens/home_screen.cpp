@@ -96,9 +96,23 @@ HomeScreen::HomeScreen(QWidget* parent)
     _book->setUnit(settingsService().getTemperatureUnit());
     connect(_book, &RecipeBook::unitChanged, this,
             [](TemperatureUnit unit) { settingsService().setTemperatureUnit(unit); });
+    _rememberTheLook();
     _connectBook();
     _onboardingDue = OnboardingFlag::shouldShow();
     refresh();
+}
+
+// The look is chosen before the window is built, every style sheet from its colours; a new
+// choice is stored and shown from the next start.
+void HomeScreen::_rememberTheLook() {
+    _commands->highContrast->setChecked(settingsService().getHighContrast());
+    connect(_commands->highContrast, &QAction::toggled, this, [this](bool highContrast) {
+        settingsService().setHighContrast(highContrast);
+        _showSnackBar(highContrast
+                          ? QStringLiteral("High contrast is shown from the next start")
+                          : QStringLiteral("The standard look is shown from the next start"),
+                      0);
+    });
 }
 
 // The commands that act on the list as it is shown, rather than on the book.

@@ -77,6 +77,7 @@ private:
     QWidget* _buildDetailPane();
     void _buildRecipeDetail();
     QWidget* _buildDriveBanner();
+    void _rememberTheLook();
     void _connectViewCommands();
 
     // Bringing the views up to date from the book and the list's filters. Each part is brought

@@ -81,7 +81,9 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
       importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
       importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
       about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))),
+      highContrast(declared(this, "highContrastAction", QStringLiteral("High contrast"))),
       languages(new LanguageChoices(this)), _book(book), _workers(workers), _screen(screen) {
+    highContrast->setCheckable(true);
     open->setToolTip(shortcutText(QStringLiteral("Open (Cmd+O)")));
     save->setToolTip(shortcutText(QStringLiteral("Save As (Cmd+S)")));
     for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
@@ -158,7 +160,7 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
     menu->setStyleSheet(QStringLiteral("QMenu::item { padding-left: 24px; } "
                                        "QMenu::icon { left: 12px; } "
                                        "QMenu::item:disabled { color: %1; }")
-                            .arg(palette::textTertiary.name()));
+                            .arg(palette::disabledText.name()));
     const std::pair<QAction*, const char*> entries[] = {
         {undo, "undo"},
         {redo, "redo"},
@@ -170,6 +172,8 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
         {nullptr, nullptr},
         {importFromCSV, "file_upload"},
         {importFromJSON, "file_upload"},
+        {nullptr, nullptr},
+        {highContrast, nullptr},
     };
     for (const auto& [action, icon] : entries) {
         if (action == nullptr) {
@@ -177,12 +181,17 @@ QMenu* ScreenCommands::buildMoreOptionsMenu(QWidget* parent) {
             continue;
         }
         menu->addAction(action);
-        action->setProperty("iconName", QLatin1String(icon));
+        if (icon != nullptr) {
+            action->setProperty("iconName", QLatin1String(icon));
+        }
     }
-    menu->addSeparator();
     menu->addMenu(languages->buildMenu(menu));
     // The entries' icons are drawn when the menu first opens, not while the window starts.
-    connect(menu, &QMenu::aboutToShow, this, [menu] {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // The look's entry shows a check mark as large as the other entries' icons while chosen.
+        highContrast->setIcon(highContrast->isChecked()
+                                  ? HobwrightTheme::icon(QStringLiteral("check"), palette::primary)
+                                  : QIcon());
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
             const QString iconName = action->property("iconName").toString();

@@ -52,10 +52,13 @@ public:
     QAction* const importFromCSV;
     QAction* const importFromJSON;
     QAction* const about;
+    // Checked while the high-contrast look is chosen; the screen remembers the choice.
+    QAction* const highContrast;
     // The language choice, a submenu of More Options.
     LanguageChoices* const languages;
 
-    // The "More Options" menu: undo and redo, the backup history, export and import, the language.
+    // The "More Options" menu: undo and redo, the backup history, export and import, the look and
+    // the language.
     QMenu* buildMoreOptionsMenu(QWidget* parent);
     // Runs `command` when `action` is triggered. Triggered from a menu, it runs once the menu has
     // closed, so that a dialog it opens never comes up inside the menu's own event loop.

@@ -12,6 +12,7 @@ namespace hobwright {
 namespace {
 
 const QString temperatureUnitKey = QStringLiteral("temperature_unit");
+const QString highContrastKey = QStringLiteral("high_contrast");
 const QString recentFilesKey = QStringLiteral("recent_files");
 const QString windowXKey = QStringLiteral("window_x");
 const QString windowYKey = QStringLiteral("window_y");
@@ -98,9 +99,10 @@ void SettingsService::init() {
 // written again with each one, in front of the window at the first start. It reads as the
 // default anyway, so it is dropped at once.
 void SettingsService::_dropOversizedValues() {
-    const std::array<std::pair<QString, qsizetype>, 7> limits = {{
+    const std::array<std::pair<QString, qsizetype>, 8> limits = {{
         {temperatureUnitKey, maxUnitText},
         {languageKey, maxLanguageText},
+        {highContrastKey, maxUnitText},
         {recentFilesKey, maxRecentFilesText},
         {windowXKey, maxNumberText},
         {windowYKey, maxNumberText},
@@ -145,6 +147,24 @@ void SettingsService::setLanguage(const QString& code) {
         _prefs->remove(languageKey);
     } else {
         _prefs->setValue(languageKey, code);
+    }
+}
+
+// Only a stored true chooses the high-contrast look; any other value reads as the standard one.
+bool SettingsService::getHighContrast() const {
+    if (!_prefs) {
+        return false;
+    }
+    const QVariant value = _prefs->value(highContrastKey);
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    return boundedText(value, maxUnitText) == QStringLiteral("true");
+}
+
+void SettingsService::setHighContrast(bool highContrast) {
+    if (_prefs) {
+        _prefs->setValue(highContrastKey, highContrast);
     }
 }
 

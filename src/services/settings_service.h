@@ -33,6 +33,10 @@ public:
     QString getLanguage() const;
     void setLanguage(const QString& code);
 
+    // Whether the window is shown in its high-contrast look; the standard look when never chosen.
+    bool getHighContrast() const;
+    void setHighContrast(bool highContrast);
+
     // Most recent first, at most five.
     QStringList getRecentFiles() const;
     void addRecentFile(const QString& path);

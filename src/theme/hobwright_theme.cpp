@@ -2,6 +2,7 @@
 
 #include <QTextDocument>
 
+#include "theme/contrast.h"
 #include "theme/hint_color_keeper.h"
 #include "theme/material_icons.h"
 #include "utils/recipe_color.h"
@@ -85,7 +86,7 @@ QPushButton {
     padding: 12px 24px; font-weight: 500;
 }
 QPushButton:hover { background: {primaryHover}; }
-QPushButton:disabled { background: {border}; color: {tertiary}; }
+QPushButton:disabled { background: {disabledFill}; color: {disabledText}; }
 QPushButton[kind="outlined"] {
     background: transparent; color: {text}; border: 1px solid {border};
 }
@@ -97,7 +98,7 @@ QToolButton {
     background: transparent; color: {text}; border: none; border-radius: 6px; padding: 6px;
 }
 QToolButton:hover { background: {raised}; }
-QToolButton:disabled { color: {tertiary}; }
+QToolButton:disabled { color: {disabledText}; }
 QToolButton::menu-indicator { image: none; width: 0px; }
 QPushButton:focus, QToolButton:focus { outline: none; }
 
@@ -114,12 +115,13 @@ QComboBox::drop-down {
 }
 QComboBox::down-arrow { image: url(:/arrow_drop_down.png); width: 10px; height: 6px; }
 QComboBox QAbstractItemView {
-    background: {raised}; border: 1px solid {border}; selection-background-color: {border};
+    background: {raised}; border: 1px solid {border}; selection-background-color: {selectedFill};
+    selection-color: {onSelectedFill};
 }
 
 QMenu { background: {raised}; border: 1px solid {border}; border-radius: 6px; padding: 4px 0px; }
 QMenu::item { padding: 8px 24px 8px 12px; color: {text}; }
-QMenu::item:selected { background: {border}; }
+QMenu::item:selected { background: {selectedFill}; color: {onSelectedFill}; }
 QMenu::separator { height: 1px; background: {border}; margin: 4px 0px; }
 
 QFrame[role="divider"] { background: {border}; border: none; }
@@ -130,7 +132,7 @@ QListView, QListWidget {
     background: transparent; border: none; outline: none; color: {text};
 }
 QListView::item { padding: 4px 16px; background: transparent; }
-QListView::item:selected { background: {border}; color: {text}; }
+QListView::item:selected { background: {selectedFill}; color: {onSelectedFill}; }
 
 /* Room above and below the thumb, so that the focus ring drawn inside the slider clears it. */
 QSlider:horizontal { min-height: 32px; }
@@ -188,9 +190,9 @@ QPalette buildPalette() {
     p.setColor(QPalette::BrightText, palette::error);
     p.setColor(QPalette::Mid, palette::border);
     p.setColor(QPalette::Dark, palette::background);
-    p.setColor(QPalette::Disabled, QPalette::Text, palette::textTertiary);
-    p.setColor(QPalette::Disabled, QPalette::WindowText, palette::textTertiary);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, palette::textTertiary);
+    p.setColor(QPalette::Disabled, QPalette::Text, palette::disabledText);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, palette::disabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, palette::disabledText);
     return p;
 }
 
@@ -233,7 +235,8 @@ void HobwrightTheme::loadIconFont() {
     }
 }
 
-void HobwrightTheme::apply(QApplication& app) {
+void HobwrightTheme::apply(QApplication& app, Look look) {
+    ThemeLook::use(look);
     loadFonts();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(buildPalette());
@@ -248,7 +251,7 @@ QString HobwrightTheme::styleSheet() {
 }
 
 QString HobwrightTheme::styled(const QString& sheet) {
-    static const std::array<std::pair<const char*, QColor>, 23> roles = {{
+    const std::array<std::pair<const char*, QColor>, 29> roles = {{
         {"{primaryPressed}", palette::primaryPressed},
         {"{primaryHover}", palette::primary.lighter(115)},
         {"{primaryHalo}", withAlpha(palette::primary, 0.16)},
@@ -260,6 +263,12 @@ QString HobwrightTheme::styled(const QString& sheet) {
         {"{error}", palette::error},
         {"{onPrimary}", palette::onPrimary},
         {"{onError}", palette::onError},
+        {"{onSelectedFill}", palette::onSelectedFill},
+        {"{selectedFill}", palette::selectedFill},
+        {"{disabledFill}", palette::disabledFill},
+        {"{disabledText}", palette::disabledText},
+        {"{focusRing}", palette::focusRing},
+        {"{dialogEdge}", palette::dialogEdge},
         {"{surface}", palette::surface},
         {"{background}", palette::background},
         {"{raised}", palette::raised},
@@ -336,6 +345,16 @@ QPixmap HobwrightTheme::iconPixmap(const QString& ligature, const QColor& color,
 
 QColor HobwrightTheme::recipeColor(const QString& name, int temperature) {
     return QColor::fromRgb(getRecipeColor(name, temperature));
+}
+
+ChipColors HobwrightTheme::chipColors(const QColor& recipeColor) {
+    if (ThemeLook::active().solidChips) {
+        return {
+            .fill = recipeColor, .outline = recipeColor, .text = contrast::readableOn(recipeColor)};
+    }
+    return {.fill = withAlpha(recipeColor, 0.15),
+            .outline = withAlpha(recipeColor, 0.30),
+            .text = recipeColor};
 }
 
 void HobwrightTheme::useHintColor(QWidget& field) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/theme_look.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -11,42 +13,52 @@ class QWidget;
 
 namespace hobwright {
 
-// The named colours the theme and the views share.
+// The named colours the theme and the views share, always those of the look in use
+// (ThemeLook::active()); what each one is for is said in theme_look.h.
 namespace palette {
-inline const QColor primary{0xFF, 0x6B, 0x00};
-inline const QColor secondary{0x00, 0xA8, 0xE8};
-inline const QColor error{0xF4, 0x43, 0x36};
-inline const QColor onPrimary{0xFF, 0xFF, 0xFF};
-inline const QColor onError{0x00, 0x00, 0x00};
-inline const QColor surface{0x1A, 0x1A, 0x1A};
-inline const QColor background{0x12, 0x12, 0x12};
-inline const QColor raised{0x2D, 0x2D, 0x2D};
-inline const QColor border{0x3D, 0x3D, 0x3D};
-inline const QColor textSecondary{0xB0, 0xB0, 0xB0};
-inline const QColor textTertiary{0x70, 0x70, 0x70};
-inline const QColor textPrimary{0xFF, 0xFF, 0xFF};
-
-// Colours beyond the theme's roles, named by what they show.
-inline const QColor primaryPressed{0xE0, 0x5E, 0x00};
-// A chosen chip: the raised surface warmed by the accent.
-inline const QColor chipChosen{0x4D, 0x2E, 0x17};
-// A chosen recipe card: one step lighter than the raised surface of the others.
-inline const QColor cardChosen{0x3D, 0x3D, 0x3D};
-// The cup on the donation button.
-inline const QColor donation{0xFF, 0xDD, 0x00};
-inline const QColor success{0x4C, 0xAF, 0x50};
-inline const QColor warning{0xFF, 0x98, 0x00};
-// What dims the window under a dialog.
-inline const QColor barrier{0x00, 0x00, 0x00, 138};
-// The steps from cool to hot that the dial, the timer ring and the introduction's pages share.
-inline const QColor coolBlue{0x4F, 0xC3, 0xF7};
-inline const QColor mildGreen{0x81, 0xC7, 0x84};
-inline const QColor warmYellow{0xFF, 0xD5, 0x4F};
-inline const QColor hotCoral{0xFF, 0x8A, 0x65};
-inline const QColor hotDeepOrange{0xFF, 0x57, 0x22};
-inline const QColor hottestRed{0xE5, 0x39, 0x35};
-inline const QColor keyboardPurple{0xBA, 0x68, 0xC8};
+inline const QColor& primary = ThemeLook::active().primary;
+inline const QColor& secondary = ThemeLook::active().secondary;
+inline const QColor& error = ThemeLook::active().error;
+inline const QColor& onPrimary = ThemeLook::active().onPrimary;
+inline const QColor& onError = ThemeLook::active().onError;
+inline const QColor& surface = ThemeLook::active().surface;
+inline const QColor& background = ThemeLook::active().background;
+inline const QColor& raised = ThemeLook::active().raised;
+inline const QColor& border = ThemeLook::active().border;
+inline const QColor& textSecondary = ThemeLook::active().textSecondary;
+inline const QColor& textTertiary = ThemeLook::active().textTertiary;
+inline const QColor& textPrimary = ThemeLook::active().textPrimary;
+inline const QColor& primaryPressed = ThemeLook::active().primaryPressed;
+inline const QColor& chipChosen = ThemeLook::active().chipChosen;
+inline const QColor& cardChosen = ThemeLook::active().cardChosen;
+inline const QColor& selectedFill = ThemeLook::active().selectedFill;
+inline const QColor& onSelectedFill = ThemeLook::active().onSelectedFill;
+inline const QColor& disabledFill = ThemeLook::active().disabledFill;
+inline const QColor& disabledText = ThemeLook::active().disabledText;
+inline const QColor& focusRing = ThemeLook::active().focusRing;
+inline const QColor& unlit = ThemeLook::active().unlit;
+inline const QColor& dialogEdge = ThemeLook::active().dialogEdge;
+inline const QColor& selectionMark = ThemeLook::active().selectionMark;
+inline const QColor& donation = ThemeLook::active().donation;
+inline const QColor& success = ThemeLook::active().success;
+inline const QColor& warning = ThemeLook::active().warning;
+inline const QColor& barrier = ThemeLook::active().barrier;
+inline const QColor& coolBlue = ThemeLook::active().coolBlue;
+inline const QColor& mildGreen = ThemeLook::active().mildGreen;
+inline const QColor& warmYellow = ThemeLook::active().warmYellow;
+inline const QColor& hotCoral = ThemeLook::active().hotCoral;
+inline const QColor& hotDeepOrange = ThemeLook::active().hotDeepOrange;
+inline const QColor& hottestRed = ThemeLook::active().hottestRed;
+inline const QColor& keyboardPurple = ThemeLook::active().keyboardPurple;
 } // namespace palette
+
+// How a temperature chip shows a recipe's colour: its fill, outline and text, the fill and
+// outline possibly translucent over the card beneath.
+struct ChipColors {
+    QColor fill;
+    QColor outline;
+    QColor text;
+};
 
 enum class TextStyle {
     displayLarge,
@@ -66,16 +78,19 @@ enum class TextStyle {
     labelSmall
 };
 
-// The application's one look: a dark theme with an orange accent.
+// The application's look: a dark theme with an orange accent, or its high-contrast form.
 class HobwrightTheme {
 public:
-    // Fusion style, the palette, the style sheet and the embedded fonts, for the whole application.
-    static void apply(QApplication& app);
+    // Fusion style, the palette, the style sheet and the embedded fonts of `look`, for the whole
+    // application. Widgets fill in their own style sheets when they are made: the look is chosen
+    // before the first window.
+    static void apply(QApplication& app, Look look = Look::standard);
 
     static QString styleSheet();
     // A widget's own style sheet with the palette's colours filled in for their names in braces:
     // "{primary}", "{text}", "{secondaryText}", "{tertiary}", "{error}", "{raised}", "{border}",
     // "{surface}", "{primaryTint}" (the accent at 15 %) and the others of palette::*.
+    // Filled with the look in use.
     static QString styled(const QString& sheet);
     // A colour as a style sheet writes it.
     static QString css(const QColor& color);
@@ -119,6 +134,8 @@ public:
 
     // getRecipeColor as a QColor.
     static QColor recipeColor(const QString& name, int temperature);
+    // A chip in a recipe's colour, as the look in use draws it.
+    static ChipColors chipColors(const QColor& recipeColor);
 };
 
 } // namespace hobwright

@@ -64,7 +64,7 @@ QString filledButton(const QString& selector) {
     return HobwrightTheme::styled(
         QStringLiteral("%1 { border: none; border-radius: 6px; background: {primary};"
                        " color: {onPrimary}; padding: 12px 24px; }"
-                       " %1:disabled { background: {border}; color: {tertiary}; }")
+                       " %1:disabled { background: {disabledFill}; color: {disabledText}; }")
             .arg(selector));
 }
 

@@ -5,6 +5,7 @@
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "services/onboarding_flag.h"
+#include "services/settings_service.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/home_screen_test_case.h"
@@ -203,6 +204,29 @@ private slots:
         finish();
     }
 
+    // The look is chosen in the menu, remembered, and shown from the next start, as it says.
+    void highContrastIsChosenInTheMenuAndRemembered() {
+        QAction* highContrast = nullptr;
+        for (QAction* action : moreOptionsMenu()->actions()) {
+            if (action->text() == QStringLiteral("High contrast")) {
+                highContrast = action;
+            }
+        }
+        QVERIFY(highContrast);
+        QVERIFY(highContrast->isCheckable());
+        QVERIFY(!highContrast->isChecked());
+
+        choose(QStringLiteral("High contrast"));
+        QVERIFY(highContrast->isChecked());
+        QVERIFY(settingsService().getHighContrast());
+        QCOMPARE(message(), QStringLiteral("High contrast is shown from the next start"));
+
+        choose(QStringLiteral("High contrast"));
+        QVERIFY(!highContrast->isChecked());
+        QVERIFY(!settingsService().getHighContrast());
+        QCOMPARE(message(), QStringLiteral("The standard look is shown from the next start"));
+    }
+
     void menuRunsEachEntryWithoutFile() {
         auto* button = _screen->findChild<QToolButton*>(QStringLiteral("moreOptionsButton"));
         QCOMPARE(button->toolTip(), QStringLiteral("More Options"));
@@ -215,7 +239,7 @@ private slots:
         }
         QCOMPARE(entries, QStringList({"Undo", "Redo", "-", "Backup History", "-", "Export to CSV",
                                        "Export to JSON", "-", "Import from CSV", "Import from JSON",
-                                       "-", "Language"}));
+                                       "-", "High contrast", "Language"}));
 
         choose(QStringLiteral("Export to CSV"));
         QCOMPARE(message(), QStringLiteral("No recipes to export"));

@@ -67,8 +67,9 @@ private slots:
     // What can be done follows the list, the selection, the history and a read under way; while
     // a file is read, nothing that changes or replaces the list can be done, by any way in.
     void availabilityFollowsTheBookAndTheRead() {
-        const QStringList always{"about", "clearFilters", "exportToCSV",    "exportToJSON",
-                                 "find",  "selectNext",   "selectPrevious", "toggleUnit"};
+        const QStringList always{"about",        "clearFilters",   "exportToCSV",
+                                 "exportToJSON", "find",           "highContrast",
+                                 "selectNext",   "selectPrevious", "toggleUnit"};
         const QStringList listCommands{"add",  "backupHistory", "importFromCSV", "importFromJSON",
                                        "open", "wizard"};
         auto* addButton = new QPushButton(QStringLiteral("Add"), _screen.get());

@@ -93,6 +93,38 @@ private slots:
         QCOMPARE(service.getTemperatureUnit(), TemperatureUnit::fahrenheit);
     }
 
+    void highContrastIsStoredAndSurvivesReopening() {
+        {
+            SettingsService service(openStore());
+            QVERIFY(!service.getHighContrast());
+            service.setHighContrast(true);
+            QVERIFY(service.getHighContrast());
+        }
+        SettingsService reopened(openStore());
+        QVERIFY(reopened.getHighContrast());
+        reopened.setHighContrast(false);
+        QVERIFY(!SettingsService(openStore()).getHighContrast());
+    }
+
+    // Only true chooses the high-contrast look; whatever else another program left is the
+    // standard one.
+    void storedHighContrastOtherThanTrueMeansStandard_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("highContrast");
+        QTest::newRow("true") << QVariant(true) << true;
+        QTest::newRow("text true") << QVariant(QStringLiteral("true")) << true;
+        QTest::newRow("false") << QVariant(false) << false;
+        QTest::newRow("yes") << QVariant(QStringLiteral("yes")) << false;
+        QTest::newRow("number") << QVariant(1) << false;
+        QTest::newRow("long text") << QVariant(QString(100, QLatin1Char('t'))) << false;
+    }
+    void storedHighContrastOtherThanTrueMeansStandard() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, highContrast);
+        SettingsService service = serviceWith({{QStringLiteral("high_contrast"), stored}});
+        QCOMPARE(service.getHighContrast(), highContrast);
+    }
+
     void fahrenheitToCelsius_data() {
         QTest::addColumn<int>("fahrenheit");
         QTest::addColumn<int>("celsius");

@@ -41,7 +41,7 @@ protected:
         // The accent ring, with a thin dark line inside it so that it also stands out on the
         // orange of a filled button.
         const qreal inset = ringWidth / 2;
-        painter.setPen(QPen(palette::primary, ringWidth));
+        painter.setPen(QPen(palette::focusRing, ringWidth));
         painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), ringRadius,
                                 ringRadius);
         const qreal innerInset = ringWidth + separatorWidth / 2;

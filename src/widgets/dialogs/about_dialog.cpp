@@ -71,13 +71,13 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
     auto* licences = makeButton(QStringLiteral("Licences"), QStringLiteral("licencesButton"), host);
     licences->setProperty("kind", QStringLiteral("text"));
     connect(licences, &QPushButton::clicked, this, [this] { LicencesDialog(this).exec(); });
-    column->addWidget(licences, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
+    footer()->addWidget(licences, 0, Qt::AlignHCenter);
+    footer()->addSpacing(8);
 
     auto* close = new QPushButton(QStringLiteral("Close"), host);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(close);
+    footer()->addWidget(close);
 }
 
 } // namespace hobwright

@@ -52,7 +52,8 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
     : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)),
       _unit(unit) {
     setWindowTitle(QStringLiteral("Add Recipe"));
-    card()->setFixedHeight(500);
+    setCardHeight(500);
+    letListShrinkFirst();
     QVBoxLayout* layout = content();
     layout->setSpacing(16);
     layout->addWidget(_buildTitleRow());
@@ -77,7 +78,8 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
     _tabPages->addWidget(_buildCopyTab());
     connect(_tabController, &QTabBar::currentChanged, _tabPages, &QStackedWidget::setCurrentIndex);
     layout->addWidget(_tabPages, 1);
-    layout->addWidget(_buildButtonRow());
+    footer()->addSpacing(layout->spacing());
+    footer()->addWidget(_buildButtonRow());
 
     _notification = new QLabel(this);
     _notification->setObjectName(QStringLiteral("notification"));

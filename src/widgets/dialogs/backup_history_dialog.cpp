@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSet>
 #include <QThreadPool>
@@ -38,7 +37,9 @@ constexpr qsizetype rowsInView = 12;
 // Rows built in one turn of the event loop afterwards, about a frame's work.
 constexpr qsizetype rowsPerTurn = 12;
 constexpr int panelMargin = 24;
-const QString red = palette::error.name();
+QString red() {
+    return palette::error.name();
+}
 
 QString css(const QColor& color) {
     return color.name(QColor::HexRgb);
@@ -105,7 +106,8 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
     // The card is as large as it may be and no larger than the window it covers, so that a
     // small window still shows every row's buttons.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    card()->setFixedSize(panelSize, panelSize);
+    setCardHeight(panelSize);
+    letListShrinkFirst();
     QVBoxLayout* column = content();
     column->setSpacing(16);
     column->addWidget(_buildTitleRow());
@@ -124,12 +126,6 @@ std::optional<QString> BackupHistoryDialog::showModal(QWidget* parent, const Rec
     BackupHistoryDialog dialog(parent, onScreen);
     dialog.exec();
     return dialog.restorePath();
-}
-
-void BackupHistoryDialog::resizeEvent(QResizeEvent* event) {
-    card()->setFixedSize(std::min(panelSize, event->size().width()),
-                         std::min(panelSize, event->size().height()));
-    OverlayDialog::resizeEvent(event);
 }
 
 void BackupHistoryDialog::_loadBackups() {
@@ -487,12 +483,13 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
 
     _clearAllButton = new QPushButton(QStringLiteral("Clear All"));
     _clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
-    _clearAllButton->setIcon(HobwrightTheme::icon(QStringLiteral("delete_sweep"), QColor(red), 18));
+    _clearAllButton->setIcon(
+        HobwrightTheme::icon(QStringLiteral("delete_sweep"), QColor(red()), 18));
     _clearAllButton->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
                        " padding: 6px 8px; }"
                        " QPushButton:hover { background: %2; border-radius: 6px; }")
-            .arg(red, css(palette::border)));
+            .arg(red(), css(palette::border)));
     _clearAllButton->setCursor(Qt::PointingHandCursor);
     // The bar keeps its height when the button goes.
     QSizePolicy policy = _clearAllButton->sizePolicy();
@@ -558,7 +555,7 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(iconLabel(QStringLiteral("error_outline"), 48, QColor(red)), 0,
+    layout->addWidget(iconLabel(QStringLiteral("error_outline"), 48, QColor(red())), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
     layout->addWidget(textLabel(QStringLiteral("Could not read the backups"),

@@ -54,9 +54,6 @@ public:
         std::optional<QString> clearFailure;
     };
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Where the focus goes once a job's listing is shown.
     struct FocusAfterLoad {

@@ -65,7 +65,7 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     QPushButton* copy = makeButton(QStringLiteral("Copy"), QStringLiteral("copyButton"), host);
     connect(copy, &QPushButton::clicked, this, &CopyRecipePrompt::_confirm);
     buttons->addWidget(copy);
-    column->addLayout(buttons);
+    footer()->addLayout(buttons);
 }
 
 std::optional<QString> CopyRecipePrompt::ask(QWidget* parent, const QString& recipeName) {

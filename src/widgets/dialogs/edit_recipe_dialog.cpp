@@ -102,7 +102,7 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
     _timerMinutes = recipe.timer().count() / 60;
 
     setWindowTitle(QStringLiteral("Edit Recipe"));
-    card()->setFixedHeight(dialogHeight);
+    setCardHeight(dialogHeight);
     setStyleSheet(dialogStyleSheet());
     _buildLayout();
     _refresh();
@@ -147,7 +147,7 @@ void EditRecipeDialog::_buildLayout() {
                                                label<TimerEnd>,
                                                [this](TimerEnd value) { _timerEnd = value; }));
     column->addStretch(1);
-    column->addWidget(_buildButtonRow());
+    footer()->addWidget(_buildButtonRow());
 }
 
 QWidget* EditRecipeDialog::_buildTitleRow() {

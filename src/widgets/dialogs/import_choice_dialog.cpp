@@ -64,7 +64,7 @@ ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget*
     question->setObjectName(QStringLiteral("importQuestion"));
     column->addWidget(question);
     column->addSpacing(24);
-    column->addWidget(_buildButtons());
+    footer()->addWidget(_buildButtons());
 }
 
 ImportChoiceDialog::Choice ImportChoiceDialog::ask(int count, const QString& notes,

@@ -37,7 +37,7 @@ LicencesDialog::LicencesDialog(QWidget* parent)
     registerLicenceTexts();
     setObjectName(QStringLiteral("licencesDialog"));
     setWindowTitle(QStringLiteral("Licences"));
-    card()->setFixedHeight(cardHeight);
+    setCardHeight(cardHeight);
     QVBoxLayout* column = content();
     column->setSpacing(16);
     auto* titleRow = new QHBoxLayout;
@@ -57,7 +57,8 @@ LicencesDialog::LicencesDialog(QWidget* parent)
 
     QPushButton* close = makeButton(QStringLiteral("Close"), QStringLiteral("doneButton"), card());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(close, 0, Qt::AlignRight);
+    footer()->addSpacing(column->spacing());
+    footer()->addWidget(close, 0, Qt::AlignRight);
 }
 
 void LicencesDialog::_addLicence(const QString& title, const QStringList& files) {

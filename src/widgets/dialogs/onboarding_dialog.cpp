@@ -103,7 +103,7 @@ OnboardingDialog::OnboardingDialog(QWidget* parent)
     : OverlayDialog(parent, 480, 24, false), _pageView(new PagedView(card())) {
     setObjectName(QStringLiteral("onboardingDialog"));
     setWindowTitle(QStringLiteral("Welcome to Recipe Manager"));
-    card()->setFixedHeight(400);
+    setCardHeight(400);
     _pageView->setObjectName(QStringLiteral("pageView"));
     for (const OnboardingPage& page : pages()) {
         _pageView->addPage(buildPage(page));
@@ -115,7 +115,7 @@ OnboardingDialog::OnboardingDialog(QWidget* parent)
     column->addSpacing(16);
     column->addWidget(_buildIndicator(), 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    column->addWidget(_buildButtons());
+    footer()->addWidget(_buildButtons());
     _refresh();
 }
 

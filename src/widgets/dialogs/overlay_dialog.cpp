@@ -2,7 +2,9 @@
 
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
+#include "widgets/dialogs/dialog_body.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,24 +14,53 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hobwright {
 
 namespace {
 const QColor& barrierColor = palette::barrier;
 const char* const returnDoesNotPress = "hobwrightReturnDoesNotPress";
+// What the card leaves of the window around it when the window is smaller than the card.
+constexpr int windowMargin = 8;
 } // namespace
 
 OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
                              bool closesOnOutsideClick)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), _card(new QFrame(this)),
-      _content(new QVBoxLayout(_card)), _closesOnOutsideClick(closesOnOutsideClick) {
+      _content(new QVBoxLayout), _bodyContent(new QWidget), _footerRow(new QWidget(_card)),
+      _footer(new QVBoxLayout(_footerRow)), _cardWidth(cardWidth), _innerMargin(innerMargin),
+      _closesOnOutsideClick(closesOnOutsideClick) {
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
     _card->setObjectName(QStringLiteral("dialogCard"));
-    _card->setStyleSheet(style_parts::card(QStringLiteral("#dialogCard"), 12));
+    _card->setStyleSheet(
+        style_parts::card(QStringLiteral("#dialogCard"), 12) +
+        HobwrightTheme::styled(QStringLiteral(" #dialogCard { border: 1px solid {dialogEdge}; }")));
     _card->setFixedWidth(cardWidth);
+
+    auto* body = new DialogBody(_card);
+    _bodyContent->setLayout(_content);
+    // Never resized below the height it asks for: below that, the body scrolls.
+    _bodyContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    body->setWidget(_bodyContent);
     _content->setContentsMargins(innerMargin, innerMargin, innerMargin, innerMargin);
     _content->setSpacing(0);
+    _footer->setContentsMargins(innerMargin, 0, innerMargin, innerMargin);
+    _footer->setSpacing(0);
+    _footerRow->hide();
+    auto* column = new QVBoxLayout(_card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(body, 1);
+    column->addWidget(_footerRow);
+    // Wherever the focus comes from (a footer button, a click, the dialog itself), the control
+    // that takes it is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [body](QWidget*, QWidget* focused) {
+        if (focused && body->widget()->isAncestorOf(focused)) {
+            body->ensureWidgetVisible(focused, 0, 8);
+        }
+    });
 
     auto* centre = new QVBoxLayout(this);
     centre->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +71,20 @@ OverlayDialog::OverlayDialog(QWidget* parent, int cardWidth, int innerMargin,
     }
 }
 
+void OverlayDialog::setCardHeight(int height) {
+    _cardHeight = height;
+    _fitCard();
+}
+
+void OverlayDialog::letListShrinkFirst() {
+    _bodyContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
 void OverlayDialog::showEvent(QShowEvent* event) {
+    if (_footer->count() > 0) {
+        _footerRow->show();
+        _content->setContentsMargins(_innerMargin, _innerMargin, _innerMargin, 0);
+    }
     _coverHostWindow();
     _pictureHostWindow();
     QDialog::showEvent(event);
@@ -63,6 +107,11 @@ void OverlayDialog::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, _hostPicture);
     }
     painter.fillRect(rect(), barrierColor);
+}
+
+void OverlayDialog::resizeEvent(QResizeEvent* event) {
+    _fitCard();
+    QDialog::resizeEvent(event);
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {
@@ -127,7 +176,23 @@ void OverlayDialog::_coverHostWindow() {
         adjustSize();
         return;
     }
+    _fitCard();
     setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
+}
+
+// No wider and no higher than the window leaves; the body scrolls what no longer fits.
+void OverlayDialog::_fitCard() {
+    const QWidget* host = _hostWindow();
+    const QSize room = host ? host->size() - QSize(2 * windowMargin, 2 * windowMargin)
+                            : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    _card->setFixedWidth(std::max(0, std::min(_cardWidth, room.width())));
+    const int highest = std::max(0, room.height());
+    if (_cardHeight > 0) {
+        _card->setFixedHeight(std::min(_cardHeight, highest));
+    } else {
+        _card->setMinimumHeight(0);
+        _card->setMaximumHeight(highest);
+    }
 }
 
 void OverlayDialog::_pictureHostWindow() {

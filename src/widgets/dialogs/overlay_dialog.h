@@ -16,6 +16,10 @@ namespace hobwright {
 // The barrier dims a picture of the window, so the window shows through it whether or not the
 // desktop composites translucent windows; the picture follows whatever the window repaints.
 //
+// The card keeps inside the window: narrower and lower than it asked for when the window is small
+// or the text large, its body then scrolls while the footer, with the dialog's buttons, stays in
+// view.
+//
 // Keys: Return on a focused button presses it (unless the button is kept from it), Escape closes
 // the dialog, and the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
@@ -25,8 +29,17 @@ public:
     OverlayDialog(QWidget* parent, int cardWidth, int innerMargin, bool closesOnOutsideClick);
 
     QFrame* card() const { return _card; }
-    // The card's column; subclasses add their content here.
+    // The card's column; subclasses add their content here. It scrolls when the window is too
+    // low for it.
     QVBoxLayout* content() const { return _content; }
+    // The row under the content that never scrolls away: the dialog's buttons go here.
+    QVBoxLayout* footer() const { return _footer; }
+    // The card's height while the window has room for it; without one, the card is as high as
+    // its content.
+    void setCardHeight(int height);
+    // The body scrolls rather than squeeze what it holds below the height it asks for; a body
+    // with a list that scrolls on its own lets the list give up room first.
+    void letListShrinkFirst();
 
     // A button that is never the default one: Return in a field must not confirm an overlay by
     // accident. Return on the focused button itself presses it.
@@ -45,6 +58,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +67,7 @@ protected:
 private:
     QWidget* _hostWindow() const;
     void _coverHostWindow();
+    void _fitCard();
     void _pictureHostWindow();
     void _pictureHostWindowSoon();
     void _placeFirstFocus();
@@ -62,6 +77,12 @@ private:
 
     QFrame* _card;
     QVBoxLayout* _content;
+    QWidget* _bodyContent;
+    QWidget* _footerRow;
+    QVBoxLayout* _footer;
+    int _cardWidth;
+    int _cardHeight = 0;
+    int _innerMargin;
     QPointer<QWidget> _firstFocus;
     bool _closesOnOutsideClick;
 };

@@ -69,7 +69,7 @@ QuestionDialog::QuestionDialog(QWidget* parent, const QString& title, const QStr
     column->addSpacing(24);
     _answers->setSpacing(8);
     _answers->addStretch(1);
-    column->addLayout(_answers);
+    footer()->addLayout(_answers);
 }
 
 int QuestionDialog::addAnswer(const QString& text, Look look, const QString& objectName) {

@@ -101,7 +101,7 @@ RecipeWizardDialog::RecipeWizardDialog(TemperatureUnit unit, QWidget* parent)
       }},
       _unit(unit) {
     setWindowTitle(QStringLiteral("Recipe Wizard"));
-    card()->setFixedHeight(wizardSize);
+    setCardHeight(wizardSize);
     _startingChoices = _choices();
     setStyleSheet(wizardStyleSheet());
     _buildLayout();
@@ -182,7 +182,7 @@ void RecipeWizardDialog::_buildLayout() {
     _pageController->addPage(_buildFinalStep());
     column->addWidget(_pageController, 1);
     column->addSpacing(16);
-    column->addWidget(_buildButtonRow());
+    footer()->addWidget(_buildButtonRow());
 
     _notice = makeLabel(QString(), QStringLiteral("notice"));
     _notice->setParent(card());

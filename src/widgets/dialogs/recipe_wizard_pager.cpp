@@ -23,6 +23,7 @@ RecipeWizardPager::RecipeWizardPager(QWidget* parent)
 void RecipeWizardPager::addPage(QWidget* page) {
     page->setParent(this);
     _pages.push_back(page);
+    updateGeometry();
     _layoutPages();
 }
 
@@ -36,6 +37,22 @@ void RecipeWizardPager::slideTo(int index) {
     _animation->setEndValue(static_cast<double>(index));
     _animation->start();
     _layoutPages();
+}
+
+QSize RecipeWizardPager::sizeHint() const {
+    QSize largest(0, 0);
+    for (const QWidget* page : _pages) {
+        largest = largest.expandedTo(page->sizeHint());
+    }
+    return largest;
+}
+
+QSize RecipeWizardPager::minimumSizeHint() const {
+    QSize largest(0, 0);
+    for (const QWidget* page : _pages) {
+        largest = largest.expandedTo(page->minimumSizeHint());
+    }
+    return largest;
 }
 
 void RecipeWizardPager::resizeEvent(QResizeEvent*) {

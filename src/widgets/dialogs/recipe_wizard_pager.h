@@ -21,6 +21,11 @@ public:
     // Slides to the page at `index` with an ease-in-out animation.
     void slideTo(int index);
 
+    // As large as the largest page asks, so that a dialog too low for a page scrolls it rather
+    // than squeeze it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

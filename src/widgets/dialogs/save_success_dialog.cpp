@@ -61,7 +61,7 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProbl
     close->setObjectName(QStringLiteral("closeButton"));
     close->setProperty("kind", QStringLiteral("text"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    column->addWidget(close, 0, Qt::AlignHCenter);
+    footer()->addWidget(close, 0, Qt::AlignHCenter);
     // Return right after saving closes the message; it never opens the donation page.
     setFirstFocus(close);
 }

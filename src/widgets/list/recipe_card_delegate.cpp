@@ -20,6 +20,7 @@ constexpr int gap = 8;
 constexpr int nameToDetailsGap = 4;
 constexpr int namePixels = 14;
 constexpr int timerPixels = 11;
+constexpr int checkMarkSize = 18;
 
 // Four small bars, lit from the left up to the intensity level.
 class IntensityBadge {
@@ -36,7 +37,7 @@ public:
     void paint(QPainter& painter, QPointF topLeft) const {
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
-            painter.setBrush(i < getIntensityLevels() ? palette::primary : palette::border);
+            painter.setBrush(i < getIntensityLevels() ? palette::primary : palette::unlit);
             const QRectF bar(topLeft.x() + i * (barWidth + barSpacing), topLeft.y(), barWidth,
                              barHeight);
             painter.drawRoundedRect(bar, 1, 1);
@@ -54,6 +55,19 @@ void paintCategoryBox(QPainter& painter, const QRectF& box, const QString& name)
     painter.setBrush(HobwrightTheme::withOpacity(color, 0.2));
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     RecipeViewIcons::paint(painter, box, RecipeCategoryUtils::icon(category), 20, color);
+}
+
+// Where the look marks a chosen card by more than its fill: a thick outline in the mark's colour
+// instead of the thin border. Returns the width of the outline, 0 when there is none.
+int paintCardFrame(QPainter& painter, const QRectF& card, bool isSelected) {
+    const int markWidth = ThemeLook::active().selectionMarkWidth;
+    const bool marked = isSelected && markWidth > 0;
+    const qreal penWidth = marked ? markWidth : 1;
+    painter.setPen(QPen(marked ? palette::selectionMark : palette::border, penWidth));
+    painter.setBrush(isSelected ? RecipeCardDelegate::selectedColor : palette::raised);
+    const qreal inset = penWidth / 2;
+    painter.drawRoundedRect(card.adjusted(inset, inset, -inset, -inset), 8, 8);
+    return marked ? markWidth : 0;
 }
 
 QFont pixelFont(int pixels, QFont::Weight weight) {
@@ -120,9 +134,7 @@ void RecipeCardDelegate::paintCard(QPainter& painter, const QRect& rowRect, cons
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card =
         QRectF(rowRect).adjusted(cardMarginX, cardMarginY, -cardMarginX, -cardMarginY);
-    painter.setPen(QPen(palette::border, 1));
-    painter.setBrush(isSelected ? selectedColor : palette::raised);
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const bool marked = paintCardFrame(painter, card, isSelected) > 0;
 
     const QRectF content = card.adjusted(padding, 0, -padding, 0);
     const qreal boxTop = content.center().y() - categoryBoxSize / 2.0;
@@ -138,12 +150,19 @@ void RecipeCardDelegate::paintCard(QPainter& painter, const QRect& rowRect, cons
     const QRectF chipRect(content.right() - chip.width(),
                           content.center().y() - chip.height() / 2.0, chip.width(), chip.height());
     TemperatureChip::paintChip(painter, chipRect, recipe.temperature(), recipe.name(), unit);
+    qreal columnRight = chipRect.left() - gap;
+    if (marked) {
+        const QRectF check(columnRight - checkMarkSize, content.center().y() - checkMarkSize / 2.0,
+                           checkMarkSize, checkMarkSize);
+        RecipeViewIcons::paint(painter, check, QStringLiteral("check_circle"), checkMarkSize,
+                               palette::selectionMark);
+        columnRight = check.left() - gap;
+    }
 
     const qreal columnLeft = accentLeft + accentWidth + padding;
-    paintTextColumn(
-        painter,
-        QRectF(columnLeft, content.top(), chipRect.left() - gap - columnLeft, content.height()),
-        recipe);
+    paintTextColumn(painter,
+                    QRectF(columnLeft, content.top(), columnRight - columnLeft, content.height()),
+                    recipe);
     painter.restore();
 }
 

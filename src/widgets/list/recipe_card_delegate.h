@@ -19,7 +19,7 @@ public:
     static constexpr int cardHeight = 60;
     static constexpr int cardMarginX = 8;
     static constexpr int cardMarginY = 4;
-    static inline const QColor selectedColor = palette::cardChosen;
+    static inline const QColor& selectedColor = palette::cardChosen;
 
     explicit RecipeCardDelegate(QObject* parent = nullptr);
 

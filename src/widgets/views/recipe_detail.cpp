@@ -23,7 +23,8 @@ namespace hobwright {
 namespace {
 
 const QColor& lit = palette::primary;
-const QColor& unlit = palette::border;
+const QColor& unlit = palette::unlit;
+const QColor& outline = palette::border;
 const QColor& red = palette::error;
 
 QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
@@ -123,8 +124,8 @@ QPushButton* outlinedButton(const QString& icon, const QString& text, const QCol
     auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(style_parts::outlinedButton(QStringLiteral("QPushButton"), color,
-                                                      color == red ? red : unlit, palette::raised));
+    button->setStyleSheet(style_parts::outlinedButton(
+        QStringLiteral("QPushButton"), color, color == red ? red : outline, palette::raised));
     return button;
 }
 

@@ -13,8 +13,6 @@ namespace {
 constexpr int horizontalPadding = 8;
 constexpr int verticalPadding = 4;
 constexpr qreal cornerRadius = 4;
-constexpr qreal fillOpacity = 0.15;
-constexpr qreal borderOpacity = 0.30;
 constexpr int fontPixels = 14;
 
 } // namespace
@@ -67,14 +65,15 @@ QSize TemperatureChip::chipSize(int temperature, TemperatureUnit unit) {
 
 void TemperatureChip::paintChip(QPainter& painter, const QRectF& rect, int temperature,
                                 const QString& recipeName, TemperatureUnit unit) {
-    const QColor color = HobwrightTheme::recipeColor(recipeName, temperature);
+    const ChipColors colors =
+        HobwrightTheme::chipColors(HobwrightTheme::recipeColor(recipeName, temperature));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(HobwrightTheme::withOpacity(color, borderOpacity), 1));
-    painter.setBrush(HobwrightTheme::withOpacity(color, fillOpacity));
+    painter.setPen(QPen(colors.outline, 1));
+    painter.setBrush(colors.fill);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
     painter.setFont(font());
-    painter.setPen(color);
+    painter.setPen(colors.text);
     painter.drawText(rect, Qt::AlignCenter, text(temperature, unit));
     painter.restore();
 }
