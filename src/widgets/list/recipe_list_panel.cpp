@@ -108,7 +108,7 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
     case Kind::moved:
         if (change.first < 0 || change.first >= oldSize || change.last < 0 ||
             change.last >= oldSize || newSize != oldSize ||
-            _index.at(std::uint32_t(change.first)).recipe != at(change.last)) {
+            _index.recipeAt(std::uint32_t(change.first)) != at(change.last)) {
             return false;
         }
         _index.move(change.first, change.last);
@@ -175,7 +175,7 @@ void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
     const bool wasFiltered = _shownPositions.has_value() || !_model->isReorderable();
     _shownPositions.reset();
     if (wasFiltered || update == ListUpdate::whole) {
-        _model->setRecipes(_index.allRecipes(), true);
+        _model->setAllRecipes(_index);
         return;
     }
     if (update == ListUpdate::none) {
@@ -192,8 +192,8 @@ void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
         _model->removeRecipe(change.first);
         break;
     case RowChange::Kind::moved:
-        // A drag has moved the card in the view already.
-        if (_model->recipeAt(change.last) != recipeAt(change.last)) {
+        // A drag has moved the card in the view already, unless the rows follow the index.
+        if (_model->rowsFollowIndex() || _model->recipeAt(change.last) != recipeAt(change.last)) {
             _model->moveRecipe(change.first, change.last);
         }
         break;
@@ -214,14 +214,13 @@ void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update
     }
     RecipeListIndex::Positions positions;
     if (sameView && lowerQuery.contains(_shownLowerQuery)) {
-        positions = _index.filter(*_shownPositions, lowerQuery, nullptr);
+        positions = _index.filter(*_shownPositions, lowerQuery);
     } else {
         const std::optional<RecipeCategory> category =
             RecipeListFilter::categoryNamed(state.selectedCategory);
         const bool everyCategory = state.selectedCategory == RecipeListFilter::allCategories;
         if (everyCategory || category) {
-            positions = _index.filter(lowerQuery, category ? &*category : nullptr);
-            _index.sort(positions, state.sortOrder);
+            positions = _index.filter(lowerQuery, category ? &*category : nullptr, state.sortOrder);
         }
     }
     _shownPositions = positions;
