@@ -76,6 +76,16 @@ double millisecondsOf(const std::function<void()>& action) {
         .count();
 }
 
+// What the window still does after the action has painted (rows laid out in parts between
+// frames): the longest single pass of its event loop.
+double longestLaterPass() {
+    double longest = 0;
+    for (int pass = 0; pass < 200; ++pass) {
+        longest = std::max(longest, millisecondsOf([] { QCoreApplication::processEvents(); }));
+    }
+    return longest;
+}
+
 // A QListView that takes keys without the shortcuts of the active window in between.
 class PlainListView : public QListView {
 public:
@@ -133,6 +143,7 @@ struct Fixture {
         untilPainted();
     }
     void scrollTo(QListView* view, int row) {
+        longestLaterPass(); // every row laid out, as it is long before a person scrolls there
         view->scrollTo(view->model()->index(row, 0));
         untilPainted();
     }
@@ -162,6 +173,7 @@ Fixture& fixture() {
 struct Times {
     double appMean = 0;
     double appLongest = 0;
+    double laterLongest = 0;
     double plainMean = 0;
     double plainLongest = 0;
 };
@@ -173,7 +185,9 @@ void compare(benchmark::State& state, const std::function<void()>& before,
     for (auto _ : state) {
         before();
         const double appMs = millisecondsOf(app);
+        times.laterLongest = std::max(times.laterLongest, longestLaterPass());
         const double plainMs = millisecondsOf(plain);
+        longestLaterPass();
         times.appMean += appMs;
         times.plainMean += plainMs;
         times.appLongest = std::max(times.appLongest, appMs);
@@ -183,6 +197,7 @@ void compare(benchmark::State& state, const std::function<void()>& before,
     const auto n = static_cast<double>(state.iterations());
     state.counters["app_ms"] = times.appMean / n;
     state.counters["app_max_ms"] = times.appLongest;
+    state.counters["later_max_ms"] = times.laterLongest;
     state.counters["plain_ms"] = times.plainMean / n;
     state.counters["plain_max_ms"] = times.plainLongest;
 }
@@ -411,6 +426,7 @@ public:
             times.emplace_back(run.run_name.function_name,
                                Times{.appMean = run.counters.at("app_ms").value,
                                      .appLongest = run.counters.at("app_max_ms").value,
+                                     .laterLongest = run.counters.at("later_max_ms").value,
                                      .plainMean = run.counters.at("plain_ms").value,
                                      .plainLongest = run.counters.at("plain_max_ms").value});
         }
@@ -444,11 +460,13 @@ int main(int argc, char** argv) {
 
     std::printf("\n%d recipes; load average %s before, %s after\n", recipeCount, loadBefore.c_str(),
                 loadAverage().c_str());
-    std::printf("%-26s %9s %9s %9s %9s %7s\n", "action", "app ms", "app max", "floor ms",
-                "floor max", "ratio");
+    // "later max": the longest pass of the window's event loop after the action had painted.
+    std::printf("%-26s %9s %9s %9s %9s %9s %7s\n", "action", "app ms", "app max", "later max",
+                "floor ms", "floor max", "ratio");
     for (const auto& [name, t] : reporter.times) {
-        std::printf("%-26s %9.2f %9.2f %9.2f %9.2f %7.2f\n", name.c_str(), t.appMean, t.appLongest,
-                    t.plainMean, t.plainLongest, t.plainMean > 0 ? t.appMean / t.plainMean : 0.0);
+        std::printf("%-26s %9.2f %9.2f %9.2f %9.2f %9.2f %7.2f\n", name.c_str(), t.appMean,
+                    t.appLongest, t.laterLongest, t.plainMean, t.plainLongest,
+                    t.plainMean > 0 ? t.appMean / t.plainMean : 0.0);
     }
     sharedFixture.reset();
     return 0;

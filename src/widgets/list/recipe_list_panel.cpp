@@ -287,6 +287,10 @@ QWidget* RecipeListPanel::_buildListPage() {
     _list->setModel(_model);
     _list->setItemDelegate(new RecipeCardDelegate(_list));
     _list->setUniformItemSizes(true);
+    // A view lays out every row when the rows change; a million of them would hold up the
+    // window for a frame, so they are laid out in parts between frames.
+    _list->setLayoutMode(QListView::Batched);
+    _list->setBatchSize(20000);
     // Qt's views drag only selected items: a press selects the card in the view (the book's
     // selection follows on the click), so that pressing and moving starts the drag at once.
     _list->setSelectionMode(QAbstractItemView::SingleSelection);
