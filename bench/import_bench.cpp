@@ -45,7 +45,10 @@ using hobwright::bench::untilPainted;
 
 namespace {
 
-constexpr int recipeCount = 100000;
+const int recipeCount = [] {
+    const int asked = qEnvironmentVariableIntValue("HOBWRIGHT_BENCH_RECIPES");
+    return asked > 0 ? asked : 100000;
+}();
 // A recipe held plainly, its name and settings and nothing more, takes about this much memory:
 // the figure the window's growth per recipe is compared with.
 constexpr double plainBytesPerRecipe = 290;
@@ -205,10 +208,10 @@ struct Fixture {
         expect(menu != nullptr, "the window has its menu");
     }
 
-    void chooseMenuEntry(const QString& value) {
+    void chooseMenuEntry(const QString& objectName) {
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
-            if (action->data().toString() == value) {
+            if (action->objectName() == objectName) {
                 action->trigger();
                 return;
             }
@@ -243,8 +246,9 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     DialogAnswerer answerer(&pauses);
     qApp->installEventFilter(&answerer);
     const auto start = std::chrono::steady_clock::now();
-    f.chooseMenuEntry(format == ExportService::Format::json ? QStringLiteral("import_json")
-                                                            : QStringLiteral("import_csv"));
+    f.chooseMenuEntry(format == ExportService::Format::json
+                          ? QStringLiteral("importFromJSONAction")
+                          : QStringLiteral("importFromCSVAction"));
     while (!answerer.answered || QApplication::activeModalWidget() != nullptr) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -256,7 +260,8 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
     times.longestPauseMs = double(pauses.longestMilliseconds());
     qApp->removeEventFilter(&answerer);
-    expect(f.screen->book().recipes().size() == std::size_t{recipeCount}, "the list is replaced");
+    expect(f.screen->book().recipes().size() == static_cast<std::size_t>(recipeCount),
+           "the list is replaced");
     return times;
 }
 

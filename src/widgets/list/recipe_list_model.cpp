@@ -22,6 +22,7 @@ void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     beginResetModel();
     _recipes = std::move(recipes);
     _rows = Rows::recipes;
+    _standIn.reset();
     _index = nullptr;
     _positions = {};
     _reorderable = reorderable;
@@ -33,6 +34,7 @@ void RecipeListModel::setFilteredRecipes(const RecipeListIndex& index,
     beginResetModel();
     _recipes = {};
     _rows = Rows::positions;
+    _standIn.reset();
     _index = &index;
     _positions = std::move(positions);
     _reorderable = false;
@@ -43,10 +45,22 @@ void RecipeListModel::setAllRecipes(const RecipeListIndex& index) {
     beginResetModel();
     _recipes = {};
     _rows = Rows::wholeIndex;
+    _standIn.reset();
     _index = &index;
     _indexRows = index.size();
     _positions = {};
     _reorderable = true;
+    endResetModel();
+}
+
+void RecipeListModel::setStandInRecipes(std::shared_ptr<const RecipeRefs> recipes) {
+    beginResetModel();
+    _recipes = {};
+    _rows = Rows::standIn;
+    _standIn = std::move(recipes);
+    _index = nullptr;
+    _positions = {};
+    _reorderable = false;
     endResetModel();
 }
 
@@ -58,6 +72,8 @@ RecipeRefs RecipeListModel::recipes() const {
         return _index->allRecipes();
     case Rows::positions:
         return _index->recipesAt(_positions);
+    case Rows::standIn:
+        return *_standIn;
     }
     return {};
 }
@@ -134,6 +150,8 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
         return _index->recipeAt(static_cast<std::uint32_t>(row));
     case Rows::positions:
         return _index->recipeAt(_positions[at]);
+    case Rows::standIn:
+        return (*_standIn)[at];
     }
     return nullptr;
 }
@@ -154,6 +172,10 @@ int RecipeListModel::rowOf(const RecipeRef& recipe) const {
         const auto found =
             std::find(_positions.begin(), _positions.end(), static_cast<std::uint32_t>(position));
         return found == _positions.end() ? -1 : static_cast<int>(found - _positions.begin());
+    }
+    if (_rows == Rows::standIn) {
+        const auto found = std::find(_standIn->begin(), _standIn->end(), recipe);
+        return found == _standIn->end() ? -1 : static_cast<int>(found - _standIn->begin());
     }
     const int position = _index != nullptr ? _index->positionOf(recipe) : -1;
     if (position >= 0 && position < rowCount() &&
@@ -179,6 +201,8 @@ int RecipeListModel::rowCount(const QModelIndex& parent) const {
         return _indexRows;
     case Rows::positions:
         return static_cast<int>(_positions.size());
+    case Rows::standIn:
+        return static_cast<int>(_standIn->size());
     }
     return 0;
 }

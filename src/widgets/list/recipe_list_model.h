@@ -25,6 +25,9 @@ public:
     // follow the index as the row changes below are reported. `index` must outlive this view of
     // it or be followed by another reset.
     void setAllRecipes(const RecipeListIndex& index);
+    // Shows `recipes`, which nothing changes, while the index of a large list is worked out;
+    // not reorderable.
+    void setStandInRecipes(std::shared_ptr<const RecipeRefs> recipes);
     // Shows the recipes at `positions` of `index`, in that order, without copying them; not
     // reorderable. `index` must outlive this view of it or be followed by another reset.
     void setFilteredRecipes(const RecipeListIndex& index, RecipeListIndex::Positions positions);
@@ -71,9 +74,11 @@ private:
 
     RecipeRefs _recipes;
     // What the rows are: _recipes, the index's whole list (_indexRows of it, which follow the
-    // changes told), or the index's recipes at _positions. _recipes is empty but in the first.
-    enum class Rows { recipes, wholeIndex, positions };
+    // changes told), the index's recipes at _positions, or _standIn. _recipes is empty but in
+    // the first.
+    enum class Rows { recipes, wholeIndex, positions, standIn };
     Rows _rows = Rows::recipes;
+    std::shared_ptr<const RecipeRefs> _standIn;
     const RecipeListIndex* _index = nullptr;
     int _indexRows = 0;
     RecipeListIndex::Positions _positions;

@@ -10,6 +10,7 @@
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/list/recipe_card_delegate.h"
+#include "widgets/list/recipe_list_index_builder.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/views/recipe_view_icons.h"
 
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThreadPool>
 
 namespace hobwright {
 
@@ -49,7 +51,9 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
 
 } // namespace
 
-RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
+RecipeListPanel::RecipeListPanel(QWidget* parent)
+    : QWidget(parent), _builder(new RecipeListIndexBuilder(this)) {
+    connect(_builder, &RecipeListIndexBuilder::built, this, &RecipeListPanel::_takeIndex);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_buildListPage());
@@ -65,23 +69,69 @@ QString RecipeListPanel::countText(bool filtered, int shown, int total) {
 void RecipeListPanel::setState(const State& state) {
     const bool filtered =
         RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
+    _askedSelection = state.selectedRecipe;
+    _askedQuery = state.searchQuery;
+    _askedCategory = state.selectedCategory;
+    _askedSortOrder = state.sortOrder;
+    _askedUnit = state.unit;
     const ListUpdate update = _updateIndex(state);
     _showRecipes(state, filtered, update);
     _syncControls(state, filtered, _model->rowCount());
 }
 
 RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
-    if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
-        return ListUpdate::none;
+    if (_builder->isBuilding()) {
+        if (state.listUnchanged) {
+            return ListUpdate::building;
+        }
+        // Changed again before its index arrived: built again, for the list as it is now.
+    } else {
+        if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
+            return ListUpdate::none;
+        }
+        if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
+            return ListUpdate::oneRow;
+        }
+        if (_index.holds(state.recipes)) {
+            return ListUpdate::none;
+        }
     }
-    if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
-        return ListUpdate::oneRow;
+    // Larger lists take longer than a frame to work out on the window's thread.
+    constexpr std::size_t builtApartFrom = 50000;
+    if (state.recipes.size() >= builtApartFrom) {
+        _standIn = std::make_shared<const RecipeRefs>(state.recipes);
+        _builder->start(_standIn);
+        return ListUpdate::standIn;
     }
-    if (_index.holds(state.recipes)) {
-        return ListUpdate::none;
-    }
+    _builder->cancel();
+    _standIn.reset();
     _index.reset(state.recipes);
     return ListUpdate::whole;
+}
+
+// The index built apart becomes the list's, and the list is shown as last asked for. The old
+// index and the stand-in list are let go of on a worker: a million recipes take a while to
+// release.
+void RecipeListPanel::_takeIndex(std::shared_ptr<RecipeListIndex> index) {
+    auto old = std::make_shared<RecipeListIndex>(std::move(_index));
+    _index = std::move(*index);
+    std::shared_ptr<const RecipeRefs> standIn = std::move(_standIn);
+    const State state{.recipes = *standIn,
+                      .selectedRecipe = _askedSelection,
+                      .searchQuery = _askedQuery,
+                      .selectedCategory = _askedCategory,
+                      .sortOrder = _askedSortOrder,
+                      .unit = _askedUnit};
+    const bool filtered =
+        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
+    _shownPositions.reset();
+    _showRecipes(state, filtered, ListUpdate::whole);
+    _syncControls(state, filtered, _model->rowCount());
+    QThreadPool::globalInstance()->start(
+        [old = std::move(old), standIn = std::move(standIn)]() mutable {
+            old.reset();
+            standIn.reset();
+        });
 }
 
 // False when the change does not lead from the list held to `recipes`; the list is then read
@@ -126,7 +176,12 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
 void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
     const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
     // The rows first: until they follow the list, the model must not be asked for any.
-    if (filtered) {
+    if (update == ListUpdate::standIn) {
+        _shownPositions.reset();
+        _model->setStandInRecipes(_standIn);
+    } else if (update == ListUpdate::building) {
+        // The stand-in stays until the index arrives.
+    } else if (filtered) {
         _showFilteredRecipes(state, update);
     } else {
         _showAllRecipes(state, update);
@@ -159,7 +214,8 @@ void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& oth
     const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
     for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
         const QRect card = _list->visualRect(_model->index(row));
-        if (card.top() > area.bottom()) {
+        // Rows not laid out yet have no place; the view paints them when it lays them out.
+        if (!card.isValid() || card.top() > area.bottom()) {
             break;
         }
         const QString& rowName = _model->recipeAt(row)->name();
