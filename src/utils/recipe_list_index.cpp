@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t parallelFrom = 50000;
 
 // Runs `work(part, begin, end)` over `count` items cut into parts, one thread each; the caller's
-// thread takes the first part. Returns the number of parts.
+// thread takes the first part. Returns the number of parts. The parts allocate little: what a
+// helper thread allocates stays in its pool of the allocator.
 std::size_t inParts(std::size_t count,
                     const std::function<void(std::size_t, std::size_t, std::size_t)>& work) {
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
@@ -109,34 +110,15 @@ QStringView RecipeListIndex::lowerNameAt(std::uint32_t position) const {
     return {_lowerNames.data() + entry.nameStart, qsizetype(entry.nameLength)};
 }
 
+// The entries are made on the calling thread alone: memory a helper thread allocates stays in
+// that thread's pool of the allocator, and would not be handed back once the list is replaced.
 void RecipeListIndex::reset(const RecipeRefs& recipes) {
-    // Each part of the list is worked out by a thread of its own, then the parts are joined.
-    std::vector<RecipeListIndex> parts(std::min<std::size_t>(8, recipes.size() + 1));
-    const std::size_t partCount =
-        inParts(recipes.size(), [&](std::size_t part, std::size_t begin, std::size_t end) {
-            RecipeListIndex& index = parts[part];
-            index._entries.reserve(end - begin);
-            for (std::size_t row = begin; row < end; ++row) {
-                index._entries.push_back(index.entryOf(recipes[row]));
-            }
-        });
     RecipeListIndex whole;
     whole._entries.reserve(recipes.size());
-    std::size_t letters = 0;
-    for (std::size_t part = 0; part < partCount; ++part) {
-        letters += parts[part]._lowerNames.size();
+    for (const RecipeRef& recipe : recipes) {
+        whole._entries.push_back(whole.entryOf(recipe));
     }
-    whole._lowerNames.reserve(letters);
-    for (std::size_t part = 0; part < partCount; ++part) {
-        const auto offset = static_cast<std::uint32_t>(whole._lowerNames.size());
-        for (Entry& entry : parts[part]._entries) {
-            entry.nameStart += offset;
-            whole._entries.push_back(std::move(entry));
-        }
-        whole._lowerNames.insert(whole._lowerNames.end(), parts[part]._lowerNames.begin(),
-                                 parts[part]._lowerNames.end());
-        parts[part] = {};
-    }
+    whole._lowerNames.shrink_to_fit();
     whole.buildOrders();
     // Swapped, so that a replaced large list gives its memory back at once.
     std::swap(*this, whole);

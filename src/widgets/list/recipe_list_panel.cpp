@@ -1,6 +1,7 @@
 #include "widgets/list/recipe_list_panel.h"
 
 #include "platform/accessibility_events.h"
+#include "platform/freed_memory.h"
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
@@ -110,9 +111,9 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
 }
 
 // The index built apart becomes the list's, and the list is shown as last asked for. The old
-// index and the stand-in list are let go of on a worker: a million recipes take a while to
-// release.
-void RecipeListPanel::_takeIndex(std::shared_ptr<RecipeListIndex> index) {
+// index and the stand-in list are let go of on a worker, a million recipes taking a while to
+// release, which then hands their memory back.
+void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) {
     auto old = std::make_shared<RecipeListIndex>(std::move(_index));
     _index = std::move(*index);
     std::shared_ptr<const RecipeRefs> standIn = std::move(_standIn);
@@ -131,6 +132,7 @@ void RecipeListPanel::_takeIndex(std::shared_ptr<RecipeListIndex> index) {
         [old = std::move(old), standIn = std::move(standIn)]() mutable {
             old.reset();
             standIn.reset();
+            giveFreedMemoryBack();
         });
 }
 

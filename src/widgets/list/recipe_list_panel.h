@@ -93,7 +93,7 @@ private:
     void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
-    void _takeIndex(std::shared_ptr<RecipeListIndex> index);
+    void _takeIndex(const std::shared_ptr<RecipeListIndex>& index);
 
     QLineEdit* _search = nullptr;
     QAction* _clearSearch = nullptr;
