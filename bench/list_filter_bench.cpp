@@ -120,6 +120,12 @@ struct Fixture {
         category = screen->findChild<QComboBox*>(QStringLiteral("categorySelector"));
         sort = screen->findChild<QComboBox*>(QStringLiteral("sortSelector"));
         list = screen->findChild<QListView*>(QStringLiteral("recipeList"));
+        // A large list's index is built on a worker; the list is filtered once it has arrived.
+        const auto* model = static_cast<const RecipeListModel*>(list->model());
+        while (!model->rowsFollowIndex()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        untilPainted();
         QStringList names;
         for (const RecipeRef& recipe : recipes) {
             names << recipe->name();
