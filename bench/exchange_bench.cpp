@@ -65,6 +65,8 @@ with open(sys.argv[2], "w", encoding="utf-8") as out:
 struct Outcome {
     double seconds = 0;
     double peakMiB = 0;
+    // User and system time of the process.
+    double cpuSeconds = 0;
 };
 
 // Runs the program to its end; its time and its largest resident size.
@@ -87,8 +89,11 @@ Outcome run(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::exit(1);
     }
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            double(usage.ru_maxrss) / 1024.0};
+            double(usage.ru_maxrss) / 1024.0, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 QTemporaryDir& folder() {
@@ -163,6 +168,58 @@ void convert(benchmark::State& state, bool fromJson) {
     totals[std::string(fromJson ? "JSON->CSV " : "CSV->JSON ") + std::to_string(count)] = sum;
 }
 
+// The core's streaming converter against its floor, interleaved: for CSV to JSON the least a
+// hand-written converter does; for JSON to CSV (no hand-written JSON reader here) today's
+// command line, which reads the whole file first. CPU time and peak memory of each process.
+struct StreamTotals {
+    Outcome stream;
+    Outcome floor;
+};
+std::map<std::string, StreamTotals> streamTotals;
+
+void streamConvert(benchmark::State& state, bool fromJson) {
+    const auto count = static_cast<int>(state.range(0));
+    const std::string input = inputFile(count, fromJson);
+    const std::string streamOutput = pathOf(fromJson ? "stream.csv" : "stream.json");
+    const std::string floorOutput = pathOf(fromJson ? "floor.csv" : "floor.json");
+    StreamTotals sum;
+    for (auto _ : state) {
+        const Outcome stream = run({HOBWRIGHT_STREAM_CONVERT_PATH, input, fromJson ? "json" : "csv",
+                                    streamOutput, fromJson ? "csv" : "json"});
+        const Outcome floor = fromJson ? run({HOBWRIGHT_CLI_PATH, "convert", input, floorOutput})
+                                       : run({HOBWRIGHT_MINIMAL_CONVERT_PATH, input, floorOutput});
+        state.SetIterationTime(stream.cpuSeconds);
+        sum.stream.cpuSeconds += stream.cpuSeconds;
+        sum.floor.cpuSeconds += floor.cpuSeconds;
+        sum.stream.peakMiB = std::max(sum.stream.peakMiB, stream.peakMiB);
+        sum.floor.peakMiB = std::max(sum.floor.peakMiB, floor.peakMiB);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    sum.stream.cpuSeconds /= n;
+    sum.floor.cpuSeconds /= n;
+    streamTotals[std::string(fromJson ? "JSON->CSV " : "CSV->JSON ") + std::to_string(count)] = sum;
+}
+
+void BM_StreamCsvToJson(benchmark::State& state) {
+    streamConvert(state, false);
+}
+void BM_StreamJsonToCsv(benchmark::State& state) {
+    streamConvert(state, true);
+}
+
+BENCHMARK(BM_StreamCsvToJson)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamJsonToCsv)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_JsonToCsv(benchmark::State& state) {
     convert(state, true);
 }
@@ -198,6 +255,15 @@ int main(int argc, char** argv) {
         std::printf("%-20s %9.3f %9.3f %6.2f %9.1f %9.1f %6.2f\n", name.c_str(), sum.cli.seconds,
                     sum.python.seconds, sum.cli.seconds / sum.python.seconds, sum.cli.peakMiB,
                     sum.python.peakMiB, sum.cli.peakMiB / sum.python.peakMiB);
+    }
+    // The floor: the hand-written converter for CSV to JSON, the command line for JSON to CSV.
+    std::printf("\n%-20s %12s %12s %6s %12s %12s\n", "streamed", "stream CPU s", "floor CPU s",
+                "ratio", "stream MiB", "floor MiB");
+    for (const auto& [name, sum] : streamTotals) {
+        std::printf("%-20s %12.3f %12.3f %6.2f %12.1f %12.1f\n", name.c_str(),
+                    sum.stream.cpuSeconds, sum.floor.cpuSeconds,
+                    sum.stream.cpuSeconds / sum.floor.cpuSeconds, sum.stream.peakMiB,
+                    sum.floor.peakMiB);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "services/file_service.h"
 #include "widgets/dialogs/import_choice_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
+#include "widgets/list/recipe_list_model.h"
 
 #include "window_bench_environment.h"
 
@@ -22,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -45,7 +47,10 @@ using hobwright::bench::untilPainted;
 
 namespace {
 
-constexpr int recipeCount = 100000;
+const int recipeCount = [] {
+    const int asked = qEnvironmentVariableIntValue("HOBWRIGHT_BENCH_RECIPES");
+    return asked > 0 ? asked : 100000;
+}();
 // A recipe held plainly, its name and settings and nothing more, takes about this much memory:
 // the figure the window's growth per recipe is compared with.
 constexpr double plainBytesPerRecipe = 290;
@@ -205,10 +210,10 @@ struct Fixture {
         expect(menu != nullptr, "the window has its menu");
     }
 
-    void chooseMenuEntry(const QString& value) {
+    void chooseMenuEntry(const QString& objectName) {
         const QList<QAction*> actions = menu->actions();
         for (QAction* action : actions) {
-            if (action->data().toString() == value) {
+            if (action->objectName() == objectName) {
                 action->trigger();
                 return;
             }
@@ -229,6 +234,8 @@ Fixture& fixture() {
 struct ImportTimes {
     double untilChoiceMs = 0;
     double replaceMs = 0;
+    // Until the list is shown from its index, built apart.
+    double indexedMs = 0;
     // The window's longest pause while the file was read, and over the whole import, applying
     // the new list included.
     double longestPauseUntilChoiceMs = 0;
@@ -243,8 +250,9 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     DialogAnswerer answerer(&pauses);
     qApp->installEventFilter(&answerer);
     const auto start = std::chrono::steady_clock::now();
-    f.chooseMenuEntry(format == ExportService::Format::json ? QStringLiteral("import_json")
-                                                            : QStringLiteral("import_csv"));
+    f.chooseMenuEntry(format == ExportService::Format::json
+                          ? QStringLiteral("importFromJSONAction")
+                          : QStringLiteral("importFromCSVAction"));
     while (!answerer.answered || QApplication::activeModalWidget() != nullptr) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -253,10 +261,20 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     times.untilChoiceMs =
         std::chrono::duration<double, std::milli>(answerer.choicePainted - start).count();
     times.replaceMs = millisecondsSince(answerer.choicePainted);
+    // A large list's index is built on a worker while the list shows; the window keeps painting
+    // (the pause meter runs on) until the list is shown from it.
+    const auto* list = f.screen->findChild<QListView*>(QStringLiteral("recipeList"));
+    const auto* model = static_cast<const RecipeListModel*>(list->model());
+    while (!model->rowsFollowIndex()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    untilPainted();
+    times.indexedMs = millisecondsSince(answerer.choicePainted);
     times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
     times.longestPauseMs = double(pauses.longestMilliseconds());
     qApp->removeEventFilter(&answerer);
-    expect(f.screen->book().recipes().size() == std::size_t{recipeCount}, "the list is replaced");
+    expect(f.screen->book().recipes().size() == static_cast<std::size_t>(recipeCount),
+           "the list is replaced");
     return times;
 }
 
@@ -305,6 +323,7 @@ void importFile(benchmark::State& state, ExportService::Format format) {
         state.SetIterationTime(app.untilChoiceMs / 1000.0);
         sum.app.untilChoiceMs += app.untilChoiceMs;
         sum.app.replaceMs += app.replaceMs;
+        sum.app.indexedMs += app.indexedMs;
         sum.app.longestPauseMs = std::max(sum.app.longestPauseMs, app.longestPauseMs);
         sum.app.longestPauseUntilChoiceMs =
             std::max(sum.app.longestPauseUntilChoiceMs, app.longestPauseUntilChoiceMs);
@@ -314,6 +333,7 @@ void importFile(benchmark::State& state, ExportService::Format format) {
     const auto n = static_cast<double>(state.iterations());
     sum.app.untilChoiceMs /= n;
     sum.app.replaceMs /= n;
+    sum.app.indexedMs /= n;
     sum.pythonMs /= n;
     state.counters["python_ms"] = sum.pythonMs;
     state.counters["ratio"] = sum.app.untilChoiceMs / sum.pythonMs;
@@ -376,12 +396,14 @@ int main(int argc, char** argv) {
     openSmallFile();
     memory.afterSmallFile = residentMiB();
 
-    std::printf("\n%-6s %28s %9s %6s %14s %14s %14s\n", "import", "app ms (until the choice)",
-                "python ms", "ratio", "pause reading", "Replace All ms", "longest pause");
+    std::printf("\n%d recipes\n%-6s %28s %9s %6s %14s %14s %14s %14s\n", recipeCount, "import",
+                "app ms (until the choice)", "python ms", "ratio", "pause reading",
+                "Replace All ms", "until indexed", "longest pause");
     for (const auto& [name, row] : rows) {
-        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.0f %14.0f\n", name.c_str(),
+        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.0f %14.0f %14.0f\n", name.c_str(),
                     row.app.untilChoiceMs, row.pythonMs, row.app.untilChoiceMs / row.pythonMs,
-                    row.app.longestPauseUntilChoiceMs, row.app.replaceMs, row.app.longestPauseMs);
+                    row.app.longestPauseUntilChoiceMs, row.app.replaceMs, row.app.indexedMs,
+                    row.app.longestPauseMs);
     }
     const double perRecipe = (memory.afterFirst - memory.before) * 1024 * 1024 / recipeCount;
     std::printf("\nresident memory: %.0f MiB before importing; %.0f MiB after the first import "

@@ -1,9 +1,12 @@
-// What a user waits for in a list of 100 000 recipes: a keystroke in the search field, a choice
-// of category, a click on a card (unfiltered and sorted by name), each through the real home
-// screen shown offscreen and timed until the window has painted. Each iteration also runs the
-// same work done plainly, interleaved, so that both see the same machine: a case-insensitive
-// scan that collects its hits, the category scan, a click in a plain QListView. The table at the
-// end gives both times and their ratio.
+// What a user waits for in a large list (100 000 recipes, or HOBWRIGHT_BENCH_RECIPES): a keystroke
+// in the search field, Backspace back to the whole list, a choice of category, a change of sort
+// order, the Down arrow, clicks on cards anywhere in the list (unfiltered and sorted by name,
+// between recipes with and without a timer), each through the real home screen shown offscreen
+// and timed until the window has painted. Each iteration also runs the floor it is measured
+// against, interleaved, so that both see the same machine; the floors get the caches the
+// application keeps: a scan of pre-lowered names that collects its hits, a scan of the categories
+// worked out beforehand, a stable sort of pre-lowered keys, a click or Down in a plain QListView.
+// The table at the end gives each action's mean and longest time, both sides, and their ratio.
 #include "screens/home_screen.h"
 #include "utils/recipe_category.h"
 #include "widgets/list/recipe_list_model.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
@@ -22,9 +26,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +41,10 @@ using hobwright::bench::untilPainted;
 
 namespace {
 
-constexpr int recipeCount = 100000;
+const int recipeCount = [] {
+    const int asked = qEnvironmentVariableIntValue("HOBWRIGHT_BENCH_RECIPES");
+    return asked > 0 ? asked : 100000;
+}();
 
 RecipeRefs makeRecipes() {
     const char* words[] = {"Seared",  "Poached", "Steak",  "Egg",     "Tea",   "Chocolate",
@@ -51,6 +60,10 @@ RecipeRefs makeRecipes() {
                                  .arg(i);
         auto recipe = std::make_shared<Recipe>(name);
         recipe->setTemperature(75 + i % 436);
+        // Every other recipe has a timer, so that neighbouring cards differ in shape.
+        if (i % 2 == 1) {
+            recipe->setTimer(std::chrono::seconds(60 + i % 3000));
+        }
         list.push_back(std::move(recipe));
     }
     return list;
@@ -63,6 +76,22 @@ double millisecondsOf(const std::function<void()>& action) {
         .count();
 }
 
+// What the window still does after the action has painted (rows laid out in parts between
+// frames): the longest single pass of its event loop.
+double longestLaterPass() {
+    double longest = 0;
+    for (int pass = 0; pass < 200; ++pass) {
+        longest = std::max(longest, millisecondsOf([] { QCoreApplication::processEvents(); }));
+    }
+    return longest;
+}
+
+// A QListView that takes keys without the shortcuts of the active window in between.
+class PlainListView : public QListView {
+public:
+    using QListView::keyPressEvent;
+};
+
 // The home screen with the large list, built once, outside every timed region.
 struct Fixture {
     RecipeRefs recipes = makeRecipes();
@@ -71,8 +100,11 @@ struct Fixture {
     QComboBox* category = nullptr;
     QComboBox* sort = nullptr;
     QListView* list = nullptr;
+    // What the floors start from: what the application keeps, worked out once.
+    std::vector<QString> lowerNames;
+    std::vector<RecipeCategory> categories;
     // The plain view clicked for comparison, with the same names.
-    std::unique_ptr<QListView> plainList;
+    std::unique_ptr<PlainListView> plainList;
     QStringListModel plainModel;
 
     Fixture() {
@@ -88,12 +120,20 @@ struct Fixture {
         category = screen->findChild<QComboBox*>(QStringLiteral("categorySelector"));
         sort = screen->findChild<QComboBox*>(QStringLiteral("sortSelector"));
         list = screen->findChild<QListView*>(QStringLiteral("recipeList"));
+        // A large list's index is built on a worker; the list is filtered once it has arrived.
+        const auto* model = static_cast<const RecipeListModel*>(list->model());
+        while (!model->rowsFollowIndex()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        untilPainted();
         QStringList names;
         for (const RecipeRef& recipe : recipes) {
             names << recipe->name();
+            lowerNames.push_back(recipe->name().toLower());
+            categories.push_back(RecipeCategoryUtils::getCategory(recipe->name()));
         }
         plainModel.setStringList(names);
-        plainList = std::make_unique<QListView>();
+        plainList = std::make_unique<PlainListView>();
         plainList->setUniformItemSizes(true);
         plainList->setModel(&plainModel);
         plainList->resize(350, 800);
@@ -106,6 +146,11 @@ struct Fixture {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         box->setFocus();
         QTest::keyClick(box, key);
+        untilPainted();
+    }
+    void scrollTo(QListView* view, int row) {
+        longestLaterPass(); // every row laid out, as it is long before a person scrolls there
+        view->scrollTo(view->model()->index(row, 0));
         untilPainted();
     }
     void clickRow(QListView* view, int row) {
@@ -131,30 +176,46 @@ Fixture& fixture() {
     return *sharedFixture;
 }
 
+struct Times {
+    double appMean = 0;
+    double appLongest = 0;
+    double laterLongest = 0;
+    double plainMean = 0;
+    double plainLongest = 0;
+};
+
 // Times `app` and `plain` alternately; the iteration's time is the application's.
 void compare(benchmark::State& state, const std::function<void()>& before,
              const std::function<void()>& app, const std::function<void()>& plain) {
-    double appTotal = 0;
-    double plainTotal = 0;
+    Times times;
     for (auto _ : state) {
         before();
         const double appMs = millisecondsOf(app);
+        times.laterLongest = std::max(times.laterLongest, longestLaterPass());
         const double plainMs = millisecondsOf(plain);
-        appTotal += appMs;
-        plainTotal += plainMs;
+        longestLaterPass();
+        times.appMean += appMs;
+        times.plainMean += plainMs;
+        times.appLongest = std::max(times.appLongest, appMs);
+        times.plainLongest = std::max(times.plainLongest, plainMs);
         state.SetIterationTime(appMs / 1000.0);
     }
     const auto n = static_cast<double>(state.iterations());
-    state.counters["app_ms"] = appTotal / n;
-    state.counters["plain_ms"] = plainTotal / n;
-    state.counters["ratio"] = plainTotal > 0 ? appTotal / plainTotal : 0;
+    state.counters["app_ms"] = times.appMean / n;
+    state.counters["app_max_ms"] = times.appLongest;
+    state.counters["later_max_ms"] = times.laterLongest;
+    state.counters["plain_ms"] = times.plainMean / n;
+    state.counters["plain_max_ms"] = times.plainLongest;
 }
 
-void caseInsensitiveScan(const QString& query) {
-    RecipeRefs hits;
-    for (const RecipeRef& recipe : fixture().recipes) {
-        if (recipe->name().contains(query, Qt::CaseInsensitive)) {
-            hits.push_back(recipe);
+// The floor of a search: a scan of names lower-cased beforehand that collects the positions of
+// its hits; an empty query collects every position.
+void preLoweredScan(const QString& lowerQuery) {
+    std::vector<std::uint32_t> hits;
+    const std::vector<QString>& names = fixture().lowerNames;
+    for (std::uint32_t i = 0; i < names.size(); ++i) {
+        if (names[i].contains(lowerQuery)) {
+            hits.push_back(i);
         }
     }
     benchmark::DoNotOptimize(hits.data());
@@ -175,9 +236,28 @@ void BM_SearchKeystroke(benchmark::State& state) {
             untilPainted();
             expect(f.list->model()->rowCount() < recipeCount, "the search filters");
         },
-        [] { caseInsensitiveScan(QStringLiteral("e")); });
+        [] { preLoweredScan(QStringLiteral("e")); });
     QTest::keyClick(f.search, Qt::Key_Backspace);
     untilPainted();
+}
+
+// "e" shown, then Backspace: the whole list again.
+void BM_BackspaceToWholeList(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.search->setFocus();
+    compare(
+        state,
+        [&] {
+            QTest::keyClick(f.search, 'e');
+            untilPainted();
+            expect(f.list->model()->rowCount() < recipeCount, "the search filters");
+        },
+        [&] {
+            QTest::keyClick(f.search, Qt::Key_Backspace);
+            untilPainted();
+            expect(f.list->model()->rowCount() == recipeCount, "the whole list is shown");
+        },
+        [] { preLoweredScan(QString()); });
 }
 
 // "e" shown, then "g": the longer search looks only through what is shown.
@@ -197,10 +277,22 @@ void BM_NarrowingKeystroke(benchmark::State& state) {
             QTest::keyClick(f.search, 'g');
             untilPainted();
         },
-        [] { caseInsensitiveScan(QStringLiteral("eg")); });
+        [] { preLoweredScan(QStringLiteral("eg")); });
     QTest::keyClick(f.search, Qt::Key_Backspace);
     QTest::keyClick(f.search, Qt::Key_Backspace);
     untilPainted();
+}
+
+// The floor of a category: a scan of the categories worked out beforehand ("All" keeps all).
+void categoryScan(const std::optional<RecipeCategory>& wanted) {
+    std::vector<std::uint32_t> hits;
+    const std::vector<RecipeCategory>& categories = fixture().categories;
+    for (std::uint32_t i = 0; i < categories.size(); ++i) {
+        if (!wanted || categories[i] == *wanted) {
+            hits.push_back(i);
+        }
+    }
+    benchmark::DoNotOptimize(hits.data());
 }
 
 void BM_CategoryAllToEggs(benchmark::State& state) {
@@ -213,23 +305,62 @@ void BM_CategoryAllToEggs(benchmark::State& state) {
                        f.list->model()->rowCount() < recipeCount,
                    "the category shows only eggs");
         },
-        [&] {
-            RecipeRefs hits;
-            for (const RecipeRef& recipe : f.recipes) {
-                if (RecipeCategoryUtils::getCategory(recipe->name()) == RecipeCategory::eggs) {
-                    hits.push_back(recipe);
-                }
-            }
-            benchmark::DoNotOptimize(hits.data());
-        });
+        [] { categoryScan(RecipeCategory::eggs); });
     f.chooseByKey(f.category, 'A');
+}
+
+void BM_CategoryEggsToAll(benchmark::State& state) {
+    Fixture& f = fixture();
+    compare(
+        state, [&] { f.chooseByKey(f.category, 'E'); },
+        [&] {
+            f.chooseByKey(f.category, 'A');
+            expect(f.list->model()->rowCount() == recipeCount, "every category is shown");
+        },
+        [] { categoryScan(std::nullopt); });
+}
+
+// The floor of a sort: a stable sort of positions by names lower-cased beforehand.
+void preLoweredSort() {
+    const std::vector<QString>& names = fixture().lowerNames;
+    std::vector<std::uint32_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+    benchmark::DoNotOptimize(order.data());
+}
+
+void BM_SortCustomToName(benchmark::State& state) {
+    Fixture& f = fixture();
+    compare(
+        state, [&] { f.chooseByKey(f.sort, 'C'); },
+        [&] {
+            f.chooseByKey(f.sort, 'N');
+            expect(f.sort->currentText() == QStringLiteral("Name"), "the list is sorted by name");
+        },
+        [] { preLoweredSort(); });
+    f.chooseByKey(f.sort, 'C');
+}
+
+// Rows all over the list: its end, its middle, its start, each next to the one before.
+std::vector<int> rowsAnywhere() {
+    const int n = recipeCount;
+    return {n - 1, n - 2, n / 2, n / 2 + 1, 0, 1, n / 3, n / 3 + 1, (2 * n) / 3, (2 * n) / 3 + 1};
 }
 
 void clickCards(benchmark::State& state) {
     Fixture& f = fixture();
+    const std::vector<int> rows = rowsAnywhere();
+    std::size_t next = 0;
     int row = 0;
     compare(
-        state, [&] { row = 1 - row; }, [&] { f.clickCard(row); }, [&] { f.clickPlain(row); });
+        state,
+        [&] {
+            row = rows[next++ % rows.size()];
+            f.scrollTo(f.list, row);
+            f.scrollTo(f.plainList.get(), row);
+        },
+        [&] { f.clickCard(row); }, [&] { f.clickPlain(row); });
 }
 
 void BM_ClickCardUnfiltered(benchmark::State& state) {
@@ -243,29 +374,80 @@ void BM_ClickCardSortedByName(benchmark::State& state) {
     f.chooseByKey(f.sort, 'C');
 }
 
+// Down from a card in the middle of the list sorted by name, against Down in a plain view.
+void BM_DownArrowSortedByName(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.chooseByKey(f.sort, 'N');
+    const int start = recipeCount / 2;
+    f.scrollTo(f.list, start);
+    f.clickCard(start);
+    f.scrollTo(f.plainList.get(), start);
+    f.clickPlain(start);
+    // Down is a command of the window: its shortcut needs the window active.
+    f.screen->activateWindow();
+    expect(QTest::qWaitForWindowActive(f.screen.get()), "the window is active");
+    f.list->setFocus();
+    int row = start;
+    compare(
+        state, [] {},
+        [&] {
+            QTest::keyClick(f.list, Qt::Key_Down);
+            untilPainted();
+            ++row;
+            expect(f.screen->book().selected() ==
+                       static_cast<RecipeListModel*>(f.list->model())->recipeAt(row),
+                   "Down selects the next card");
+        },
+        [&] {
+            // Handed to the view itself: sent as an event, the key would reach the active window's
+            // shortcuts first, and the application's Down would take it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            f.plainList->keyPressEvent(&press);
+            untilPainted();
+        });
+    f.chooseByKey(f.sort, 'C');
+}
+
 BENCHMARK(BM_SearchKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BackspaceToWholeList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_NarrowingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_CategoryAllToEggs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CategoryEggsToAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SortCustomToName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DownArrowSortedByName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_ClickCardUnfiltered)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_ClickCardSortedByName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// Keeps the counters of each benchmark's own rows; summary rows (mean, median, deviation) are
-// left out, since their counters are not times of one run.
+// Keeps the counters of each benchmark's own rows, in the order they ran; summary rows (mean,
+// median, deviation) are left out, since their counters are not times of one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, std::pair<double, double>> times;
+    std::vector<std::pair<std::string, Times>> times;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) {
                 continue;
             }
-            times[run.run_name.function_name] = {run.counters.at("app_ms").value,
-                                                 run.counters.at("plain_ms").value};
+            times.emplace_back(run.run_name.function_name,
+                               Times{.appMean = run.counters.at("app_ms").value,
+                                     .appLongest = run.counters.at("app_max_ms").value,
+                                     .laterLongest = run.counters.at("later_max_ms").value,
+                                     .plainMean = run.counters.at("plain_ms").value,
+                                     .plainLongest = run.counters.at("plain_max_ms").value});
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
 
 } // namespace
 
@@ -277,16 +459,20 @@ int main(int argc, char** argv) {
     const bench::WindowBenchEnvironment environment(app);
 
     benchmark::Initialize(&argc, argv);
+    const std::string loadBefore = loadAverage();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-28s %10s %10s %7s\n", "action (100 000 recipes)", "app ms", "plain ms",
-                "ratio");
-    for (const auto& [name, pair] : reporter.times) {
-        const auto [appMs, plainMs] = pair;
-        std::printf("%-28s %10.2f %10.2f %7.2f\n", name.c_str(), appMs, plainMs,
-                    plainMs > 0 ? appMs / plainMs : 0.0);
+    std::printf("\n%d recipes; load average %s before, %s after\n", recipeCount, loadBefore.c_str(),
+                loadAverage().c_str());
+    // "later max": the longest pass of the window's event loop after the action had painted.
+    std::printf("%-26s %9s %9s %9s %9s %9s %7s\n", "action", "app ms", "app max", "later max",
+                "floor ms", "floor max", "ratio");
+    for (const auto& [name, t] : reporter.times) {
+        std::printf("%-26s %9.2f %9.2f %9.2f %9.2f %9.2f %7.2f\n", name.c_str(), t.appMean,
+                    t.appLongest, t.laterLongest, t.plainMean, t.plainLongest,
+                    t.plainMean > 0 ? t.appMean / t.plainMean : 0.0);
     }
     sharedFixture.reset();
     return 0;

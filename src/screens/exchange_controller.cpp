@@ -47,7 +47,8 @@ ExchangeFormat exchangeFormat(ExportService::Format format) {
 constexpr qint64 quickImportSize = qint64{1024} * 1024;
 
 struct ImportRead {
-    RecipeList recipes;
+    // Made into shared recipes on the worker too: a million of them take a while to make.
+    RecipeRefs recipes;
     ImportReport report;
     std::exception_ptr failure;
 };
@@ -57,7 +58,11 @@ ImportRead readImport(const QString& path, ExportService::Format format,
                       const std::shared_ptr<std::atomic_bool>& stop) {
     ImportRead read;
     try {
-        read.recipes = ExportService::importFile(path, format, stop.get(), &read.report);
+        RecipeList recipes = ExportService::importFile(path, format, stop.get(), &read.report);
+        read.recipes.reserve(recipes.size());
+        for (Recipe& recipe : recipes) {
+            read.recipes.push_back(std::make_shared<Recipe>(std::move(recipe)));
+        }
     } catch (...) {
         read.failure = std::current_exception();
     }
@@ -141,7 +146,7 @@ void ExchangeController::importFile(const QString& path, ExportService::Format f
     reading->setFuture(QtConcurrent::run(_workers.pool(), &readImport, path, format, stop));
 }
 
-void ExchangeController::_finishImport(RecipeList recipes, const ImportReport& report,
+void ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& report,
                                        const std::exception_ptr& failure) {
     if (failure) {
         try {
@@ -156,7 +161,7 @@ void ExchangeController::_finishImport(RecipeList recipes, const ImportReport& r
 
 // The lines the file's import skipped or read with defaults are told in the choice, before the
 // list changes, or with the message when nothing could be read.
-void ExchangeController::_offerImport(RecipeList recipes, const ImportReport& report) {
+void ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& report) {
     const auto count = static_cast<int>(recipes.size());
     if (count == 0) {
         const QString nothing = QStringLiteral("No recipes found in file");

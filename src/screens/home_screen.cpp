@@ -292,43 +292,54 @@ RecipeRefs HomeScreen::_filteredRecipes() const {
 
 namespace {
 
-// The position of the very recipe `recipe` in `recipes`, or -1.
-qsizetype positionOf(const RecipeRefs& recipes, const RecipeRef& recipe) {
-    const auto found = std::find(recipes.begin(), recipes.end(), recipe);
-    return found == recipes.end() ? -1 : found - recipes.begin();
+// The row `step` rows from the selected recipe's `row` (-1 when the filter hides it; nothing when
+// no recipe is selected) in a list of `count` rows, or -1. Neither direction wraps around. A
+// selection hidden by the filter steps forward to the first recipe in view and never backward.
+int neighbourRow(std::optional<int> row, int count, int step) {
+    if (count == 0) {
+        return -1;
+    }
+    if (!row) {
+        return step > 0 ? 0 : count - 1;
+    }
+    const int next = *row + step;
+    if ((*row < 0 && step < 0) || next < 0 || next >= count) {
+        return -1;
+    }
+    return next;
 }
 
 } // namespace
 
-// Neither direction wraps around. A selection hidden by the filter steps forward to the first
-// recipe in view and never backward.
 void HomeScreen::_selectNextRecipe() {
-    const RecipeRefs shown = _filteredRecipes();
-    if (shown.empty()) {
-        return;
-    }
-    if (!_book->selected()) {
-        _book->select(shown.front());
-        return;
-    }
-    const qsizetype position = positionOf(shown, _book->selected());
-    if (position < static_cast<qsizetype>(shown.size()) - 1) {
-        _book->select(shown[static_cast<std::size_t>(position + 1)]);
-    }
+    _selectShownRecipe(1);
 }
 
 void HomeScreen::_selectPreviousRecipe() {
+    _selectShownRecipe(-1);
+}
+
+// The list's model finds the selected recipe's row without a search; while a file loads, what the
+// list will show is worked out from the book.
+void HomeScreen::_selectShownRecipe(int step) {
+    const RecipeRef& selected = _book->selected();
+    if (_recipeListPanel && !isLoading()) {
+        const RecipeListModel& model = *_recipeListPanel->model();
+        const std::optional<int> row =
+            selected ? std::optional<int>(model.rowOf(selected)) : std::nullopt;
+        if (const int next = neighbourRow(row, model.rowCount(), step); next >= 0) {
+            _book->select(model.recipeAt(next));
+        }
+        return;
+    }
     const RecipeRefs shown = _filteredRecipes();
-    if (shown.empty()) {
-        return;
+    std::optional<int> row;
+    if (selected) {
+        const auto found = std::find(shown.begin(), shown.end(), selected);
+        row = found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
     }
-    if (!_book->selected()) {
-        _book->select(shown.back());
-        return;
-    }
-    const qsizetype position = positionOf(shown, _book->selected());
-    if (position > 0) {
-        _book->select(shown[static_cast<std::size_t>(position - 1)]);
+    if (const int next = neighbourRow(row, static_cast<int>(shown.size()), step); next >= 0) {
+        _book->select(shown[static_cast<std::size_t>(next)]);
     }
 }
 

@@ -111,6 +111,7 @@ private:
     RecipeRefs _filteredRecipes() const;
     void _selectNextRecipe();
     void _selectPreviousRecipe();
+    void _selectShownRecipe(int step);
     void _focusSearch();
     void _reorderRecipe(int oldIndex, int newIndex);
     void _clearFilters();

@@ -380,6 +380,15 @@ QString ExportService::toJSON(const RecipeList& recipes) {
 }
 
 QByteArray ExportService::toJSONBytes(const RecipeList& recipes) {
+    QByteArray out = jsonStart();
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        out.append(jsonRecipe(recipes[i], i == 0));
+    }
+    out.append(jsonEnd(recipes.size()));
+    return out;
+}
+
+QByteArray ExportService::jsonStart() {
     QByteArray out;
     JsonWriter json(out);
     json.raw("{\n");
@@ -390,17 +399,18 @@ QByteArray ExportService::toJSONBytes(const RecipeList& recipes) {
     json.string(exportTimestamp());
     json.raw(",\n");
     json.key(2, "recipes");
-    if (recipes.empty()) {
-        json.raw("[]\n}");
-        return out;
-    }
-    json.raw("[\n");
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        writeRecipe(json, recipes[i]);
-        json.raw(i + 1 < recipes.size() ? ",\n" : "\n");
-    }
-    json.raw("  ]\n}");
     return out;
+}
+
+QByteArray ExportService::jsonRecipe(const Recipe& recipe, bool first) {
+    QByteArray out(first ? "[\n" : ",\n");
+    JsonWriter json(out);
+    writeRecipe(json, recipe);
+    return out;
+}
+
+QByteArray ExportService::jsonEnd(std::size_t count) {
+    return count == 0 ? QByteArray("[]\n}") : QByteArray("\n  ]\n}");
 }
 
 RecipeList ExportService::fromJSON(const QString& text) {
@@ -413,24 +423,38 @@ RecipeList ExportService::fromJSONBytes(QByteArrayView utf8, const std::atomic_b
                                   &recipeFromJson, stop);
 }
 
+void ExportService::streamJSON(std::istream& in, const std::function<void(Recipe&&)>& take,
+                               const std::function<void()>& restart) {
+    RecipeJsonReader::stream(in, &recipeFromJson, take, restart);
+}
+
 QString ExportService::toCSV(const RecipeList& recipes) {
     return QString::fromUtf8(toCSVBytes(recipes));
 }
 
 QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
-    QByteArray out = csvHeader.toUtf8() + '\n';
+    QByteArray out = csvHeaderLine();
     for (const Recipe& recipe : recipes) {
-        const TimerParts timer = splitTimer(recipe.timer());
-        const ControlInfo info = recipe.controlInfo();
-        out.append(_escapeCSV(recipe.name()).toUtf8()).append(',');
-        out.append(QByteArray::number(recipe.temperature())).append(',');
-        out.append(QByteArray::number(timer.hours)).append(',');
-        out.append(QByteArray::number(timer.minutes)).append(',');
-        out.append(QByteArray::number(timer.seconds)).append(',');
-        out.append(label(info.intensity).toLatin1()).append(',');
-        out.append(label(info.timerStart).toLatin1()).append(',');
-        out.append(label(info.timerEnd).toLatin1()).append('\n');
+        out.append(csvLine(recipe));
     }
+    return out;
+}
+
+QByteArray ExportService::csvHeaderLine() {
+    return csvHeader.toUtf8() + '\n';
+}
+
+QByteArray ExportService::csvLine(const Recipe& recipe) {
+    const TimerParts timer = splitTimer(recipe.timer());
+    const ControlInfo info = recipe.controlInfo();
+    QByteArray out = _escapeCSV(recipe.name()).toUtf8();
+    out.append(',').append(QByteArray::number(recipe.temperature())).append(',');
+    out.append(QByteArray::number(timer.hours)).append(',');
+    out.append(QByteArray::number(timer.minutes)).append(',');
+    out.append(QByteArray::number(timer.seconds)).append(',');
+    out.append(label(info.intensity).toLatin1()).append(',');
+    out.append(label(info.timerStart).toLatin1()).append(',');
+    out.append(label(info.timerEnd).toLatin1()).append('\n');
     return out;
 }
 
@@ -471,23 +495,31 @@ RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::ato
         if (std::exchange(header, false)) {
             return true;
         }
-        const QStringView record = decode(rawRecord).trimmed();
-        if (record.isEmpty()) {
-            return true;
+        if (std::optional<Recipe> recipe =
+                recipeOfCSVRecord(decode(rawRecord), separator, lineNumber, report)) {
+            // Part of a file is never returned as if it were all of it.
+            if (result.size() == maxRecipes) {
+                throw tooManyRecipes();
+            }
+            result.push_back(std::move(*recipe));
         }
-        _readCSVRecord(CsvLineSplitter::fields(record, separator), lineNumber, result, report);
         return stop == nullptr || !stop->load(std::memory_order_relaxed);
     });
     report.setRecipeCount(result.size());
     return result;
 }
 
-void ExportService::_readCSVRecord(const QStringList& fields, qsizetype line, RecipeList& recipes,
-                                   ImportReport& report) {
+std::optional<Recipe> ExportService::recipeOfCSVRecord(QStringView record, char16_t separator,
+                                                       qsizetype line, ImportReport& report) {
+    const QStringView trimmed = record.trimmed();
+    if (trimmed.isEmpty()) {
+        return std::nullopt;
+    }
+    const QStringList fields = CsvLineSplitter::fields(trimmed, separator);
     if (fields.size() < csvColumnCount) {
         report.addSkippedLine(
             line, QStringLiteral("only %1 of %2 fields").arg(fields.size()).arg(csvColumnCount));
-        return;
+        return std::nullopt;
     }
     QStringList notes;
     std::optional<Recipe> recipe;
@@ -495,16 +527,12 @@ void ExportService::_readCSVRecord(const QStringList& fields, qsizetype line, Re
         recipe = _recipeFromCSVFields(fields, notes);
     } catch (const std::exception& failure) {
         report.addSkippedLine(line, asReason(failure));
-        return;
+        return std::nullopt;
     }
-    // Part of a file is never returned as if it were all of it.
-    if (recipes.size() == maxRecipes) {
-        throw tooManyRecipes();
-    }
-    recipes.push_back(std::move(*recipe));
     if (!notes.isEmpty()) {
         report.addDefaultedLine(line, notes.join(QStringLiteral(", ")));
     }
+    return recipe;
 }
 
 RecipeList ExportService::importFile(const QString& path, Format format,

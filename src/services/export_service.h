@@ -12,6 +12,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <istream>
+#include <optional>
 
 namespace hobwright {
 
@@ -43,6 +46,25 @@ public:
     // The same from UTF-8 text, read as it is.
     static RecipeList fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop = nullptr,
                                    ImportReport* report = nullptr);
+
+    // The pieces of the two formats as toJSONBytes() and toCSVBytes() write them, for a writer
+    // that writes one recipe at a time: the JSON document's start, each recipe (the list's first
+    // or not) and the end after `count` recipes; the CSV header line and each recipe's line.
+    static QByteArray jsonStart();
+    static QByteArray jsonRecipe(const Recipe& recipe, bool first);
+    static QByteArray jsonEnd(std::size_t count);
+    static QByteArray csvHeaderLine();
+    static QByteArray csvLine(const Recipe& recipe);
+    // The recipe of one CSV record (not the header) that starts on line `line`, as fromCSV()
+    // reads it; nothing for a blank record or one it skips, which `report` is told of with the
+    // numbers that were not numbers. Never refuses a recipe for being one too many.
+    static std::optional<Recipe> recipeOfCSVRecord(QStringView record, char16_t separator,
+                                                   qsizetype line, ImportReport& report);
+
+    // Reads exchange JSON from `in` as fromJSON() reads it, handing over each recipe as soon as
+    // it is read (RecipeJsonReader::stream()).
+    static void streamJSON(std::istream& in, const std::function<void(Recipe&&)>& take,
+                           const std::function<void()>& restart);
 
     // Reads and decodes an exchange file, failing as readFile() and fromJSON() do. `report`, when
     // given, tells what was read: a JSON file is read whole or not at all, so its report only
@@ -100,9 +122,6 @@ private:
                                     ImportReport& report);
 
     static QString _escapeCSV(const QString& text);
-    // Adds the recipe of one record to `recipes`, or tells `report` why the line was skipped.
-    static void _readCSVRecord(const QStringList& fields, qsizetype line, RecipeList& recipes,
-                               ImportReport& report);
     // Throws as createRecipe() does; `notes` gets the numbers that were not numbers.
     static Recipe _recipeFromCSVFields(const QStringList& fields, QStringList& notes);
 };

@@ -143,12 +143,16 @@ void RecipeBook::move(int from, int to) {
 }
 
 void RecipeBook::importRecipes(RecipeList recipes, ImportMode mode) {
+    importRecipes(toRefs(std::move(recipes)), mode);
+}
+
+void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
     if (recipes.empty()) {
         return;
     }
     RecipeBookStep step;
     const QString count = recipeCount(static_cast<int>(recipes.size()));
-    step.after = toRefs(std::move(recipes));
+    step.after = std::move(recipes);
     step.selectedAfter = step.after.front();
     if (mode == ImportMode::replaceAll) {
         step.name = QStringLiteral("Replace List with %1").arg(count);

@@ -67,6 +67,9 @@ public:
     void move(int from, int to);
     // Adds the recipes after the others or replaces the whole list; selects the first of them.
     void importRecipes(RecipeList recipes, ImportMode mode);
+    // The same with recipes made elsewhere (on the worker that read them), which nothing else
+    // holds.
+    void importRecipes(RecipeRefs recipes, ImportMode mode);
     // Makes these very recipes the whole list, the first one selected, with the file kept. The
     // history starts again from here.
     void setRecipes(RecipeRefs recipes, bool unsaved);

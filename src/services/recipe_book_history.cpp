@@ -1,11 +1,31 @@
 #include "services/recipe_book_history.h"
 
+#include <QThreadPool>
+
+#include <iterator>
+#include <memory>
+
 namespace hobwright {
 
 namespace {
 
 std::size_t heldBy(const RecipeBookStep& step) {
     return step.before.size() + step.after.size();
+}
+
+// Forgotten steps of large lists are let go of on a worker: a million recipes take longer than a
+// frame to release, and the window's thread forgets them in the middle of a command.
+void releaseApart(std::vector<RecipeBookStep> steps) {
+    constexpr std::size_t releasedApartFrom = 50000;
+    std::size_t held = 0;
+    for (const RecipeBookStep& step : steps) {
+        held += heldBy(step);
+    }
+    if (held < releasedApartFrom) {
+        return;
+    }
+    QThreadPool::globalInstance()->start([forgotten = std::make_shared<std::vector<RecipeBookStep>>(
+                                              std::move(steps))] { forgotten->clear(); });
 }
 
 } // namespace
@@ -33,6 +53,9 @@ void RecipeBookHistory::_forgetOldestSteps() {
     if (forgotten == 0) {
         return;
     }
+    releaseApart(std::vector<RecipeBookStep>(
+        std::make_move_iterator(_steps.begin()),
+        std::make_move_iterator(_steps.begin() + static_cast<std::ptrdiff_t>(forgotten))));
     _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(forgotten));
     const auto count = static_cast<int>(forgotten);
     _index -= count;

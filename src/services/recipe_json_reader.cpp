@@ -64,6 +64,20 @@ RecipeList RecipeJsonReader::read(std::string_view utf8, Convert convert,
     return std::move(reader._recipes);
 }
 
+void RecipeJsonReader::stream(std::istream& in, Convert convert, const Take& take,
+                              const std::function<void()>& restart) {
+    RecipeJsonReader reader(convert, nullptr);
+    reader._take = &take;
+    reader._restart = &restart;
+    Json::sax_parse(in, &reader);
+    // The parser stops at a NUL byte as at the end of the text; one must come after the document.
+    if (in.peek() != std::istream::traits_type::eof()) {
+        throw FormatError(QStringLiteral("Invalid JSON: syntax error while parsing value - "
+                                         "unexpected '<U+0000>'; expected end of input"));
+    }
+    reader.throwFirstProblem();
+}
+
 void RecipeJsonReader::throwFirstProblem() const {
     if (!_documentIsObject) {
         throw FormatError(QStringLiteral("The JSON document must be an object"));
@@ -142,6 +156,9 @@ bool RecipeJsonReader::parse_error(std::size_t, const std::string&,
 
 // A later "recipes" replaces what an earlier one gave, problems included.
 void RecipeJsonReader::startRecipes() {
+    if (_restart != nullptr) {
+        (*_restart)();
+    }
     _recipes.clear();
     _recipesIsNoArray = false;
     _refusedRecipe.reset();
@@ -156,6 +173,17 @@ void RecipeJsonReader::refuseRecipe(const QString& problem) {
 // After the first refusal the rest only needs to be JSON: no more recipes are made.
 void RecipeJsonReader::finishRecipe() {
     if (_refusedRecipe) {
+        return;
+    }
+    if (_take != nullptr) {
+        std::optional<Recipe> recipe;
+        try {
+            recipe = _convert(_recipe);
+        } catch (const FormatError& error) {
+            _refusedRecipe = errorText(error);
+            return;
+        }
+        (*_take)(std::move(*recipe));
         return;
     }
     if (_recipes.size() == ExportService::maxRecipes) {

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +42,13 @@ public:
     // When `stop` is set while it reads, it ends early and returns nothing.
     static RecipeList read(std::string_view utf8, Convert convert,
                            const std::atomic_bool* stop = nullptr);
+    using Take = std::function<void(Recipe&&)>;
+    // Reads `in` as read() reads its text, but hands each recipe to `take` as soon as it is made
+    // instead of keeping it; `restart` is called when a later "recipes" replaces what an earlier
+    // one gave. No number of recipes is refused. The problems are thrown at the end, after
+    // recipes were handed over: what was taken is then to be discarded.
+    static void stream(std::istream& in, Convert convert, const Take& take,
+                       const std::function<void()>& restart);
 
     bool null() override;
     bool boolean(bool value) override;
@@ -78,6 +87,9 @@ private:
     Convert _convert;
     const std::atomic_bool* _stop;
     RecipeList _recipes;
+    // Where the recipes go when they are streamed, and what is told when "recipes" starts again.
+    const Take* _take = nullptr;
+    const std::function<void()>* _restart = nullptr;
     Json _recipe; // the recipe being read
     std::vector<Frame> _frames;
     // How deep the reader is inside a container it skips; 0 when it is reading.

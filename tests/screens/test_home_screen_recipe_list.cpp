@@ -125,6 +125,7 @@ private slots:
         }
         RecipeListModel* model = panel()->model();
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy moves(model, &QAbstractItemModel::rowsMoved);
         RecipeBook& book = screen().book();
         const auto shownMatchesTheBook = [&] {
             return namesOf(model->recipes()) ==
@@ -143,6 +144,8 @@ private slots:
         QVERIFY(shownMatchesTheBook());
         book.move(3, 0);
         QVERIFY(shownMatchesTheBook());
+        // The view hears of the move, so that its cards and selection move with the row.
+        QCOMPARE(moves.count(), query.isEmpty() ? 1 : 0);
         book.remove(book.recipes().at(1));
         QVERIFY(shownMatchesTheBook());
         QCOMPARE(model->rowOf(book.selected()) >= 0, true);

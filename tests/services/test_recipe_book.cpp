@@ -579,7 +579,8 @@ private slots:
             book.importRecipes(large, RecipeBook::ImportMode::replaceAll);
             lists.push_back(book.recipes().front());
         }
-        QVERIFY(lists[0].expired());
+        // Let go of on a worker.
+        QTRY_VERIFY(lists[0].expired());
         QVERIFY(!lists[1].expired());
         book.undo();
         QCOMPARE(book.recipes().front(), lists[1].lock());

@@ -24,6 +24,17 @@ QStringList texts(const QWidget& parent, const QString& objectName) {
     return result;
 }
 
+// The texts of the labels a person sees.
+QStringList shownTexts(const QWidget& parent, const QString& objectName) {
+    QStringList result;
+    for (const QLabel* label : parent.findChildren<QLabel*>(objectName)) {
+        if (label->isVisible()) {
+            result << label->text();
+        }
+    }
+    return result;
+}
+
 // Counts the orange bars along the middle row of the intensity indicator.
 int litBars(QWidget* indicator) {
     const QImage image = indicator->grab().toImage();
@@ -65,6 +76,40 @@ private slots:
         QCOMPARE(texts(detail, "settingLabel"),
                  (QStringList{"Intensity", "Timer", "Timer Start", "Timer End"}));
         QCOMPARE(texts(detail, "settingValue"), (QStringList{"5m30s", "At Temp", "Keep Warm"}));
+    }
+
+    // Moving between recipes with and without a timer changes the views in place: the rows and
+    // the ring follow the recipe, and the focus stays on the button that had it.
+    void movingBetweenRecipesWithAndWithoutTimerShowsEachOnesRows() {
+        const Recipe tea = makeRecipe("Tea", 212);
+        const Recipe steak =
+            makeRecipe("Steak", 400, 330s, Intensity::high, TimerStart::atTemp, TimerEnd::keepWarm);
+        RecipeDetail detail(tea);
+        detail.resize(700, 800);
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        auto* copy = detail.findChild<QPushButton*>("copyButton");
+        copy->setFocus();
+        for (int round = 0; round < 2; ++round) {
+            detail.setRecipe(steak);
+            QCOMPARE(shownTexts(detail, "settingLabel"),
+                     (QStringList{"Intensity", "Timer", "Timer Start", "Timer End"}));
+            QCOMPARE(shownTexts(detail, "settingValue"),
+                     (QStringList{"5m30s", "At Temp", "Keep Warm"}));
+            auto* dial = detail.findChild<TemperatureDial*>();
+            auto* ring = detail.findChild<TimerDisplay*>();
+            QVERIFY(ring->isVisible());
+            QTRY_COMPARE(ring->x() - (dial->x() + dial->width()), 32);
+            detail.setRecipe(tea);
+            QCOMPARE(shownTexts(detail, "settingLabel"), (QStringList{"Intensity", "Timer"}));
+            QCOMPARE(shownTexts(detail, "settingValue"), QStringList{"None (hold temp)"});
+            QVERIFY(!ring->isVisible());
+            QCOMPARE(shownTexts(detail, "recipeName"), QStringList{"Tea"});
+            // Without the ring, the dial stands in the middle again.
+            QTRY_VERIFY(qAbs(dial->geometry().center().x() - dial->parentWidget()->width() / 2) <=
+                        1);
+            QCOMPARE(detail.focusWidget(), copy);
+        }
     }
 
     void intensityIndicatorLightsBarsUpToTheLevel_data() {

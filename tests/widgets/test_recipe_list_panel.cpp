@@ -232,6 +232,34 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
+    // A list too large to work out within a frame is shown at once as it is; the search typed
+    // meanwhile applies when its index arrives, to the list that was asked for last.
+    void aLargeListIsShownAtOnceAndFilteredWhenItsIndexArrives() {
+        Panel panel;
+        const auto largeList = [](const QString& name, int count) {
+            RecipeRefs list;
+            for (int i = 0; i < count; ++i) {
+                list.push_back(ref(i % 2 == 0 ? name : QStringLiteral("Tea %1").arg(i)));
+            }
+            return list;
+        };
+        const RecipeRefs first = largeList(QStringLiteral("Poached egg"), 60000);
+        const RecipeRefs second = largeList(QStringLiteral("Eggnog"), 60002);
+        panel.widget.setState({.recipes = first});
+        QCOMPARE(panel.widget.model()->rowCount(), 60000);
+        panel.widget.setState({.recipes = second, .selectedRecipe = second[2]});
+        QCOMPARE(panel.widget.model()->rowCount(), 60002);
+        QCOMPARE(panel.widget.model()->rowOf(second[2]), 2);
+        QTest::keyClicks(panel.search(), QStringLiteral("nog"));
+        panel.widget.setState({.recipes = second,
+                               .selectedRecipe = second[2],
+                               .searchQuery = "nog",
+                               .listUnchanged = true});
+        QTRY_COMPARE(panel.count()->text(), QStringLiteral("SHOWING 30001 OF 60002"));
+        QCOMPARE(panel.widget.model()->recipeAt(1), second[2]);
+        QCOMPARE(panel.widget.listView()->currentIndex().row(), 1);
+    }
+
     // The model keeps Qt's rules for its signals through every change the screen makes.
     void theModelKeepsTheItemModelRules() {
         RecipeListModel model;

@@ -21,6 +21,8 @@ RecipeListModel::RecipeListModel(QObject* parent) : QAbstractListModel(parent) {
 void RecipeListModel::setRecipes(RecipeRefs recipes, bool reorderable) {
     beginResetModel();
     _recipes = std::move(recipes);
+    _rows = Rows::recipes;
+    _standIn.reset();
     _index = nullptr;
     _positions = {};
     _reorderable = reorderable;
@@ -31,17 +33,49 @@ void RecipeListModel::setFilteredRecipes(const RecipeListIndex& index,
                                          RecipeListIndex::Positions positions) {
     beginResetModel();
     _recipes = {};
+    _rows = Rows::positions;
+    _standIn.reset();
     _index = &index;
     _positions = std::move(positions);
     _reorderable = false;
     endResetModel();
 }
 
+void RecipeListModel::setAllRecipes(const RecipeListIndex& index) {
+    beginResetModel();
+    _recipes = {};
+    _rows = Rows::wholeIndex;
+    _standIn.reset();
+    _index = &index;
+    _indexRows = index.size();
+    _positions = {};
+    _reorderable = true;
+    endResetModel();
+}
+
+void RecipeListModel::setStandInRecipes(std::shared_ptr<const RecipeRefs> recipes) {
+    beginResetModel();
+    _recipes = {};
+    _rows = Rows::standIn;
+    _standIn = std::move(recipes);
+    _index = nullptr;
+    _positions = {};
+    _reorderable = false;
+    endResetModel();
+}
+
 RecipeRefs RecipeListModel::recipes() const {
-    if (_index == nullptr) {
+    switch (_rows) {
+    case Rows::recipes:
         return _recipes;
+    case Rows::wholeIndex:
+        return _index->allRecipes();
+    case Rows::positions:
+        return _index->recipesAt(_positions);
+    case Rows::standIn:
+        return *_standIn;
     }
-    return _index->recipesAt(_positions);
+    return {};
 }
 
 void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
@@ -49,13 +83,21 @@ void RecipeListModel::insertRecipes(int first, const RecipeRefs& recipes) {
         return;
     }
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(recipes.size()) - 1);
-    _recipes.insert(_recipes.begin() + first, recipes.begin(), recipes.end());
+    if (_rows == Rows::wholeIndex) {
+        _indexRows += static_cast<int>(recipes.size());
+    } else {
+        _recipes.insert(_recipes.begin() + first, recipes.begin(), recipes.end());
+    }
     endInsertRows();
 }
 
 void RecipeListModel::removeRecipe(int row) {
     beginRemoveRows(QModelIndex(), row, row);
-    _recipes.erase(_recipes.begin() + row);
+    if (_rows == Rows::wholeIndex) {
+        --_indexRows;
+    } else {
+        _recipes.erase(_recipes.begin() + row);
+    }
     endRemoveRows();
 }
 
@@ -65,14 +107,18 @@ void RecipeListModel::moveRecipe(int from, int to) {
     }
     // Qt counts the destination before the row is taken out.
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), from < to ? to + 1 : to);
-    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
-    _recipes.erase(_recipes.begin() + from);
-    _recipes.insert(_recipes.begin() + to, std::move(moved));
+    if (_rows != Rows::wholeIndex) {
+        RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
+        _recipes.erase(_recipes.begin() + from);
+        _recipes.insert(_recipes.begin() + to, std::move(moved));
+    }
     endMoveRows();
 }
 
 void RecipeListModel::changeRecipe(int row, const RecipeRef& recipe) {
-    _recipes[static_cast<std::size_t>(row)] = recipe;
+    if (_rows != Rows::wholeIndex) {
+        _recipes[static_cast<std::size_t>(row)] = recipe;
+    }
     emit dataChanged(index(row), index(row));
 }
 
@@ -97,19 +143,44 @@ RecipeRef RecipeListModel::recipeAt(int row) const {
         return nullptr;
     }
     const auto at = static_cast<std::size_t>(row);
-    return _index == nullptr ? _recipes[at] : _index->at(_positions[at]).recipe;
+    switch (_rows) {
+    case Rows::recipes:
+        return _recipes[at];
+    case Rows::wholeIndex:
+        return _index->recipeAt(static_cast<std::uint32_t>(row));
+    case Rows::positions:
+        return _index->recipeAt(_positions[at]);
+    case Rows::standIn:
+        return (*_standIn)[at];
+    }
+    return nullptr;
 }
 
 int RecipeListModel::rowOf(const RecipeRef& recipe) const {
     if (!recipe) {
         return -1;
     }
-    if (_index != nullptr) {
+    if (_rows == Rows::wholeIndex) {
+        const int position = _index->positionOf(recipe);
+        return position < rowCount() ? position : -1;
+    }
+    if (_rows == Rows::positions) {
+        const int position = _index->positionOf(recipe);
+        if (position < 0) {
+            return -1;
+        }
         const auto found =
-            std::find_if(_positions.begin(), _positions.end(), [&](std::uint32_t position) {
-                return _index->at(position).recipe == recipe;
-            });
+            std::find(_positions.begin(), _positions.end(), static_cast<std::uint32_t>(position));
         return found == _positions.end() ? -1 : static_cast<int>(found - _positions.begin());
+    }
+    if (_rows == Rows::standIn) {
+        const auto found = std::find(_standIn->begin(), _standIn->end(), recipe);
+        return found == _standIn->end() ? -1 : static_cast<int>(found - _standIn->begin());
+    }
+    const int position = _index != nullptr ? _index->positionOf(recipe) : -1;
+    if (position >= 0 && position < rowCount() &&
+        _recipes[static_cast<std::size_t>(position)] == recipe) {
+        return position;
     }
     const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
     return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
@@ -123,7 +194,17 @@ int RecipeListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    return static_cast<int>(_index == nullptr ? _recipes.size() : _positions.size());
+    switch (_rows) {
+    case Rows::recipes:
+        return static_cast<int>(_recipes.size());
+    case Rows::wholeIndex:
+        return _indexRows;
+    case Rows::positions:
+        return static_cast<int>(_positions.size());
+    case Rows::standIn:
+        return static_cast<int>(_standIn->size());
+    }
+    return 0;
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
@@ -197,6 +278,12 @@ bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, i
     }
     if (destinationChild == sourceRow || destinationChild == sourceRow + 1) {
         return true; // dropped on its own place: not a move
+    }
+    if (_rows == Rows::wholeIndex) {
+        // The card moves at once, ahead of the index, which follows when the move asked for
+        // below reaches it; the index still finds rows, checked against the rows held.
+        _recipes = _index->allRecipes();
+        _rows = Rows::recipes;
     }
     beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild);
     RecipeListFilter::reorderRecipe(_recipes, sourceRow, destinationChild);

@@ -1,6 +1,7 @@
 #include "widgets/list/recipe_list_panel.h"
 
 #include "platform/accessibility_events.h"
+#include "platform/freed_memory.h"
 #include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
@@ -10,6 +11,7 @@
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/list/recipe_card_delegate.h"
+#include "widgets/list/recipe_list_index_builder.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/views/recipe_view_icons.h"
 
@@ -23,6 +25,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThreadPool>
 
 namespace hobwright {
 
@@ -49,7 +52,9 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
 
 } // namespace
 
-RecipeListPanel::RecipeListPanel(QWidget* parent) : QWidget(parent) {
+RecipeListPanel::RecipeListPanel(QWidget* parent)
+    : QWidget(parent), _builder(new RecipeListIndexBuilder(this)) {
+    connect(_builder, &RecipeListIndexBuilder::built, this, &RecipeListPanel::_takeIndex);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_buildListPage());
@@ -65,23 +70,70 @@ QString RecipeListPanel::countText(bool filtered, int shown, int total) {
 void RecipeListPanel::setState(const State& state) {
     const bool filtered =
         RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
+    _askedSelection = state.selectedRecipe;
+    _askedQuery = state.searchQuery;
+    _askedCategory = state.selectedCategory;
+    _askedSortOrder = state.sortOrder;
+    _askedUnit = state.unit;
     const ListUpdate update = _updateIndex(state);
     _showRecipes(state, filtered, update);
     _syncControls(state, filtered, _model->rowCount());
 }
 
 RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
-    if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
-        return ListUpdate::none;
+    if (_builder->isBuilding()) {
+        if (state.listUnchanged) {
+            return ListUpdate::building;
+        }
+        // Changed again before its index arrived: built again, for the list as it is now.
+    } else {
+        if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
+            return ListUpdate::none;
+        }
+        if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
+            return ListUpdate::oneRow;
+        }
+        if (_index.holds(state.recipes)) {
+            return ListUpdate::none;
+        }
     }
-    if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
-        return ListUpdate::oneRow;
+    // Larger lists take longer than a frame to work out on the window's thread.
+    constexpr std::size_t builtApartFrom = 50000;
+    if (state.recipes.size() >= builtApartFrom) {
+        _standIn = std::make_shared<const RecipeRefs>(state.recipes);
+        _builder->start(_standIn);
+        return ListUpdate::standIn;
     }
-    if (_index.holds(state.recipes)) {
-        return ListUpdate::none;
-    }
+    _builder->cancel();
+    _standIn.reset();
     _index.reset(state.recipes);
     return ListUpdate::whole;
+}
+
+// The index built apart becomes the list's, and the list is shown as last asked for. The old
+// index and the stand-in list are let go of on a worker, a million recipes taking a while to
+// release, which then hands their memory back.
+void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) {
+    auto old = std::make_shared<RecipeListIndex>(std::move(_index));
+    _index = std::move(*index);
+    std::shared_ptr<const RecipeRefs> standIn = std::move(_standIn);
+    const State state{.recipes = *standIn,
+                      .selectedRecipe = _askedSelection,
+                      .searchQuery = _askedQuery,
+                      .selectedCategory = _askedCategory,
+                      .sortOrder = _askedSortOrder,
+                      .unit = _askedUnit};
+    const bool filtered =
+        RecipeListFilter::isFiltered(state.searchQuery, state.selectedCategory, state.sortOrder);
+    _shownPositions.reset();
+    _showRecipes(state, filtered, ListUpdate::whole);
+    _syncControls(state, filtered, _model->rowCount());
+    QThreadPool::globalInstance()->start(
+        [old = std::move(old), standIn = std::move(standIn)]() mutable {
+            old.reset();
+            standIn.reset();
+            giveFreedMemoryBack();
+        });
 }
 
 // False when the change does not lead from the list held to `recipes`; the list is then read
@@ -108,7 +160,7 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
     case Kind::moved:
         if (change.first < 0 || change.first >= oldSize || change.last < 0 ||
             change.last >= oldSize || newSize != oldSize ||
-            _index.at(std::uint32_t(change.first)).recipe != at(change.last)) {
+            _index.recipeAt(std::uint32_t(change.first)) != at(change.last)) {
             return false;
         }
         _index.move(change.first, change.last);
@@ -126,7 +178,12 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
 void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
     const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
     // The rows first: until they follow the list, the model must not be asked for any.
-    if (filtered) {
+    if (update == ListUpdate::standIn) {
+        _shownPositions.reset();
+        _model->setStandInRecipes(_standIn);
+    } else if (update == ListUpdate::building) {
+        // The stand-in stays until the index arrives.
+    } else if (filtered) {
         _showFilteredRecipes(state, update);
     } else {
         _showAllRecipes(state, update);
@@ -159,7 +216,8 @@ void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& oth
     const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
     for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
         const QRect card = _list->visualRect(_model->index(row));
-        if (card.top() > area.bottom()) {
+        // Rows not laid out yet have no place; the view paints them when it lays them out.
+        if (!card.isValid() || card.top() > area.bottom()) {
             break;
         }
         const QString& rowName = _model->recipeAt(row)->name();
@@ -175,7 +233,7 @@ void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
     const bool wasFiltered = _shownPositions.has_value() || !_model->isReorderable();
     _shownPositions.reset();
     if (wasFiltered || update == ListUpdate::whole) {
-        _model->setRecipes(_index.allRecipes(), true);
+        _model->setAllRecipes(_index);
         return;
     }
     if (update == ListUpdate::none) {
@@ -192,8 +250,8 @@ void RecipeListPanel::_showAllRecipes(const State& state, ListUpdate update) {
         _model->removeRecipe(change.first);
         break;
     case RowChange::Kind::moved:
-        // A drag has moved the card in the view already.
-        if (_model->recipeAt(change.last) != recipeAt(change.last)) {
+        // A drag has moved the card in the view already, unless the rows follow the index.
+        if (_model->rowsFollowIndex() || _model->recipeAt(change.last) != recipeAt(change.last)) {
             _model->moveRecipe(change.first, change.last);
         }
         break;
@@ -214,14 +272,13 @@ void RecipeListPanel::_showFilteredRecipes(const State& state, ListUpdate update
     }
     RecipeListIndex::Positions positions;
     if (sameView && lowerQuery.contains(_shownLowerQuery)) {
-        positions = _index.filter(*_shownPositions, lowerQuery, nullptr);
+        positions = _index.filter(*_shownPositions, lowerQuery);
     } else {
         const std::optional<RecipeCategory> category =
             RecipeListFilter::categoryNamed(state.selectedCategory);
         const bool everyCategory = state.selectedCategory == RecipeListFilter::allCategories;
         if (everyCategory || category) {
-            positions = _index.filter(lowerQuery, category ? &*category : nullptr);
-            _index.sort(positions, state.sortOrder);
+            positions = _index.filter(lowerQuery, category ? &*category : nullptr, state.sortOrder);
         }
     }
     _shownPositions = positions;
@@ -288,6 +345,10 @@ QWidget* RecipeListPanel::_buildListPage() {
     _list->setModel(_model);
     _list->setItemDelegate(new RecipeCardDelegate(_list));
     _list->setUniformItemSizes(true);
+    // A view lays out every row when the rows change; a million of them would hold up the
+    // window for a frame, so they are laid out in parts between frames.
+    _list->setLayoutMode(QListView::Batched);
+    _list->setBatchSize(20000);
     // Qt's views drag only selected items: a press selects the card in the view (the book's
     // selection follows on the click), so that pressing and moving starts the drag at once.
     _list->setSelectionMode(QAbstractItemView::SingleSelection);

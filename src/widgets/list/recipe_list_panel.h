@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -18,6 +19,7 @@ class QAction;
 
 namespace hobwright {
 
+class RecipeListIndexBuilder;
 class RecipeListModel;
 
 // The left column of the home screen: search field, category and sort selectors, the count line
@@ -79,7 +81,9 @@ private:
     QWidget* _buildSearchField();
     QWidget* _buildSelectorRow();
     QWidget* _buildCountLine();
-    enum class ListUpdate { none, oneRow, whole };
+    // standIn: a large list's index is being built apart, and the list is shown as it is in the
+    // meantime; building: it still is.
+    enum class ListUpdate { none, oneRow, whole, standIn, building };
     ListUpdate _updateIndex(const State& state);
     bool _applyRowChange(const RowChange& change, const RecipeRefs& recipes);
     void _showRecipes(const State& state, bool filtered, ListUpdate update);
@@ -89,6 +93,7 @@ private:
     void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
+    void _takeIndex(const std::shared_ptr<RecipeListIndex>& index);
 
     QLineEdit* _search = nullptr;
     QAction* _clearSearch = nullptr;
@@ -105,6 +110,16 @@ private:
     QString _shownLowerQuery;
     QString _shownCategory;
     SortOrder _shownSortOrder = SortOrder::custom;
+
+    // The index of a large list is built on a worker; until it arrives, the list it is built
+    // from is shown, and the last state asked for is kept to be shown with it.
+    RecipeListIndexBuilder* _builder = nullptr;
+    std::shared_ptr<const RecipeRefs> _standIn;
+    RecipeRef _askedSelection;
+    QString _askedQuery;
+    QString _askedCategory;
+    SortOrder _askedSortOrder = SortOrder::custom;
+    TemperatureUnit _askedUnit = TemperatureUnit::fahrenheit;
 };
 
 } // namespace hobwright

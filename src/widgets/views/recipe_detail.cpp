@@ -139,20 +139,12 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
 
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _unit = unit;
-    // A recipe of the same shape (with or without a timer) is shown by the views already there:
-    // building the pane anew for every selection would cost more than the list itself.
-    if (_content && _shownWithTimer == recipe.hasTimer()) {
+    // Another recipe is shown by the views already there: building the pane anew for every
+    // selection would cost more than the list itself.
+    if (_content) {
         _update(recipe);
         return;
     }
-    _shownWithTimer = recipe.hasTimer();
-    // The focus must not vanish with the old content: the screen's keys act only while the focus
-    // is inside it. It goes to the same control of the new content. The window's own focus child
-    // is asked, so that this holds while a dialog of the command has the focus, too.
-    QWidget* focused = window()->focusWidget();
-    const bool hadFocus = focused && _content && _content->isAncestorOf(focused);
-    const QString focusedName = hadFocus ? focused->objectName() : QString();
-    delete _content;
     _content = new QWidget(this);
     auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(24, 24, 24, 24);
@@ -164,9 +156,7 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     column->addStretch(1);
     column->addWidget(_buildButtons());
     layout()->addWidget(_content);
-    if (hadFocus) {
-        _restoreFocus(focusedName);
-    }
+    _showTimerViews(recipe);
 }
 
 void RecipeDetail::_update(const Recipe& recipe) {
@@ -180,10 +170,11 @@ void RecipeDetail::_update(const Recipe& recipe) {
     static_cast<IntensityIndicator*>(
         _content->findChild<QWidget*>(QStringLiteral("intensityIndicator")))
         ->setIntensity(info.intensity);
+    _showTimerViews(recipe);
     if (recipe.hasTimer()) {
-        _content->findChild<TimerDisplay*>()->setTimer(recipe.timer(), info.timerStart);
+        static_cast<TimerDisplay*>(_ring)->setTimer(recipe.timer(), info.timerStart);
         const QList<QLabel*> values =
-            _content->findChildren<QLabel*>(QStringLiteral("settingValue"));
+            _timerRows->findChildren<QLabel*>(QStringLiteral("settingValue"));
         values.at(0)->setText(recipe.timerDisplay());
         values.at(0)->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
         values.at(1)->setText(label(info.timerStart));
@@ -191,15 +182,6 @@ void RecipeDetail::_update(const Recipe& recipe) {
     }
     _content->findChild<QLabel*>(QStringLiteral("rawData"))
         ->setText(recipe.settingsHex().toUpper());
-}
-
-void RecipeDetail::_restoreFocus(const QString& objectName) {
-    QWidget* same = objectName.isEmpty() ? nullptr : _content->findChild<QWidget*>(objectName);
-    if (same && same->focusPolicy() != Qt::NoFocus) {
-        same->setFocus(Qt::OtherFocusReason);
-    } else {
-        setFocus(Qt::OtherFocusReason);
-    }
 }
 
 QWidget* RecipeDetail::_buildName(const Recipe& recipe) {
@@ -221,12 +203,62 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->addStretch();
     auto* dial = new TemperatureDial(recipe.temperature(), 140, _unit, recipe.name(), true, row);
     layout->addWidget(dial);
-    if (recipe.hasTimer()) {
-        layout->addSpacing(32);
-        layout->addWidget(new TimerDisplay(recipe.timer(), recipe.controlInfo().timerStart, row));
-    }
     layout->addStretch();
+    _gauges = layout;
     return row;
+}
+
+void RecipeDetail::_showTimerViews(const Recipe& recipe) {
+    const bool timer = recipe.hasTimer();
+    if (timer && !_timerRows) {
+        _addTimerViews(recipe);
+    }
+    if (!timer && !_holdRow) {
+        _addHoldRow();
+    }
+    if (_timerRows) {
+        _ring->setVisible(timer);
+        _timerRows->setVisible(timer);
+        _ringGap->changeSize(timer ? 32 : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        _gauges->invalidate();
+    }
+    if (_holdRow) {
+        _holdRow->setVisible(!timer);
+    }
+}
+
+// The ring beside the dial, and the timer's rows below the intensity.
+void RecipeDetail::_addTimerViews(const Recipe& recipe) {
+    const ControlInfo info = recipe.controlInfo();
+    _ringGap = new QSpacerItem(32, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    _gauges->insertSpacerItem(2, _ringGap);
+    _ring = new TimerDisplay(recipe.timer(), info.timerStart, _gauges->parentWidget());
+    _gauges->insertWidget(3, _ring);
+
+    _timerRows = new QWidget(_settingRows->parentWidget());
+    auto* rows = new QVBoxLayout(_timerRows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(_settingRows->spacing());
+    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
+                                 recipe.timerDisplay(), nullptr, _timerRows);
+    // "3m" could be read as metres.
+    timer->findChild<QLabel*>(QStringLiteral("settingValue"))
+        ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
+    rows->addWidget(timer);
+    rows->addWidget(divider(_timerRows));
+    rows->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
+                                   label(info.timerStart), nullptr, _timerRows));
+    rows->addWidget(divider(_timerRows));
+    rows->addWidget(new SettingRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
+                                   label(info.timerEnd), nullptr, _timerRows));
+    _settingRows->addWidget(_timerRows);
+}
+
+void RecipeDetail::_addHoldRow() {
+    _holdRow =
+        new SettingRow(QStringLiteral("timer_off"), QStringLiteral("Timer"),
+                       QStringLiteral("None (hold temp)"), nullptr, _settingRows->parentWidget());
+    _settingRows->addWidget(_holdRow);
 }
 
 QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
@@ -241,23 +273,7 @@ QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
     layout->addWidget(new SettingRow(flame, QStringLiteral("Intensity"), label(info.intensity),
                                      new IntensityIndicator(info.intensity, nullptr), panel));
     layout->addWidget(divider(panel));
-    if (!recipe.hasTimer()) {
-        layout->addWidget(new SettingRow(QStringLiteral("timer_off"), QStringLiteral("Timer"),
-                                         QStringLiteral("None (hold temp)"), nullptr, panel));
-        return panel;
-    }
-    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
-                                 recipe.timerDisplay(), nullptr, panel);
-    // "3m" could be read as metres.
-    timer->findChild<QLabel*>(QStringLiteral("settingValue"))
-        ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
-    layout->addWidget(timer);
-    layout->addWidget(divider(panel));
-    layout->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
-                                     label(info.timerStart), nullptr, panel));
-    layout->addWidget(divider(panel));
-    layout->addWidget(new SettingRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
-                                     label(info.timerEnd), nullptr, panel));
+    _settingRows = layout;
     return panel;
 }
 

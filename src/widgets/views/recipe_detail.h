@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -36,12 +38,21 @@ private:
     QWidget* _buildSettingsPanel(const Recipe& recipe);
     QWidget* _buildRawData(const Recipe& recipe);
     QWidget* _buildButtons();
-    void _restoreFocus(const QString& objectName);
     void _update(const Recipe& recipe);
+    void _showTimerViews(const Recipe& recipe);
+    void _addTimerViews(const Recipe& recipe);
+    void _addHoldRow();
 
     QWidget* _content = nullptr;
+    // The views of a timer and the row of a recipe without one are made when first needed and
+    // then shown or hidden, so that moving between the two kinds rebuilds nothing.
+    QBoxLayout* _gauges = nullptr;
+    QSpacerItem* _ringGap = nullptr;
+    QWidget* _ring = nullptr;
+    QBoxLayout* _settingRows = nullptr;
+    QWidget* _timerRows = nullptr;
+    QWidget* _holdRow = nullptr;
     bool _rawDataOpen = false;
-    bool _shownWithTimer = false;
     bool _commandsEnabled = true;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
 };

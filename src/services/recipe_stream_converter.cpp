@@ -1,0 +1,308 @@
+#include "services/recipe_stream_converter.h"
+
+#include "services/csv_line_splitter.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "utils/errors.h"
+#include "utils/recipe_name_rules.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace hobwright {
+
+namespace {
+
+using Take = std::function<void(Recipe&&)>;
+using Restart = std::function<void()>;
+
+// Bytes read at a time, and how much text at the end of what was read waits for the next read:
+// a record that starts there may go on in it (a quoted name across line breaks).
+constexpr std::streamsize chunkBytes = std::streamsize(1) << 20;
+constexpr qsizetype carriedChars = qsizetype(256) * 1024;
+// What is handed to the writer at a time.
+constexpr qsizetype writtenBytes = qsizetype(1) << 20;
+
+FileSystemError cannotRead(const QString& name) {
+    return FileSystemError(
+        QStringLiteral("Could not read %1: %2").arg(name, QString::fromLocal8Bit(strerror(errno))),
+        name);
+}
+
+// Reads a chunk; false at the end of the input.
+bool readChunk(std::istream& input, std::vector<char>& buffer, const QString& name,
+               std::size_t& total) {
+    buffer.resize(std::size_t(chunkBytes));
+    input.read(buffer.data(), chunkBytes);
+    if (input.bad()) {
+        throw cannotRead(name);
+    }
+    buffer.resize(std::size_t(input.gcount()));
+    total += buffer.size();
+    return !buffer.empty();
+}
+
+QStringView firstLineOf(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            return text.first(i);
+        }
+    }
+    return text;
+}
+
+// CSV text a chunk at a time, decoded as it comes; records are read as the whole file's would be,
+// with their line numbers counted from the file's start.
+std::size_t readCsv(std::istream& input, const QString& name, const Take& take,
+                    ImportReport& report) {
+    std::vector<char> bytes;
+    QByteArray unfinished; // the bytes of a character that the last chunk cut
+    std::size_t total = 0;
+    QString text;
+    qsizetype lineBase = 0;
+    std::optional<char16_t> separator;
+    bool header = true;
+    bool more = true;
+    while (more) {
+        more = readChunk(input, bytes, name, total);
+        QByteArray chunk = std::move(unfinished);
+        chunk.append(bytes.data(), qsizetype(bytes.size()));
+        qsizetype end = chunk.size();
+        if (more) {
+            // Back to the first byte of the last character, which may go on in the next chunk.
+            end = std::max<qsizetype>(0, end - 1);
+            while (end > 0 && (uchar(chunk.at(end)) & 0xC0) == 0x80) {
+                --end;
+            }
+        }
+        unfinished = chunk.sliced(end);
+        // Each chunk on its own, so that a character cut off at the end of the file is an
+        // error; a byte order mark is skipped at the file's start only, as the whole file's
+        // reader does.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               total == bytes.size() ? QStringDecoder::Flag::Stateless
+                                                     : QStringDecoder::Flag::Stateless |
+                                                           QStringDecoder::Flag::ConvertInitialBom);
+        text += decoder.decode(QByteArrayView(chunk).first(end));
+        if (decoder.hasError()) {
+            throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(name));
+        }
+        const QStringView first = firstLineOf(text);
+        if (!separator && (first.size() < text.size() || !more)) {
+            separator = CsvLineSplitter::separatorOf(first);
+        }
+        if (!separator) {
+            continue;
+        }
+        qsizetype consumed = text.size();
+        CsvLineSplitter::forEachRecord(
+            QStringView(text), *separator, [&](qsizetype line, QStringView record) {
+                const qsizetype start = record.constData() - text.constData();
+                const bool mayGoOn =
+                    start + carriedChars > text.size() || start + record.size() >= text.size();
+                if (more && mayGoOn) {
+                    consumed = start;
+                    lineBase += line - 1;
+                    return false;
+                }
+                if (std::exchange(header, false)) {
+                    return true;
+                }
+                if (std::optional<Recipe> recipe = ExportService::recipeOfCSVRecord(
+                        record, *separator, lineBase + line, report)) {
+                    take(std::move(*recipe));
+                }
+                return true;
+            });
+        text.remove(0, consumed);
+    }
+    return total;
+}
+
+std::size_t readJson(std::istream& input, const Take& take, const Restart& restart) {
+    const bool empty = input.peek() == std::istream::traits_type::eof();
+    // A byte order mark at the start is skipped, as the whole file's reader does.
+    if (input.peek() == 0xEF) {
+        char mark[3] = {};
+        input.read(mark, 3);
+        if (input.gcount() != 3 || std::memcmp(mark, "\xEF\xBB\xBF", 3) != 0) {
+            throw FormatError(QStringLiteral("Invalid JSON: the text does not start as JSON"));
+        }
+    }
+    ExportService::streamJSON(input, take, restart);
+    return empty ? 0 : 1;
+}
+
+RecipeList readDevice(std::istream& input, const QString& name) {
+    QByteArray bytes(FileService::fileSize + 1, '\0');
+    input.read(bytes.data(), bytes.size());
+    if (input.bad()) {
+        throw cannotRead(name);
+    }
+    bytes.resize(qsizetype(input.gcount()));
+    return FileService::parseRecipes(bytes);
+}
+
+void refuseWhatDoesNotFit(std::size_t count, bool truncate) {
+    const auto limit = static_cast<std::size_t>(FileService::maxRecipes);
+    if (count <= limit || truncate) {
+        return;
+    }
+    throw FormatError(QStringLiteral("%1 of %2 recipes do not fit in a device file, which holds "
+                                     "at most %3; use --truncate to keep the first %3")
+                          .arg(count - limit)
+                          .arg(count)
+                          .arg(limit));
+}
+
+// Names each recipe by its 1-based position in the input.
+void refuseNamesTheDeviceFileCannotHold(const RecipeList& recipes) {
+    QStringList problems;
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+        const QString& name = recipes[index].name();
+        if (const auto problem = recipe_name_rules::deviceFileProblem(name)) {
+            problems << QStringLiteral("  recipe %1 \"%2\": %3")
+                            .arg(QString::number(index + 1), ImportReport::visibleText(name),
+                                 *problem);
+        }
+    }
+    if (!problems.isEmpty()) {
+        throw FormatError(QStringLiteral("A device file cannot hold these recipes' names as they "
+                                         "are; nothing was written:\n") +
+                          problems.join(QLatin1Char('\n')));
+    }
+}
+
+} // namespace
+
+RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input, Format from,
+                                                             const Write& write, Format to,
+                                                             const Options& options) {
+    Report report;
+    QByteArray pending;
+    bool handedOver = false;
+    const auto out = [&](const QByteArray& bytes) {
+        pending.append(bytes);
+        if (pending.size() >= writtenBytes) {
+            write(pending);
+            pending.clear();
+            handedOver = true;
+        }
+    };
+    const auto start = [&] {
+        if (to == Format::json) {
+            out(ExportService::jsonStart());
+        } else if (to == Format::csv) {
+            out(ExportService::csvHeaderLine());
+        }
+    };
+    const Take take = [&](Recipe&& recipe) {
+        ++report.read;
+        if (to == Format::device) {
+            if (report.deviceRecipes.size() < std::size_t(FileService::maxRecipes)) {
+                report.deviceRecipes.push_back(std::move(recipe));
+            } else {
+                ++report.leftOut;
+            }
+            return;
+        }
+        out(to == Format::json ? ExportService::jsonRecipe(recipe, report.written == 0)
+                               : ExportService::csvLine(recipe));
+        ++report.written;
+    };
+    // A JSON document that gives "recipes" again: the last one counts.
+    const Restart restart = [&] {
+        if (report.read == 0) {
+            return;
+        }
+        if (handedOver && !(options.rewindOutput && options.rewindOutput())) {
+            throw FormatError(QStringLiteral("The JSON document gives \"recipes\" more than "
+                                             "once; only a whole list can be converted"));
+        }
+        report = Report{};
+        pending.clear();
+        handedOver = false;
+        start();
+    };
+
+    start();
+    switch (from) {
+    case Format::device:
+        for (Recipe& recipe : readDevice(input, options.inputName)) {
+            take(std::move(recipe));
+        }
+        break;
+    case Format::json:
+        report.inputWasEmpty = readJson(input, take, restart) == 0;
+        break;
+    case Format::csv:
+        report.inputWasEmpty = readCsv(input, options.inputName, take, report.import) == 0;
+        break;
+    }
+    report.import.setRecipeCount(report.read);
+    if (to == Format::device) {
+        refuseWhatDoesNotFit(report.read, options.truncate);
+        refuseNamesTheDeviceFileCannotHold(report.deviceRecipes);
+        out(FileService::buildFileData(report.deviceRecipes));
+        report.written = report.deviceRecipes.size();
+    } else if (to == Format::json) {
+        out(ExportService::jsonEnd(report.written));
+    }
+    if (!pending.isEmpty()) {
+        write(pending);
+    }
+    return report;
+}
+
+RecipeStreamConverter::Report
+RecipeStreamConverter::convertFile(const QString& inputPath, Format from, const QString& outputPath,
+                                   Format to, const Options& options) {
+    std::ifstream input(inputPath.toStdString(), std::ios::binary);
+    if (!input) {
+        throw FileSystemError(QStringLiteral("Could not open %1: %2")
+                                  .arg(inputPath, QString::fromLocal8Bit(strerror(errno))),
+                              inputPath);
+    }
+    Options withFile = options;
+    if (withFile.inputName.isEmpty()) {
+        withFile.inputName = inputPath;
+    }
+    if (to == Format::device) {
+        Report report = convert(
+            input, from, [](const QByteArray&) {}, to, withFile);
+        FileService::saveFile(outputPath, report.deviceRecipes);
+        return report;
+    }
+    QSaveFile output(outputPath);
+    const auto failed = [&] {
+        return FileSystemError(
+            QStringLiteral("Could not write %1: %2").arg(outputPath, output.errorString()),
+            outputPath);
+    };
+    if (!output.open(QIODevice::WriteOnly)) {
+        throw failed();
+    }
+    withFile.rewindOutput = [&] { return output.seek(0) && output.resize(0); };
+    Report report = convert(
+        input, from,
+        [&](const QByteArray& bytes) {
+            if (output.write(bytes) != bytes.size()) {
+                throw failed();
+            }
+        },
+        to, withFile);
+    if (!output.commit()) {
+        throw failed();
+    }
+    return report;
+}
+
+} // namespace hobwright

@@ -1,0 +1,193 @@
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "services/recipe_stream_converter.h"
+#include "support/recipe_fixtures.h"
+#include "utils/errors.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+
+using namespace hobwright;
+using namespace std::chrono_literals;
+using hobwright::testing::makeRecipe;
+using Format = RecipeStreamConverter::Format;
+
+Q_DECLARE_METATYPE(RecipeStreamConverter::Format)
+
+namespace {
+
+// Recipes with and without timers, one name quoted across a line break and one with a comma, so
+// that the records of a large list cross the converter's chunks in every way.
+RecipeList recipes(int count) {
+    RecipeList list;
+    for (int i = 0; i < count; ++i) {
+        QString name = QStringLiteral("Soup %1").arg(i);
+        if (i % 97 == 5) {
+            name = QStringLiteral("Two\nlines %1").arg(i);
+        } else if (i % 89 == 3) {
+            name = QStringLiteral("Salt, pepper %1").arg(i);
+        }
+        list.push_back(i % 2 == 0
+                           ? makeRecipe(name, 75 + i % 436)
+                           : makeRecipe(name, 200, std::chrono::seconds(i % 5000),
+                                        Intensity::medLow, TimerStart::manual, TimerEnd::keepWarm));
+    }
+    return list;
+}
+
+QByteArray encoded(Format format, const RecipeList& list) {
+    switch (format) {
+    case Format::device:
+        return FileService::buildFileData(list);
+    case Format::json:
+        return ExportService::toJSONBytes(list);
+    case Format::csv:
+        return ExportService::toCSVBytes(list);
+    }
+    return {};
+}
+
+RecipeList decoded(Format format, const QByteArray& bytes, ImportReport* report = nullptr) {
+    if (format == Format::device) {
+        return FileService::parseRecipes(bytes);
+    }
+    return ExportService::importBytes(
+        bytes, format == Format::json ? ExportService::Format::json : ExportService::Format::csv,
+        QStringLiteral("input"), nullptr, report);
+}
+
+struct Converted {
+    QByteArray output;
+    RecipeStreamConverter::Report report;
+};
+
+Converted convert(const QByteArray& input, Format from, Format to, bool truncate = false) {
+    std::istringstream in(input.toStdString());
+    Converted result;
+    result.report = RecipeStreamConverter::convert(
+        in, from, [&](const QByteArray& bytes) { result.output += bytes; }, to,
+        {.truncate = truncate, .inputName = QStringLiteral("input"), .rewindOutput = {}});
+    return result;
+}
+
+// What the exchange formats tell of each recipe.
+QStringList namesOf(const RecipeList& list) {
+    QStringList lines;
+    for (const Recipe& recipe : list) {
+        lines << QString::fromUtf8(ExportService::csvLine(recipe));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestRecipeStreamConverter : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Read and written a recipe at a time, a list comes out as reading and writing it whole
+    // gives it, also when it is far larger than what the converter reads at a time.
+    void convertsAsTheWholeListWould_data() {
+        QTest::addColumn<Format>("from");
+        QTest::addColumn<Format>("to");
+        QTest::addColumn<int>("count");
+        const std::pair<const char*, Format> formats[] = {
+            {"device", Format::device}, {"json", Format::json}, {"csv", Format::csv}};
+        for (const auto& [fromName, from] : formats) {
+            for (const auto& [toName, to] : formats) {
+                const bool large = from != Format::device && to != Format::device;
+                QTest::addRow("%s to %s", fromName, toName)
+                    << from << to << (from == Format::device || to == Format::device ? 30 : 7);
+                if (large) {
+                    QTest::addRow("%s to %s, large", fromName, toName) << from << to << 60000;
+                }
+            }
+        }
+    }
+    void convertsAsTheWholeListWould() {
+        QFETCH(Format, from);
+        QFETCH(Format, to);
+        QFETCH(int, count);
+        RecipeList list = recipes(count);
+        if (from == Format::device || to == Format::device) {
+            for (Recipe& recipe : list) {
+                recipe.setName(QString(recipe.name()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+            }
+        }
+        const QByteArray input = encoded(from, list);
+        const Converted converted = convert(input, from, to);
+        QCOMPARE(converted.report.read, std::size_t(count));
+        QCOMPARE(converted.report.written, std::size_t(count));
+        const RecipeList whole = decoded(from, input);
+        QCOMPARE(namesOf(decoded(to, converted.output)), namesOf(whole));
+        if (to == Format::csv) {
+            QCOMPARE(converted.output, ExportService::toCSVBytes(whole));
+        }
+    }
+
+    // Lines skipped or read with defaults are told with their numbers in the whole file, after
+    // quoted line breaks and across chunks.
+    void tellsTheLinesOfTheWholeFile() {
+        QByteArray input = ExportService::toCSVBytes(recipes(40000));
+        input.replace("Soup 30000,", "Soup 30000,hot,");
+        input.append("only,three,fields\n");
+        input.append("Late,warm,0,1,0,High,At Temp,Off\n");
+        ImportReport whole;
+        const RecipeList read = decoded(Format::csv, input, &whole);
+        const Converted converted = convert(input, Format::csv, Format::json);
+        QCOMPARE(converted.report.read, read.size());
+        QCOMPARE(converted.report.import.notes(), whole.notes());
+        QCOMPARE(converted.report.import.summary(), whole.summary());
+    }
+
+    void aDeviceFileTakesWhatFitsOnlyWhenAskedTo() {
+        const QByteArray input = ExportService::toCSVBytes(recipes(300));
+        QVERIFY_THROWS_EXCEPTION(FormatError, convert(input, Format::csv, Format::device));
+        const Converted kept = convert(input, Format::csv, Format::device, true);
+        QCOMPARE(kept.report.written, std::size_t(FileService::maxRecipes));
+        QCOMPARE(kept.report.leftOut, std::size_t(300 - FileService::maxRecipes));
+        QCOMPARE(decoded(Format::device, kept.output).size(), std::size_t(FileService::maxRecipes));
+    }
+
+    // The last "recipes" of a document counts, as when it is read whole.
+    void aLaterRecipesListReplacesAnEarlierOne() {
+        const QByteArray input =
+            R"({"recipes": [{"name": "Tea"}], "recipes": [{"name": "Soup"}, {"name": "Stew"}]})";
+        const Converted converted = convert(input, Format::json, Format::csv);
+        QCOMPARE(namesOf(decoded(Format::csv, converted.output)),
+                 namesOf(decoded(Format::json, input)));
+    }
+
+    // A file that turns out not to be one, or to hold a recipe it refuses, leaves the output file
+    // as it was.
+    void aFailedConversionLeavesTheOutputFileAlone_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("not JSON at the end")
+            << ExportService::toJSONBytes(recipes(5)).chopped(2) + "]]";
+        QTest::newRow("a recipe refused")
+            << QByteArray(R"({"recipes": [{"name": "Tea"}, {"timer": {"hours": 300}}]})");
+    }
+    void aFailedConversionLeavesTheOutputFileAlone() {
+        QFETCH(QByteArray, input);
+        QTemporaryDir dir;
+        QFile in(dir.filePath("in.json"));
+        QVERIFY(in.open(QIODevice::WriteOnly));
+        in.write(input);
+        in.close();
+        QFile out(dir.filePath("out.csv"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("kept");
+        out.close();
+        QVERIFY_THROWS_EXCEPTION(
+            FormatError, RecipeStreamConverter::convertFile(in.fileName(), Format::json,
+                                                            out.fileName(), Format::csv, {}));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("kept"));
+    }
+};
+
+QTEST_MAIN(TestRecipeStreamConverter)
+#include "test_recipe_stream_converter.moc"
