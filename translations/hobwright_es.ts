@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>la unidad devolvió bytes distintos de los escritos</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>otro programa mantiene bloqueada su carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>No se puede escribir %1: es un enlace a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>No se puede escribir %1: es de solo lectura; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 tiene otros nombres (enlaces físicos); conservan el contenido anterior</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>No se puede escribir %1: es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 se ha escrito, pero la unidad no lo ha confirmado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Justo ahora</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>hace %1 min</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>hace %1 h</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>No se puede leer la carpeta de copias de seguridad %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>La carpeta de copias de seguridad %1 es un enlace, no una carpeta real; las copias solo se escriben en una carpeta real que sea suya</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>No se puede crear la carpeta de copias de seguridad %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>La carpeta de copias de seguridad %1 pertenece a otro usuario; las copias solo se escriben en una carpeta que sea suya</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>No se puede abrir la carpeta de copias de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>No se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>No hay un nombre de copia de seguridad libre para %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>No se pudieron eliminar todas las copias de seguridad: quedan %1 de %2 archivos en %3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Tamaño de archivo no válido: se esperaban %1, se obtuvieron %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>No es un archivo sino una carpeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Media-baja</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Media-alta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,468 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>La temperatura debe estar entre 75 y 510 °F</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>Los datos de la receta deben tener 36 bytes</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>El temporizador no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>Las horas del temporizador no pueden superar 255</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteínas</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Marisco</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Huevos</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Lácteos</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolate</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Caldos</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dulces</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituras</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Cereales</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Mantener caliente</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Inmediato</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>A temperatura</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>formato «%1» desconocido (se espera fa1, json o csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>falta el comando</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando «%1» desconocido</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert necesita IN y OUT</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff necesita dos archivos, A y B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff lee la entrada estándar solo para uno de A y B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups necesita el nombre de un archivo del aparato FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 necesita un archivo FILE</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate corresponde a convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to corresponde a convert, el único comando que escribe un archivo</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups no lee ningún archivo, así que no admite --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check solo inspecciona archivos del aparato: --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>leer la entrada estándar necesita --from FORMAT</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>escribir la salida estándar necesita --to FORMAT</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Uso:
+  hobwright-cli show FILE [--from FORMAT]     mostrar cada receta, en el orden del archivo
+  hobwright-cli check FILE [--from fa1]       informar sobre la integridad del archivo del
+                                              aparato: sale con 0 si está correcto, 1 si algo
+                                              no lo está, 2 si no se puede leer
+  hobwright-cli convert IN OUT [--truncate]   convertir entre archivos .FA1, .json y .csv,
+                [--from FORMAT] [--to FORMAT] elegidos por la extensión o indicados como fa1,
+                                              json o csv; --truncate conserva las 224
+                                              primeras recetas cuando no caben más en un
+                                              archivo .FA1; sale con 1, sin escribir nada,
+                                              cuando un archivo .json o .csv no da recetas
+  hobwright-cli diff A B [--from FORMAT]      comparar las recetas de dos archivos: solo en A,
+                                              solo en B y cambiadas (mismo nombre, otros
+                                              ajustes); sale con 0 si contienen lo mismo, 1
+                                              si difieren
+  hobwright-cli backups FILE                  listar las copias de seguridad guardadas de un
+                                              archivo del aparato, las más recientes primero:
+                                              hora, tamaño en bytes, ruta; sale con 1 si no
+                                              hay ninguna
+  hobwright-cli -h | --help                   mostrar esta ayuda
+  hobwright-cli -v | --version                mostrar la versión
+
+Los archivos se leen según su extensión: .FA1 y .backup (las copias de seguridad que guarda la
+aplicación) como archivos del aparato, .json y .csv como archivos de intercambio; show y check
+leen cualquier otro archivo como archivo del aparato. --from FORMAT (fa1, json o csv) lee como
+FORMAT cada archivo que lee el comando; --to FORMAT escribe el OUT de convert como FORMAT.
+Un FILE, IN, A o B igual a - es la entrada estándar (en diff, solo de un lado), leída como
+archivo del aparato salvo que --from indique su formato; un OUT igual a - es la salida estándar.
+convert necesita --from para la entrada estándar y --to para la salida estándar. Las opciones
+pueden ir en cualquier lugar; tras -- cada argumento es un archivo, de modo que se puede nombrar
+un archivo cuyo nombre empieza por -.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>El archivo</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>no hay copias de seguridad en %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>no es UTF-8 válido, así que no se puede abrir ningún archivo con ese nombre exacto</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Tipo de archivo desconocido (se espera .FA1, .backup, .json o .csv, o --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Tipo de archivo desconocido (se espera .FA1, .json o .csv, o --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>no se encontraron recetas</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>no se encontraron recetas; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%1 de %n receta no caben en un archivo del aparato, que admite como máximo %2; use --truncate para conservar las %2 primeras</numerusform>
+            <numerusform>%1 de %n recetas no caben en un archivo del aparato, que admite como máximo %2; use --truncate para conservar las %2 primeras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  receta %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Un archivo del aparato no puede guardar los nombres de estas recetas tal como son; no se ha escrito nada:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%n receta escrita en %1</numerusform>
+            <numerusform>%n recetas escritas en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Tamaño: %1 bytes
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Recetas: %1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Resultado: correcto
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Resultado: se encontraron problemas
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Posiciones omitidas por un nombre vacío: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Sumas de comprobación: todas correctas
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Suma de comprobación incorrecta: posición %1 «%2» (byte %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Separadores de bloque: todos intactos
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Separadores de bloque rotos en los bloques: %1 (byte %2); desde ahí el resto del archivo se lee como una sola serie de registros, sin separadores
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Datos tras las recetas: ninguno
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%n byte distinto de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+</numerusform>
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%n bytes distintos de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Solo en %1 (%2):</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Las mismas recetas en %1 y %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Cambiadas (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>No se pudo escribir</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>No se pudo escribir: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Tamaño de archivo no válido: se esperaban %1, se obtuvieron más</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Un nombre admite como máximo %1 caracteres; este tiene %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> copia</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>La placa no puede guardar %1 en un nombre</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Una receta sin nombre no se guarda en el archivo de la placa</translation>
     </message>
 </context>
 </TS>

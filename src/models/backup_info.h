@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -7,6 +8,9 @@ namespace hobwright {
 
 // One backup copy of a device file. An immutable value.
 struct BackupInfo {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::BackupInfo)
+
+public:
     QString path;
     QString originalName;
     QDateTime timestamp;
