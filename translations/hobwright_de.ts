@@ -175,6 +175,596 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Schokolade</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Weiße Schokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Vollmilchschokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Zartbitterschokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Weiße Schokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Vollmilchschokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Zartbitterschokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eier</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Eier in der Schale pasteurisieren</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Langsam gegartes Rührei nach französischer Art</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Klassisch pochierte Eier</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Klassisches französisches Omelett</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Spiegeleier</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tee</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Grünen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Weißen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Oolong-Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Kräutertee aufgießen</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Schwarzen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Saucen</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Beurre-blanc-Emulsion warm halten</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Sauce hollandaise warm halten</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Emulgierte Butter zum Übergießen</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Vanillesauce / Eiscremebasis</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Konditorcreme</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon Curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Cranberrysauce köcheln</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brühen</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Klare Consommé, kaum siedend</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Klare Brühe, knapp unter dem Sieden</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Kombu auslaugen, bei dieser Temperatur herausnehmen</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Bonito zugeben, kurz ziehen lassen</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Butter</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Butter klären</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Nussbutter</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Gemüse</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Knoblauch glasig dünsten</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Knoblauch anbraten</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Zwiebeln langsam karamellisieren</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Karotten anbraten</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Karotten karamellisieren</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frittieren</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frittieren (allgemein)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Donuts frittieren</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Pommes frites</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Frittierte Kartoffeln (heiß)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Currypaste anbraten</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Grillplatte</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Käsetoast langsam bei milder Hitze</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pfannkuchen</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Pfannenrühren</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Steak garen</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Burger medium-rare garen</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Burger medium garen</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Burger scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Steak scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Jakobsmuscheln scharf anbraten</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Scharf anbraten bei starker Hitze</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Anbraten bei höchster Hitze nach Sous-vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Hummer in Beurre monté pochieren</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Fisch sanft pochieren</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Garnelen im Wok braten</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Hähnchenwürfel garen</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Langsam im Fett confieren</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Süßwaren</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Fadenprobe für Sirupe</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Weichkugelprobe für Fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Festkugelprobe für Karamellbonbons</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Hartkugelprobe für Nougat</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Weichbruchprobe für Kaubonbons</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Hartbruchprobe für Krokant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Karamellstufe</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Dunkle Karamellsauce</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Nüsse rösten</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Gewürze rösten</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Weiße Schoko temperieren</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Milchschoko temperieren</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Zartbitter temperieren</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Weiße Schoko schmelzen</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Milchschoko schmelzen</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Zartbitter schmelzen</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Eier pasteurisiert</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Langsames Rührei</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Pochiertes Ei</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Französisches Omelett</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Spiegeleier</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Grüner Tee</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Weißer Tee</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Oolong-Tee</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Kräutertee</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Schwarzer Tee</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (warm halten)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Vanillesauce</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Konditorcreme</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon Curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Cranberrysauce</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Klare Brühe</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - Kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - Bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Geklärte Butter</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Braune Butter</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Knoblauch gedünstet</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Knoblauch angebraten</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Karamellisierte Zwiebeln</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Karotten angebraten</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Karotten karamellisiert</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frittieren 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Pommes frites</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Kartoffeln frittiert</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Currypaste anbraten</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Käsetoast</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pfannkuchen</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Pfannengericht</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Steak garen</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger medium-rare</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger medium</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger anbraten</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Steak anbraten</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Jakobsmuscheln</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Anbraten 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Anbraten nach Sous-vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Hummer pochiert</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Fisch pochiert</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Garnelen aus dem Wok</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Hähnchenwürfel</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (Ente/Schwein)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Zucker: Fadenprobe</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Zucker: Weichkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Zucker: Festkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Zucker: Hartkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Zucker: Weichbruch</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Zucker: Hartbruch</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Zucker: Karamell</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Karamellsauce</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Nüsse geröstet</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Gewürze geröstet</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Recipe</name>
     <message>
         <source>Temperature must be 75-510°F</source>

@@ -175,6 +175,596 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolate</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Templado de chocolate blanco</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Templado de chocolate con leche</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Templado de chocolate negro</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Fundido de chocolate blanco</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Fundido de chocolate con leche</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Fundido de chocolate negro</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Huevos</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pasteurización de huevos con cáscara</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Huevos revueltos lentos al estilo francés</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Huevos escalfados tradicionales</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Tortilla francesa clásica</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Huevos fritos</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Té</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusión de té verde</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusión de té blanco</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusión de té oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusión de hierbas</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusión de té negro</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Salsas</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Mantener la emulsión de beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Mantener la salsa holandesa</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Mantequilla emulsionada para rociar</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crema inglesa / base de helado</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crema pastelera</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Crema de limón</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Salsa de arándanos a fuego lento</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Caldos</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consomé claro, apenas hirviendo</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Caldo claro, justo por debajo del hervor</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Extraer el kombu, retirarlo a esta temperatura</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Añadir el bonito, infusionar brevemente</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Mantequilla</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Clarificar mantequilla</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Mantequilla noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Sudar el ajo</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Saltear el ajo</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Cebolla caramelizada a fuego lento</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Saltear zanahorias</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caramelizar zanahorias</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituras</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Fritura (general)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Freír donuts</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Patatas fritas</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Patatas fritas (fritura fuerte)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Sofreír pasta de curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Plancha</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Sándwich de queso a fuego lento</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Tortitas</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crepes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Sellado</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Salteado</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cocinar filete</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cocinar hamburguesa poco hecha</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cocinar hamburguesa al punto</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Sellar hamburguesas</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Sellar el filete</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Sellar vieiras</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Sellado a fuego fuerte</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Sellado a máxima potencia tras sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteínas</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Escalfar bogavante en beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Escalfado suave de pescado</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Saltear gambas</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cocinar pollo en dados</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confitado lento en grasa</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dulces</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Punto de hebra para almíbares</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Punto de bola blanda para fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Punto de bola firme para caramelos</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Punto de bola dura para turrón</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Punto de quebrado suave para caramelo masticable</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Punto de quebrado duro para crocante</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Punto de caramelo</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Salsa de caramelo oscuro</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Tostar frutos secos</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Tostar especias</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Templado choc. blanco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Templado choc. con leche</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Templado choc. negro</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fundido choc. blanco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fundido choc. con leche</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fundido choc. negro</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Huevos pasteurizados</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Huevos revueltos lentos</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Huevo escalfado</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Tortilla francesa</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Huevos fritos</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Té verde</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Té blanco</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Té oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Infusión de hierbas</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Té negro</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (mantener)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Salsa holandesa</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crema inglesa</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crema pastelera</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Crema de limón</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Salsa de arándanos</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consomé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Caldo claro</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Mantequilla clarificada</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Mantequilla tostada</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Ajo sudado</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Ajo salteado</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Cebolla caramelizada</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Zanahorias salteadas</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Zanahorias caramelizadas</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Fritura 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Patatas fritas</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Patatas fritas (fuerte)</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pasta de curry sofrita</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Sándwich de queso</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Tortitas</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crepes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Salteado</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Filete al punto</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Hamburguesa poco hecha</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Hamburguesa al punto</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Hamburguesa sellada</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Filete sellado</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Vieiras</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Sellar 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Sellado tras sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Bogavante escalfado</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Pescado escalfado</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Gambas salteadas</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Pollo en dados</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (pato/cerdo)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Azúcar: punto de hebra</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Azúcar: bola blanda</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Azúcar: bola firme</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Azúcar: bola dura</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Azúcar: quebrado suave</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Azúcar: quebrado duro</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Azúcar: caramelo</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Salsa de caramelo</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Frutos secos tostados</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Especias tostadas</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Recipe</name>
     <message>
         <source>Temperature must be 75-510°F</source>

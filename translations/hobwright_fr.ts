@@ -175,6 +175,596 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolat</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Tempérage du chocolat blanc</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Tempérage du chocolat au lait</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Tempérage du chocolat noir</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Fonte du chocolat blanc</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Fonte du chocolat au lait</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Fonte du chocolat noir</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Œufs</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pasteurisation des œufs en coquille</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Œufs brouillés lents à la française</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Œufs pochés traditionnels</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Omelette française classique</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Œufs au plat</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Thé</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusion de thé vert</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusion de thé blanc</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusion de thé oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusion de tisane</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusion de thé noir</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Sauces</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Maintien de l&apos;émulsion de beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Maintien de la sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Beurre émulsionné pour arroser</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crème anglaise / base de glace</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crème pâtissière</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Sauce aux canneberges frémissante</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consommé clair, à peine frémissant</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Fond clair, juste sous le frémissement</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Infuser le kombu, le retirer à cette température</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Ajouter la bonite, infuser brièvement</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Beurre</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Clarification du beurre</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Légumes</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Suer l&apos;ail</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Sauter l&apos;ail</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Oignons caramélisés lentement à feu doux</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Sauter les carottes</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caraméliser les carottes</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Friture</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Friture (général)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Friture de beignets</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Frites</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Pommes de terre frites (friture chaude)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Faire revenir la pâte de curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Plancha</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Croque au fromage lentement à feu doux</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancakes</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Saisir</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Sauté au wok</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cuisson du steak</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cuisson du burger à point-saignant</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cuisson du burger à point</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Saisir les burgers</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Saisir le steak</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Saisir les Saint-Jacques</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Saisie à feu vif</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Saisie à feu maximal après sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Protéines</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Pocher le homard au beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Pochage doux du poisson</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Crevettes sautées au wok</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cuisson du poulet en dés</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confit lent dans la graisse</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Confiserie</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Stade du filet pour les sirops</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Stade du petit boulé pour le fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stade du grand boulé pour les caramels</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Stade du boulé dur pour le nougat</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Stade du petit cassé pour les bonbons tendres</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Stade du grand cassé pour le croquant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Stade du caramel</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Sauce caramel foncé</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Torréfaction des noix</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Torréfaction des épices</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Tempérage choc. blanc</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Tempérage choc. au lait</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Tempérage choc. noir</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fonte choc. blanc</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fonte choc. au lait</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fonte choc. noir</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Oeufs pasteurisés</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Oeufs brouillés lents</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Oeuf poché</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Omelette française</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Oeufs au plat</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Thé vert</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Thé blanc</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Thé oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Tisane</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Thé noir</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (maintien)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crème anglaise</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crème pâtissière</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Sauce canneberges</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Fond clair</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonite</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Beurre clarifié</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Ail sué</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Ail sauté</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Oignons caramélisés</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Carottes sautées</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Carottes caramélisées</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Friture 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Beignets</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Frites</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Pommes de terre frites</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pâte de curry revenue</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Croque au fromage</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancakes</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Sauté au wok</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Cuisson steak</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger à point-saignant</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger à point</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger saisi</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Steak saisi</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Saint-Jacques</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Saisir 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Saisie après sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Homard poché</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Poisson poché</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Crevettes au wok</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Poulet en dés</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (canard/porc)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Sucre : stade du filet</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Sucre : petit boulé</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Sucre : grand boulé</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Sucre : boulé dur</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Sucre : petit cassé</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Sucre : grand cassé</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Sucre : caramel</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Sauce caramel</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Noix torréfiées</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Épices torréfiées</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Recipe</name>
     <message>
         <source>Temperature must be 75-510°F</source>

@@ -175,6 +175,596 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Cioccolato</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Temperaggio del cioccolato bianco</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Temperaggio del cioccolato al latte</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Temperaggio del cioccolato fondente</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Scioglimento del cioccolato bianco</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Scioglimento del cioccolato al latte</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Scioglimento del cioccolato fondente</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Uova</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pastorizzazione delle uova con il guscio</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Uova strapazzate lente alla francese</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Uova in camicia tradizionali</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Classica omelette francese</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Uova al tegamino</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tè</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusione di tè verde</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusione di tè bianco</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusione di tè oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusione di tisana</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusione di tè nero</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Salse</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Mantenimento dell&apos;emulsione di beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Mantenimento della salsa olandese</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Burro emulsionato per irrorare</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crema inglese / base per gelato</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crema pasticcera</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Crema al limone</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Salsa di mirtilli rossi a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brodi</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consommé chiaro, appena sobbollente</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Brodo chiaro, appena sotto il bollore</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Estrarre il kombu, toglierlo a questa temperatura</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Aggiungere il bonito, lasciare in infusione brevemente</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Burro</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Chiarificazione del burro</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Burro nocciola</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verdure</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Appassire l&apos;aglio</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Saltare l&apos;aglio</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Cipolle caramellate a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Saltare le carote</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caramellare le carote</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Fritture</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frittura (generale)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Frittura di ciambelle</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Patatine fritte</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Patate fritte (frittura calda)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Soffriggere la pasta di curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Piastra</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Toast al formaggio a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancake</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Rosolatura</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Saltare in padella</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cottura della bistecca</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cottura dell&apos;hamburger al sangue</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cottura dell&apos;hamburger media</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Rosolare gli hamburger</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Rosolare la bistecca</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Rosolare le capesante</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Rosolatura a fuoco vivo</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Rosolatura al massimo dopo la cottura sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Affogare l&apos;astice nel beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Pesce in camicia delicato</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Gamberi saltati in padella</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cottura del pollo a cubetti</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confit lento nel grasso</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dolciumi</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Stadio del filo per sciroppi</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Stadio della palla morbida per fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stadio della palla soda per caramelle</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Stadio della palla dura per torrone</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Stadio della frattura morbida per caramelle mou</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Stadio della frattura dura per croccante</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Stadio del caramello</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Salsa al caramello scuro</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Tostatura della frutta secca</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Tostatura delle spezie</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Temperaggio ciocc. bianco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Temperaggio ciocc. latte</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Temperaggio fondente</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fusione ciocc. bianco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fusione ciocc. al latte</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fusione fondente</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Uova pastorizzate</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Uova strapazzate lente</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Uovo in camicia</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Omelette francese</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Uova al tegamino</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Tè verde</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Tè bianco</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Tè oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Tisana</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Tè nero</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (mantenere)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Salsa olandese</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crema inglese</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crema pasticcera</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Crema al limone</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Salsa di mirtilli rossi</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Brodo chiaro</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Burro chiarificato</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Burro nocciola</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Aglio appassito</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Aglio saltato</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Cipolle caramellate</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Carote saltate</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Carote caramellate</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frittura 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Ciambelle</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Patatine fritte</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Patate fritte</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pasta di curry soffritta</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Toast al formaggio</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancake</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Saltato in padella</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Cottura bistecca</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Hamburger al sangue</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Hamburger media cottura</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Hamburger rosolato</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Bistecca rosolata</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Capesante</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Rosolare 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Rosolatura dopo sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Astice in camicia</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Pesce in camicia</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Gamberi saltati</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Pollo a cubetti</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (anatra/maiale)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Zucchero: filo</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Zucchero: palla morbida</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Zucchero: palla soda</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Zucchero: palla dura</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Zucchero: frattura morbida</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Zucchero: frattura dura</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Zucchero: caramello</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Salsa al caramello</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Frutta secca tostata</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Spezie tostate</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Recipe</name>
     <message>
         <source>Temperature must be 75-510°F</source>

@@ -175,6 +175,596 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolade</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Witte chocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Melkchocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Pure chocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Witte chocolade smelten</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Melkchocolade smelten</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Pure chocolade smelten</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eieren</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Eieren in de schaal pasteuriseren</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Langzaam geroerbakte eieren op Franse wijze</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Traditionele gepocheerde eieren</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Klassieke Franse omelet</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Spiegeleieren</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Thee</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Groene thee zetten</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Witte thee zetten</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Oolongthee zetten</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Kruidenthee zetten</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Zwarte thee zetten</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Sauzen</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Beurre-blancemulsie warm houden</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Hollandaisesaus warm houden</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Geëmulgeerde boter om mee te bedruipen</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Vanillesaus / basis voor ijs</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Banketbakkersroom</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Cranberrysaus laten sudderen</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Bouillons</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Heldere consommé, nauwelijks sudderend</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Heldere bouillon, net onder de kook</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Kombu laten trekken, bij deze temperatuur eruit halen</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Bonito toevoegen, kort laten trekken</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Boter</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Boter klaren</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Groenten</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Knoflook zacht laten fruiten</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Knoflook bakken</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Langzaam gekarameliseerde uien</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Wortels bakken</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Wortels karameliseren</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituren</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frituren (algemeen)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Donuts frituren</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Friet</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Gefrituurde aardappelen (heet)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Currypasta bakken</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Bakplaat</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Tosti langzaam op laag vuur</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pannenkoeken</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Flensjes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Roerbakken</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Biefstuk bakken</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Burger medium-rare bakken</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Burger medium bakken</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Burgers dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Biefstuk dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Sint-jakobsschelpen dichtschroeien</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Dichtschroeien op hoog vuur</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Dichtschroeien op maximaal vuur na sous-vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Eiwitten</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Kreeft pocheren in beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Vis zacht pocheren</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Garnalen roerbakken</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Kipblokjes bakken</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Langzaam konfijten in vet</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Snoep</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Draadstadium voor siropen</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Zachte-balstadium voor fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stevige-balstadium voor karamels</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Harde-balstadium voor noga</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Zachte-breukstadium voor taaitaai</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Harde-breukstadium voor krokant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Karamelstadium</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Donkere karamelsaus</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Diversen</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Noten roosteren</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Specerijen roosteren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Witte choco tempereren</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Melkchoco tempereren</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Pure choco tempereren</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Witte choco smelten</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Melkchoco smelten</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Pure choco smelten</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Eieren gepasteuriseerd</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Langzame roerei</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Gepocheerd ei</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Franse omelet</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Spiegeleieren</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Groene thee</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Witte thee</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Oolongthee</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Kruidenthee</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Zwarte thee</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (warm houden)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Hollandaisesaus</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crème anglaise</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Banketbakkersroom</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Cranberrysaus</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Heldere bouillon</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Geklaarde boter</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Bruine boter</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Knoflook gefruit</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Knoflook gebakken</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Gekarameliseerde uien</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Wortels gebakken</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Wortels gekarameliseerd</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frituren 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Friet</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Aardappelen gefrituurd</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Currypasta bakken</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Tosti kaas</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pannenkoeken</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Flensjes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Roerbak</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Biefstuk bakken</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger medium-rare</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger medium</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Biefstuk dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Sint-jakobsschelpen</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Schroeien 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Schroeien na sous-vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Kreeft gepocheerd</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Vis gepocheerd</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Garnalen roerbak</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Kipblokjes</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (eend/varken)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Suiker: draadstadium</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Suiker: zachte bal</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Suiker: stevige bal</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Suiker: harde bal</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Suiker: zachte breuk</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Suiker: harde breuk</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Suiker: karamel</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Karamelsaus</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Noten geroosterd</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Specerijen geroosterd</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Recipe</name>
     <message>
         <source>Temperature must be 75-510°F</source>

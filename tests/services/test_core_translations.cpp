@@ -1,4 +1,5 @@
 #include "models/backup_info.h"
+#include "models/presets.h"
 #include "models/recipe.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
@@ -184,6 +185,37 @@ private slots:
     }
 
     void commandLineToolSpeaksTheSystemsLanguage_data() { addLanguages(); }
+    void presetsAreShownInTheLanguageAndKeptAsWritten_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << "de" << QStringList{"Grüner Tee", "Grünen Tee aufgießen", "Tee"};
+        QTest::newRow("French") << "fr" << QStringList{"Thé vert", "Infusion de thé vert", "Thé"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Té verde", "Infusión de té verde", "Té"};
+        QTest::newRow("Italian") << "it" << QStringList{"Tè verde", "Infusione di tè verde", "Tè"};
+        QTest::newRow("Dutch") << "nl" << QStringList{"Groene thee", "Groene thee zetten", "Thee"};
+        QTest::newRow("English") << "en" << QStringList{"Green Tea", "Green tea brewing", "Tea"};
+    }
+    // A preset's name becomes the new recipe's, so each translation must be one a name field
+    // takes and the device file stores.
+    void presetsAreShownInTheLanguageAndKeptAsWritten() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        const std::vector<Preset> teas = Presets::byCategory(QStringLiteral("Tea"));
+        QVERIFY(!teas.empty());
+        const Preset& greenTea = teas.front();
+        QCOMPARE(greenTea.name(), QStringLiteral("Green Tea"));
+        QCOMPARE((QStringList{Presets::translatedName(greenTea),
+                              Presets::translatedDescription(greenTea),
+                              Presets::translatedCategory(greenTea.category())}),
+                 expected);
+        for (const Preset& preset : Presets::all()) {
+            const QString name = Presets::translatedName(preset);
+            QVERIFY2(recipe_name_rules::isStorable(name) && !recipe_name_rules::lengthError(name),
+                     qPrintable(name));
+        }
+    }
+
     // The tool follows the system's language: a usage error, its hint and a failure.
     void commandLineToolSpeaksTheSystemsLanguage() {
         QFETCH(QString, language);
