@@ -41,17 +41,17 @@
     <message>
         <source>%1 B</source>
         <comment>bytes</comment>
-        <translation>%1 B</translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
-        <translation>%1 KB</translation>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
-        <translation>%1 MB</translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>Nicht alle Sicherungen konnten gelöscht werden: %1 von %2 Dateien in %3 sind übrig</translation>
+        <translation>Nicht alle Sicherungen konnten gelöscht werden: %L1 von %L2 Dateien in %3 sind übrig</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Ungültige Dateigröße: erwartet %1, erhalten %2</translation>
+        <translation>Ungültige Dateigröße: erwartet %L1, erhalten %L2</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -1060,8 +1060,8 @@ deren Name mit - beginnt.
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%1 von %n Rezept passen nicht in eine Gerätedatei, die höchstens %2 fasst; --truncate behält die ersten %2</numerusform>
-            <numerusform>%1 von %n Rezepten passen nicht in eine Gerätedatei, die höchstens %2 fasst; --truncate behält die ersten %2</numerusform>
+            <numerusform>%L1 von %Ln Rezept passen nicht in eine Gerätedatei, die höchstens %L2 fasst; --truncate behält die ersten %L2</numerusform>
+            <numerusform>%L1 von %Ln Rezepten passen nicht in eine Gerätedatei, die höchstens %L2 fasst; --truncate behält die ersten %L2</numerusform>
         </translation>
     </message>
     <message>
@@ -1077,8 +1077,8 @@ deren Name mit - beginnt.
     <message numerus="yes">
         <source>Wrote %n recipes to %1</source>
         <translation>
-            <numerusform>%n Rezept in %1 geschrieben</numerusform>
-            <numerusform>%n Rezepte in %1 geschrieben</numerusform>
+            <numerusform>%Ln Rezept in %1 geschrieben</numerusform>
+            <numerusform>%Ln Rezepte in %1 geschrieben</numerusform>
         </translation>
     </message>
 </context>
@@ -1092,13 +1092,13 @@ deren Name mit - beginnt.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Größe: %1 Bytes
+        <translation>Größe: %L1 Bytes
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Rezepte: %1
+        <translation>Rezepte: %L1
 </translation>
     </message>
     <message>
@@ -1158,9 +1158,9 @@ deren Name mit - beginnt.
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%n Byte nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
+            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%Ln Byte nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
 </numerusform>
-            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%n Bytes nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
+            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%Ln Bytes nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
 </numerusform>
         </translation>
     </message>
@@ -1169,7 +1169,7 @@ deren Name mit - beginnt.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Nur in %1 (%2):</translation>
+        <translation>Nur in %1 (%L2):</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -1179,7 +1179,7 @@ deren Name mit - beginnt.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Geändert (%1):</translation>
+        <translation>Geändert (%L1):</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,7 @@ deren Name mit - beginnt.
     </message>
     <message>
         <source>Longer than %1 bytes</source>
-        <translation>Länger als %1 Bytes</translation>
+        <translation>Länger als %L1 Bytes</translation>
     </message>
     <message>
         <source>Could not write</source>
@@ -1206,7 +1206,7 @@ deren Name mit - beginnt.
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Ungültige Dateigröße: erwartet %1, erhalten mehr</translation>
+        <translation>Ungültige Dateigröße: erwartet %L1, erhalten mehr</translation>
     </message>
 </context>
 <context>

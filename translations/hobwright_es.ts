@@ -41,17 +41,17 @@
     <message>
         <source>%1 B</source>
         <comment>bytes</comment>
-        <translation>%1 B</translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
-        <translation>%1 KB</translation>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
-        <translation>%1 MB</translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>No se pudieron eliminar todas las copias de seguridad: quedan %1 de %2 archivos en %3</translation>
+        <translation>No se pudieron eliminar todas las copias de seguridad: quedan %L1 de %L2 archivos en %3</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Tamaño de archivo no válido: se esperaban %1, se obtuvieron %2</translation>
+        <translation>Tamaño de archivo no válido: se esperaban %L1, se obtuvieron %L2</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -807,7 +807,7 @@
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
-        <translation>Todo</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Proteins</source>
@@ -1060,8 +1060,8 @@ un archivo cuyo nombre empieza por -.
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%1 de %n receta no caben en un archivo del aparato, que admite como máximo %2; use --truncate para conservar las %2 primeras</numerusform>
-            <numerusform>%1 de %n recetas no caben en un archivo del aparato, que admite como máximo %2; use --truncate para conservar las %2 primeras</numerusform>
+            <numerusform>%L1 de %Ln receta no caben en un archivo del aparato, que admite como máximo %L2; use --truncate para conservar las %L2 primeras</numerusform>
+            <numerusform>%L1 de %Ln recetas no caben en un archivo del aparato, que admite como máximo %L2; use --truncate para conservar las %L2 primeras</numerusform>
         </translation>
     </message>
     <message>
@@ -1077,8 +1077,8 @@ un archivo cuyo nombre empieza por -.
     <message numerus="yes">
         <source>Wrote %n recipes to %1</source>
         <translation>
-            <numerusform>%n receta escrita en %1</numerusform>
-            <numerusform>%n recetas escritas en %1</numerusform>
+            <numerusform>%Ln receta escrita en %1</numerusform>
+            <numerusform>%Ln recetas escritas en %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1092,13 +1092,13 @@ un archivo cuyo nombre empieza por -.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Tamaño: %1 bytes
+        <translation>Tamaño: %L1 bytes
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Recetas: %1
+        <translation>Recetas: %L1
 </translation>
     </message>
     <message>
@@ -1158,9 +1158,9 @@ un archivo cuyo nombre empieza por -.
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%n byte distinto de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%Ln byte distinto de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
 </numerusform>
-            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%n bytes distintos de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%Ln bytes distintos de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
 </numerusform>
         </translation>
     </message>
@@ -1169,7 +1169,7 @@ un archivo cuyo nombre empieza por -.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Solo en %1 (%2):</translation>
+        <translation>Solo en %1 (%L2):</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -1179,7 +1179,7 @@ un archivo cuyo nombre empieza por -.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Cambiadas (%1):</translation>
+        <translation>Cambiadas (%L1):</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,7 @@ un archivo cuyo nombre empieza por -.
     </message>
     <message>
         <source>Longer than %1 bytes</source>
-        <translation>Más de %1 bytes</translation>
+        <translation>Más de %L1 bytes</translation>
     </message>
     <message>
         <source>Could not write</source>
@@ -1206,7 +1206,7 @@ un archivo cuyo nombre empieza por -.
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Tamaño de archivo no válido: se esperaban %1, se obtuvieron más</translation>
+        <translation>Tamaño de archivo no válido: se esperaban %L1, se obtuvieron más</translation>
     </message>
 </context>
 <context>

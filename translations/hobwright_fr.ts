@@ -41,17 +41,17 @@
     <message>
         <source>%1 B</source>
         <comment>bytes</comment>
-        <translation>%1 o</translation>
+        <translation>%L1 o</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
-        <translation>%1 Ko</translation>
+        <translation>%L1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
-        <translation>%1 Mo</translation>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>Impossible de supprimer toutes les sauvegardes : il reste %1 fichiers sur %2 dans %3</translation>
+        <translation>Impossible de supprimer toutes les sauvegardes : il reste %L1 fichiers sur %L2 dans %3</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Taille de fichier non valide : %1 attendus, %2 obtenus</translation>
+        <translation>Taille de fichier non valide : %L1 attendus, %L2 obtenus</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -807,7 +807,7 @@
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
-        <translation>Tout</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Proteins</source>
@@ -1063,8 +1063,8 @@ fichier dont le nom commence par -.
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%1 recette sur %n ne tient pas dans un fichier d&apos;appareil, qui en contient au plus %2 ; --truncate garde les %2 premières</numerusform>
-            <numerusform>%1 recettes sur %n ne tiennent pas dans un fichier d&apos;appareil, qui en contient au plus %2 ; --truncate garde les %2 premières</numerusform>
+            <numerusform>%L1 recette sur %Ln ne tient pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
+            <numerusform>%L1 recettes sur %Ln ne tiennent pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
         </translation>
     </message>
     <message>
@@ -1080,8 +1080,8 @@ fichier dont le nom commence par -.
     <message numerus="yes">
         <source>Wrote %n recipes to %1</source>
         <translation>
-            <numerusform>%n recette écrite dans %1</numerusform>
-            <numerusform>%n recettes écrites dans %1</numerusform>
+            <numerusform>%Ln recette écrite dans %1</numerusform>
+            <numerusform>%Ln recettes écrites dans %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1095,13 +1095,13 @@ fichier dont le nom commence par -.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Taille : %1 octets
+        <translation>Taille : %L1 octets
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Recettes : %1
+        <translation>Recettes : %L1
 </translation>
     </message>
     <message>
@@ -1161,9 +1161,9 @@ fichier dont le nom commence par -.
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%n octet différent de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octet différent de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
 </numerusform>
-            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%n octets différents de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octets différents de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
 </numerusform>
         </translation>
     </message>
@@ -1172,7 +1172,7 @@ fichier dont le nom commence par -.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Seulement dans %1 (%2) :</translation>
+        <translation>Seulement dans %1 (%L2) :</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -1182,7 +1182,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Modifiées (%1) :</translation>
+        <translation>Modifiées (%L1) :</translation>
     </message>
 </context>
 <context>
@@ -1197,7 +1197,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Longer than %1 bytes</source>
-        <translation>Plus long que %1 octets</translation>
+        <translation>Plus long que %L1 octets</translation>
     </message>
     <message>
         <source>Could not write</source>
@@ -1209,7 +1209,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Taille de fichier non valide : %1 attendus, davantage obtenus</translation>
+        <translation>Taille de fichier non valide : %L1 attendus, davantage obtenus</translation>
     </message>
 </context>
 <context>

@@ -41,17 +41,17 @@
     <message>
         <source>%1 B</source>
         <comment>bytes</comment>
-        <translation>%1 B</translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
-        <translation>%1 KB</translation>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
-        <translation>%1 MB</translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>Impossibile eliminare tutti i backup: restano %1 file su %2 in %3</translation>
+        <translation>Impossibile eliminare tutti i backup: restano %L1 file su %L2 in %3</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Dimensione del file non valida: attesi %1, ottenuti %2</translation>
+        <translation>Dimensione del file non valida: attesi %L1, ottenuti %L2</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -1059,8 +1059,8 @@ con -.
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%1 di %n ricetta non entrano in un file del dispositivo, che ne contiene al massimo %2; usa --truncate per tenere le prime %2</numerusform>
-            <numerusform>%1 di %n ricette non entrano in un file del dispositivo, che ne contiene al massimo %2; usa --truncate per tenere le prime %2</numerusform>
+            <numerusform>%L1 di %Ln ricetta non entrano in un file del dispositivo, che ne contiene al massimo %L2; usa --truncate per tenere le prime %L2</numerusform>
+            <numerusform>%L1 di %Ln ricette non entrano in un file del dispositivo, che ne contiene al massimo %L2; usa --truncate per tenere le prime %L2</numerusform>
         </translation>
     </message>
     <message>
@@ -1076,8 +1076,8 @@ con -.
     <message numerus="yes">
         <source>Wrote %n recipes to %1</source>
         <translation>
-            <numerusform>%n ricetta scritta in %1</numerusform>
-            <numerusform>%n ricette scritte in %1</numerusform>
+            <numerusform>%Ln ricetta scritta in %1</numerusform>
+            <numerusform>%Ln ricette scritte in %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1091,13 +1091,13 @@ con -.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Dimensione: %1 byte
+        <translation>Dimensione: %L1 byte
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Ricette: %1
+        <translation>Ricette: %L1
 </translation>
     </message>
     <message>
@@ -1157,9 +1157,9 @@ con -.
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%n byte diverso da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
+            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%Ln byte diverso da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
 </numerusform>
-            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%n byte diversi da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
+            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%Ln byte diversi da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
 </numerusform>
         </translation>
     </message>
@@ -1168,7 +1168,7 @@ con -.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Solo in %1 (%2):</translation>
+        <translation>Solo in %1 (%L2):</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -1178,7 +1178,7 @@ con -.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Modificate (%1):</translation>
+        <translation>Modificate (%L1):</translation>
     </message>
 </context>
 <context>
@@ -1193,7 +1193,7 @@ con -.
     </message>
     <message>
         <source>Longer than %1 bytes</source>
-        <translation>Più lungo di %1 byte</translation>
+        <translation>Più lungo di %L1 byte</translation>
     </message>
     <message>
         <source>Could not write</source>
@@ -1205,7 +1205,7 @@ con -.
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Dimensione del file non valida: attesi %1, ottenuti di più</translation>
+        <translation>Dimensione del file non valida: attesi %L1, ottenuti di più</translation>
     </message>
 </context>
 <context>

@@ -41,17 +41,17 @@
     <message>
         <source>%1 B</source>
         <comment>bytes</comment>
-        <translation>%1 B</translation>
+        <translation>%L1 B</translation>
     </message>
     <message>
         <source>%1 KB</source>
         <comment>kilobytes</comment>
-        <translation>%1 KB</translation>
+        <translation>%L1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
         <comment>megabytes</comment>
-        <translation>%1 MB</translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>Just now</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>Niet alle back-ups konden worden verwijderd: %1 van %2 bestanden in %3 zijn over</translation>
+        <translation>Niet alle back-ups konden worden verwijderd: %L1 van %L2 bestanden in %3 zijn over</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Ongeldige bestandsgrootte: %1 verwacht, %2 gekregen</translation>
+        <translation>Ongeldige bestandsgrootte: %L1 verwacht, %L2 gekregen</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -1060,8 +1060,8 @@ begint kan worden genoemd.
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%1 van %n recept passen niet in een apparaatbestand, dat er hoogstens %2 bevat; gebruik --truncate om de eerste %2 te houden</numerusform>
-            <numerusform>%1 van %n recepten passen niet in een apparaatbestand, dat er hoogstens %2 bevat; gebruik --truncate om de eerste %2 te houden</numerusform>
+            <numerusform>%L1 van %Ln recept passen niet in een apparaatbestand, dat er hoogstens %L2 bevat; gebruik --truncate om de eerste %L2 te houden</numerusform>
+            <numerusform>%L1 van %Ln recepten passen niet in een apparaatbestand, dat er hoogstens %L2 bevat; gebruik --truncate om de eerste %L2 te houden</numerusform>
         </translation>
     </message>
     <message>
@@ -1077,8 +1077,8 @@ begint kan worden genoemd.
     <message numerus="yes">
         <source>Wrote %n recipes to %1</source>
         <translation>
-            <numerusform>%n recept naar %1 geschreven</numerusform>
-            <numerusform>%n recepten naar %1 geschreven</numerusform>
+            <numerusform>%Ln recept naar %1 geschreven</numerusform>
+            <numerusform>%Ln recepten naar %1 geschreven</numerusform>
         </translation>
     </message>
 </context>
@@ -1092,13 +1092,13 @@ begint kan worden genoemd.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Grootte: %1 bytes
+        <translation>Grootte: %L1 bytes
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Recepten: %1
+        <translation>Recepten: %L1
 </translation>
     </message>
     <message>
@@ -1158,9 +1158,9 @@ begint kan worden genoemd.
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%n byte niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
+            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%Ln byte niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
 </numerusform>
-            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%n bytes niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
+            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%Ln bytes niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
 </numerusform>
         </translation>
     </message>
@@ -1169,7 +1169,7 @@ begint kan worden genoemd.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Alleen in %1 (%2):</translation>
+        <translation>Alleen in %1 (%L2):</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -1179,7 +1179,7 @@ begint kan worden genoemd.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Gewijzigd (%1):</translation>
+        <translation>Gewijzigd (%L1):</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,7 @@ begint kan worden genoemd.
     </message>
     <message>
         <source>Longer than %1 bytes</source>
-        <translation>Langer dan %1 bytes</translation>
+        <translation>Langer dan %L1 bytes</translation>
     </message>
     <message>
         <source>Could not write</source>
@@ -1206,7 +1206,7 @@ begint kan worden genoemd.
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Ongeldige bestandsgrootte: %1 verwacht, meer gekregen</translation>
+        <translation>Ongeldige bestandsgrootte: %L1 verwacht, meer gekregen</translation>
     </message>
 </context>
 <context>

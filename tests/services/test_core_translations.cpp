@@ -63,6 +63,12 @@ QByteArray recipesJson(const RecipeList& recipes) {
     return lines.join('\n');
 }
 
+BackupInfo eightKilobytes() {
+    BackupInfo backup;
+    backup.size = 8192;
+    return backup;
+}
+
 void removeTranslations() {
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
@@ -75,8 +81,8 @@ void removeTranslations() {
 void addLanguages() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
-    // Intensity, timer end, category, timer, a failure, a copy's name, and the tool's usage
-    // error, its hint and a failure to read a file.
+    // Intensity, timer end, category, timer, a failure, a copy's name, a size in the
+    // language's numbers, and the tool's usage error, its hint and a failure to read a file.
     QTest::newRow("German") << "de"
                             << QStringList{"Mittel-niedrig",
                                            "Warmhalten",
@@ -84,6 +90,7 @@ void addLanguages() {
                                            "1 h 30 min",
                                            "Datei nicht gefunden",
                                            "Tee Kopie",
+                                           "8,0 KB",
                                            "hobwright-cli: unbekannter Befehl „bake“",
                                            "„hobwright-cli --help“ gibt weitere Informationen.",
                                            "Datei nicht gefunden"};
@@ -94,6 +101,7 @@ void addLanguages() {
                                            "1 h 30 min",
                                            "Fichier introuvable",
                                            "Tee copie",
+                                           "8,0 Ko",
                                            "hobwright-cli: commande « bake » inconnue",
                                            "Essayez « hobwright-cli --help » pour plus "
                                            "d'informations.",
@@ -105,6 +113,7 @@ void addLanguages() {
                                             "1 h 30 min",
                                             "Archivo no encontrado",
                                             "Tee copia",
+                                            "8,0 KB",
                                             "hobwright-cli: comando «bake» desconocido",
                                             "Pruebe «hobwright-cli --help» para más "
                                             "información.",
@@ -116,6 +125,7 @@ void addLanguages() {
                                             "1 h 30 min",
                                             "File non trovato",
                                             "Tee copia",
+                                            "8,0 KB",
                                             "hobwright-cli: comando «bake» sconosciuto",
                                             "Prova «hobwright-cli --help» per maggiori "
                                             "informazioni.",
@@ -127,6 +137,7 @@ void addLanguages() {
                                           "1 u 30 min",
                                           "Bestand niet gevonden",
                                           "Tee kopie",
+                                          "8,0 KB",
                                           "hobwright-cli: onbekende opdracht 'bake'",
                                           "Probeer 'hobwright-cli --help' voor meer informatie.",
                                           "Bestand niet gevonden"};
@@ -137,6 +148,7 @@ void addLanguages() {
                                             "1h 30m",
                                             "File not found",
                                             "Tee Copy",
+                                            "8.0 KB",
                                             "hobwright-cli: unknown command 'bake'",
                                             "Try 'hobwright-cli --help' for more information.",
                                             "File not found"};
@@ -161,8 +173,9 @@ private slots:
                                 RecipeCategoryUtils::translatedName(RecipeCategory::eggs),
                                 Recipe::formatTimer(5400s),
                                 loadFailure(QStringLiteral("/nonexistent/recipes.FA1")),
-                                recipe_name_rules::copyName(QStringLiteral("Tee"))};
-        QCOMPARE(shown, expected.mid(0, 6));
+                                recipe_name_rules::copyName(QStringLiteral("Tee")),
+                                eightKilobytes().formattedSize()};
+        QCOMPARE(shown, expected.mid(0, 7));
     }
 
     void dataKeepsItsEnglishWordsInEveryLanguage_data() { addLanguages(); }
@@ -222,12 +235,12 @@ private slots:
         QFETCH(QStringList, expected);
         const CliRun refused = runCliIn(language, {QStringLiteral("bake")});
         QCOMPARE(refused.exitCode, 2);
-        QCOMPARE(refused.err, expected.at(6) + '\n' + expected.at(7) + '\n');
+        QCOMPARE(refused.err, expected.at(7) + '\n' + expected.at(8) + '\n');
         const CliRun failed =
             runCliIn(language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
         QCOMPARE(failed.exitCode, 2);
         QCOMPARE(failed.err,
-                 QStringLiteral("hobwright-cli: /nonexistent/a.FA1: %1\n").arg(expected.at(8)));
+                 QStringLiteral("hobwright-cli: /nonexistent/a.FA1: %1\n").arg(expected.at(9)));
     }
 
     // The help keeps the commands and options as they are typed, and translates the rest.
