@@ -16,10 +16,10 @@ public:
     QDateTime timestamp;
     qint64 size = 0;
 
-    // "512 B", "8.0 KB", "1.5 MB".
+    // "512 B", "8.0 KB", "1.5 MB" in English; a translation writes the locale's numbers.
     QString formattedSize() const;
     // How long ago the backup was made ("Just now", "5m ago", "3h ago", "2d ago"), or its date
-    // ("1/15/2024") from seven days on.
+    // ("1/15/2024") from seven days on, in the user's language.
     QString formattedTimestamp() const;
     QString formattedTimestamp(const QDateTime& now) const;
 };

@@ -85,7 +85,7 @@ public:
     QString settingsHex() const;
     QString toString() const;
 
-    // "1h 30m", "5m", "5m30s", "45s"; "" for zero.
+    // "1h 30m", "5m", "5m30s", "45s" in English, "1 h 30 min" in German; "" for zero.
     static QString formatTimer(std::chrono::seconds duration);
 
 private:
