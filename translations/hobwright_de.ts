@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>another program keeps its folder locked</source>
-        <translation>ein anderes Programm hält ihren Ordner gesperrt</translation>
+        <translation>ein anderes Programm hält den Ordner der Datei gesperrt</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a link to %2, which does not exist</source>
