@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>das Laufwerk gab andere Bytes zurück, als geschrieben wurden</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>ein anderes Programm hält den Ordner der Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist eine Verknüpfung auf %2, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei ist schreibgeschützt; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 hat weitere Namen (harte Verknüpfungen); diese behalten den alten Inhalt</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 wurde geschrieben, aber das Laufwerk hat es nicht bestätigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%L1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%L1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%L1 MB</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Gerade eben</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>vor %1 Min.</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>vor %1 Std.</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>vor %1 Tg.</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2.%1.%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>Der Sicherungsordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>Der Sicherungsordner %1 ist eine Verknüpfung, kein echter Ordner; Sicherungen werden nur in einen echten Ordner geschrieben, der Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>Der Sicherungsordner %1 gehört einem anderen Benutzer; Sicherungen werden nur in einen Ordner geschrieben, der Ihnen gehört</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>Der Sicherungsordner %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>Kein freier Sicherungsname für %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>Nicht alle Sicherungen konnten gelöscht werden: %L1 von %L2 Dateien in %3 sind übrig</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Ungültige Dateigröße: erwartet %L1, erhalten %L2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Keine Datei, sondern ein Ordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Mittel-niedrig</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Mittel-hoch</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,1058 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Schokolade</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Weiße Schokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Vollmilchschokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Zartbitterschokolade temperieren</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Weiße Schokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Vollmilchschokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Zartbitterschokolade schmelzen</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eier</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Eier in der Schale pasteurisieren</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Langsam gegartes Rührei nach französischer Art</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Klassisch pochierte Eier</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Klassisches französisches Omelett</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Spiegeleier</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tee</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Grünen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Weißen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Oolong-Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Kräutertee aufgießen</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Schwarzen Tee aufgießen</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Saucen</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Beurre-blanc-Emulsion warm halten</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Sauce hollandaise warm halten</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Emulgierte Butter zum Übergießen</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Vanillesauce / Eiscremebasis</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Konditorcreme</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon Curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Cranberrysauce köcheln</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brühen</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Klare Consommé, kaum siedend</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Klare Brühe, knapp unter dem Sieden</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Kombu auslaugen, bei dieser Temperatur herausnehmen</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Bonito zugeben, kurz ziehen lassen</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Butter</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Butter klären</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Nussbutter</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Gemüse</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Knoblauch glasig dünsten</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Knoblauch anbraten</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Zwiebeln langsam karamellisieren</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Karotten anbraten</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Karotten karamellisieren</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frittieren</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frittieren (allgemein)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Donuts frittieren</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Pommes frites</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Frittierte Kartoffeln (heiß)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Currypaste anbraten</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Grillplatte</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Käsetoast langsam bei milder Hitze</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pfannkuchen</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Pfannenrühren</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Steak garen</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Burger medium-rare garen</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Burger medium garen</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Burger scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Steak scharf anbraten</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Jakobsmuscheln scharf anbraten</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Scharf anbraten bei starker Hitze</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Anbraten bei höchster Hitze nach Sous-vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Hummer in Beurre monté pochieren</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Fisch sanft pochieren</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Garnelen im Wok braten</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Hähnchenwürfel garen</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Langsam im Fett confieren</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Süßwaren</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Fadenprobe für Sirupe</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Weichkugelprobe für Fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Festkugelprobe für Karamellbonbons</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Hartkugelprobe für Nougat</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Weichbruchprobe für Kaubonbons</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Hartbruchprobe für Krokant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Karamellstufe</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Dunkle Karamellsauce</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Nüsse rösten</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Gewürze rösten</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Weiße Schoko temperieren</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Milchschoko temperieren</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Zartbitter temperieren</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Weiße Schoko schmelzen</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Milchschoko schmelzen</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Zartbitter schmelzen</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Eier pasteurisiert</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Langsames Rührei</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Pochiertes Ei</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Französisches Omelett</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Spiegeleier</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Grüner Tee</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Weißer Tee</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Oolong-Tee</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Kräutertee</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Schwarzer Tee</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (warm halten)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Vanillesauce</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Konditorcreme</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon Curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Cranberrysauce</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Klare Brühe</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - Kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - Bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Geklärte Butter</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Braune Butter</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Knoblauch gedünstet</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Knoblauch angebraten</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Karamellisierte Zwiebeln</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Karotten angebraten</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Karotten karamellisiert</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frittieren 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Pommes frites</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Kartoffeln frittiert</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Currypaste anbraten</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Käsetoast</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pfannkuchen</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Pfannengericht</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Steak garen</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger medium-rare</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger medium</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger anbraten</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Steak anbraten</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Jakobsmuscheln</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Anbraten 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Anbraten nach Sous-vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Hummer pochiert</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Fisch pochiert</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Garnelen aus dem Wok</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Hähnchenwürfel</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (Ente/Schwein)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Zucker: Fadenprobe</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Zucker: Weichkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Zucker: Festkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Zucker: Hartkugel</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Zucker: Weichbruch</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Zucker: Hartbruch</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Zucker: Karamell</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Karamellsauce</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Nüsse geröstet</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Gewürze geröstet</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>Die Temperatur muss zwischen 75 und 510 °F liegen</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>Rezeptdaten müssen 36 Bytes lang sein</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>Der Timer kann nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>Die Timer-Stunden können 255 nicht überschreiten</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Meeresfrüchte</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eier</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Milchprodukte</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Schokolade</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Gemüse</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brühen</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Getränke</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Süßwaren</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frittieren</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Getreide</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Warmhalten</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>Bei Temperatur</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>unbekanntes Format „%1“ (erwartet: fa1, json oder csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert braucht IN und OUT</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff braucht zwei Dateien, A und B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff liest die Standardeingabe nur für eine von A und B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups braucht den Namen einer Gerätedatei FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 braucht eine Datei FILE</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate gehört zu convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to gehört zu convert, dem einzigen Befehl, der eine Datei schreibt</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups liest keine Datei und nimmt daher kein --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check prüft nur Gerätedateien: --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>das Lesen der Standardeingabe braucht --from FORMAT</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>das Schreiben der Standardausgabe braucht --to FORMAT</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Aufruf:
+  hobwright-cli show FILE [--from FORMAT]     jedes Rezept ausgeben, in der Reihenfolge der Datei
+  hobwright-cli check FILE [--from fa1]       über die Unversehrtheit der Gerätedatei berichten:
+                                              Exit-Code 0, wenn sie einwandfrei ist, 1, wenn
+                                              etwas nicht stimmt, 2, wenn sie nicht lesbar ist
+  hobwright-cli convert IN OUT [--truncate]   zwischen .FA1-, .json- und .csv-Dateien umwandeln,
+                [--from FORMAT] [--to FORMAT] gewählt nach Endung oder angegeben als fa1, json
+                                              oder csv; --truncate behält die ersten 224
+                                              Rezepte, wenn mehr nicht in eine .FA1-Datei
+                                              passen; Exit-Code 1, ohne etwas zu schreiben,
+                                              wenn eine .json- oder .csv-Datei keine Rezepte
+                                              liefert
+  hobwright-cli diff A B [--from FORMAT]      die Rezepte zweier Dateien vergleichen: nur in A,
+                                              nur in B und geändert (gleicher Name, andere
+                                              Einstellungen); Exit-Code 0, wenn sie dasselbe
+                                              enthalten, 1, wenn sie sich unterscheiden
+  hobwright-cli backups FILE                  die Sicherungen einer Gerätedatei auflisten,
+                                              neueste zuerst: Zeit, Größe in Bytes, Pfad;
+                                              Exit-Code 1, wenn es keine gibt
+  hobwright-cli -h | --help                   diese Hilfe ausgeben
+  hobwright-cli -v | --version                die Version ausgeben
+
+Dateien werden nach ihrer Endung gelesen: .FA1 und .backup (die Sicherungen, die die Anwendung
+aufbewahrt) als Gerätedateien, .json und .csv als Austauschdateien; show und check lesen jede
+andere Datei als Gerätedatei. --from FORMAT (fa1, json oder csv) liest jede Datei, die der Befehl
+liest, als FORMAT; --to FORMAT schreibt OUT von convert als FORMAT.
+Ein FILE, IN, A oder B gleich - ist die Standardeingabe (bei diff nur eine Seite), gelesen als
+Gerätedatei, sofern --from nicht ihr Format angibt; ein OUT gleich - ist die Standardausgabe.
+convert braucht --from für die Standardeingabe und --to für die Standardausgabe. Optionen dürfen
+überall stehen; nach -- ist jedes Argument eine Datei, sodass sich auch eine Datei nennen lässt,
+deren Name mit - beginnt.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>keine Sicherungen in %1 vorhanden</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>kein gültiges UTF-8, daher lässt sich keine Datei genau dieses Namens öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Unbekannter Dateityp (erwartet: .FA1, .backup, .json oder .csv, oder --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Unbekannter Dateityp (erwartet: .FA1, .json oder .csv, oder --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>keine Rezepte gefunden</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>keine Rezepte gefunden; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%L1 von %Ln Rezept passen nicht in eine Gerätedatei, die höchstens %L2 fasst; --truncate behält die ersten %L2</numerusform>
+            <numerusform>%L1 von %Ln Rezepten passen nicht in eine Gerätedatei, die höchstens %L2 fasst; --truncate behält die ersten %L2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  Rezept %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Eine Gerätedatei kann die Namen dieser Rezepte nicht so aufnehmen, wie sie sind; es wurde nichts geschrieben:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%Ln Rezept in %1 geschrieben</numerusform>
+            <numerusform>%Ln Rezepte in %1 geschrieben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (Byte %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Größe: %L1 Bytes
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Rezepte: %L1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Ergebnis: einwandfrei
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Ergebnis: Probleme gefunden
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Wegen eines leeren Namens übersprungene Plätze: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Prüfsummen: alle korrekt
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Falsche Prüfsumme: Platz %1 „%2“ (Byte %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Blocktrenner: alle intakt
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Blocktrenner beschädigt in Blöcken: %1 (Byte %2); ab dort wird der Rest der Datei als eine Folge von Datensätzen ohne Trenner gelesen
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Daten nach den Rezepten: keine
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%Ln Byte nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
+</numerusform>
+            <numerusform>Daten nach den Rezepten: Das Lesen endet bei Byte %1, aber die Bytes %2 bis %3 enthalten Daten (%Ln Bytes nicht 0xFF); die Anwendung liest sie nie und das nächste Speichern verwirft sie
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Nur in %1 (%L2):</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Dieselben Rezepte in %1 und %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Geändert (%L1):</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Länger als %L1 Bytes</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>Schreiben nicht möglich</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Ungültige Dateigröße: erwartet %L1, erhalten mehr</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Ein Name fasst höchstens %1 Zeichen; dieser hat %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> Kopie</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>Das Kochfeld kann %1 nicht in einem Namen speichern</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Ein Rezept ohne Namen wird in der Datei des Kochfelds nicht aufbewahrt</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>la unidad devolvió bytes distintos de los escritos</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>otro programa mantiene bloqueada su carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>No se puede escribir %1: es un enlace a %2, que no existe</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>No se puede escribir %1: es de solo lectura; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 tiene otros nombres (enlaces físicos); conservan el contenido anterior</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>No se puede escribir %1: es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 se ha escrito, pero la unidad no lo ha confirmado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%L1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%L1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%L1 MB</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Justo ahora</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>hace %1 min</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>hace %1 h</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>No se puede leer la carpeta de copias de seguridad %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>La carpeta de copias de seguridad %1 es un enlace, no una carpeta real; las copias solo se escriben en una carpeta real que sea suya</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>No se puede crear la carpeta de copias de seguridad %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>La carpeta de copias de seguridad %1 pertenece a otro usuario; las copias solo se escriben en una carpeta que sea suya</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>No se puede abrir la carpeta de copias de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>No se puede copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>No hay un nombre de copia de seguridad libre para %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>No se pudieron eliminar todas las copias de seguridad: quedan %L1 de %L2 archivos en %3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Tamaño de archivo no válido: se esperaban %L1, se obtuvieron %L2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>No es un archivo sino una carpeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Media-baja</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Media-alta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,1058 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolate</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Templado de chocolate blanco</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Templado de chocolate con leche</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Templado de chocolate negro</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Fundido de chocolate blanco</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Fundido de chocolate con leche</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Fundido de chocolate negro</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Huevos</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pasteurización de huevos con cáscara</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Huevos revueltos lentos al estilo francés</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Huevos escalfados tradicionales</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Tortilla francesa clásica</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Huevos fritos</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Té</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusión de té verde</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusión de té blanco</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusión de té oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusión de hierbas</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusión de té negro</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Salsas</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Mantener la emulsión de beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Mantener la salsa holandesa</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Mantequilla emulsionada para rociar</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crema inglesa / base de helado</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crema pastelera</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Crema de limón</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Salsa de arándanos a fuego lento</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Caldos</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consomé claro, apenas hirviendo</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Caldo claro, justo por debajo del hervor</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Extraer el kombu, retirarlo a esta temperatura</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Añadir el bonito, infusionar brevemente</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Mantequilla</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Clarificar mantequilla</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Mantequilla noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Sudar el ajo</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Saltear el ajo</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Cebolla caramelizada a fuego lento</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Saltear zanahorias</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caramelizar zanahorias</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituras</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Fritura (general)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Freír donuts</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Patatas fritas</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Patatas fritas (fritura fuerte)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Sofreír pasta de curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Plancha</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Sándwich de queso a fuego lento</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Tortitas</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crepes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Sellado</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Salteado</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cocinar filete</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cocinar hamburguesa poco hecha</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cocinar hamburguesa al punto</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Sellar hamburguesas</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Sellar el filete</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Sellar vieiras</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Sellado a fuego fuerte</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Sellado a máxima potencia tras sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteínas</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Escalfar bogavante en beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Escalfado suave de pescado</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Saltear gambas</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cocinar pollo en dados</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confitado lento en grasa</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dulces</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Punto de hebra para almíbares</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Punto de bola blanda para fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Punto de bola firme para caramelos</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Punto de bola dura para turrón</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Punto de quebrado suave para caramelo masticable</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Punto de quebrado duro para crocante</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Punto de caramelo</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Salsa de caramelo oscuro</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Tostar frutos secos</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Tostar especias</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Templado choc. blanco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Templado choc. con leche</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Templado choc. negro</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fundido choc. blanco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fundido choc. con leche</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fundido choc. negro</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Huevos pasteurizados</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Huevos revueltos lentos</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Huevo escalfado</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Tortilla francesa</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Huevos fritos</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Té verde</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Té blanco</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Té oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Infusión de hierbas</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Té negro</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (mantener)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Salsa holandesa</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crema inglesa</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crema pastelera</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Crema de limón</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Salsa de arándanos</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consomé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Caldo claro</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Mantequilla clarificada</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Mantequilla tostada</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Ajo sudado</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Ajo salteado</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Cebolla caramelizada</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Zanahorias salteadas</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Zanahorias caramelizadas</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Fritura 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Patatas fritas</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Patatas fritas (fuerte)</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pasta de curry sofrita</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Sándwich de queso</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Tortitas</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crepes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Salteado</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Filete al punto</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Hamburguesa poco hecha</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Hamburguesa al punto</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Hamburguesa sellada</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Filete sellado</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Vieiras</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Sellar 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Sellado tras sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Bogavante escalfado</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Pescado escalfado</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Gambas salteadas</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Pollo en dados</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (pato/cerdo)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Azúcar: punto de hebra</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Azúcar: bola blanda</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Azúcar: bola firme</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Azúcar: bola dura</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Azúcar: quebrado suave</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Azúcar: quebrado duro</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Azúcar: caramelo</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Salsa de caramelo</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Frutos secos tostados</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Especias tostadas</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>La temperatura debe estar entre 75 y 510 °F</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>Los datos de la receta deben tener 36 bytes</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>El temporizador no puede ser negativo</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>Las horas del temporizador no pueden superar 255</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteínas</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Marisco</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Huevos</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Lácteos</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolate</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Caldos</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Bebidas</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dulces</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituras</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Cereales</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Mantener caliente</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Inmediato</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>A temperatura</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>formato «%1» desconocido (se espera fa1, json o csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>falta el comando</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando «%1» desconocido</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert necesita IN y OUT</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff necesita dos archivos, A y B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff lee la entrada estándar solo para uno de A y B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups necesita el nombre de un archivo del aparato FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 necesita un archivo FILE</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate corresponde a convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to corresponde a convert, el único comando que escribe un archivo</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups no lee ningún archivo, así que no admite --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check solo inspecciona archivos del aparato: --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>leer la entrada estándar necesita --from FORMAT</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>escribir la salida estándar necesita --to FORMAT</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Uso:
+  hobwright-cli show FILE [--from FORMAT]     mostrar cada receta, en el orden del archivo
+  hobwright-cli check FILE [--from fa1]       informar sobre la integridad del archivo del
+                                              aparato: sale con 0 si está correcto, 1 si algo
+                                              no lo está, 2 si no se puede leer
+  hobwright-cli convert IN OUT [--truncate]   convertir entre archivos .FA1, .json y .csv,
+                [--from FORMAT] [--to FORMAT] elegidos por la extensión o indicados como fa1,
+                                              json o csv; --truncate conserva las 224
+                                              primeras recetas cuando no caben más en un
+                                              archivo .FA1; sale con 1, sin escribir nada,
+                                              cuando un archivo .json o .csv no da recetas
+  hobwright-cli diff A B [--from FORMAT]      comparar las recetas de dos archivos: solo en A,
+                                              solo en B y cambiadas (mismo nombre, otros
+                                              ajustes); sale con 0 si contienen lo mismo, 1
+                                              si difieren
+  hobwright-cli backups FILE                  listar las copias de seguridad guardadas de un
+                                              archivo del aparato, las más recientes primero:
+                                              hora, tamaño en bytes, ruta; sale con 1 si no
+                                              hay ninguna
+  hobwright-cli -h | --help                   mostrar esta ayuda
+  hobwright-cli -v | --version                mostrar la versión
+
+Los archivos se leen según su extensión: .FA1 y .backup (las copias de seguridad que guarda la
+aplicación) como archivos del aparato, .json y .csv como archivos de intercambio; show y check
+leen cualquier otro archivo como archivo del aparato. --from FORMAT (fa1, json o csv) lee como
+FORMAT cada archivo que lee el comando; --to FORMAT escribe el OUT de convert como FORMAT.
+Un FILE, IN, A o B igual a - es la entrada estándar (en diff, solo de un lado), leída como
+archivo del aparato salvo que --from indique su formato; un OUT igual a - es la salida estándar.
+convert necesita --from para la entrada estándar y --to para la salida estándar. Las opciones
+pueden ir en cualquier lugar; tras -- cada argumento es un archivo, de modo que se puede nombrar
+un archivo cuyo nombre empieza por -.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>El archivo</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>no hay copias de seguridad en %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>no es UTF-8 válido, así que no se puede abrir ningún archivo con ese nombre exacto</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Tipo de archivo desconocido (se espera .FA1, .backup, .json o .csv, o --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Tipo de archivo desconocido (se espera .FA1, .json o .csv, o --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>no se encontraron recetas</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>no se encontraron recetas; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%L1 de %Ln receta no caben en un archivo del aparato, que admite como máximo %L2; use --truncate para conservar las %L2 primeras</numerusform>
+            <numerusform>%L1 de %Ln recetas no caben en un archivo del aparato, que admite como máximo %L2; use --truncate para conservar las %L2 primeras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  receta %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Un archivo del aparato no puede guardar los nombres de estas recetas tal como son; no se ha escrito nada:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%Ln receta escrita en %1</numerusform>
+            <numerusform>%Ln recetas escritas en %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Tamaño: %L1 bytes
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Recetas: %L1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Resultado: correcto
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Resultado: se encontraron problemas
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Posiciones omitidas por un nombre vacío: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Sumas de comprobación: todas correctas
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Suma de comprobación incorrecta: posición %1 «%2» (byte %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Separadores de bloque: todos intactos
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Separadores de bloque rotos en los bloques: %1 (byte %2); desde ahí el resto del archivo se lee como una sola serie de registros, sin separadores
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Datos tras las recetas: ninguno
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%Ln byte distinto de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+</numerusform>
+            <numerusform>Datos tras las recetas: la lectura se detiene en el byte %1, pero los bytes %2 a %3 contienen datos (%Ln bytes distintos de 0xFF); la aplicación nunca los lee y el próximo guardado los descarta
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Solo en %1 (%L2):</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Las mismas recetas en %1 y %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Cambiadas (%L1):</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Más de %L1 bytes</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>No se pudo escribir</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>No se pudo escribir: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Tamaño de archivo no válido: se esperaban %L1, se obtuvieron más</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Un nombre admite como máximo %1 caracteres; este tiene %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> copia</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>La placa no puede guardar %1 en un nombre</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Una receta sin nombre no se guarda en el archivo de la placa</translation>
     </message>
 </context>
 </TS>

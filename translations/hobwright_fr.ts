@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>le disque a rendu d&apos;autres octets que ceux écrits</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>un autre programme garde son dossier verrouillé</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien vers %2, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>Impossible d&apos;écrire %1 : il est en lecture seule ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 a d&apos;autres noms (liens physiques) ; ils gardent l&apos;ancien contenu</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 a été écrit, mais le disque ne l&apos;a pas confirmé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%L1 o</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%L1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%L1 Mo</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>À l&apos;instant</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>il y a %1 min</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>il y a %1 h</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>Impossible de lire le dossier de sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>Le dossier de sauvegarde %1 est un lien, pas un vrai dossier ; les sauvegardes ne sont écrites que dans un vrai dossier qui vous appartient</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>Impossible de créer le dossier de sauvegarde %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>Le dossier de sauvegarde %1 appartient à un autre utilisateur ; les sauvegardes ne sont écrites que dans un dossier qui vous appartient</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le dossier de sauvegarde %1 : %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Impossible de copier %1 vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>Aucun nom de sauvegarde libre pour %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>Impossible de supprimer toutes les sauvegardes : il reste %L1 fichiers sur %L2 dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Taille de fichier non valide : %L1 attendus, %L2 obtenus</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Moyen-faible</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Moyen-élevé</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,1061 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolat</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Tempérage du chocolat blanc</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Tempérage du chocolat au lait</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Tempérage du chocolat noir</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Fonte du chocolat blanc</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Fonte du chocolat au lait</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Fonte du chocolat noir</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Œufs</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pasteurisation des œufs en coquille</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Œufs brouillés lents à la française</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Œufs pochés traditionnels</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Omelette française classique</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Œufs au plat</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Thé</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusion de thé vert</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusion de thé blanc</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusion de thé oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusion de tisane</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusion de thé noir</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Sauces</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Maintien de l&apos;émulsion de beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Maintien de la sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Beurre émulsionné pour arroser</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crème anglaise / base de glace</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crème pâtissière</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Sauce aux canneberges frémissante</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consommé clair, à peine frémissant</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Fond clair, juste sous le frémissement</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Infuser le kombu, le retirer à cette température</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Ajouter la bonite, infuser brièvement</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Beurre</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Clarification du beurre</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Légumes</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Suer l&apos;ail</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Sauter l&apos;ail</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Oignons caramélisés lentement à feu doux</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Sauter les carottes</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caraméliser les carottes</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Friture</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Friture (général)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Friture de beignets</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Frites</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Pommes de terre frites (friture chaude)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Faire revenir la pâte de curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Plancha</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Croque au fromage lentement à feu doux</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancakes</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Saisir</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Sauté au wok</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cuisson du steak</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cuisson du burger à point-saignant</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cuisson du burger à point</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Saisir les burgers</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Saisir le steak</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Saisir les Saint-Jacques</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Saisie à feu vif</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Saisie à feu maximal après sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Protéines</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Pocher le homard au beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Pochage doux du poisson</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Crevettes sautées au wok</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cuisson du poulet en dés</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confit lent dans la graisse</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Confiserie</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Stade du filet pour les sirops</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Stade du petit boulé pour le fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stade du grand boulé pour les caramels</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Stade du boulé dur pour le nougat</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Stade du petit cassé pour les bonbons tendres</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Stade du grand cassé pour le croquant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Stade du caramel</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Sauce caramel foncé</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Torréfaction des noix</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Torréfaction des épices</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Tempérage choc. blanc</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Tempérage choc. au lait</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Tempérage choc. noir</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fonte choc. blanc</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fonte choc. au lait</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fonte choc. noir</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Oeufs pasteurisés</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Oeufs brouillés lents</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Oeuf poché</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Omelette française</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Oeufs au plat</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Thé vert</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Thé blanc</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Thé oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Tisane</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Thé noir</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (maintien)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Sauce hollandaise</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crème anglaise</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crème pâtissière</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Sauce canneberges</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Fond clair</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonite</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Beurre clarifié</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Ail sué</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Ail sauté</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Oignons caramélisés</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Carottes sautées</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Carottes caramélisées</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Friture 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Beignets</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Frites</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Pommes de terre frites</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pâte de curry revenue</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Croque au fromage</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancakes</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Sauté au wok</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Cuisson steak</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger à point-saignant</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger à point</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger saisi</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Steak saisi</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Saint-Jacques</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Saisir 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Saisie après sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Homard poché</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Poisson poché</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Crevettes au wok</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Poulet en dés</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (canard/porc)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Sucre : stade du filet</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Sucre : petit boulé</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Sucre : grand boulé</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Sucre : boulé dur</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Sucre : petit cassé</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Sucre : grand cassé</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Sucre : caramel</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Sauce caramel</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Noix torréfiées</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Épices torréfiées</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>La température doit être comprise entre 75 et 510 °F</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>Les données de recette doivent faire 36 octets</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>La minuterie ne peut pas être négative</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>Les heures de la minuterie ne peuvent pas dépasser 255</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Protéines</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Fruits de mer</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Œufs</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Produits laitiers</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolat</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Légumes</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Boissons</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Confiserie</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Friture</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Céréales</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Maintien au chaud</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Immédiat</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>À température</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>format « %1 » inconnu (attendu : fa1, json ou csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>commande manquante</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande « %1 » inconnue</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert a besoin de IN et OUT</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff a besoin de deux fichiers, A et B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff ne lit l&apos;entrée standard que pour l&apos;un de A et B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups a besoin du nom d&apos;un fichier d&apos;appareil FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 a besoin d&apos;un fichier FILE</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate appartient à convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to appartient à convert, la seule commande qui écrit un fichier</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups ne lit aucun fichier, il ne prend donc pas --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check n&apos;inspecte que les fichiers d&apos;appareil : --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>la lecture de l&apos;entrée standard a besoin de --from FORMAT</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>l&apos;écriture de la sortie standard a besoin de --to FORMAT</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Utilisation :
+  hobwright-cli show FILE [--from FORMAT]     afficher chaque recette, dans l&apos;ordre du fichier
+  hobwright-cli check FILE [--from fa1]       rendre compte de l&apos;intégrité du fichier
+                                              d&apos;appareil : code de sortie 0 s&apos;il est intact,
+                                              1 si quelque chose ne l&apos;est pas, 2 s&apos;il ne peut
+                                              pas être lu
+  hobwright-cli convert IN OUT [--truncate]   convertir entre fichiers .FA1, .json et .csv,
+                [--from FORMAT] [--to FORMAT] choisis selon l&apos;extension ou donnés comme fa1,
+                                              json ou csv ; --truncate garde les 224
+                                              premières recettes quand les autres ne tiennent
+                                              pas dans un fichier .FA1 ; code de sortie 1,
+                                              sans rien écrire, quand un fichier .json ou .csv
+                                              ne donne aucune recette
+  hobwright-cli diff A B [--from FORMAT]      comparer les recettes de deux fichiers :
+                                              seulement dans A, seulement dans B, et modifiées
+                                              (même nom, autres réglages) ; code de sortie 0
+                                              quand ils contiennent les mêmes, 1 quand ils
+                                              diffèrent
+  hobwright-cli backups FILE                  lister les sauvegardes gardées d&apos;un fichier
+                                              d&apos;appareil, les plus récentes d&apos;abord : heure,
+                                              taille en octets, chemin ; code de sortie 1
+                                              quand il n&apos;y en a aucune
+  hobwright-cli -h | --help                   afficher cette aide
+  hobwright-cli -v | --version                afficher la version
+
+Les fichiers sont lus selon leur extension : .FA1 et .backup (les sauvegardes que l&apos;application
+garde) comme fichiers d&apos;appareil, .json et .csv comme fichiers d&apos;échange ; show et check lisent
+tout autre fichier comme fichier d&apos;appareil. --from FORMAT (fa1, json ou csv) lit chaque fichier
+que la commande lit comme FORMAT ; --to FORMAT écrit le OUT de convert comme FORMAT.
+Un FILE, IN, A ou B valant - est l&apos;entrée standard (pour diff, d&apos;un seul côté), lue comme fichier
+d&apos;appareil sauf si --from donne son format ; un OUT valant - est la sortie standard. convert a
+besoin de --from pour l&apos;entrée standard et de --to pour la sortie standard. Les options peuvent
+se placer n&apos;importe où ; après --, chaque argument est un fichier, ce qui permet de nommer un
+fichier dont le nom commence par -.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>Le fichier</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>aucune sauvegarde conservée dans %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>UTF-8 non valide, aucun fichier portant exactement ce nom ne peut donc être ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Type de fichier inconnu (attendu : .FA1, .backup, .json ou .csv, ou --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Type de fichier inconnu (attendu : .FA1, .json ou .csv, ou --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>aucune recette trouvée</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>aucune recette trouvée ; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%L1 recette sur %Ln ne tient pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
+            <numerusform>%L1 recettes sur %Ln ne tiennent pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  recette %1 « %2 » : %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Un fichier d&apos;appareil ne peut pas contenir les noms de ces recettes tels quels ; rien n&apos;a été écrit :
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%Ln recette écrite dans %1</numerusform>
+            <numerusform>%Ln recettes écrites dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (octet %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Taille : %L1 octets
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Recettes : %L1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Résultat : intact
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Résultat : problèmes trouvés
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Emplacements ignorés pour un nom vide : %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Sommes de contrôle : toutes correctes
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Somme de contrôle erronée : emplacement %1 « %2 » (octet %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Séparateurs de blocs : tous intacts
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Séparateurs de blocs rompus dans les blocs : %1 (octet %2) ; à partir de là, le reste du fichier est lu comme une seule suite d&apos;enregistrements, sans séparateurs
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Données après les recettes : aucune
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octet différent de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+</numerusform>
+            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octets différents de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Seulement dans %1 (%L2) :</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Mêmes recettes dans %1 et %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Modifiées (%L1) :</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Plus long que %L1 octets</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>Écriture impossible</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Écriture impossible : %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Taille de fichier non valide : %L1 attendus, davantage obtenus</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Un nom contient au plus %1 caractères ; celui-ci en a %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> copie</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>La plaque ne peut pas enregistrer %1 dans un nom</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Une recette sans nom n&apos;est pas conservée dans le fichier de la plaque</translation>
     </message>
 </context>
 </TS>

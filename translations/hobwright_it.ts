@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>l&apos;unità ha restituito byte diversi da quelli scritti</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>un altro programma tiene bloccata la sua cartella</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>Impossibile scrivere %1: è un collegamento a %2, che non esiste</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>Impossibile scrivere %1: è di sola lettura; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 ha altri nomi (collegamenti fisici); mantengono il contenuto precedente</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>Impossibile scrivere %1: è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 è stato scritto, ma l&apos;unità non lo ha confermato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%L1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%L1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%L1 MB</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Proprio ora</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>%1 min fa</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>%1 h fa</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>Impossibile leggere la cartella dei backup %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>La cartella dei backup %1 è un collegamento, non una vera cartella; i backup vengono scritti solo in una vera cartella di tua proprietà</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>Impossibile creare la cartella dei backup %1</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>La cartella dei backup %1 appartiene a un altro utente; i backup vengono scritti solo in una cartella di tua proprietà</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>Impossibile aprire la cartella dei backup %1: %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>Impossibile copiare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>Nessun nome di backup libero per %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>Impossibile eliminare tutti i backup: restano %L1 file su %L2 in %3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Dimensione del file non valida: attesi %L1, ottenuti %L2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Non è un file ma una cartella: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Medio-bassa</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Medio-alta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,1057 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Cioccolato</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Temperaggio del cioccolato bianco</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Temperaggio del cioccolato al latte</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Temperaggio del cioccolato fondente</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Scioglimento del cioccolato bianco</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Scioglimento del cioccolato al latte</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Scioglimento del cioccolato fondente</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Uova</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Pastorizzazione delle uova con il guscio</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Uova strapazzate lente alla francese</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Uova in camicia tradizionali</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Classica omelette francese</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Uova al tegamino</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Tè</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Infusione di tè verde</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Infusione di tè bianco</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Infusione di tè oolong</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Infusione di tisana</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Infusione di tè nero</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Salse</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Mantenimento dell&apos;emulsione di beurre blanc</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Mantenimento della salsa olandese</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Burro emulsionato per irrorare</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Crema inglese / base per gelato</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Crema pasticcera</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Crema al limone</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Salsa di mirtilli rossi a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brodi</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Consommé chiaro, appena sobbollente</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Brodo chiaro, appena sotto il bollore</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Estrarre il kombu, toglierlo a questa temperatura</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Aggiungere il bonito, lasciare in infusione brevemente</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Burro</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Chiarificazione del burro</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Burro nocciola</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verdure</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Appassire l&apos;aglio</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Saltare l&apos;aglio</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Cipolle caramellate a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Saltare le carote</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Caramellare le carote</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Fritture</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frittura (generale)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Frittura di ciambelle</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Patatine fritte</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Patate fritte (frittura calda)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Soffriggere la pasta di curry</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Piastra</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Toast al formaggio a fuoco lento</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancake</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Rosolatura</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Saltare in padella</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Cottura della bistecca</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Cottura dell&apos;hamburger al sangue</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Cottura dell&apos;hamburger media</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Rosolare gli hamburger</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Rosolare la bistecca</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Rosolare le capesante</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Rosolatura a fuoco vivo</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Rosolatura al massimo dopo la cottura sous vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Affogare l&apos;astice nel beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Pesce in camicia delicato</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Gamberi saltati in padella</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Cottura del pollo a cubetti</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Confit lento nel grasso</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dolciumi</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Stadio del filo per sciroppi</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Stadio della palla morbida per fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stadio della palla soda per caramelle</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Stadio della palla dura per torrone</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Stadio della frattura morbida per caramelle mou</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Stadio della frattura dura per croccante</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Stadio del caramello</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Salsa al caramello scuro</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Varie</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Tostatura della frutta secca</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Tostatura delle spezie</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Temperaggio ciocc. bianco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Temperaggio ciocc. latte</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Temperaggio fondente</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Fusione ciocc. bianco</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Fusione ciocc. al latte</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Fusione fondente</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Uova pastorizzate</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Uova strapazzate lente</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Uovo in camicia</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Omelette francese</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Uova al tegamino</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Tè verde</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Tè bianco</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Tè oolong</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Tisana</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Tè nero</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (mantenere)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Salsa olandese</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crema inglese</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Crema pasticcera</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Crema al limone</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Salsa di mirtilli rossi</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Brodo chiaro</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Burro chiarificato</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Burro nocciola</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Aglio appassito</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Aglio saltato</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Cipolle caramellate</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Carote saltate</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Carote caramellate</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frittura 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Ciambelle</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Patatine fritte</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Patate fritte</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Pasta di curry soffritta</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Toast al formaggio</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pancake</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Crêpes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Saltato in padella</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Cottura bistecca</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Hamburger al sangue</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Hamburger media cottura</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Hamburger rosolato</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Bistecca rosolata</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Capesante</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Rosolare 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Rosolatura dopo sous vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Astice in camicia</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Pesce in camicia</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Gamberi saltati</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Pollo a cubetti</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (anatra/maiale)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Zucchero: filo</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Zucchero: palla morbida</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Zucchero: palla soda</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Zucchero: palla dura</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Zucchero: frattura morbida</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Zucchero: frattura dura</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Zucchero: caramello</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Salsa al caramello</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Frutta secca tostata</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Spezie tostate</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>La temperatura deve essere compresa tra 75 e 510 °F</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>I dati della ricetta devono essere di 36 byte</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>Il timer non può essere negativo</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>Le ore del timer non possono superare 255</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Proteine</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Frutti di mare</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Uova</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Latticini</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Cioccolato</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Verdure</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Brodi</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Bevande</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Dolciumi</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Fritture</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Cereali</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Mantenimento in caldo</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Ripeti</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Immediato</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>A temperatura</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>formato «%1» sconosciuto (atteso fa1, json o csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>comando mancante</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando «%1» sconosciuto</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert richiede IN e OUT</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff richiede due file, A e B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff legge l&apos;input standard solo per uno tra A e B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups richiede il nome di un file del dispositivo FILE</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 richiede un file FILE</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate appartiene a convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to appartiene a convert, l&apos;unico comando che scrive un file</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups non legge alcun file, quindi non accetta --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check esamina solo file del dispositivo: --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>la lettura dell&apos;input standard richiede --from FORMAT</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>la scrittura dell&apos;output standard richiede --to FORMAT</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Uso:
+  hobwright-cli show FILE [--from FORMAT]     stampare ogni ricetta, nell&apos;ordine del file
+  hobwright-cli check FILE [--from fa1]       riferire sull&apos;integrità del file del
+                                              dispositivo: esce con 0 se è integro, 1 se
+                                              qualcosa non lo è, 2 se non si può leggere
+  hobwright-cli convert IN OUT [--truncate]   convertire tra file .FA1, .json e .csv, scelti
+                [--from FORMAT] [--to FORMAT] in base all&apos;estensione o indicati come fa1,
+                                              json o csv; --truncate tiene le prime 224
+                                              ricette quando le altre non entrano in un file
+                                              .FA1; esce con 1, senza scrivere nulla, quando
+                                              un file .json o .csv non fornisce ricette
+  hobwright-cli diff A B [--from FORMAT]      confrontare le ricette di due file: solo in A,
+                                              solo in B e modificate (stesso nome, altre
+                                              impostazioni); esce con 0 se contengono le
+                                              stesse, 1 se differiscono
+  hobwright-cli backups FILE                  elencare i backup conservati di un file del
+                                              dispositivo, dal più recente: ora, dimensione
+                                              in byte, percorso; esce con 1 se non ce ne sono
+  hobwright-cli -h | --help                   stampare questa guida
+  hobwright-cli -v | --version                stampare la versione
+
+I file vengono letti in base all&apos;estensione: .FA1 e .backup (i backup che l&apos;applicazione
+conserva) come file del dispositivo, .json e .csv come file di scambio; show e check leggono ogni
+altro file come file del dispositivo. --from FORMAT (fa1, json o csv) legge come FORMAT ogni file
+letto dal comando; --to FORMAT scrive l&apos;OUT di convert come FORMAT.
+Un FILE, IN, A o B uguale a - è l&apos;input standard (per diff, da un solo lato), letto come file del
+dispositivo a meno che --from ne indichi il formato; un OUT uguale a - è l&apos;output standard.
+convert richiede --from per l&apos;input standard e --to per l&apos;output standard. Le opzioni possono
+stare ovunque; dopo -- ogni argomento è un file, così si può indicare un file il cui nome inizia
+con -.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>Il file</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>nessun backup conservato in %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>UTF-8 non valido, quindi non si può aprire alcun file con esattamente quel nome</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Tipo di file sconosciuto (atteso .FA1, .backup, .json o .csv, oppure --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Tipo di file sconosciuto (atteso .FA1, .json o .csv, oppure --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>nessuna ricetta trovata</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>nessuna ricetta trovata; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%L1 di %Ln ricetta non entrano in un file del dispositivo, che ne contiene al massimo %L2; usa --truncate per tenere le prime %L2</numerusform>
+            <numerusform>%L1 di %Ln ricette non entrano in un file del dispositivo, che ne contiene al massimo %L2; usa --truncate per tenere le prime %L2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  ricetta %1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Un file del dispositivo non può contenere i nomi di queste ricette così come sono; non è stato scritto nulla:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%Ln ricetta scritta in %1</numerusform>
+            <numerusform>%Ln ricette scritte in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Dimensione: %L1 byte
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Ricette: %L1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Risultato: integro
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Risultato: trovati problemi
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Posizioni saltate per un nome vuoto: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Checksum: tutti corretti
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Checksum errato: posizione %1 «%2» (byte %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Separatori di blocco: tutti integri
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Separatori di blocco danneggiati nei blocchi: %1 (byte %2); da lì il resto del file viene letto come una sola sequenza di record, senza separatori
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Dati dopo le ricette: nessuno
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%Ln byte diverso da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
+</numerusform>
+            <numerusform>Dati dopo le ricette: la lettura si ferma al byte %1, ma i byte da %2 a %3 contengono dati (%Ln byte diversi da 0xFF); l&apos;applicazione non li legge mai e il prossimo salvataggio li elimina
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Solo in %1 (%L2):</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Stesse ricette in %1 e %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Modificate (%L1):</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>input standard</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>output standard</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Più lungo di %L1 byte</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>Impossibile scrivere</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Impossibile scrivere: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Dimensione del file non valida: attesi %L1, ottenuti di più</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Un nome contiene al massimo %1 caratteri; questo ne ha %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> copia</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>Il piano cottura non può memorizzare %1 in un nome</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Una ricetta senza nome non viene conservata nel file del piano cottura</translation>
     </message>
 </context>
 </TS>

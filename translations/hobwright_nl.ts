@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>hobwright::AtomicFileWriter</name>
+    <message>
+        <source>the drive gave back other bytes than were written</source>
+        <translation>het station gaf andere bytes terug dan er geschreven zijn</translation>
+    </message>
+    <message>
+        <source>another program keeps its folder locked</source>
+        <translation>een ander programma houdt de map vergrendeld</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a link to %2, which does not exist</source>
+        <translation>%1 kan niet worden geschreven: het is een koppeling naar %2, dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is read-only; nothing was written</source>
+        <translation>%1 kan niet worden geschreven: het is alleen-lezen; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 heeft andere namen (harde koppelingen); die houden de oude inhoud</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a folder</source>
+        <translation>%1 kan niet worden geschreven: het is een map</translation>
+    </message>
+    <message>
+        <source>%1 was written, but the drive did not confirm it: %2</source>
+        <translation>%1 is geschreven, maar het station heeft het niet bevestigd: %2</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupInfo</name>
+    <message>
+        <source>%1 B</source>
+        <comment>bytes</comment>
+        <translation>%L1 B</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>kilobytes</comment>
+        <translation>%L1 KB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>megabytes</comment>
+        <translation>%L1 MB</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Zojuist</translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <comment>minutes</comment>
+        <translation>%1 min geleden</translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <comment>hours</comment>
+        <translation>%1 u geleden</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <comment>days</comment>
+        <translation>%1 d geleden</translation>
+    </message>
+    <message>
+        <source>%1/%2/%3</source>
+        <comment>a date: month/day/year</comment>
+        <translation>%2-%1-%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupService</name>
+    <message>
+        <source>Cannot read the backup folder %1</source>
+        <translation>De back-upmap %1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
+        <translation>De back-upmap %1 is een koppeling, geen echte map; back-ups worden alleen geschreven in een echte map die van u is</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup folder %1</source>
+        <translation>De back-upmap %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
+        <translation>De back-upmap %1 is van een andere gebruiker; back-ups worden alleen geschreven in een map die van u is</translation>
+    </message>
+    <message>
+        <source>Cannot open the backup folder %1: %2</source>
+        <translation>De back-upmap %1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Bestand niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2: %3</source>
+        <translation>%1 kan niet naar %2 worden gekopieerd: %3</translation>
+    </message>
+    <message>
+        <source>No free backup name for %1</source>
+        <translation>Geen vrije back-upnaam voor %1</translation>
+    </message>
+    <message>
+        <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
+        <translation>Niet alle back-ups konden worden verwijderd: %L1 van %L2 bestanden in %3 zijn over</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileService</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got %2</source>
+        <translation>Ongeldige bestandsgrootte: %L1 verwacht, %L2 gekregen</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Geen bestand maar een map: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Intensity</name>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Med-Low</source>
+        <translation>Middel-laag</translation>
+    </message>
+    <message>
+        <source>Med-High</source>
+        <translation>Middel-hoog</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::LanguageChoices</name>
     <message>
         <source>System</source>
@@ -17,11 +175,1058 @@
     </message>
 </context>
 <context>
+    <name>hobwright::Preset</name>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolade</translation>
+    </message>
+    <message>
+        <source>Tempering white chocolate</source>
+        <translation>Witte chocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Tempering milk chocolate</source>
+        <translation>Melkchocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Tempering dark chocolate</source>
+        <translation>Pure chocolade tempereren</translation>
+    </message>
+    <message>
+        <source>Melting white chocolate</source>
+        <translation>Witte chocolade smelten</translation>
+    </message>
+    <message>
+        <source>Melting milk chocolate</source>
+        <translation>Melkchocolade smelten</translation>
+    </message>
+    <message>
+        <source>Melting dark chocolate</source>
+        <translation>Pure chocolade smelten</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eieren</translation>
+    </message>
+    <message>
+        <source>Pasteurizing eggs in shell</source>
+        <translation>Eieren in de schaal pasteuriseren</translation>
+    </message>
+    <message>
+        <source>French-style slow scrambled eggs</source>
+        <translation>Langzaam geroerbakte eieren op Franse wijze</translation>
+    </message>
+    <message>
+        <source>Traditional poached eggs</source>
+        <translation>Traditionele gepocheerde eieren</translation>
+    </message>
+    <message>
+        <source>Classic French omelet</source>
+        <translation>Klassieke Franse omelet</translation>
+    </message>
+    <message>
+        <source>Fried eggs</source>
+        <translation>Spiegeleieren</translation>
+    </message>
+    <message>
+        <source>Tea</source>
+        <translation>Thee</translation>
+    </message>
+    <message>
+        <source>Green tea brewing</source>
+        <translation>Groene thee zetten</translation>
+    </message>
+    <message>
+        <source>White tea brewing</source>
+        <translation>Witte thee zetten</translation>
+    </message>
+    <message>
+        <source>Oolong tea brewing</source>
+        <translation>Oolongthee zetten</translation>
+    </message>
+    <message>
+        <source>Herbal tea brewing</source>
+        <translation>Kruidenthee zetten</translation>
+    </message>
+    <message>
+        <source>Black tea brewing</source>
+        <translation>Zwarte thee zetten</translation>
+    </message>
+    <message>
+        <source>Sauces</source>
+        <translation>Sauzen</translation>
+    </message>
+    <message>
+        <source>Holding beurre blanc emulsion</source>
+        <translation>Beurre-blancemulsie warm houden</translation>
+    </message>
+    <message>
+        <source>Holding hollandaise sauce</source>
+        <translation>Hollandaisesaus warm houden</translation>
+    </message>
+    <message>
+        <source>Emulsified butter for basting</source>
+        <translation>Geëmulgeerde boter om mee te bedruipen</translation>
+    </message>
+    <message>
+        <source>Custard sauce / ice cream base</source>
+        <translation>Vanillesaus / basis voor ijs</translation>
+    </message>
+    <message>
+        <source>Pastry cream custard</source>
+        <translation>Banketbakkersroom</translation>
+    </message>
+    <message>
+        <source>Lemon curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Simmering cranberry sauce</source>
+        <translation>Cranberrysaus laten sudderen</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Bouillons</translation>
+    </message>
+    <message>
+        <source>Clear consommé, bare simmer</source>
+        <translation>Heldere consommé, nauwelijks sudderend</translation>
+    </message>
+    <message>
+        <source>Clear stock, sub-simmer</source>
+        <translation>Heldere bouillon, net onder de kook</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>Extract kombu, remove at this temp</source>
+        <translation>Kombu laten trekken, bij deze temperatuur eruit halen</translation>
+    </message>
+    <message>
+        <source>Add bonito, steep briefly</source>
+        <translation>Bonito toevoegen, kort laten trekken</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <translation>Boter</translation>
+    </message>
+    <message>
+        <source>Clarifying butter</source>
+        <translation>Boter klaren</translation>
+    </message>
+    <message>
+        <source>Beurre noisette</source>
+        <translation>Beurre noisette</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Groenten</translation>
+    </message>
+    <message>
+        <source>Sweating garlic</source>
+        <translation>Knoflook zacht laten fruiten</translation>
+    </message>
+    <message>
+        <source>Sautéing garlic</source>
+        <translation>Knoflook bakken</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow caramelized onions</source>
+        <translation>Langzaam gekarameliseerde uien</translation>
+    </message>
+    <message>
+        <source>Sautéing carrots</source>
+        <translation>Wortels bakken</translation>
+    </message>
+    <message>
+        <source>Caramelizing carrots</source>
+        <translation>Wortels karameliseren</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituren</translation>
+    </message>
+    <message>
+        <source>Deep frying (general)</source>
+        <translation>Frituren (algemeen)</translation>
+    </message>
+    <message>
+        <source>Deep frying donuts</source>
+        <translation>Donuts frituren</translation>
+    </message>
+    <message>
+        <source>French fries</source>
+        <translation>Friet</translation>
+    </message>
+    <message>
+        <source>Deep fried potatoes (hot fry)</source>
+        <translation>Gefrituurde aardappelen (heet)</translation>
+    </message>
+    <message>
+        <source>Frying curry paste</source>
+        <translation>Currypasta bakken</translation>
+    </message>
+    <message>
+        <source>Griddle</source>
+        <translation>Bakplaat</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow grilled cheese</source>
+        <translation>Tosti langzaam op laag vuur</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pannenkoeken</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Flensjes</translation>
+    </message>
+    <message>
+        <source>Searing</source>
+        <translation>Dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Stir frying</source>
+        <translation>Roerbakken</translation>
+    </message>
+    <message>
+        <source>Cooking steak</source>
+        <translation>Biefstuk bakken</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium-rare</source>
+        <translation>Burger medium-rare bakken</translation>
+    </message>
+    <message>
+        <source>Cooking burger medium</source>
+        <translation>Burger medium bakken</translation>
+    </message>
+    <message>
+        <source>Searing burgers</source>
+        <translation>Burgers dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Searing steak</source>
+        <translation>Biefstuk dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Searing scallops</source>
+        <translation>Sint-jakobsschelpen dichtschroeien</translation>
+    </message>
+    <message>
+        <source>High heat sear</source>
+        <translation>Dichtschroeien op hoog vuur</translation>
+    </message>
+    <message>
+        <source>Max heat sear for sous vide</source>
+        <translation>Dichtschroeien op maximaal vuur na sous-vide</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Eiwitten</translation>
+    </message>
+    <message>
+        <source>Poaching lobster in beurre monté</source>
+        <translation>Kreeft pocheren in beurre monté</translation>
+    </message>
+    <message>
+        <source>Gentle fish poaching</source>
+        <translation>Vis zacht pocheren</translation>
+    </message>
+    <message>
+        <source>Stir frying shrimp</source>
+        <translation>Garnalen roerbakken</translation>
+    </message>
+    <message>
+        <source>Cooking cubed chicken</source>
+        <translation>Kipblokjes bakken</translation>
+    </message>
+    <message>
+        <source>Low &amp; slow confit in fat</source>
+        <translation>Langzaam konfijten in vet</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Snoep</translation>
+    </message>
+    <message>
+        <source>Thread stage for syrups</source>
+        <translation>Draadstadium voor siropen</translation>
+    </message>
+    <message>
+        <source>Soft ball stage for fudge</source>
+        <translation>Zachte-balstadium voor fudge</translation>
+    </message>
+    <message>
+        <source>Firm ball stage for caramels</source>
+        <translation>Stevige-balstadium voor karamels</translation>
+    </message>
+    <message>
+        <source>Hard ball stage for nougat</source>
+        <translation>Harde-balstadium voor noga</translation>
+    </message>
+    <message>
+        <source>Soft crack stage for taffy</source>
+        <translation>Zachte-breukstadium voor taaitaai</translation>
+    </message>
+    <message>
+        <source>Hard crack stage for brittle</source>
+        <translation>Harde-breukstadium voor krokant</translation>
+    </message>
+    <message>
+        <source>Caramel stage</source>
+        <translation>Karamelstadium</translation>
+    </message>
+    <message>
+        <source>Dark caramel sauce</source>
+        <translation>Donkere karamelsaus</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Diversen</translation>
+    </message>
+    <message>
+        <source>Toasting nuts</source>
+        <translation>Noten roosteren</translation>
+    </message>
+    <message>
+        <source>Toasting spices</source>
+        <translation>Specerijen roosteren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::PresetName</name>
+    <message>
+        <source>White Chocolate Temper</source>
+        <translation>Witte choco tempereren</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Temper</source>
+        <translation>Melkchoco tempereren</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Temper</source>
+        <translation>Pure choco tempereren</translation>
+    </message>
+    <message>
+        <source>White Chocolate Melt</source>
+        <translation>Witte choco smelten</translation>
+    </message>
+    <message>
+        <source>Milk Chocolate Melt</source>
+        <translation>Melkchoco smelten</translation>
+    </message>
+    <message>
+        <source>Dark Chocolate Melt</source>
+        <translation>Pure choco smelten</translation>
+    </message>
+    <message>
+        <source>Eggs Pasteurized</source>
+        <translation>Eieren gepasteuriseerd</translation>
+    </message>
+    <message>
+        <source>Slow Scrambled Eggs</source>
+        <translation>Langzame roerei</translation>
+    </message>
+    <message>
+        <source>Poached Egg</source>
+        <translation>Gepocheerd ei</translation>
+    </message>
+    <message>
+        <source>French Omelet</source>
+        <translation>Franse omelet</translation>
+    </message>
+    <message>
+        <source>Fried Eggs</source>
+        <translation>Spiegeleieren</translation>
+    </message>
+    <message>
+        <source>Green Tea</source>
+        <translation>Groene thee</translation>
+    </message>
+    <message>
+        <source>White Tea</source>
+        <translation>Witte thee</translation>
+    </message>
+    <message>
+        <source>Oolong Tea</source>
+        <translation>Oolongthee</translation>
+    </message>
+    <message>
+        <source>Herbal Tea</source>
+        <translation>Kruidenthee</translation>
+    </message>
+    <message>
+        <source>Black Tea</source>
+        <translation>Zwarte thee</translation>
+    </message>
+    <message>
+        <source>Beurre Blanc (Hold)</source>
+        <translation>Beurre blanc (warm houden)</translation>
+    </message>
+    <message>
+        <source>Hollandaise Sauce</source>
+        <translation>Hollandaisesaus</translation>
+    </message>
+    <message>
+        <source>Beurre Monté</source>
+        <translation>Beurre monté</translation>
+    </message>
+    <message>
+        <source>Crème Anglaise</source>
+        <translation>Crème anglaise</translation>
+    </message>
+    <message>
+        <source>Pastry Cream</source>
+        <translation>Banketbakkersroom</translation>
+    </message>
+    <message>
+        <source>Lemon Curd</source>
+        <translation>Lemon curd</translation>
+    </message>
+    <message>
+        <source>Cranberry Sauce</source>
+        <translation>Cranberrysaus</translation>
+    </message>
+    <message>
+        <source>Consommé</source>
+        <translation>Consommé</translation>
+    </message>
+    <message>
+        <source>Clear Stock</source>
+        <translation>Heldere bouillon</translation>
+    </message>
+    <message>
+        <source>Dashi - Kombu</source>
+        <translation>Dashi - kombu</translation>
+    </message>
+    <message>
+        <source>Dashi - Bonito</source>
+        <translation>Dashi - bonito</translation>
+    </message>
+    <message>
+        <source>Clarified Butter</source>
+        <translation>Geklaarde boter</translation>
+    </message>
+    <message>
+        <source>Browned Butter</source>
+        <translation>Bruine boter</translation>
+    </message>
+    <message>
+        <source>Garlic Sweated</source>
+        <translation>Knoflook gefruit</translation>
+    </message>
+    <message>
+        <source>Garlic Sautéed</source>
+        <translation>Knoflook gebakken</translation>
+    </message>
+    <message>
+        <source>Caramelized Onions</source>
+        <translation>Gekarameliseerde uien</translation>
+    </message>
+    <message>
+        <source>Carrots Sautéed</source>
+        <translation>Wortels gebakken</translation>
+    </message>
+    <message>
+        <source>Carrots Caramelized</source>
+        <translation>Wortels gekarameliseerd</translation>
+    </message>
+    <message>
+        <source>Deep Fry 350°F</source>
+        <translation>Frituren 350°F</translation>
+    </message>
+    <message>
+        <source>Donuts</source>
+        <translation>Donuts</translation>
+    </message>
+    <message>
+        <source>French Fries</source>
+        <translation>Friet</translation>
+    </message>
+    <message>
+        <source>Potatoes Deep Fried</source>
+        <translation>Aardappelen gefrituurd</translation>
+    </message>
+    <message>
+        <source>Curry Paste Fry</source>
+        <translation>Currypasta bakken</translation>
+    </message>
+    <message>
+        <source>Grilled Cheese</source>
+        <translation>Tosti kaas</translation>
+    </message>
+    <message>
+        <source>Pancakes</source>
+        <translation>Pannenkoeken</translation>
+    </message>
+    <message>
+        <source>Crepes</source>
+        <translation>Flensjes</translation>
+    </message>
+    <message>
+        <source>Stir Fry</source>
+        <translation>Roerbak</translation>
+    </message>
+    <message>
+        <source>Steak Cook</source>
+        <translation>Biefstuk bakken</translation>
+    </message>
+    <message>
+        <source>Burger Med-Rare</source>
+        <translation>Burger medium-rare</translation>
+    </message>
+    <message>
+        <source>Burger Medium</source>
+        <translation>Burger medium</translation>
+    </message>
+    <message>
+        <source>Burger Sear</source>
+        <translation>Burger dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Steak Sear</source>
+        <translation>Biefstuk dichtschroeien</translation>
+    </message>
+    <message>
+        <source>Scallops</source>
+        <translation>Sint-jakobsschelpen</translation>
+    </message>
+    <message>
+        <source>Sear 450°F</source>
+        <translation>Schroeien 450°F</translation>
+    </message>
+    <message>
+        <source>Post Sous Vide Sear</source>
+        <translation>Schroeien na sous-vide</translation>
+    </message>
+    <message>
+        <source>Lobster Poach</source>
+        <translation>Kreeft gepocheerd</translation>
+    </message>
+    <message>
+        <source>Fish Poach</source>
+        <translation>Vis gepocheerd</translation>
+    </message>
+    <message>
+        <source>Shrimp Stir Fry</source>
+        <translation>Garnalen roerbak</translation>
+    </message>
+    <message>
+        <source>Chicken Cubed</source>
+        <translation>Kipblokjes</translation>
+    </message>
+    <message>
+        <source>Confit (Duck/Pork)</source>
+        <translation>Confit (eend/varken)</translation>
+    </message>
+    <message>
+        <source>Candy: Thread Stage</source>
+        <translation>Suiker: draadstadium</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Ball</source>
+        <translation>Suiker: zachte bal</translation>
+    </message>
+    <message>
+        <source>Candy: Firm Ball</source>
+        <translation>Suiker: stevige bal</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Ball</source>
+        <translation>Suiker: harde bal</translation>
+    </message>
+    <message>
+        <source>Candy: Soft Crack</source>
+        <translation>Suiker: zachte breuk</translation>
+    </message>
+    <message>
+        <source>Candy: Hard Crack</source>
+        <translation>Suiker: harde breuk</translation>
+    </message>
+    <message>
+        <source>Candy: Caramel</source>
+        <translation>Suiker: karamel</translation>
+    </message>
+    <message>
+        <source>Caramel Sauce</source>
+        <translation>Karamelsaus</translation>
+    </message>
+    <message>
+        <source>Nuts Toasted</source>
+        <translation>Noten geroosterd</translation>
+    </message>
+    <message>
+        <source>Spices Toasted</source>
+        <translation>Specerijen geroosterd</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::Recipe</name>
+    <message>
+        <source>Temperature must be 75-510°F</source>
+        <translation>De temperatuur moet tussen 75 en 510 °F liggen</translation>
+    </message>
+    <message>
+        <source>Recipe data must be 36 bytes</source>
+        <translation>Receptgegevens moeten 36 bytes zijn</translation>
+    </message>
+    <message>
+        <source>Timer cannot be negative</source>
+        <translation>De timer kan niet negatief zijn</translation>
+    </message>
+    <message>
+        <source>Timer hours cannot exceed 255</source>
+        <translation>De timeruren kunnen niet hoger zijn dan 255</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>a timer: hours and minutes</comment>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <comment>a timer: minutes</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <comment>a timer: minutes and seconds</comment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>a timer: seconds</comment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeCategory</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Proteins</source>
+        <translation>Eiwitten</translation>
+    </message>
+    <message>
+        <source>Seafood</source>
+        <translation>Zeevruchten</translation>
+    </message>
+    <message>
+        <source>Eggs</source>
+        <translation>Eieren</translation>
+    </message>
+    <message>
+        <source>Dairy</source>
+        <translation>Zuivel</translation>
+    </message>
+    <message>
+        <source>Chocolate</source>
+        <translation>Chocolade</translation>
+    </message>
+    <message>
+        <source>Vegetables</source>
+        <translation>Groenten</translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation>Bouillons</translation>
+    </message>
+    <message>
+        <source>Beverages</source>
+        <translation>Dranken</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Snoep</translation>
+    </message>
+    <message>
+        <source>Frying</source>
+        <translation>Frituren</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Granen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerEnd</name>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Keep Warm</source>
+        <translation>Warmhouden</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Herhalen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerStart</name>
+    <message>
+        <source>Immediate</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>At Temp</source>
+        <translation>Op temperatuur</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::UiLanguage</name>
     <message>
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliArguments</name>
+    <message>
+        <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
+        <translation>onbekende indeling &apos;%1&apos; (verwacht: fa1, json of csv)</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>opdracht ontbreekt</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>onbekende opdracht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>convert needs IN and OUT</source>
+        <translation>convert heeft IN en OUT nodig</translation>
+    </message>
+    <message>
+        <source>diff needs two files, A and B</source>
+        <translation>diff heeft twee bestanden nodig, A en B</translation>
+    </message>
+    <message>
+        <source>diff reads standard input for one of A and B only</source>
+        <translation>diff leest de standaardinvoer voor slechts één van A en B</translation>
+    </message>
+    <message>
+        <source>backups needs the name of one device FILE</source>
+        <translation>backups heeft de naam van één apparaatbestand FILE nodig</translation>
+    </message>
+    <message>
+        <source>%1 needs one FILE</source>
+        <translation>%1 heeft één bestand FILE nodig</translation>
+    </message>
+    <message>
+        <source>--truncate belongs to convert</source>
+        <translation>--truncate hoort bij convert</translation>
+    </message>
+    <message>
+        <source>--to belongs to convert, the one command that writes a file</source>
+        <translation>--to hoort bij convert, de enige opdracht die een bestand schrijft</translation>
+    </message>
+    <message>
+        <source>backups reads no file, so it takes no --from</source>
+        <translation>backups leest geen bestand en neemt dus geen --from</translation>
+    </message>
+    <message>
+        <source>check inspects device files only: --from fa1</source>
+        <translation>check onderzoekt alleen apparaatbestanden: --from fa1</translation>
+    </message>
+    <message>
+        <source>reading standard input needs --from FORMAT</source>
+        <translation>het lezen van de standaardinvoer heeft --from FORMAT nodig</translation>
+    </message>
+    <message>
+        <source>writing standard output needs --to FORMAT</source>
+        <translation>het schrijven van de standaarduitvoer heeft --to FORMAT nodig</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::CliCommands</name>
+    <message>
+        <source>Usage:
+  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order
+  hobwright-cli check FILE [--from fa1]       report on the device file&apos;s integrity: exit 0
+                                              when it is sound, 1 when anything is not, 2
+                                              when it cannot be read
+  hobwright-cli convert IN OUT [--truncate]   convert between .FA1, .json and .csv files,
+                [--from FORMAT] [--to FORMAT] chosen by extension or given as fa1, json
+                                              or csv; --truncate keeps the first 224
+                                              recipes when more do not fit in a .FA1 file;
+                                              exit 1, writing nothing, when a .json or
+                                              .csv file gives no recipes
+  hobwright-cli diff A B [--from FORMAT]      compare the recipes of two files: only in A,
+                                              only in B, and changed (same name, other
+                                              settings); exit 0 when they hold the same, 1
+                                              when they differ
+  hobwright-cli backups FILE                  list the backups kept of a device file,
+                                              newest first: time, size in bytes, path;
+                                              exit 1 when there are none
+  hobwright-cli -h | --help                   print this help
+  hobwright-cli -v | --version                print the version
+
+Files are read by their extension: .FA1 and .backup (the backups the application keeps) as
+device files, .json and .csv as exchange files; show and check read any other file as a
+device file. --from FORMAT (fa1, json or csv) reads every file the command reads as FORMAT;
+--to FORMAT writes convert&apos;s OUT as FORMAT.
+A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file
+unless --from gives its format; an OUT of - is standard output. convert needs --from for
+standard input and --to for standard output. Options may stand anywhere; after -- every
+argument is a file, so that a file whose name starts with - can be named.
+</source>
+        <translation>Gebruik:
+  hobwright-cli show FILE [--from FORMAT]     elk recept tonen, in de volgorde van het bestand
+  hobwright-cli check FILE [--from fa1]       verslag doen van de integriteit van het
+                                              apparaatbestand: afsluitcode 0 als het in orde
+                                              is, 1 als iets niet klopt, 2 als het niet te
+                                              lezen is
+  hobwright-cli convert IN OUT [--truncate]   omzetten tussen .FA1-, .json- en .csv-bestanden,
+                [--from FORMAT] [--to FORMAT] gekozen op extensie of opgegeven als fa1, json
+                                              of csv; --truncate houdt de eerste 224 recepten
+                                              als er meer niet in een .FA1-bestand passen;
+                                              afsluitcode 1, zonder iets te schrijven, als een
+                                              .json- of .csv-bestand geen recepten oplevert
+  hobwright-cli diff A B [--from FORMAT]      de recepten van twee bestanden vergelijken:
+                                              alleen in A, alleen in B en gewijzigd (zelfde
+                                              naam, andere instellingen); afsluitcode 0 als ze
+                                              hetzelfde bevatten, 1 als ze verschillen
+  hobwright-cli backups FILE                  de bewaarde back-ups van een apparaatbestand
+                                              tonen, nieuwste eerst: tijd, grootte in bytes,
+                                              pad; afsluitcode 1 als er geen zijn
+  hobwright-cli -h | --help                   deze hulp tonen
+  hobwright-cli -v | --version                de versie tonen
+
+Bestanden worden gelezen op hun extensie: .FA1 en .backup (de back-ups die de toepassing bewaart)
+als apparaatbestanden, .json en .csv als uitwisselingsbestanden; show en check lezen elk ander
+bestand als apparaatbestand. --from FORMAT (fa1, json of csv) leest elk bestand dat de opdracht
+leest als FORMAT; --to FORMAT schrijft de OUT van convert als FORMAT.
+Een FILE, IN, A of B gelijk aan - is de standaardinvoer (bij diff slechts één kant), gelezen als
+apparaatbestand tenzij --from het formaat opgeeft; een OUT gelijk aan - is de standaarduitvoer.
+convert heeft --from nodig voor de standaardinvoer en --to voor de standaarduitvoer. Opties mogen
+overal staan; na -- is elk argument een bestand, zodat ook een bestand waarvan de naam met -
+begint kan worden genoemd.
+</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <comment>the file, as the subject at the start of a message about it</comment>
+        <translation>Het bestand</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Probeer &apos;%1 --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>no backups kept in %1</source>
+        <translation>geen back-ups bewaard in %1</translation>
+    </message>
+    <message>
+        <source>not valid UTF-8, so no file of that exact name can be opened</source>
+        <translation>geen geldige UTF-8, dus geen bestand met precies die naam kan worden geopend</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::ConvertCommand</name>
+    <message>
+        <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
+        <translation>Onbekend bestandstype (verwacht: .FA1, .backup, .json of .csv, of --from FORMAT)</translation>
+    </message>
+    <message>
+        <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
+        <translation>Onbekend bestandstype (verwacht: .FA1, .json of .csv, of --to FORMAT)</translation>
+    </message>
+    <message>
+        <source>no recipes found</source>
+        <translation>geen recepten gevonden</translation>
+    </message>
+    <message>
+        <source>no recipes found; %1</source>
+        <translation>geen recepten gevonden; %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
+        <translation>
+            <numerusform>%L1 van %Ln recept passen niet in een apparaatbestand, dat er hoogstens %L2 bevat; gebruik --truncate om de eerste %L2 te houden</numerusform>
+            <numerusform>%L1 van %Ln recepten passen niet in een apparaatbestand, dat er hoogstens %L2 bevat; gebruik --truncate om de eerste %L2 te houden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  recipe %1 &quot;%2&quot;: %3</source>
+        <translation>  recept %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
+%1</source>
+        <translation>Een apparaatbestand kan de namen van deze recepten niet bevatten zoals ze zijn; er is niets geschreven:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n recipes to %1</source>
+        <translation>
+            <numerusform>%Ln recept naar %1 geschreven</numerusform>
+            <numerusform>%Ln recepten naar %1 geschreven</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DeviceFileCheck</name>
+    <message>
+        <source>%1 (byte %2)</source>
+        <comment>a slot and where it starts</comment>
+        <translation>%1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>Size: %1 bytes
+</source>
+        <translation>Grootte: %L1 bytes
+</translation>
+    </message>
+    <message>
+        <source>Recipes: %1
+</source>
+        <translation>Recepten: %L1
+</translation>
+    </message>
+    <message>
+        <source>Result: sound
+</source>
+        <translation>Resultaat: in orde
+</translation>
+    </message>
+    <message>
+        <source>Result: problems found
+</source>
+        <translation>Resultaat: problemen gevonden
+</translation>
+    </message>
+    <message>
+        <source>Slots skipped for an empty name: %1
+</source>
+        <translation>Plaatsen overgeslagen wegens een lege naam: %1
+</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>no slots</comment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Checksums: all correct
+</source>
+        <translation>Controlesommen: alle juist
+</translation>
+    </message>
+    <message>
+        <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
+</source>
+        <translation>Onjuiste controlesom: plaats %1 &quot;%2&quot; (byte %3)
+</translation>
+    </message>
+    <message>
+        <source>Block separators: all intact
+</source>
+        <translation>Blokscheidingen: alle intact
+</translation>
+    </message>
+    <message>
+        <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
+</source>
+        <translation>Blokscheidingen beschadigd in blokken: %1 (byte %2); vanaf daar wordt de rest van het bestand gelezen als één reeks records, zonder scheidingen
+</translation>
+    </message>
+    <message>
+        <source>Data after the recipes: none
+</source>
+        <translation>Gegevens na de recepten: geen
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
+</source>
+        <translation>
+            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%Ln byte niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
+</numerusform>
+            <numerusform>Gegevens na de recepten: het lezen stopt bij byte %1, maar bytes %2 tot %3 bevatten gegevens (%Ln bytes niet 0xFF); de toepassing leest ze nooit en de volgende keer opslaan laat ze weg
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::DiffCommand</name>
+    <message>
+        <source>Only in %1 (%2):</source>
+        <translation>Alleen in %1 (%L2):</translation>
+    </message>
+    <message>
+        <source>Same recipes in %1 and %2
+</source>
+        <translation>Dezelfde recepten in %1 en %2
+</translation>
+    </message>
+    <message>
+        <source>Changed (%1):</source>
+        <translation>Gewijzigd (%L1):</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::cli::StandardStreams</name>
+    <message>
+        <source>standard input</source>
+        <translation>standaardinvoer</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Longer than %1 bytes</source>
+        <translation>Langer dan %L1 bytes</translation>
+    </message>
+    <message>
+        <source>Could not write</source>
+        <translation>Kon niet schrijven</translation>
+    </message>
+    <message>
+        <source>Could not write: %1</source>
+        <translation>Kon niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Invalid file size: expected %1, got more</source>
+        <translation>Ongeldige bestandsgrootte: %L1 verwacht, meer gekregen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::recipe_name_rules</name>
+    <message>
+        <source>A name holds at most %1 characters; this one has %2</source>
+        <translation>Een naam bevat hoogstens %1 tekens; deze heeft er %2</translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <comment>added to a recipe&apos;s name for the name of a copy</comment>
+        <translation> kopie</translation>
+    </message>
+    <message>
+        <source>The cooktop cannot store %1 in a name</source>
+        <translation>De kookplaat kan %1 niet in een naam opslaan</translation>
+    </message>
+    <message>
+        <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
+        <translation>Een recept zonder naam wordt niet bewaard in het bestand van de kookplaat</translation>
     </message>
 </context>
 </TS>

@@ -14,12 +14,12 @@ constexpr qint64 dayMs = 24 * hourMs;
 
 QString BackupInfo::formattedSize() const {
     if (size < kilobyte) {
-        return QString::number(size) + QStringLiteral(" B");
+        return tr("%1 B", "bytes").arg(size);
     }
     if (size < megabyte) {
-        return QString::number(double(size) / kilobyte, 'f', 1) + QStringLiteral(" KB");
+        return tr("%1 KB", "kilobytes").arg(double(size) / kilobyte, 0, 'f', 1);
     }
-    return QString::number(double(size) / megabyte, 'f', 1) + QStringLiteral(" MB");
+    return tr("%1 MB", "megabytes").arg(double(size) / megabyte, 0, 'f', 1);
 }
 
 QString BackupInfo::formattedTimestamp() const {
@@ -29,19 +29,22 @@ QString BackupInfo::formattedTimestamp() const {
 QString BackupInfo::formattedTimestamp(const QDateTime& now) const {
     const qint64 elapsed = timestamp.msecsTo(now);
     if (elapsed < minuteMs) {
-        return QStringLiteral("Just now");
+        return tr("Just now");
     }
     if (elapsed < hourMs) {
-        return QStringLiteral("%1m ago").arg(elapsed / minuteMs);
+        return tr("%1m ago", "minutes").arg(elapsed / minuteMs);
     }
     if (elapsed < dayMs) {
-        return QStringLiteral("%1h ago").arg(elapsed / hourMs);
+        return tr("%1h ago", "hours").arg(elapsed / hourMs);
     }
     if (elapsed < 7 * dayMs) {
-        return QStringLiteral("%1d ago").arg(elapsed / dayMs);
+        return tr("%1d ago", "days").arg(elapsed / dayMs);
     }
     const QDate date = timestamp.date();
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    return tr("%1/%2/%3", "a date: month/day/year")
+        .arg(date.month())
+        .arg(date.day())
+        .arg(date.year());
 }
 
 } // namespace hobwright

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -7,15 +8,18 @@ namespace hobwright {
 
 // One backup copy of a device file. An immutable value.
 struct BackupInfo {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::BackupInfo)
+
+public:
     QString path;
     QString originalName;
     QDateTime timestamp;
     qint64 size = 0;
 
-    // "512 B", "8.0 KB", "1.5 MB".
+    // "512 B", "8.0 KB", "1.5 MB" in English; a translation writes the locale's numbers.
     QString formattedSize() const;
     // How long ago the backup was made ("Just now", "5m ago", "3h ago", "2d ago"), or its date
-    // ("1/15/2024") from seven days on.
+    // ("1/15/2024") from seven days on, in the user's language.
     QString formattedTimestamp() const;
     QString formattedTimestamp(const QDateTime& now) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -20,33 +21,48 @@ enum class TimerStart { immediate, atTemp, manual };
 enum class TimerEnd { off, keepWarm, repeat };
 
 // Per-enumeration constants: the enumeration's name, each value's identifier and label, and the
-// value that `fromValue` falls back to. A value's code in the control byte equals its index.
+// value that `fromValue` falls back to. The labels are written into exchange files as they are;
+// `context` is the one their translations are found under, for display only. A value's code in the
+// control byte equals its index.
 template <typename E> struct EnumTraits;
 
 template <> struct EnumTraits<Intensity> {
     static constexpr const char* typeName = "Intensity";
+    static constexpr const char* context = "hobwright::Intensity";
     static constexpr std::array<Intensity, 4> values{Intensity::low, Intensity::medLow,
                                                      Intensity::medHigh, Intensity::high};
     static constexpr std::array<const char*, 4> identifiers{"low", "medLow", "medHigh", "high"};
-    static constexpr std::array<const char*, 4> labels{"Low", "Med-Low", "Med-High", "High"};
+    static constexpr std::array<const char*, 4> labels{
+        QT_TRANSLATE_NOOP("hobwright::Intensity", "Low"),
+        QT_TRANSLATE_NOOP("hobwright::Intensity", "Med-Low"),
+        QT_TRANSLATE_NOOP("hobwright::Intensity", "Med-High"),
+        QT_TRANSLATE_NOOP("hobwright::Intensity", "High")};
     static constexpr Intensity fallback = Intensity::low;
 };
 
 template <> struct EnumTraits<TimerStart> {
     static constexpr const char* typeName = "TimerStart";
+    static constexpr const char* context = "hobwright::TimerStart";
     static constexpr std::array<TimerStart, 3> values{TimerStart::immediate, TimerStart::atTemp,
                                                       TimerStart::manual};
     static constexpr std::array<const char*, 3> identifiers{"immediate", "atTemp", "manual"};
-    static constexpr std::array<const char*, 3> labels{"Immediate", "At Temp", "Manual"};
+    static constexpr std::array<const char*, 3> labels{
+        QT_TRANSLATE_NOOP("hobwright::TimerStart", "Immediate"),
+        QT_TRANSLATE_NOOP("hobwright::TimerStart", "At Temp"),
+        QT_TRANSLATE_NOOP("hobwright::TimerStart", "Manual")};
     static constexpr TimerStart fallback = TimerStart::immediate;
 };
 
 template <> struct EnumTraits<TimerEnd> {
     static constexpr const char* typeName = "TimerEnd";
+    static constexpr const char* context = "hobwright::TimerEnd";
     static constexpr std::array<TimerEnd, 3> values{TimerEnd::off, TimerEnd::keepWarm,
                                                     TimerEnd::repeat};
     static constexpr std::array<const char*, 3> identifiers{"off", "keepWarm", "repeat"};
-    static constexpr std::array<const char*, 3> labels{"Off", "Keep Warm", "Repeat"};
+    static constexpr std::array<const char*, 3> labels{
+        QT_TRANSLATE_NOOP("hobwright::TimerEnd", "Off"),
+        QT_TRANSLATE_NOOP("hobwright::TimerEnd", "Keep Warm"),
+        QT_TRANSLATE_NOOP("hobwright::TimerEnd", "Repeat")};
     static constexpr TimerEnd fallback = TimerEnd::off;
 };
 
@@ -55,9 +71,15 @@ template <typename E> constexpr int value(E e) {
     return static_cast<int>(e);
 }
 
-// The text shown to the user, for example "Med-Low".
+// The label as exchange files write and read it, for example "Med-Low".
 template <typename E> QString label(E e) {
     return QString::fromLatin1(EnumTraits<E>::labels[static_cast<std::size_t>(e)]);
+}
+
+// The label shown to the user, in the user's language ("Med-Low", "Mittel-niedrig").
+template <typename E> QString translatedLabel(E e) {
+    return QCoreApplication::translate(EnumTraits<E>::context,
+                                       EnumTraits<E>::labels[static_cast<std::size_t>(e)]);
 }
 
 // The identifier used by the exchange formats, for example "medLow".

@@ -18,6 +18,12 @@ public:
     // The distinct preset categories, sorted by character codes.
     static QStringList categories();
 
+    // The texts of a preset in the user's language, to show; the preset itself keeps them as
+    // written, which the categories are compared by.
+    static QString translatedCategory(const QString& category);
+    static QString translatedName(const Preset& preset);
+    static QString translatedDescription(const Preset& preset);
+
     // The presets whose category is exactly `category`, in the order of `all`.
     static std::vector<Preset> byCategory(const QString& category);
 };

@@ -24,7 +24,7 @@ Recipe::Recipe(QString name, SettingsBytes settings)
 Recipe Recipe::create(const QString& name, int fahrenheit, std::chrono::seconds timer,
                       Intensity intensity, TimerStart timerStart, TimerEnd timerEnd) {
     if (fahrenheit < 0 || fahrenheit > maxTemperature) {
-        throw std::range_error("Temperature must be 75-510°F");
+        throw std::range_error(tr("Temperature must be 75-510°F").toStdString());
     }
     Recipe recipe(name);
     recipe._storeTemperature(fahrenheit);
@@ -37,7 +37,7 @@ Recipe Recipe::create(const QString& name, int fahrenheit, std::chrono::seconds 
 
 Recipe Recipe::fromBytes(const QByteArray& bytes) {
     if (bytes.size() != recordSize) {
-        throw std::invalid_argument("Recipe data must be 36 bytes");
+        throw std::invalid_argument(tr("Recipe data must be 36 bytes").toStdString());
     }
     qsizetype nameLength = 0;
     while (nameLength < nameSize && bytes[nameLength] != '\0') {
@@ -79,7 +79,7 @@ int Recipe::temperature() const {
 
 void Recipe::setTemperature(int fahrenheit) {
     if (fahrenheit < minTemperature || fahrenheit > maxTemperature) {
-        throw std::range_error("Temperature must be 75-510°F");
+        throw std::range_error(tr("Temperature must be 75-510°F").toStdString());
     }
     _storeTemperature(fahrenheit);
 }
@@ -104,11 +104,11 @@ std::chrono::seconds Recipe::timer() const {
 void Recipe::setTimer(std::chrono::seconds duration) {
     const qint64 total = duration.count();
     if (total < 0) {
-        throw std::range_error("Timer cannot be negative");
+        throw std::range_error(tr("Timer cannot be negative").toStdString());
     }
     const qint64 hours = total / secondsPerHour;
     if (hours > maxTimerHours) {
-        throw std::range_error("Timer hours cannot exceed 255");
+        throw std::range_error(tr("Timer hours cannot exceed 255").toStdString());
     }
     _settings.resize(std::max<std::size_t>(_settings.size(), settingsSize), 0);
     _settings[hoursByte] = static_cast<std::uint8_t>(hours);
@@ -138,13 +138,14 @@ QString Recipe::formatTimer(std::chrono::seconds duration) {
         return QString();
     }
     if (hours >= 1) {
-        return QStringLiteral("%1h %2m").arg(hours).arg(minutes % 60);
+        return tr("%1h %2m", "a timer: hours and minutes").arg(hours).arg(minutes % 60);
     }
     if (minutes >= 1) {
-        return seconds == 0 ? QStringLiteral("%1m").arg(minutes)
-                            : QStringLiteral("%1m%2s").arg(minutes).arg(seconds);
+        return seconds == 0
+                   ? tr("%1m", "a timer: minutes").arg(minutes)
+                   : tr("%1m%2s", "a timer: minutes and seconds").arg(minutes).arg(seconds);
     }
-    return QStringLiteral("%1s").arg(total);
+    return tr("%1s", "a timer: seconds").arg(total);
 }
 
 QString Recipe::timerDisplay() const {
@@ -162,11 +163,11 @@ QString Recipe::fullDescription() const {
     if (timed) {
         parts << timerDisplay();
     }
-    parts << QStringLiteral("[%1]").arg(label(info.intensity));
+    parts << QStringLiteral("[%1]").arg(translatedLabel(info.intensity));
     if (timed) {
-        parts << QStringLiteral("(%1)").arg(label(info.timerStart));
+        parts << QStringLiteral("(%1)").arg(translatedLabel(info.timerStart));
         if (info.timerEnd != TimerEnd::off) {
-            parts << QStringLiteral("→") + label(info.timerEnd);
+            parts << QStringLiteral("→") + translatedLabel(info.timerEnd);
         }
     }
     return parts.join(QLatin1Char(' '));

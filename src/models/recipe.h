@@ -3,6 +3,7 @@
 #include "models/control_byte.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -26,6 +27,8 @@ using RecipeRefs = std::vector<RecipeRef>;
 //   0-1 not interpreted, 2 temperature, 3 control byte, 4-6 timer h/m/s, 7 checksum.
 // Everything but the name is derived from the bytes on each call.
 class Recipe {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::Recipe)
+
 public:
     static constexpr int recordSize = 36;
     static constexpr int nameSize = 28;
@@ -82,7 +85,7 @@ public:
     QString settingsHex() const;
     QString toString() const;
 
-    // "1h 30m", "5m", "5m30s", "45s"; "" for zero.
+    // "1h 30m", "5m", "5m30s", "45s" in English, "1 h 30 min" in German; "" for zero.
     static QString formatTimer(std::chrono::seconds duration);
 
 private:

@@ -52,9 +52,9 @@ void fail(int error = errno) {
 QString systemMessage(int error) {
     switch (error) {
     case readBackDiffers:
-        return QStringLiteral("the drive gave back other bytes than were written");
+        return AtomicFileWriter::tr("the drive gave back other bytes than were written");
     case folderStaysLocked:
-        return QStringLiteral("another program keeps its folder locked");
+        return AtomicFileWriter::tr("another program keeps its folder locked");
     default:
         return qt_error_string(error);
     }
@@ -97,14 +97,15 @@ QString resolvedTarget(const QString& path) {
     struct stat info {};
     const bool isLink = ::lstat(encoded.constData(), &info) == 0 && S_ISLNK(info.st_mode);
     if (isLink && error == ENOENT) {
-        throw FileSystemError(QStringLiteral("Cannot write %1: it is a link to %2, which does not "
-                                             "exist")
-                                  .arg(path, endOfChain(path)),
-                              path);
+        throw FileSystemError(
+            AtomicFileWriter::tr("Cannot write %1: it is a link to %2, which does not "
+                                 "exist")
+                .arg(path, endOfChain(path)),
+            path);
     }
     if (isLink || error == ELOOP) {
         throw FileSystemError(
-            QStringLiteral("Cannot write %1: %2").arg(path, qt_error_string(error)), path);
+            AtomicFileWriter::tr("Cannot write %1: %2").arg(path, qt_error_string(error)), path);
     }
     // No file yet: it is made under this name; a folder that is missing says so at the write.
     return QFileInfo(path).absoluteFilePath();
@@ -124,14 +125,15 @@ void refuseWithoutConsent(const QString& path, const QByteArray& target, const s
                           AtomicFileWriter::Consent consent) {
     if (!consent.replaceReadOnly && isReadOnly(target, file)) {
         throw ReadOnlyFileError(
-            QStringLiteral("Cannot write %1: it is read-only; nothing was written").arg(path),
+            AtomicFileWriter::tr("Cannot write %1: it is read-only; nothing was written").arg(path),
             path);
     }
     if (!consent.breakHardLinks && S_ISREG(file.st_mode) && file.st_nlink > 1) {
-        throw HardLinkedFileError(QStringLiteral("%1 has other names (hard links); they keep the "
-                                                 "old contents")
-                                      .arg(QFileInfo(path).fileName()),
-                                  path);
+        throw HardLinkedFileError(
+            AtomicFileWriter::tr("%1 has other names (hard links); they keep the "
+                                 "old contents")
+                .arg(QFileInfo(path).fileName()),
+            path);
     }
 }
 
@@ -385,7 +387,8 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray encodedTarget = QFile::encodeName(target);
     if (QFileInfo(target).isDir()) {
-        throw FileSystemError(QStringLiteral("Cannot write %1: it is a folder").arg(path), path);
+        throw FileSystemError(AtomicFileWriter::tr("Cannot write %1: it is a folder").arg(path),
+                              path);
     }
     struct stat old {};
     const bool replacing = ::stat(encodedTarget.constData(), &old) == 0;
@@ -402,10 +405,11 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
         replaceUnderLock(temporary, encodedTarget, folder, beforeReplacing);
     } catch (const StepFailure& failure) {
         throw FileSystemError(
-            QStringLiteral("Cannot write %1: %2").arg(path, systemMessage(failure.error)), path);
+            AtomicFileWriter::tr("Cannot write %1: %2").arg(path, systemMessage(failure.error)),
+            path);
     } catch (const FolderNotFlushed& failure) {
         throw UnconfirmedWriteError(
-            QStringLiteral("%1 was written, but the drive did not confirm it: %2")
+            AtomicFileWriter::tr("%1 was written, but the drive did not confirm it: %2")
                 .arg(path, systemMessage(failure.error)),
             path);
     }

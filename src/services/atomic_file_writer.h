@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -19,6 +20,8 @@ namespace hobwright {
 // umask) and its owner and group as far as the user may give them (root may give any; a member
 // of the old file's group may give that group).
 class AtomicFileWriter {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::AtomicFileWriter)
+
 public:
     // Runs under the lock right before the rename; whatever it throws stops the write.
     using LastCheck = std::function<void()>;

@@ -54,7 +54,7 @@ QString baseNameOf(const QString& fileName) {
 QList<QFileInfo> filesIn(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        throw FileSystemError(QStringLiteral("Cannot read the backup folder %1").arg(folder),
+        throw FileSystemError(BackupService::tr("Cannot read the backup folder %1").arg(folder),
                               folder);
     }
     return QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
@@ -86,19 +86,20 @@ bool isTaken(const QString& path) {
 // and in another user's folder that user could plant links at the names they are given.
 void refuseUnlessOwnFolder(const QString& folder, const struct stat& info) {
     if (S_ISLNK(info.st_mode)) {
-        throw FileSystemError(QStringLiteral("The backup folder %1 is a link, not a real folder; "
-                                             "backups are written only into a real folder you "
-                                             "own")
-                                  .arg(folder),
-                              folder);
+        throw FileSystemError(
+            BackupService::tr("The backup folder %1 is a link, not a real folder; "
+                              "backups are written only into a real folder you "
+                              "own")
+                .arg(folder),
+            folder);
     }
     if (!S_ISDIR(info.st_mode)) {
-        throw FileSystemError(QStringLiteral("Cannot create the backup folder %1").arg(folder),
+        throw FileSystemError(BackupService::tr("Cannot create the backup folder %1").arg(folder),
                               folder);
     }
     if (info.st_uid != ::geteuid()) {
-        throw FileSystemError(QStringLiteral("The backup folder %1 belongs to another user; "
-                                             "backups are written only into a folder you own")
+        throw FileSystemError(BackupService::tr("The backup folder %1 belongs to another user; "
+                                                "backups are written only into a folder you own")
                                   .arg(folder),
                               folder);
     }
@@ -117,13 +118,13 @@ int openOwnFolder(const QString& folder) {
         if (::lstat(encoded.constData(), &info) == 0) {
             refuseUnlessOwnFolder(folder, info);
         }
-        throw FileSystemError(QStringLiteral("Cannot open the backup folder %1: %2")
+        throw FileSystemError(BackupService::tr("Cannot open the backup folder %1: %2")
                                   .arg(folder, qt_error_string(error)),
                               folder);
     }
     try {
         if (::fstat(fd, &info) != 0) {
-            throw FileSystemError(QStringLiteral("Cannot open the backup folder %1: %2")
+            throw FileSystemError(BackupService::tr("Cannot open the backup folder %1: %2")
                                       .arg(folder, qt_error_string(errno)),
                                   folder);
         }
@@ -211,7 +212,7 @@ QString BackupService::getBackupDirectory() {
     struct stat info {};
     if (::lstat(encoded.constData(), &info) != 0 &&
         (!QDir().mkpath(folder) || ::lstat(encoded.constData(), &info) != 0)) {
-        throw FileSystemError(QStringLiteral("Cannot create the backup folder %1").arg(folder),
+        throw FileSystemError(BackupService::tr("Cannot create the backup folder %1").arg(folder),
                               folder);
     }
     refuseUnlessOwnFolder(folder, info);
@@ -234,7 +235,7 @@ std::optional<QString> BackupService::createBackup(const QString& filePath) {
 
 QString BackupService::makeBackup(const QString& filePath) {
     if (!QFileInfo(filePath).isFile()) {
-        throw FileSystemError(QStringLiteral("File not found: %1").arg(filePath), filePath);
+        throw FileSystemError(BackupService::tr("File not found: %1").arg(filePath), filePath);
     }
     const QString folder = getBackupDirectory();
     const int folderFd = openOwnFolder(folder);
@@ -256,7 +257,8 @@ QString BackupService::makeBackup(const QString& filePath) {
         // A copy without its description is never listed: no backup was made, and none is left.
         ::unlinkat(folderFd, QFile::encodeName(QFileInfo(copyPath).fileName()).constData(), 0);
         throw FileSystemError(
-            QStringLiteral("Cannot write %1: %2").arg(metaPath, qt_error_string(error)), metaPath);
+            BackupService::tr("Cannot write %1: %2").arg(metaPath, qt_error_string(error)),
+            metaPath);
     }
     // Made, as far as the drive tells: some cannot flush a folder, and the save goes on anyway.
     SystemCalls::current().syncData(folderFd);
@@ -313,13 +315,13 @@ QString BackupService::_copyToFreeName(const QString& filePath, const QString& f
             continue;
         }
         if (error != 0) {
-            throw FileSystemError(QStringLiteral("Cannot copy %1 to %2: %3")
+            throw FileSystemError(BackupService::tr("Cannot copy %1 to %2: %3")
                                       .arg(filePath, copyPath, qt_error_string(error)),
                                   copyPath);
         }
         return copyPath;
     }
-    throw FileSystemError(QStringLiteral("No free backup name for %1").arg(filePath), filePath);
+    throw FileSystemError(BackupService::tr("No free backup name for %1").arg(filePath), filePath);
 }
 
 void BackupService::_cleanupOldBackups(const QString& filePath, const QString& keptCopyPath) {
@@ -414,7 +416,7 @@ void BackupService::clearAllBackups() {
     }
     if (failed > 0) {
         throw FileSystemError(
-            QStringLiteral("Could not delete all backups: %1 of %2 files in %3 are left")
+            BackupService::tr("Could not delete all backups: %1 of %2 files in %3 are left")
                 .arg(failed)
                 .arg(files.size())
                 .arg(folder),

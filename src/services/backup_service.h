@@ -2,6 +2,7 @@
 
 #include "models/backup_info.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ namespace hobwright {
 // descriptions are only ever made as new files under names nothing holds yet, never through a
 // link that stands at such a name.
 class BackupService {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::BackupService)
+
 public:
     // The folder, created when missing. Throws FileSystemError when it cannot be created, when it
     // is a link, or when it belongs to another user.

@@ -41,7 +41,7 @@ QByteArray readAtMost(const QString& path, qsizetype limit) {
             const int error = errno;
             calls.close(fd);
             throw FileSystemError(
-                QStringLiteral("Cannot read %1: %2").arg(path, qt_error_string(error)), path);
+                FileService::tr("Cannot read %1: %2").arg(path, qt_error_string(error)), path);
         }
         if (got == 0) {
             break;
@@ -56,16 +56,16 @@ QByteArray readAtMost(const QString& path, qsizetype limit) {
 } // namespace
 
 QString FileService::invalidSizeMessage(qint64 size) {
-    return QStringLiteral("Invalid file size: expected %1, got %2").arg(fileSize).arg(size);
+    return FileService::tr("Invalid file size: expected %1, got %2").arg(fileSize).arg(size);
 }
 
 RecipeList FileService::loadFile(const QString& path, FileFingerprint* fingerprint) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
+        throw FileSystemError(FileService::tr("File not found"), path);
     }
     if (info.isDir()) {
-        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+        throw FileSystemError(FileService::tr("Not a file but a folder: %1").arg(path), path);
     }
     if (info.size() != fileSize) {
         throw FormatError(invalidSizeMessage(info.size()));

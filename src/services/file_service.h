@@ -5,6 +5,7 @@
 #include "services/file_fingerprint.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace hobwright {
@@ -13,6 +14,8 @@ namespace hobwright {
 // seven 36-byte record slots followed by a four-byte 0xFF separator. The first all-0xFF slot ends
 // the recipes. Holds no state.
 class FileService {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::FileService)
+
 public:
     static constexpr int fileSize = 8192;
     static constexpr int blockSize = 256;

@@ -1,5 +1,7 @@
 #include "utils/recipe_category.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -9,6 +11,11 @@ namespace hobwright {
 
 namespace {
 
+const char* const nameContext = "hobwright::RecipeCategory";
+const char* const allName = QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "All");
+
+// The display name is also the category filter's key, so it stays as written; its translation is
+// for display only.
 struct CategoryInfo {
     const char* displayName;
     std::uint32_t color;
@@ -16,18 +23,18 @@ struct CategoryInfo {
 };
 
 constexpr std::array<CategoryInfo, 12> categoryInfos{{
-    {"Proteins", 0xE57373, "dinner_dining"},
-    {"Seafood", 0x4FC3F7, "sailing"},
-    {"Eggs", 0xFFD54F, "egg"},
-    {"Dairy", 0xF5F5F5, "water_drop"},
-    {"Chocolate", 0x8D6E63, "cookie"},
-    {"Vegetables", 0x81C784, "eco"},
-    {"Stocks", 0xFFB74D, "soup_kitchen"},
-    {"Beverages", 0xA1887F, "local_cafe"},
-    {"Candy", 0xF48FB1, "cake"},
-    {"Frying", 0xFF8A65, "local_fire_department"},
-    {"Grains", 0xDCE775, "grass"},
-    {"Other", 0x90A4AE, "restaurant_menu"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Proteins"), 0xE57373, "dinner_dining"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Seafood"), 0x4FC3F7, "sailing"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Eggs"), 0xFFD54F, "egg"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Dairy"), 0xF5F5F5, "water_drop"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Chocolate"), 0x8D6E63, "cookie"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Vegetables"), 0x81C784, "eco"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Stocks"), 0xFFB74D, "soup_kitchen"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Beverages"), 0xA1887F, "local_cafe"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Candy"), 0xF48FB1, "cake"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Frying"), 0xFF8A65, "local_fire_department"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Grains"), 0xDCE775, "grass"},
+    {QT_TRANSLATE_NOOP("hobwright::RecipeCategory", "Other"), 0x90A4AE, "restaurant_menu"},
 }};
 
 const CategoryInfo& infoOf(RecipeCategory category) {
@@ -162,7 +169,7 @@ QStringList RecipeCategoryUtils::keywords(RecipeCategory category) {
 }
 
 QStringList RecipeCategoryUtils::categoryNames() {
-    QStringList names{QStringLiteral("All")};
+    QStringList names{QLatin1String(allName)};
     for (const CategoryInfo& info : categoryInfos) {
         names.append(QString::fromLatin1(info.displayName));
     }
@@ -171,6 +178,18 @@ QStringList RecipeCategoryUtils::categoryNames() {
 
 QString RecipeCategoryUtils::displayName(RecipeCategory category) {
     return QString::fromLatin1(infoOf(category).displayName);
+}
+
+QStringList RecipeCategoryUtils::translatedCategoryNames() {
+    QStringList names{QCoreApplication::translate(nameContext, allName)};
+    for (const CategoryInfo& info : categoryInfos) {
+        names.append(QCoreApplication::translate(nameContext, info.displayName));
+    }
+    return names;
+}
+
+QString RecipeCategoryUtils::translatedName(RecipeCategory category) {
+    return QCoreApplication::translate(nameContext, infoOf(category).displayName);
 }
 
 std::uint32_t RecipeCategoryUtils::color(RecipeCategory category) {

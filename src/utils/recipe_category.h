@@ -35,10 +35,15 @@ public:
     // The keywords that put a name into `category`, in the order they are tried; none for `other`.
     static QStringList keywords(RecipeCategory category);
 
-    // "All" followed by every category's display name, in order.
+    // "All" followed by every category's display name, in order. The names are the category
+    // filter's keys, in English whatever the user's language.
     static QStringList categoryNames();
 
     static QString displayName(RecipeCategory category);
+
+    // The same names in the user's language, to show.
+    static QStringList translatedCategoryNames();
+    static QString translatedName(RecipeCategory category);
     // Opaque colour as 0xRRGGBB.
     static std::uint32_t color(RecipeCategory category);
     // The Material Icons ligature name of the category's icon.

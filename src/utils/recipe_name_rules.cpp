@@ -1,5 +1,6 @@
 #include "utils/recipe_name_rules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -41,13 +42,17 @@ std::optional<QString> lengthError(const QString& name) {
     if (count <= maxTypedLength) {
         return std::nullopt;
     }
-    return QStringLiteral("A name holds at most %1 characters; this one has %2")
+    return QCoreApplication::translate("hobwright::recipe_name_rules",
+                                       "A name holds at most %1 characters; this one has %2")
         .arg(maxTypedLength)
         .arg(count);
 }
 
 QString copyName(const QString& name) {
-    const QString suffix = QStringLiteral(" Copy");
+    // The cooktop stores one byte per character, so a translation of the suffix keeps to the
+    // characters up to U+00FF.
+    const QString suffix = QCoreApplication::translate(
+        "hobwright::recipe_name_rules", " Copy", "added to a recipe's name for the name of a copy");
     QList<uint> codePoints = name.toUcs4();
     const qsizetype room = maxTypedLength - suffix.size();
     if (codePoints.size() <= room) {
@@ -83,13 +88,16 @@ std::optional<QString> characterError(const QString& name) {
     if (shown.isEmpty()) {
         return std::nullopt;
     }
-    return QStringLiteral("The cooktop cannot store %1 in a name")
+    return QCoreApplication::translate("hobwright::recipe_name_rules",
+                                       "The cooktop cannot store %1 in a name")
         .arg(shown.join(QStringLiteral(" ")));
 }
 
 std::optional<QString> deviceFileProblem(const QString& name) {
     if (name.isEmpty()) {
-        return QStringLiteral("A recipe without a name is not kept in the cooktop's file");
+        return QCoreApplication::translate("hobwright::recipe_name_rules",
+                                           "A recipe without a name is not kept in the cooktop's "
+                                           "file");
     }
     return characterError(name);
 }

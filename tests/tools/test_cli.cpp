@@ -173,6 +173,9 @@ private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid() && _home.isValid());
         qputenv("HOME", QFile::encodeName(_home.path()));
+        // The tool follows the system's language; these tests read its English.
+        qputenv("LANGUAGE", "C");
+        qputenv("LC_ALL", "C.UTF-8");
     }
 
     void showPrintsEveryRecipeInFileOrder() {

@@ -108,6 +108,12 @@ class TestImportMemory : public QObject {
     QTemporaryDir _dir;
 
 private slots:
+    void initTestCase() {
+        // The tool follows the system's language; these tests read its English.
+        qputenv("LANGUAGE", "C");
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+
     void readsOrRefusesWithinTheMemoryPromised_data() {
         QTest::addColumn<Repeated>("content");
         QTest::addColumn<QString>("format");

@@ -18,7 +18,7 @@ const QStringList formats{QStringLiteral("fa1"), QStringLiteral("json"), QString
 QString formatNamed(const QString& name) {
     const QString format = name.toLower();
     if (!formats.contains(format)) {
-        refuse(QStringLiteral("unknown format '%1' (expected fa1, json or csv)").arg(name));
+        refuse(CliArguments::tr("unknown format '%1' (expected fa1, json or csv)").arg(name));
     }
     return format;
 }
@@ -61,7 +61,7 @@ CliArguments CliArguments::parse(const QStringList& arguments) {
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        refuse(QStringLiteral("missing command"));
+        refuse(CliArguments::tr("missing command"));
     }
     parsed.files = positional.mid(1);
     parsed._chooseCommand(positional.first());
@@ -80,7 +80,7 @@ void CliArguments::_chooseCommand(const QString& name) {
     } else if (name == QLatin1String("backups")) {
         command = Command::backups;
     } else {
-        refuse(QStringLiteral("unknown command '%1'").arg(name));
+        refuse(CliArguments::tr("unknown command '%1'").arg(name));
     }
     _checkFiles(name);
     _checkOptions();
@@ -90,25 +90,25 @@ void CliArguments::_checkFiles(const QString& name) const {
     switch (command) {
     case Command::convert:
         if (files.size() != 2) {
-            refuse(QStringLiteral("convert needs IN and OUT"));
+            refuse(CliArguments::tr("convert needs IN and OUT"));
         }
         break;
     case Command::diff:
         if (files.size() != 2) {
-            refuse(QStringLiteral("diff needs two files, A and B"));
+            refuse(CliArguments::tr("diff needs two files, A and B"));
         }
         if (files[0] == standardStream && files[1] == standardStream) {
-            refuse(QStringLiteral("diff reads standard input for one of A and B only"));
+            refuse(CliArguments::tr("diff reads standard input for one of A and B only"));
         }
         break;
     case Command::backups:
         if (files.size() != 1 || files[0] == standardStream) {
-            refuse(QStringLiteral("backups needs the name of one device FILE"));
+            refuse(CliArguments::tr("backups needs the name of one device FILE"));
         }
         break;
     default:
         if (files.size() != 1) {
-            refuse(QStringLiteral("%1 needs one FILE").arg(name));
+            refuse(CliArguments::tr("%1 needs one FILE").arg(name));
         }
     }
 }
@@ -117,22 +117,22 @@ void CliArguments::_checkFiles(const QString& name) const {
 void CliArguments::_checkOptions() const {
     const bool converting = command == Command::convert;
     if (!converting && truncate) {
-        refuse(QStringLiteral("--truncate belongs to convert"));
+        refuse(CliArguments::tr("--truncate belongs to convert"));
     }
     if (!converting && !toFormat.isEmpty()) {
-        refuse(QStringLiteral("--to belongs to convert, the one command that writes a file"));
+        refuse(CliArguments::tr("--to belongs to convert, the one command that writes a file"));
     }
     if (command == Command::backups && !fromFormat.isEmpty()) {
-        refuse(QStringLiteral("backups reads no file, so it takes no --from"));
+        refuse(CliArguments::tr("backups reads no file, so it takes no --from"));
     }
     if (command == Command::check && !fromFormat.isEmpty() && fromFormat != QLatin1String("fa1")) {
-        refuse(QStringLiteral("check inspects device files only: --from fa1"));
+        refuse(CliArguments::tr("check inspects device files only: --from fa1"));
     }
     if (converting && files[0] == standardStream && fromFormat.isEmpty()) {
-        refuse(QStringLiteral("reading standard input needs --from FORMAT"));
+        refuse(CliArguments::tr("reading standard input needs --from FORMAT"));
     }
     if (converting && files[1] == standardStream && toFormat.isEmpty()) {
-        refuse(QStringLiteral("writing standard output needs --to FORMAT"));
+        refuse(CliArguments::tr("writing standard output needs --to FORMAT"));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ namespace hobwright::cli {
 // "--", after which every argument is a file; "-" names standard input or output. --from is the
 // format of every file a command reads, --to that of the file convert writes.
 class CliArguments {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::cli::CliArguments)
+
 public:
     enum class Command { help, version, show, check, convert, diff, backups };
 

@@ -9,6 +9,7 @@
 #include "no_recipes_found.h"
 #include "standard_streams.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -34,7 +35,8 @@ QTextStream& err() {
 
 const char* const programName = "hobwright-cli";
 
-const char* const usage =
+const char* const usage = QT_TRANSLATE_NOOP(
+    "hobwright::cli::CliCommands",
     "Usage:\n"
     "  hobwright-cli show FILE [--from FORMAT]     print every recipe, in file order\n"
     "  hobwright-cli check FILE [--from fa1]       report on the device file's integrity: exit 0\n"
@@ -63,7 +65,7 @@ const char* const usage =
     "A FILE, IN, A or B of - is standard input (for diff, one side only), read as a device file\n"
     "unless --from gives its format; an OUT of - is standard output. convert needs --from for\n"
     "standard input and --to for standard output. Options may stand anywhere; after -- every\n"
-    "argument is a file, so that a file whose name starts with - can be named.\n";
+    "argument is a file, so that a file whose name starts with - can be named.\n");
 
 // The messages the core gives name the file they are about, as the window shows them alone; the
 // line here names it already, in front.
@@ -75,8 +77,13 @@ QString withoutFileNamed(QString message, const QString& file) {
         message.chop(file.size() + 2);
     }
     message.replace(QLatin1Char(' ') + file + QLatin1Char(':'), QStringLiteral(":"));
+    // French sets a space before the colon.
+    message.replace(QLatin1Char(' ') + file + QStringLiteral(" :"), QStringLiteral(" :"));
     if (message.startsWith(file + QLatin1Char(' '))) {
-        message.replace(0, file.size(), QStringLiteral("It"));
+        message.replace(0, file.size(),
+                        QCoreApplication::translate("hobwright::cli::CliCommands", "It",
+                                                    "the file, as the subject at the start of a "
+                                                    "message about it"));
     }
     return message;
 }
@@ -85,7 +92,7 @@ QString withoutFileNamed(QString message, const QString& file) {
 // output fails once: a write that failed is not told again when the rest is flushed.
 void reportFailure(const QString& file, const QString& message) {
     static bool outputFailureReported = false;
-    if (file == QLatin1String(StandardStreams::outputName)) {
+    if (file == StandardStreams::outputName()) {
         if (outputFailureReported) {
             return;
         }
@@ -102,7 +109,10 @@ void reportFailure(const QString& file, const QString& message) {
 
 void reportUsageError(const QString& problem) {
     err() << programName << ": " << problem << '\n'
-          << "Try '" << programName << " --help' for more information.\n";
+          << QCoreApplication::translate("hobwright::cli::CliCommands",
+                                         "Try '%1 --help' for more information.")
+                 .arg(QLatin1String(programName))
+          << '\n';
 }
 
 bool isStandardStream(const QString& path) {
@@ -149,7 +159,9 @@ int convert(const CliArguments& arguments) {
 int backups(const QString& file) {
     const BackupsCommand::Result result = BackupsCommand::run(file);
     if (result.lines.isEmpty()) {
-        reportFailure(file, QStringLiteral("no backups kept in %1").arg(result.folder));
+        reportFailure(file, QCoreApplication::translate("hobwright::cli::CliCommands",
+                                                        "no backups kept in %1")
+                                .arg(result.folder));
         return problemsFound;
     }
     for (const QString& line : result.lines) {
@@ -161,7 +173,7 @@ int backups(const QString& file) {
 int dispatch(const CliArguments& arguments) {
     switch (arguments.command) {
     case CliArguments::Command::help:
-        out() << usage;
+        out() << QCoreApplication::translate("hobwright::cli::CliCommands", usage);
         return ok;
     case CliArguments::Command::version:
         out() << programName << ' ' << HOBWRIGHT_VERSION << '\n';
@@ -170,8 +182,7 @@ int dispatch(const CliArguments& arguments) {
         return show(arguments.files[0], arguments.fromFormat);
     case CliArguments::Command::check: {
         const QString& path = arguments.files[0];
-        const QString shown =
-            isStandardStream(path) ? QLatin1String(StandardStreams::inputName) : path;
+        const QString shown = isStandardStream(path) ? StandardStreams::inputName() : path;
         return FileFailure::about(shown, [&] { return check(path); });
     }
     case CliArguments::Command::convert:
@@ -211,8 +222,7 @@ bool outputWasWritten() {
     if (flushed && !std::ferror(stdout) && out().status() == QTextStream::Ok) {
         return true;
     }
-    reportFailure(QLatin1String(StandardStreams::outputName),
-                  StandardStreams::writeFailureMessage(errno));
+    reportFailure(StandardStreams::outputName(), StandardStreams::writeFailureMessage(errno));
     return false;
 }
 
@@ -224,8 +234,10 @@ std::optional<QStringList> argumentsAsGiven(int argc, char* argv[]) {
         const QByteArray bytes(argv[i]);
         const QString argument = QFile::decodeName(bytes);
         if (QFile::encodeName(argument) != bytes) {
-            reportFailure(argument, QStringLiteral("not valid UTF-8, so no file of that exact "
-                                                   "name can be opened"));
+            reportFailure(argument, QCoreApplication::translate(
+                                        "hobwright::cli::CliCommands",
+                                        "not valid UTF-8, so no file of that exact name can be "
+                                        "opened"));
             return std::nullopt;
         }
         arguments << argument;

@@ -70,10 +70,10 @@ Format formatOf(const QString& path, Side side, const QString& given,
         return formatNamed(otherwise);
     }
     throw FormatError(side == Side::input
-                          ? QStringLiteral("Unknown file type (expected .FA1, .backup, .json or "
-                                           ".csv, or --from FORMAT)")
-                          : QStringLiteral("Unknown file type (expected .FA1, .json or .csv, or "
-                                           "--to FORMAT)"));
+                          ? ConvertCommand::tr("Unknown file type (expected .FA1, .backup, .json "
+                                               "or .csv, or --from FORMAT)")
+                          : ConvertCommand::tr("Unknown file type (expected .FA1, .json or .csv, "
+                                               "or --to FORMAT)"));
 }
 
 // The recipes of an input and, for an exchange file, what reading it made of it.
@@ -93,7 +93,7 @@ Input readStandardInput(Format format) {
     input.empty = bytes.isEmpty();
     input.recipes = ExportService::importBytes(
         bytes, format == Format::json ? ExportService::Format::json : ExportService::Format::csv,
-        QLatin1String(StandardStreams::inputName), nullptr, &input.report);
+        StandardStreams::inputName(), nullptr, &input.report);
     return input;
 }
 
@@ -121,8 +121,8 @@ void refuseNothingRead(const Input& input, const QString& shownInput) {
     }
     const QString notes = input.report.notes();
     throw NoRecipesFound(shownInput, notes.isEmpty()
-                                         ? QStringLiteral("no recipes found")
-                                         : QStringLiteral("no recipes found; ") + notes);
+                                         ? ConvertCommand::tr("no recipes found")
+                                         : ConvertCommand::tr("no recipes found; %1").arg(notes));
 }
 
 void keepWhatFits(RecipeList& recipes, bool truncate) {
@@ -131,10 +131,11 @@ void keepWhatFits(RecipeList& recipes, bool truncate) {
         return;
     }
     if (!truncate) {
-        throw FormatError(QStringLiteral("%1 of %2 recipes do not fit in a device file, which "
-                                         "holds at most %3; use --truncate to keep the first %3")
+        throw FormatError(ConvertCommand::tr("%1 of %n recipes do not fit in a device file, which "
+                                             "holds at most %2; use --truncate to keep the first "
+                                             "%2",
+                                             nullptr, int(count))
                               .arg(count - FileService::maxRecipes)
-                              .arg(count)
                               .arg(FileService::maxRecipes));
     }
     recipes.resize(FileService::maxRecipes);
@@ -147,15 +148,15 @@ void refuseNamesTheDeviceFileCannotHold(const RecipeList& recipes) {
     for (std::size_t index = 0; index < recipes.size(); ++index) {
         const QString& name = recipes[index].name();
         if (const auto problem = recipe_name_rules::deviceFileProblem(name)) {
-            problems << QStringLiteral("  recipe %1 \"%2\": %3")
+            problems << ConvertCommand::tr("  recipe %1 \"%2\": %3")
                             .arg(QString::number(index + 1), ImportReport::visibleText(name),
                                  *problem);
         }
     }
     if (!problems.isEmpty()) {
-        throw FormatError(QStringLiteral("A device file cannot hold these recipes' names as they "
-                                         "are; nothing was written:\n") +
-                          problems.join(QLatin1Char('\n')));
+        throw FormatError(ConvertCommand::tr("A device file cannot hold these recipes' names as "
+                                             "they are; nothing was written:\n%1")
+                              .arg(problems.join(QLatin1Char('\n'))));
     }
 }
 
@@ -203,15 +204,15 @@ QString writeRecipes(const QString& path, Format format, const RecipeList& recip
     return QString();
 }
 
-QString shownFile(const QString& path, const char* streamName) {
-    return isStandardStream(path) ? QLatin1String(streamName) : path;
+QString shownFile(const QString& path, const QString& streamName) {
+    return isStandardStream(path) ? streamName : path;
 }
 
 } // namespace
 
 RecipeList ConvertCommand::read(const QString& path, const QString& format,
                                 const QString& otherwise) {
-    const QString shown = shownFile(path, StandardStreams::inputName);
+    const QString shown = shownFile(path, StandardStreams::inputName());
     Input input = FileFailure::about(
         shown, [&] { return readInput(path, formatOf(path, Side::input, format, otherwise)); });
     refuseNothingRead(input, shown);
@@ -219,8 +220,8 @@ RecipeList ConvertCommand::read(const QString& path, const QString& format,
 }
 
 ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
-    const QString input = shownFile(request.inputPath, StandardStreams::inputName);
-    const QString output = shownFile(request.outputPath, StandardStreams::outputName);
+    const QString input = shownFile(request.inputPath, StandardStreams::inputName());
+    const QString output = shownFile(request.outputPath, StandardStreams::outputName());
     const Format inputFormat = FileFailure::about(
         input, [&] { return formatOf(request.inputPath, Side::input, request.inputFormat); });
     const Format outputFormat = FileFailure::about(
@@ -241,7 +242,7 @@ ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
         return writeRecipes(request.outputPath, outputFormat, recipes);
     });
     if (!isStandardStream(request.outputPath)) {
-        outcome.written = QStringLiteral("Wrote %1 recipes to %2").arg(recipes.size()).arg(output);
+        outcome.written = tr("Wrote %n recipes to %1", nullptr, int(recipes.size())).arg(output);
         if (!note.isEmpty()) {
             outcome.written += QLatin1Char('\n') + note;
         }

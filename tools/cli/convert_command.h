@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace hobwright::cli {
@@ -11,6 +12,8 @@ namespace hobwright::cli {
 // its file's extension in any letter case (a backup's .backup is read as a device file); "-" is
 // standard input or output.
 class ConvertCommand {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::cli::ConvertCommand)
+
 public:
     struct Request {
         QString inputPath;

@@ -33,7 +33,9 @@ int checksumOfStoredBytes(const QByteArray& record) {
 }
 
 QString describe(const DeviceFileCheck::SlotRead& where) {
-    return QStringLiteral("%1 (byte %2)").arg(where.slot).arg(where.offset);
+    return DeviceFileCheck::tr("%1 (byte %2)", "a slot and where it starts")
+        .arg(where.slot)
+        .arg(where.offset);
 }
 
 QString describeAll(const QList<DeviceFileCheck::SlotRead>& records) {
@@ -120,30 +122,29 @@ bool DeviceFileCheck::isSound() const {
 
 QString DeviceFileCheck::toText() const {
     QString text;
-    text += QStringLiteral("Size: %1 bytes\n").arg(_size);
-    text += QStringLiteral("Recipes: %1\n").arg(_recipeCount);
+    text += tr("Size: %1 bytes\n").arg(_size);
+    text += tr("Recipes: %1\n").arg(_recipeCount);
     text += emptyNamesText();
     text += checksumsText();
     text += separatorText();
     text += unreadDataText();
-    text +=
-        isSound() ? QStringLiteral("Result: sound\n") : QStringLiteral("Result: problems found\n");
+    text += isSound() ? tr("Result: sound\n") : tr("Result: problems found\n");
     return text;
 }
 
 QString DeviceFileCheck::emptyNamesText() const {
-    return QStringLiteral("Slots skipped for an empty name: %1\n")
-        .arg(_emptyNameSlots.isEmpty() ? QStringLiteral("none") : describeAll(_emptyNameSlots));
+    return tr("Slots skipped for an empty name: %1\n")
+        .arg(_emptyNameSlots.isEmpty() ? tr("none", "no slots") : describeAll(_emptyNameSlots));
 }
 
 QString DeviceFileCheck::checksumsText() const {
     if (_badChecksums.isEmpty()) {
-        return QStringLiteral("Checksums: all correct\n");
+        return tr("Checksums: all correct\n");
     }
     QString text;
     for (const BadChecksum& bad : _badChecksums) {
         text +=
-            QStringLiteral("Wrong checksum: slot %1 \"%2\" (byte %3)\n")
+            tr("Wrong checksum: slot %1 \"%2\" (byte %3)\n")
                 .arg(QString::number(bad.where.slot), bad.name, QString::number(bad.where.offset));
     }
     return text;
@@ -151,26 +152,25 @@ QString DeviceFileCheck::checksumsText() const {
 
 QString DeviceFileCheck::separatorText() const {
     if (!_brokenSeparatorOffset) {
-        return QStringLiteral("Block separators: all intact\n");
+        return tr("Block separators: all intact\n");
     }
     const qsizetype offset = *_brokenSeparatorOffset;
-    return QStringLiteral("Block separators broken in blocks: %1 (byte %2); from there the rest of "
-                          "the file is read as one run of records, without separators\n")
+    return tr("Block separators broken in blocks: %1 (byte %2); from there the rest of the file is "
+              "read as one run of records, without separators\n")
         .arg(offset / FileService::blockSize)
         .arg(offset);
 }
 
 QString DeviceFileCheck::unreadDataText() const {
     if (!_unreadData) {
-        return QStringLiteral("Data after the recipes: none\n");
+        return tr("Data after the recipes: none\n");
     }
-    return QStringLiteral("Data after the recipes: reading stops at byte %1, but bytes %2 to %3 "
-                          "hold data (%4 bytes not 0xFF); the application never reads it and the "
-                          "next save drops it\n")
+    return tr("Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n "
+              "bytes not 0xFF); the application never reads it and the next save drops it\n",
+              nullptr, int(_unreadData->count))
         .arg(_unreadData->readingStoppedAt)
         .arg(_unreadData->first)
-        .arg(_unreadData->last)
-        .arg(_unreadData->count);
+        .arg(_unreadData->last);
 }
 
 } // namespace hobwright::cli

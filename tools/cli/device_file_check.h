@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace hobwright::cli {
 // application reads it, so slots are numbered in reading order from 0 and each carries the byte
 // offset it was read at; after a broken separator these differ from the fixed slot layout.
 class DeviceFileCheck {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::cli::DeviceFileCheck)
+
 public:
     struct SlotRead {
         int slot;

@@ -11,11 +11,11 @@ namespace hobwright::cli {
 
 namespace {
 
-void listSection(QStringList& lines, const QString& title, const RecipeList& recipes) {
+void listSection(QStringList& lines, const QString& file, const RecipeList& recipes) {
     if (recipes.empty()) {
         return;
     }
-    lines << QStringLiteral("%1 (%2):").arg(title).arg(recipes.size());
+    lines << DiffCommand::tr("Only in %1 (%2):").arg(file).arg(recipes.size());
     for (const Recipe& recipe : recipes) {
         lines << QStringLiteral("  ") + recipe.toString();
     }
@@ -29,7 +29,7 @@ QString settingsOf(const Recipe& recipe, const Recipe& other) {
 }
 
 QString shownName(const QString& path) {
-    return path == CliArguments::standardStream ? QLatin1String(StandardStreams::inputName) : path;
+    return path == CliArguments::standardStream ? StandardStreams::inputName() : path;
 }
 
 } // namespace
@@ -42,13 +42,13 @@ DiffCommand::Result DiffCommand::run(const QString& firstPath, const QString& se
     const QString second = shownName(secondPath);
     const RecipeListDiff diff = RecipeListDiff::compare(a, b);
     if (diff.isEmpty()) {
-        return {true, QStringLiteral("Same recipes in %1 and %2\n").arg(first, second)};
+        return {true, tr("Same recipes in %1 and %2\n").arg(first, second)};
     }
     QStringList lines;
-    listSection(lines, QStringLiteral("Only in %1").arg(first), diff.onlyInFirst());
-    listSection(lines, QStringLiteral("Only in %1").arg(second), diff.onlyInSecond());
+    listSection(lines, first, diff.onlyInFirst());
+    listSection(lines, second, diff.onlyInSecond());
     if (!diff.changed().empty()) {
-        lines << QStringLiteral("Changed (%1):").arg(diff.changed().size());
+        lines << tr("Changed (%1):").arg(diff.changed().size());
         for (const RecipeListDiff::Change& change : diff.changed()) {
             lines << QStringLiteral("  ") + change.first.name();
             lines

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace hobwright::cli {
@@ -8,6 +9,8 @@ namespace hobwright::cli {
 // differ, each read as convert reads its input; a format given is that of both. One of them may
 // be standard input ("-").
 class DiffCommand {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::cli::DiffCommand)
+
 public:
     struct Result {
         bool same = true;

@@ -10,8 +10,13 @@
 
 namespace hobwright::cli {
 
-const char* const StandardStreams::inputName = "standard input";
-const char* const StandardStreams::outputName = "standard output";
+QString StandardStreams::inputName() {
+    return tr("standard input");
+}
+
+QString StandardStreams::outputName() {
+    return tr("standard output");
+}
 
 namespace {
 
@@ -37,7 +42,7 @@ QByteArray readUpTo(qint64 limit) {
 QByteArray StandardStreams::readInput(qint64 limit) {
     QByteArray bytes = readUpTo(limit);
     if (bytes.size() > limit) {
-        throw HobwrightError(QStringLiteral("Longer than %1 bytes").arg(limit));
+        throw HobwrightError(tr("Longer than %1 bytes").arg(limit));
     }
     // Grown step by step, the bytes may have room for as many again, and they are held while
     // they are read.
@@ -55,15 +60,15 @@ void StandardStreams::writeOutput(const QByteArray& bytes) {
 }
 
 QString StandardStreams::writeFailureMessage(int error) {
-    const QString message = QStringLiteral("Could not write");
-    return error == 0 ? message : message + QStringLiteral(": ") + qt_error_string(error);
+    return error == 0 ? tr("Could not write")
+                      : tr("Could not write: %1").arg(qt_error_string(error));
 }
 
 QByteArray StandardStreams::readDeviceFile() {
     const QByteArray bytes = readUpTo(FileService::fileSize);
     if (bytes.size() > FileService::fileSize) {
         throw FormatError(
-            QStringLiteral("Invalid file size: expected %1, got more").arg(FileService::fileSize));
+            tr("Invalid file size: expected %1, got more").arg(FileService::fileSize));
     }
     if (bytes.size() != FileService::fileSize) {
         throw FormatError(FileService::invalidSizeMessage(bytes.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,9 +9,12 @@ namespace hobwright::cli {
 
 // Standard input and output as files of recipes, for "-" on the command line.
 class StandardStreams {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::cli::StandardStreams)
+
 public:
-    static const char* const inputName;
-    static const char* const outputName;
+    // The streams' names in messages, in the user's language.
+    static QString inputName();
+    static QString outputName();
 
     // Everything on standard input; throws HobwrightError when it is longer than `limit`.
     static QByteArray readInput(qint64 limit);

@@ -1,0 +1,296 @@
+#include "models/backup_info.h"
+#include "models/presets.h"
+#include "models/recipe.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "services/ui_language.h"
+#include "support/recipe_fixtures.h"
+#include "utils/errors.h"
+#include "utils/recipe_category.h"
+#include "utils/recipe_name_rules.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <QTranslator>
+
+using namespace hobwright;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The tool as started on a system whose language is `language` (LANGUAGE), whatever the
+// language of the machine the tests run on.
+CliRun runCliIn(const QString& language, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
+    process.closeWriteChannel();
+    CliRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString loadFailure(const QString& path) {
+    try {
+        FileService::loadFile(path);
+    } catch (const HobwrightError& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+// The export's own time aside, which differs from one export to the next.
+QByteArray recipesJson(const RecipeList& recipes) {
+    QList<QByteArray> lines = ExportService::toJSONBytes(recipes).split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.contains("\"exported\""); });
+    return lines.join('\n');
+}
+
+BackupInfo eightKilobytes() {
+    BackupInfo backup;
+    backup.size = 8192;
+    return backup;
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// Each language and what it shows.
+void addLanguages() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    // Intensity, timer end, category, timer, a failure, a copy's name, a size in the
+    // language's numbers, and the tool's usage error, its hint and a failure to read a file.
+    QTest::newRow("German") << "de"
+                            << QStringList{"Mittel-niedrig",
+                                           "Warmhalten",
+                                           "Eier",
+                                           "1 h 30 min",
+                                           "Datei nicht gefunden",
+                                           "Tee Kopie",
+                                           "8,0 KB",
+                                           "hobwright-cli: unbekannter Befehl „bake“",
+                                           "„hobwright-cli --help“ gibt weitere Informationen.",
+                                           "Datei nicht gefunden"};
+    QTest::newRow("French") << "fr"
+                            << QStringList{"Moyen-faible",
+                                           "Maintien au chaud",
+                                           "Œufs",
+                                           "1 h 30 min",
+                                           "Fichier introuvable",
+                                           "Tee copie",
+                                           "8,0 Ko",
+                                           "hobwright-cli: commande « bake » inconnue",
+                                           "Essayez « hobwright-cli --help » pour plus "
+                                           "d'informations.",
+                                           "Fichier introuvable"};
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"Media-baja",
+                                            "Mantener caliente",
+                                            "Huevos",
+                                            "1 h 30 min",
+                                            "Archivo no encontrado",
+                                            "Tee copia",
+                                            "8,0 KB",
+                                            "hobwright-cli: comando «bake» desconocido",
+                                            "Pruebe «hobwright-cli --help» para más "
+                                            "información.",
+                                            "Archivo no encontrado"};
+    QTest::newRow("Italian") << "it"
+                             << QStringList{"Medio-bassa",
+                                            "Mantenimento in caldo",
+                                            "Uova",
+                                            "1 h 30 min",
+                                            "File non trovato",
+                                            "Tee copia",
+                                            "8,0 KB",
+                                            "hobwright-cli: comando «bake» sconosciuto",
+                                            "Prova «hobwright-cli --help» per maggiori "
+                                            "informazioni.",
+                                            "File non trovato"};
+    QTest::newRow("Dutch") << "nl"
+                           << QStringList{"Middel-laag",
+                                          "Warmhouden",
+                                          "Eieren",
+                                          "1 u 30 min",
+                                          "Bestand niet gevonden",
+                                          "Tee kopie",
+                                          "8,0 KB",
+                                          "hobwright-cli: onbekende opdracht 'bake'",
+                                          "Probeer 'hobwright-cli --help' voor meer informatie.",
+                                          "Bestand niet gevonden"};
+    QTest::newRow("English") << "en"
+                             << QStringList{"Med-Low",
+                                            "Keep Warm",
+                                            "Eggs",
+                                            "1h 30m",
+                                            "File not found",
+                                            "Tee Copy",
+                                            "8.0 KB",
+                                            "hobwright-cli: unknown command 'bake'",
+                                            "Try 'hobwright-cli --help' for more information.",
+                                            "File not found"};
+}
+
+} // namespace
+
+class TestCoreTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { removeTranslations(); }
+
+    void coreTextsSpeakTheLanguageInstalled_data() { addLanguages(); }
+    // The core's texts, installed as the window installs a chosen language.
+    void coreTextsSpeakTheLanguageInstalled() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QCOMPARE(UiLanguage::install(*QCoreApplication::instance(), language), language);
+        const QStringList shown{translatedLabel(Intensity::medLow),
+                                translatedLabel(TimerEnd::keepWarm),
+                                RecipeCategoryUtils::translatedName(RecipeCategory::eggs),
+                                Recipe::formatTimer(5400s),
+                                loadFailure(QStringLiteral("/nonexistent/recipes.FA1")),
+                                recipe_name_rules::copyName(QStringLiteral("Tee")),
+                                eightKilobytes().formattedSize()};
+        QCOMPARE(shown, expected.mid(0, 7));
+    }
+
+    void dataKeepsItsEnglishWordsInEveryLanguage_data() { addLanguages(); }
+    // What is written to files and compared as keys stays as it is in every language.
+    void dataKeepsItsEnglishWordsInEveryLanguage() {
+        QFETCH(QString, language);
+        const RecipeList recipes{testing::makeRecipe(QStringLiteral("Eggs"), 160, 5400s,
+                                                     Intensity::medLow, TimerStart::atTemp,
+                                                     TimerEnd::keepWarm)};
+        const QByteArray englishCsv = ExportService::toCSVBytes(recipes);
+        const QByteArray englishJson = recipesJson(recipes);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        QCOMPARE(ExportService::toCSVBytes(recipes), englishCsv);
+        QCOMPARE(recipesJson(recipes), englishJson);
+        QVERIFY(englishJson.contains("\"Med-Low\""));
+        QVERIFY(englishCsv.contains("Med-Low,At Temp,Keep Warm"));
+        QCOMPARE(label(Intensity::medLow), QStringLiteral("Med-Low"));
+        QCOMPARE(RecipeCategoryUtils::displayName(RecipeCategory::eggs), QStringLiteral("Eggs"));
+        QCOMPARE(RecipeCategoryUtils::categoryNames().first(), QStringLiteral("All"));
+    }
+
+    void commandLineToolSpeaksTheSystemsLanguage_data() { addLanguages(); }
+    void presetsAreShownInTheLanguageAndKeptAsWritten_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << "de" << QStringList{"Grüner Tee", "Grünen Tee aufgießen", "Tee"};
+        QTest::newRow("French") << "fr" << QStringList{"Thé vert", "Infusion de thé vert", "Thé"};
+        QTest::newRow("Spanish") << "es" << QStringList{"Té verde", "Infusión de té verde", "Té"};
+        QTest::newRow("Italian") << "it" << QStringList{"Tè verde", "Infusione di tè verde", "Tè"};
+        QTest::newRow("Dutch") << "nl" << QStringList{"Groene thee", "Groene thee zetten", "Thee"};
+        QTest::newRow("English") << "en" << QStringList{"Green Tea", "Green tea brewing", "Tea"};
+    }
+    // A preset's name becomes the new recipe's, so each translation must be one a name field
+    // takes and the device file stores.
+    void presetsAreShownInTheLanguageAndKeptAsWritten() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        const std::vector<Preset> teas = Presets::byCategory(QStringLiteral("Tea"));
+        QVERIFY(!teas.empty());
+        const Preset& greenTea = teas.front();
+        QCOMPARE(greenTea.name(), QStringLiteral("Green Tea"));
+        QCOMPARE((QStringList{Presets::translatedName(greenTea),
+                              Presets::translatedDescription(greenTea),
+                              Presets::translatedCategory(greenTea.category())}),
+                 expected);
+        for (const Preset& preset : Presets::all()) {
+            const QString name = Presets::translatedName(preset);
+            QVERIFY2(recipe_name_rules::isStorable(name) && !recipe_name_rules::lengthError(name),
+                     qPrintable(name));
+        }
+    }
+
+    // The tool follows the system's language: a usage error, its hint and a failure.
+    void commandLineToolSpeaksTheSystemsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        const CliRun refused = runCliIn(language, {QStringLiteral("bake")});
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.err, expected.at(7) + '\n' + expected.at(8) + '\n');
+        const CliRun failed =
+            runCliIn(language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
+        QCOMPARE(failed.exitCode, 2);
+        QCOMPARE(failed.err,
+                 QStringLiteral("hobwright-cli: /nonexistent/a.FA1: %1\n").arg(expected.at(9)));
+    }
+
+    // The help keeps the commands and options as they are typed, and translates the rest.
+    void helpIsTranslatedAroundTheCommands_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("German") << "de"
+                                << "Aufruf:";
+        QTest::newRow("French") << "fr"
+                                << "Utilisation :";
+        QTest::newRow("Spanish") << "es"
+                                 << "Uso:";
+        QTest::newRow("Italian") << "it"
+                                 << "Uso:";
+        QTest::newRow("Dutch") << "nl"
+                               << "Gebruik:";
+        QTest::newRow("C") << "C"
+                           << "Usage:";
+    }
+    void helpIsTranslatedAroundTheCommands() {
+        QFETCH(QString, language);
+        QFETCH(QString, firstLine);
+        const CliRun help = runCliIn(language, {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.out.section('\n', 0, 0), firstLine);
+        for (const char* synopsis :
+             {"  hobwright-cli show FILE [--from FORMAT]     ",
+              "  hobwright-cli convert IN OUT [--truncate]   ",
+              "                [--from FORMAT] [--to FORMAT] ", "  hobwright-cli -h | --help   "}) {
+            QVERIFY2(help.out.contains(QLatin1String(synopsis)), synopsis);
+        }
+    }
+
+    // Without a language the application knows, the tool speaks exactly the English it always
+    // has.
+    void commandLineToolStaysEnglishOtherwise_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("C") << "C";
+        QTest::newRow("unknown") << "pl";
+        QTest::newRow("none") << "";
+    }
+    void commandLineToolStaysEnglishOtherwise() {
+        QFETCH(QString, language);
+        const CliRun refused = runCliIn(language, {QStringLiteral("convert"), QStringLiteral("a")});
+        QCOMPARE(refused.err, QStringLiteral("hobwright-cli: convert needs IN and OUT\n"
+                                             "Try 'hobwright-cli --help' for more information.\n"));
+        QVERIFY(runCliIn(language, {QStringLiteral("--help")})
+                    .out.startsWith(QLatin1String("Usage:\n  hobwright-cli show FILE")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreTranslations)
+#include "test_core_translations.moc"
