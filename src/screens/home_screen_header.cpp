@@ -102,7 +102,8 @@ QWidget* HomeScreen::_buildHeader() {
         HobwrightTheme::iconPixmap(QStringLiteral("local_fire_department"), palette::primary, 32));
     _headerRow->addWidget(flame);
     _headerRow->addSpacing(4);
-    _headerRow->addWidget(buildTitle(header));
+    _headerTitle = buildTitle(header);
+    _headerRow->addWidget(_headerTitle);
     _headerRow->addSpacing(16);
 
     // A long name is shortened to the room it has, so that it never widens the window.
@@ -205,19 +206,27 @@ QWidget* HomeScreen::_buildMoreOptionsButton(QWidget* parent) {
 }
 
 // On a narrow window the Add and Wizard buttons show only their icons, so that the file name
-// keeps room to be read; their tool tips still name them.
+// keeps room to be read; their tool tips still name them. Where the controls and a readable name
+// still do not fit (the unsaved mark and a long count beside them at the narrowest width), the
+// application's title gives way: the header never asks the window to grow.
 void HomeScreen::_fitHeaderToWidth() {
     const bool compact = width() < compactHeaderWidth;
-    if (compact == _headerIsCompact) {
-        return;
+    if (compact != _headerIsCompact) {
+        _headerIsCompact = compact;
+        for (QPushButton* button : {_addButton, _wizardButton}) {
+            const QString label = button->toolTip();
+            button->setText(compact ? QString() : label);
+            button->setStyleSheet(compact ? QStringLiteral("QPushButton { padding: 12px; }")
+                                          : QString());
+        }
     }
-    _headerIsCompact = compact;
-    for (QPushButton* button : {_addButton, _wizardButton}) {
-        const QString label = button->toolTip();
-        button->setText(compact ? QString() : label);
-        button->setStyleSheet(compact ? QStringLiteral("QPushButton { padding: 12px; }")
-                                      : QString());
-    }
+    // The room the device file's usual name needs is kept for the file name.
+    const int fileNameRoom =
+        _fileNameLabel->fontMetrics().horizontalAdvance(QStringLiteral("HWD310.FA1"));
+    const int titleWidth = _headerTitle->sizeHint().width() + _headerRow->spacing();
+    const int withoutTitle =
+        _headerRow->minimumSize().width() - (_headerTitle->isHidden() ? 0 : titleWidth);
+    _headerTitle->setVisible(withoutTitle + titleWidth + fileNameRoom <= width());
 }
 
 void HomeScreen::_refreshHeader() {
@@ -233,6 +242,7 @@ void HomeScreen::_refreshHeader() {
                                                                       : QStringLiteral("°C"));
     updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
     _refreshOpenMenu();
+    _fitHeaderToWidth();
 }
 
 // How full the device file would be: the cooktop holds 224 recipes, and a list longer than that

@@ -43,6 +43,10 @@ public:
     QAction* const find;
     QAction* const selectNext;
     QAction* const selectPrevious;
+    QAction* const moveUp;
+    QAction* const moveDown;
+    QAction* const moveToTop;
+    QAction* const moveToBottom;
     QAction* const clearFilters;
     QAction* const toggleUnit;
     QAction* const backupHistory;
@@ -51,6 +55,7 @@ public:
     QAction* const importFromCSV;
     QAction* const importFromJSON;
     QAction* const about;
+    QAction* const quit;
 
     // The "More Options" menu: undo and redo, the backup history, export and import.
     QMenu* buildMoreOptionsMenu(QWidget* parent);

@@ -268,6 +268,9 @@ private slots:
         openThroughDialog(opened);
         Access::setRecipes(screen(), refs(1), true);
         fileDialog()->setNextFileName(target);
+        // Another file is there under that name: the application asks, once.
+        onNextModal(
+            [](QWidget* modal) { findButton(modal, QStringLiteral("Overwrite"))->click(); });
         child<QToolButton>("saveButton")->click();
         const QList<BackupInfo> backups = BackupService::getBackups();
         QCOMPARE(backups.size(), 1);

@@ -86,7 +86,7 @@ private slots:
     }
 
     // At the smallest size the store accepts, nothing the user does makes the window grow: names
-    // shorten, the detail pane scrolls, and the title and the buttons stay whole.
+    // shorten, the detail pane scrolls, and the buttons stay whole.
     void theWindowNeverGrowsItself() {
         screen().resize(800, 600);
         QTest::qWait(0);
@@ -108,12 +108,13 @@ private slots:
         for (QLabel* label : screen().findChildren<QLabel*>()) {
             title = label->text() == QStringLiteral("RECIPE MANAGER") ? label : title;
         }
-        for (QWidget* whole :
-             {static_cast<QWidget*>(title), static_cast<QWidget*>(child<QToolButton>("logoButton")),
-              static_cast<QWidget*>(child<QPushButton>("deleteButton"))}) {
+        for (QWidget* whole : {static_cast<QWidget*>(child<QToolButton>("logoButton")),
+                               static_cast<QWidget*>(child<QPushButton>("deleteButton"))}) {
             QVERIFY(whole->isVisible());
             QVERIFY(whole->width() >= whole->sizeHint().width());
         }
+        // The application's title gives way where the header has no room for it; never cut.
+        QVERIFY(!title->isVisible() || title->width() >= title->sizeHint().width());
     }
 
     // Colours as painted, not as set: the application's style sheet wins over palettes.

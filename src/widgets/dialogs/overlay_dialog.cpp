@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -83,6 +84,14 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
         if (!button->property(returnDoesNotPress).toBool()) {
             button->animateClick();
         }
+        event->accept();
+        return;
+    }
+    // A text field passes Return on once it has taken what it wanted of it.
+    if (isReturn && event->modifiers() == Qt::NoModifier && _mainButton &&
+        _mainButton->isEnabled() && _mainButton->isVisible() &&
+        qobject_cast<QLineEdit*>(focusWidget())) {
+        _mainButton->animateClick();
         event->accept();
         return;
     }
@@ -194,6 +203,10 @@ QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     return close;
+}
+
+void OverlayDialog::setMainButton(QAbstractButton* button) {
+    _mainButton = button;
 }
 
 void OverlayDialog::keepReturnFromPressing(QAbstractButton* button) {

@@ -16,7 +16,8 @@ namespace hobwright {
 // The barrier dims a picture of the window, so the window shows through it whether or not the
 // desktop composites translucent windows; the picture follows whatever the window repaints.
 //
-// Keys: Return on a focused button presses it (unless the button is kept from it), Escape closes
+// Keys: Return on a focused button presses it (unless the button is kept from it), Return in a
+// text field presses the main button where the dialog names one, Escape closes
 // the dialog, and the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     // Return on this button does nothing (Space still presses it): for answers that must be
     // chosen deliberately, such as deleting.
     static void keepReturnFromPressing(QAbstractButton* button);
+
+    // The button Return in one of the dialog's text fields presses (Save, Add, Next).
+    void setMainButton(QAbstractButton* button);
 
     // The control that has the focus when the dialog opens.
     void setFirstFocus(QWidget* widget) { _firstFocus = widget; }
@@ -63,6 +67,7 @@ private:
     QFrame* _card;
     QVBoxLayout* _content;
     QPointer<QWidget> _firstFocus;
+    QPointer<QAbstractButton> _mainButton;
     bool _closesOnOutsideClick;
 };
 

@@ -18,6 +18,7 @@ class QAction;
 
 namespace hobwright {
 
+class RecipeCardListView;
 class RecipeListModel;
 
 // The left column of the home screen: search field, category and sort selectors, the count line
@@ -61,7 +62,7 @@ public:
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
 
-    QListView* listView() const { return _list; }
+    QListView* listView() const;
     RecipeListModel* model() const { return _model; }
     QLineEdit* searchField() const { return _search; }
 
@@ -73,6 +74,8 @@ signals:
     void recipeSelected(hobwright::RecipeRef recipe);
     // Positions in the full list; `newIndex` counts before the recipe is taken out.
     void reorderRequested(int oldIndex, int newIndex);
+    // A card was dragged where the list shows another order than the file's.
+    void reorderRefused();
 
 private:
     QWidget* _buildListPage();
@@ -86,6 +89,7 @@ private:
     void _showAllRecipes(const State& state, ListUpdate update);
     void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
+    void _keepSelectionInView();
     void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
@@ -96,7 +100,7 @@ private:
     QComboBox* _sort = nullptr;
     QLabel* _count = nullptr;
     QPushButton* _clear = nullptr;
-    QListView* _list = nullptr;
+    RecipeCardListView* _list = nullptr;
     RecipeListModel* _model = nullptr;
 
     // The whole list with its search keys, and what of it is shown now
