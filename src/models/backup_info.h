@@ -11,6 +11,8 @@ struct BackupInfo {
     QString originalName;
     QDateTime timestamp;
     qint64 size = 0;
+    // Where the file was when it was backed up; empty when that is not known.
+    QString originalPath{};
 
     // "512 B", "8.0 KB", "1.5 MB".
     QString formattedSize() const;

@@ -12,6 +12,7 @@
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/file_place.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/warning_question.h"
@@ -414,12 +415,16 @@ void HomeScreen::refresh(unsigned changes) {
 
 // The file's name and the modified marker, so that the taskbar and the window switcher tell
 // files and unsaved states apart.
+// A file that shares its name with another recent file is named with its drive or folder too.
 void HomeScreen::_refreshWindowTitle() {
     const std::optional<QString>& path = _book->filePath();
     const QString application = QStringLiteral("Hobwright Recipe Manager");
-    setWindowTitle(
-        path ? QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(*path).fileName(), application)
-             : QStringLiteral("[*]") + application);
+    const QString name =
+        path ? file_place::nameTellingApart(*path, settingsService().getRecentFiles(),
+                                            _files->driveWatcher().volumes())
+             : QString();
+    setWindowTitle(path ? QStringLiteral("%1[*] \u2014 %2").arg(name, application)
+                        : QStringLiteral("[*]") + application);
     setWindowFilePath(path.value_or(QString()));
     setWindowModified(_book->hasUnsavedChanges());
 }

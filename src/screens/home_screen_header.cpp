@@ -11,6 +11,7 @@
 #include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
+#include "widgets/common/file_place.h"
 #include "widgets/common/rounded_pixmap.h"
 #include "widgets/dialogs/about_dialog.h"
 
@@ -320,9 +321,16 @@ void HomeScreen::_refreshOpenMenu() {
     if (!onDrives.isEmpty() && !recentFiles.isEmpty()) {
         _openMenu->addSeparator();
     }
+    // Files of one name are told apart by their drive or folder; the tool tip has the whole path.
+    QStringList everyPath = recentFiles;
+    for (const DeviceFileOnDrive& file : onDrives) {
+        everyPath << file.path;
+    }
+    const QList<MountedVolume>& volumes = _files->driveWatcher().volumes();
     for (const QString& path : recentFiles) {
         const QString name =
-            metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
+            metrics.elidedText(file_place::nameTellingApart(path, everyPath, volumes),
+                               Qt::ElideMiddle, recentEntryWidth);
         QAction* entry =
             _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("description"), iconColor),
                                  HobwrightTheme::plainMenuText(name));

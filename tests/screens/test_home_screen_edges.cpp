@@ -14,8 +14,10 @@
 #include "widgets/views/timer_display.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,6 +245,71 @@ private slots:
         pressOnFocus(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(namesOf(recipes()), before);
         QCOMPARE(Access::snackMessage(screen()), reason);
+    }
+
+    // Files of one name in different folders are told apart where a person picks or sees one:
+    // the Open menu (the whole path in the tool tip), the title bar and the backup history.
+    void filesOfOneNameAreToldApart() {
+        QStringList paths;
+        for (const char* folder : {"Documents/old", "Desktop", "Documents"}) {
+            QVERIFY(QDir().mkpath(_env.path(QString::fromLatin1(folder))));
+            paths << writeDeviceFile(
+                _env.path(QStringLiteral("%1/HWD310.FA1").arg(QString::fromLatin1(folder))),
+                {"Tea"});
+        }
+        writeDeviceFile(_env.path(QStringLiteral("Other.FA1")), {"Soup"});
+        for (const QString& path : paths + QStringList{_env.path(QStringLiteral("Other.FA1"))}) {
+            fileDialog()->setNextFileName(path);
+            pressKey(Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(Access::waitForLoad(screen()));
+        }
+        fileDialog()->setNextFileName(paths.last());
+        pressKey(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(Access::waitForLoad(screen()));
+        QCOMPARE(screen().windowTitle(),
+                 QStringLiteral("HWD310.FA1 \u2014 Documents[*] \u2014 Hobwright Recipe Manager"));
+
+        QStringList entries;
+        QStringList tips;
+        onNextPopup([&](QWidget* menu) {
+            for (QAction* action : menu->actions()) {
+                if (!action->data().toString().isEmpty()) {
+                    entries << action->text();
+                    tips << action->toolTip();
+                }
+            }
+            menu->close();
+        });
+        auto* open = _screen->findChild<QWidget*>(QStringLiteral("openButton"));
+        open->setFocus();
+        QTest::keyClick(open, Qt::Key_Space);
+        verifyArrangedWindowsOpened();
+        QCOMPARE(entries,
+                 (QStringList{"HWD310.FA1 \u2014 Documents", "Other.FA1",
+                              "HWD310.FA1 \u2014 Desktop", "HWD310.FA1 \u2014 Documents/old"}));
+        QCOMPARE(tips, (QStringList{paths[2], _env.path(QStringLiteral("Other.FA1")), paths[1],
+                                    paths[0]}));
+
+        // Each save backs up the file it replaces; the backup's row names its folder.
+        list()->setFocus();
+        pressOnFocus(Qt::Key_Down, Qt::AltModifier);
+        fileDialog()->setNextFileName(paths.last());
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!Access::unsaved(screen()));
+        closeModals();
+        QStringList subtitles;
+        onNextDialog([&subtitles](QWidget* dialog) {
+            QTRY_VERIFY(!dialog->findChildren<QLabel*>(QStringLiteral("backupSubtitle")).isEmpty());
+            for (QLabel* label : dialog->findChildren<QLabel*>(QStringLiteral("backupSubtitle"))) {
+                subtitles << label->text();
+            }
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        pressKey(Qt::Key_B, Qt::ControlModifier);
+        verifyArrangedWindowsOpened();
+        QCOMPARE(subtitles.size(), 1);
+        QVERIFY2(subtitles.front().endsWith(QStringLiteral(" \u2022 Documents")),
+                 qPrintable(subtitles.front()));
     }
 
     // The platform's Quit key closes the window, through the question about unsaved changes.
