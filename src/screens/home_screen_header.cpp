@@ -32,7 +32,6 @@ namespace {
 constexpr int headerIconSize = 22;
 constexpr int recentEntryWidth = 260;
 constexpr int compactHeaderWidth = 960;
-const QColor& unsavedOrange = palette::warning;
 
 QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -81,6 +80,15 @@ QWidget* buildTitle(QWidget* parent) {
     column->addWidget(name);
     column->addWidget(subtitle);
     return title;
+}
+
+// The menu held the mouse, so its button never saw it leave and would keep its hover look.
+void followMouseWhenMenuCloses(QToolButton* button, QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToHide, button, [button] {
+        button->setAttribute(Qt::WA_UnderMouse,
+                             button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+        button->update();
+    });
 }
 
 QString lastPathPart(const QString& path) {
@@ -203,6 +211,7 @@ QWidget* HomeScreen::_buildMoreOptionsButton(QWidget* parent) {
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(_commands->buildMoreOptionsMenu(button));
+    followMouseWhenMenuCloses(button, button->menu());
     return button;
 }
 
@@ -292,12 +301,7 @@ void HomeScreen::_refreshOpenMenu() {
         QStringLiteral("Browse for a file or open one of the recent files"));
     _openMenu = new QMenu(_openButton);
     _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
-    // The menu held the mouse, so the button never saw it leave and would keep its hover look.
-    connect(_openMenu, &QMenu::aboutToHide, _openButton, [button = _openButton] {
-        button->setAttribute(Qt::WA_UnderMouse,
-                             button->rect().contains(button->mapFromGlobal(QCursor::pos())));
-        button->update();
-    });
+    followMouseWhenMenuCloses(_openButton, _openMenu);
     const QColor iconColor = palette::textSecondary;
     QAction* browse =
         _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),
