@@ -47,6 +47,7 @@ QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget
 }
 
 constexpr int buttonIconSize = 18;
+constexpr int headerButtonHeight = 44;
 
 // A button with the command's text and an icon; a narrow window shows the icon alone, and the
 // button is still named by its accessible name and tool tip.
@@ -167,6 +168,10 @@ QWidget* HomeScreen::_buildHeader() {
     _wizardButton->setObjectName(QStringLiteral("wizardButton"));
     _wizardButton->setProperty("kind", QStringLiteral("outlined"));
     _headerRow->addWidget(_wizardButton);
+    // The filled button has no border to make up the outlined one's height: both stand as tall.
+    for (QPushButton* button : {_addButton, _wizardButton}) {
+        button->setFixedHeight(headerButtonHeight);
+    }
     _headerRow->addWidget(_buildMoreOptionsButton(header));
     _headerRow->addSpacing(8);
 

@@ -195,6 +195,23 @@ private slots:
         QVERIFY(!button->testAttribute(Qt::WA_UnderMouse));
     }
 
+    // The header's Add and Wizard buttons stand as tall as each other, wide or narrow.
+    void addAndWizardAreAsTall_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("with texts") << 1100;
+        QTest::newRow("icons only") << 800;
+    }
+
+    void addAndWizardAreAsTall() {
+        QFETCH(int, width);
+        screen().resize(width, 700);
+        QTest::qWait(0);
+        auto* add = child<QPushButton>("addRecipeButton");
+        QCOMPARE(add->text().isEmpty(), width < 960);
+        QCOMPARE(add->height(), child<QPushButton>("wizardButton")->height());
+        QCOMPARE(add->height(), 44);
+    }
+
     void theEmptyListOffersATextButton() {
         auto* open = child<QPushButton>("invitationOpenButton");
         QVERIFY(open->isVisible());

@@ -291,6 +291,29 @@ private slots:
         QCOMPARE(button->text(), first);
     }
 
+    // A question's answers are never cut, however long their texts: the card makes room.
+    void questionAnswersShowWhole() {
+        const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QuestionDialog question(host.get(), QStringLiteral("File Already Exists"),
+                                QStringLiteral("HWD310.FA1 already exists in Desktop"),
+                                QStringLiteral("Overwriting replaces what it holds with the list."),
+                                true);
+        question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+        question.addAnswer(QStringLiteral("Overwrite"), QuestionDialog::Look::destructive);
+        question.addAnswer(QStringLiteral("Save Elsewhere\u2026"), QuestionDialog::Look::prominent);
+        question.show();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            auto* button = qobject_cast<QPushButton*>(focused());
+            QVERIFY(button);
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY(question.card()->geometry().contains(
+                button->geometry().translated(button->parentWidget()->mapTo(&question, QPoint()))));
+        }
+    }
+
     // Every control Tab reaches shows the accent ring: the close buttons, the history's row
     // buttons, sliders and buttons.
     void focusedControlsShowTheAccentRing_data() {

@@ -92,6 +92,11 @@ int QuestionDialog::addAnswer(const QString& text, Look look, const QString& obj
         done(look == Look::quiet ? QDialog::Rejected : QDialog::Accepted);
     });
     _answers->addWidget(button);
+    // The card widens for answers that do not fit its usual width: no answer is ever cut.
+    const int needed = _answers->sizeHint().width() + 2 * innerMargin;
+    if (needed > card()->minimumWidth()) {
+        card()->setFixedWidth(needed);
+    }
     return number;
 }
 
