@@ -294,9 +294,10 @@ private slots:
         list()->setFocus();
         pressOnFocus(Qt::Key_Down, Qt::AltModifier);
         fileDialog()->setNextFileName(paths.last());
+        onNextDialog([](QWidget* saved) { qobject_cast<QDialog*>(saved)->accept(); });
         pressKey(Qt::Key_S, Qt::ControlModifier);
+        verifyArrangedWindowsOpened();
         QTRY_VERIFY(!Access::unsaved(screen()));
-        closeModals();
         QStringList subtitles;
         onNextDialog([&subtitles](QWidget* dialog) {
             QTRY_VERIFY(!dialog->findChildren<QLabel*>(QStringLiteral("backupSubtitle")).isEmpty());

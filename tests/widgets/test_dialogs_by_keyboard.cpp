@@ -28,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -312,6 +315,24 @@ private slots:
             QVERIFY(question.card()->geometry().contains(
                 button->geometry().translated(button->parentWidget()->mapTo(&question, QPoint()))));
         }
+    }
+
+    // The licences read down the card, never across it, under tabs in the application's look.
+    void licencesWrapUnderTheApplicationsTabs() {
+        const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        LicencesDialog licences(host.get());
+        licences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&licences));
+        for (QPlainTextEdit* text : licences.findChildren<QPlainTextEdit*>()) {
+            text->show();
+            QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        }
+        auto* tabs = licences.findChild<QTabBar*>();
+        const QRect chosen = tabs->tabRect(tabs->currentIndex());
+        const QImage image = tabs->grab().toImage();
+        QVERIFY(isAccent(image.pixelColor(chosen.center().x(), chosen.bottom())));
+        QVERIFY(!isAccent(image.pixelColor(chosen.center().x(), chosen.center().y())));
     }
 
     // Every control Tab reaches shows the accent ring: the close buttons, the history's row
