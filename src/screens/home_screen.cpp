@@ -423,8 +423,15 @@ void HomeScreen::_refreshWindowTitle() {
         path ? file_place::nameTellingApart(*path, settingsService().getRecentFiles(),
                                             _files->driveWatcher().volumes())
              : QString();
-    setWindowTitle(path ? QStringLiteral("%1[*] \u2014 %2").arg(name, application)
-                        : QStringLiteral("[*]") + application);
+    // Without a file the marker of unsaved changes goes beside "Untitled", never before the
+    // application's name.
+    if (path) {
+        setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(name, application));
+    } else {
+        setWindowTitle(_book->hasUnsavedChanges()
+                           ? QStringLiteral("Untitled[*] \u2014 %1").arg(application)
+                           : application);
+    }
     setWindowFilePath(path.value_or(QString()));
     setWindowModified(_book->hasUnsavedChanges());
 }
