@@ -15,6 +15,8 @@ public:
     QString originalName;
     QDateTime timestamp;
     qint64 size = 0;
+    // Where the file was when it was backed up; empty when that is not known.
+    QString originalPath{};
 
     // "512 B", "8.0 KB", "1.5 MB" in English; a translation writes the locale's numbers.
     QString formattedSize() const;

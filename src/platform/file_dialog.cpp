@@ -24,11 +24,13 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& title,
     if (auto answer = _takeNextAnswer()) {
         return *answer;
     }
-    // An object rather than the static call, for the default suffix: the dialog adds it before
-    // asking whether to replace an existing file, so "HWD310" replaces HWD310.FA1 only if asked.
+    // An object rather than the static call, for the default suffix: the name chosen comes back
+    // with it, so "HWD310" is HWD310.FA1. Whether to replace a file that is there is asked by
+    // the application, once, in the same question as a file changed elsewhere.
     QFileDialog dialog(parent, title, proposedPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();

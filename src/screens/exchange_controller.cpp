@@ -4,6 +4,7 @@
 #include "platform/freed_memory.h"
 #include "screens/file_controller.h"
 #include "screens/file_workers.h"
+#include "screens/save_questions.h"
 #include "screens/screen_commands.h"
 #include "services/recipe_book.h"
 #include "utils/errors.h"
@@ -197,8 +198,19 @@ void ExchangeController::exportTo(ExportService::Format format) {
         return;
     }
     const ExchangeFormat shown = exchangeFormat(format);
-    const QString path = fileDialog()->getSaveFileName(
+    QString path = fileDialog()->getSaveFileName(
         _screen, shown.title, QDir(_exchangeFolder()).filePath(shown.proposedName), shown.filter);
+    // The save dialog does not ask before a file is replaced; the application asks once.
+    while (!path.isEmpty() && QFileInfo::exists(path)) {
+        const auto answer = save_questions::askBeforeOverwriting(_screen, path, false);
+        if (answer == save_questions::ChangedFileAnswer::overwrite) {
+            break;
+        }
+        path = answer == save_questions::ChangedFileAnswer::saveElsewhere
+                   ? fileDialog()->getSaveFileName(_screen, shown.title,
+                                                   QFileInfo(path).absolutePath(), shown.filter)
+                   : QString();
+    }
     if (path.isEmpty()) {
         return;
     }

@@ -200,6 +200,7 @@ std::optional<RecipeBook::SaveOutcome> FileController::_saveTo(QString path,
                                                                const RecipeList& recipes) {
     using save_questions::ChangedFileAnswer;
     auto ifChanged = RecipeBook::IfChangedOnDisk::refuse;
+    QString replaceAgreedFor; // the file the person agreed to overwrite
     AtomicFileWriter::Consent consent;
     // Replace gives the consent asked for; Save Elsewhere chooses another file, which is asked
     // about afresh.
@@ -224,11 +225,19 @@ std::optional<RecipeBook::SaveOutcome> FileController::_saveTo(QString path,
                        : QString();
             continue;
         }
-        if (ifChanged == RecipeBook::IfChangedOnDisk::refuse && _book.isOpenFile(path) &&
-            _book.openFileChangedOnDisk()) {
-            switch (save_questions::askAboutChangedFile(_screen, path)) {
+        // One question before a file is replaced: the open file when it was written elsewhere,
+        // any other file that is there.
+        const bool changedElsewhere = ifChanged == RecipeBook::IfChangedOnDisk::refuse &&
+                                      _book.isOpenFile(path) && _book.openFileChangedOnDisk();
+        const bool replacesOther =
+            path != replaceAgreedFor && !_book.isOpenFile(path) && QFileInfo::exists(path);
+        if (changedElsewhere || replacesOther) {
+            switch (save_questions::askBeforeOverwriting(_screen, path, changedElsewhere)) {
             case ChangedFileAnswer::overwrite:
-                ifChanged = RecipeBook::IfChangedOnDisk::overwrite;
+                replaceAgreedFor = path;
+                if (changedElsewhere) {
+                    ifChanged = RecipeBook::IfChangedOnDisk::overwrite;
+                }
                 break;
             case ChangedFileAnswer::saveElsewhere:
                 path = _chooseSavePath(QFileInfo(path).absolutePath());

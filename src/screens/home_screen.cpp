@@ -13,6 +13,7 @@
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/file_place.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/warning_question.h"
@@ -51,6 +52,9 @@ namespace hobwright {
 
 namespace {
 constexpr int listPaneWidth = 350;
+// The narrowest window the screen is laid out for: the header gives way to it, so neither a
+// resize nor a longer text in the header ever holds the window wider.
+constexpr int narrowestWidth = 800;
 } // namespace
 
 HomeScreen::HomeScreen(QWidget* parent)
@@ -64,6 +68,7 @@ HomeScreen::HomeScreen(QWidget* parent)
     setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    setMinimumWidth(narrowestWidth);
     _keepTheKeyboard();
 
     auto* page = new QVBoxLayout(this);
@@ -122,6 +127,13 @@ void HomeScreen::_connectViewCommands() {
     _commands->onTriggered(_commands->find, [this] { _focusSearch(); });
     _commands->onTriggered(_commands->clearFilters, [this] { _clearFilters(); });
     _commands->onTriggered(_commands->about, [this] { _showAboutDialog(); });
+    _commands->onTriggered(_commands->moveUp, [this] { _moveSelectedRecipe(MovePlace::up); });
+    _commands->onTriggered(_commands->moveDown, [this] { _moveSelectedRecipe(MovePlace::down); });
+    _commands->onTriggered(_commands->moveToTop, [this] { _moveSelectedRecipe(MovePlace::top); });
+    _commands->onTriggered(_commands->moveToBottom,
+                           [this] { _moveSelectedRecipe(MovePlace::bottom); });
+    // Closing asks about unsaved changes first (closeEvent).
+    _commands->onTriggered(_commands->quit, [this] { close(); });
 }
 
 // Every change of the book brings the views up to date once it is complete, telling them what
@@ -247,6 +259,8 @@ void HomeScreen::_buildRecipeList() {
             [this](const RecipeRef& recipe) { _book->select(recipe); });
     connect(_recipeListPanel, &RecipeListPanel::reorderRequested, this,
             &HomeScreen::_reorderRecipe);
+    connect(_recipeListPanel, &RecipeListPanel::reorderRefused, this,
+            [this] { _showSnackBar(_reorderRefusal()); });
 }
 
 // The pane scrolls when the window is too small for it; it never makes the window grow.
@@ -361,6 +375,47 @@ void HomeScreen::_reorderRecipe(int oldIndex, int newIndex) {
     _book->move(oldIndex, newIndex);
 }
 
+QString HomeScreen::_reorderRefusal() const {
+    return RecipeListFilter::reorderRefusal(_searchQuery, _selectedCategory, _sortOrder);
+}
+
+// The keyboard's way to drag: the selected recipe moves in the file's order, one undo step each,
+// and its new place is told ("Moved to 4 of 12"). As for a drag, the list must show that order.
+void HomeScreen::_moveSelectedRecipe(MovePlace place) {
+    const RecipeRef selected = _book->selected();
+    if (!selected || isLoading()) {
+        return;
+    }
+    if (const QString refusal = _reorderRefusal(); !refusal.isEmpty()) {
+        _showSnackBar(refusal);
+        return;
+    }
+    const RecipeRefs& recipes = _book->recipes();
+    const int from = _book->indexOf(selected);
+    const int last = static_cast<int>(recipes.size()) - 1;
+    int landing = from;
+    switch (place) {
+    case MovePlace::up:
+        landing = std::max(from - 1, 0);
+        break;
+    case MovePlace::down:
+        landing = std::min(from + 1, last);
+        break;
+    case MovePlace::top:
+        landing = 0;
+        break;
+    case MovePlace::bottom:
+        landing = last;
+        break;
+    }
+    if (from < 0 || landing == from) {
+        return;
+    }
+    // The book counts the place before the recipe is taken out.
+    _book->move(from, landing > from ? landing + 1 : landing);
+    _showSnackBar(QStringLiteral("Moved to %1 of %2").arg(landing + 1).arg(last + 1));
+}
+
 // The list's "Clear" button and Escape: back to the unfiltered view in custom order.
 void HomeScreen::_clearFilters() {
     if (!RecipeListFilter::isFiltered(_searchQuery, _selectedCategory, _sortOrder)) {
@@ -387,12 +442,23 @@ void HomeScreen::refresh(unsigned changes) {
 
 // The file's name and the modified marker, so that the taskbar and the window switcher tell
 // files and unsaved states apart.
+// A file that shares its name with another recent file is named with its drive or folder too.
 void HomeScreen::_refreshWindowTitle() {
     const std::optional<QString>& path = _book->filePath();
     const QString application = QStringLiteral("Hobwright Recipe Manager");
-    setWindowTitle(
-        path ? QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(*path).fileName(), application)
-             : QStringLiteral("[*]") + application);
+    const QString name =
+        path ? file_place::nameTellingApart(*path, settingsService().getRecentFiles(),
+                                            _files->driveWatcher().volumes())
+             : QString();
+    // Without a file the marker of unsaved changes goes beside "Untitled", never before the
+    // application's name.
+    if (path) {
+        setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(name, application));
+    } else {
+        setWindowTitle(_book->hasUnsavedChanges()
+                           ? QStringLiteral("Untitled[*] \u2014 %1").arg(application)
+                           : application);
+    }
     setWindowFilePath(path.value_or(QString()));
     setWindowModified(_book->hasUnsavedChanges());
 }

@@ -114,6 +114,9 @@ private:
     void _selectShownRecipe(int step);
     void _focusSearch();
     void _reorderRecipe(int oldIndex, int newIndex);
+    enum class MovePlace { up, down, top, bottom };
+    void _moveSelectedRecipe(MovePlace place);
+    QString _reorderRefusal() const;
     void _clearFilters();
 
     // Device files on drives plugged in, and files given from outside: the command line, a
@@ -145,6 +148,7 @@ private:
 
     // Views
     QHBoxLayout* _headerRow = nullptr;
+    QWidget* _headerTitle = nullptr;
     ElidedLabel* _fileNameLabel = nullptr;
     QLabel* _unsavedBadge = nullptr;
     QToolButton* _openButton = nullptr;

@@ -11,6 +11,7 @@
 #include "theme/style_parts.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
+#include "widgets/common/file_place.h"
 #include "widgets/common/rounded_pixmap.h"
 #include "widgets/dialogs/about_dialog.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int headerIconSize = 22;
 constexpr int recentEntryWidth = 260;
 constexpr int compactHeaderWidth = 960;
-const QColor& unsavedOrange = palette::warning;
 
 QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -47,6 +47,7 @@ QToolButton* iconButton(const QString& ligature, const QString& tooltip, QWidget
 }
 
 constexpr int buttonIconSize = 18;
+constexpr int headerButtonHeight = 44;
 
 // A button with the command's text and an icon; a narrow window shows the icon alone, and the
 // button is still named by its accessible name and tool tip.
@@ -82,6 +83,15 @@ QWidget* buildTitle(QWidget* parent) {
     return title;
 }
 
+// The menu held the mouse, so its button never saw it leave and would keep its hover look.
+void followMouseWhenMenuCloses(QToolButton* button, QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToHide, button, [button] {
+        button->setAttribute(Qt::WA_UnderMouse,
+                             button->rect().contains(button->mapFromGlobal(QCursor::pos())));
+        button->update();
+    });
+}
+
 QString lastPathPart(const QString& path) {
     return path.section(QLatin1Char('/'), -1);
 }
@@ -102,7 +112,8 @@ QWidget* HomeScreen::_buildHeader() {
         HobwrightTheme::iconPixmap(QStringLiteral("local_fire_department"), palette::primary, 32));
     _headerRow->addWidget(flame);
     _headerRow->addSpacing(4);
-    _headerRow->addWidget(buildTitle(header));
+    _headerTitle = buildTitle(header);
+    _headerRow->addWidget(_headerTitle);
     _headerRow->addSpacing(16);
 
     // A long name is shortened to the room it has, so that it never widens the window.
@@ -157,6 +168,10 @@ QWidget* HomeScreen::_buildHeader() {
     _wizardButton->setObjectName(QStringLiteral("wizardButton"));
     _wizardButton->setProperty("kind", QStringLiteral("outlined"));
     _headerRow->addWidget(_wizardButton);
+    // The filled button has no border to make up the outlined one's height: both stand as tall.
+    for (QPushButton* button : {_addButton, _wizardButton}) {
+        button->setFixedHeight(headerButtonHeight);
+    }
     _headerRow->addWidget(_buildMoreOptionsButton(header));
     _headerRow->addSpacing(8);
 
@@ -201,23 +216,32 @@ QWidget* HomeScreen::_buildMoreOptionsButton(QWidget* parent) {
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(_commands->buildMoreOptionsMenu(button));
+    followMouseWhenMenuCloses(button, button->menu());
     return button;
 }
 
 // On a narrow window the Add and Wizard buttons show only their icons, so that the file name
-// keeps room to be read; their tool tips still name them.
+// keeps room to be read; their tool tips still name them. Where the controls and a readable name
+// still do not fit (the unsaved mark and a long count beside them at the narrowest width), the
+// application's title gives way: the header never asks the window to grow.
 void HomeScreen::_fitHeaderToWidth() {
     const bool compact = width() < compactHeaderWidth;
-    if (compact == _headerIsCompact) {
-        return;
+    if (compact != _headerIsCompact) {
+        _headerIsCompact = compact;
+        for (QPushButton* button : {_addButton, _wizardButton}) {
+            const QString label = button->toolTip();
+            button->setText(compact ? QString() : label);
+            button->setStyleSheet(compact ? QStringLiteral("QPushButton { padding: 12px; }")
+                                          : QString());
+        }
     }
-    _headerIsCompact = compact;
-    for (QPushButton* button : {_addButton, _wizardButton}) {
-        const QString label = button->toolTip();
-        button->setText(compact ? QString() : label);
-        button->setStyleSheet(compact ? QStringLiteral("QPushButton { padding: 12px; }")
-                                      : QString());
-    }
+    // The room the device file's usual name needs is kept for the file name.
+    const int fileNameRoom =
+        _fileNameLabel->fontMetrics().horizontalAdvance(QStringLiteral("HWD310.FA1"));
+    const int titleWidth = _headerTitle->sizeHint().width() + _headerRow->spacing();
+    const int withoutTitle =
+        _headerRow->minimumSize().width() - (_headerTitle->isHidden() ? 0 : titleWidth);
+    _headerTitle->setVisible(withoutTitle + titleWidth + fileNameRoom <= width());
 }
 
 void HomeScreen::_refreshHeader() {
@@ -233,6 +257,7 @@ void HomeScreen::_refreshHeader() {
                                                                       : QStringLiteral("°C"));
     updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
     _refreshOpenMenu();
+    _fitHeaderToWidth();
 }
 
 // How full the device file would be: the cooktop holds 224 recipes, and a list longer than that
@@ -281,12 +306,7 @@ void HomeScreen::_refreshOpenMenu() {
         QStringLiteral("Browse for a file or open one of the recent files"));
     _openMenu = new QMenu(_openButton);
     _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
-    // The menu held the mouse, so the button never saw it leave and would keep its hover look.
-    connect(_openMenu, &QMenu::aboutToHide, _openButton, [button = _openButton] {
-        button->setAttribute(Qt::WA_UnderMouse,
-                             button->rect().contains(button->mapFromGlobal(QCursor::pos())));
-        button->update();
-    });
+    followMouseWhenMenuCloses(_openButton, _openMenu);
     const QColor iconColor = palette::textSecondary;
     QAction* browse =
         _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),
@@ -310,9 +330,16 @@ void HomeScreen::_refreshOpenMenu() {
     if (!onDrives.isEmpty() && !recentFiles.isEmpty()) {
         _openMenu->addSeparator();
     }
+    // Files of one name are told apart by their drive or folder; the tool tip has the whole path.
+    QStringList everyPath = recentFiles;
+    for (const DeviceFileOnDrive& file : onDrives) {
+        everyPath << file.path;
+    }
+    const QList<MountedVolume>& volumes = _files->driveWatcher().volumes();
     for (const QString& path : recentFiles) {
         const QString name =
-            metrics.elidedText(lastPathPart(path), Qt::ElideRight, recentEntryWidth);
+            metrics.elidedText(file_place::nameTellingApart(path, everyPath, volumes),
+                               Qt::ElideMiddle, recentEntryWidth);
         QAction* entry =
             _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("description"), iconColor),
                                  HobwrightTheme::plainMenuText(name));

@@ -4,6 +4,7 @@
 #include "services/file_service.h"
 #include "utils/recipe_name_rules.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -118,6 +119,27 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
         parent, QStringLiteral("File Changed on Disk"),
         QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
         QStringLiteral("Overwriting replaces what was written to it elsewhere."),
+        QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
+    case WarningQuestion::Answer::main:
+        return ChangedFileAnswer::saveElsewhere;
+    case WarningQuestion::Answer::destructive:
+        return ChangedFileAnswer::overwrite;
+    case WarningQuestion::Answer::cancel:
+        return ChangedFileAnswer::cancel;
+    }
+    return ChangedFileAnswer::cancel;
+}
+
+ChangedFileAnswer askBeforeOverwriting(QWidget* parent, const QString& path,
+                                       bool changedElsewhere) {
+    if (changedElsewhere) {
+        return askAboutChangedFile(parent, path);
+    }
+    const QFileInfo file(path);
+    switch (WarningQuestion::ask(
+        parent, QStringLiteral("File Already Exists"),
+        QStringLiteral("%1 already exists in %2").arg(file.fileName(), file.dir().dirName()),
+        QStringLiteral("Overwriting replaces what it holds with the list."),
         QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
     case WarningQuestion::Answer::main:
         return ChangedFileAnswer::saveElsewhere;

@@ -17,6 +17,9 @@ enum class ChangedFileAnswer { overwrite, saveElsewhere, cancel };
 bool askAboutGoneDrive(QWidget* parent, const QString& text);
 // The open file was written elsewhere since it was read here.
 ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path);
+// A file is there under the name chosen: the one question before it is replaced, since the
+// save dialog asks none. A file that is open and was written elsewhere is asked about as such.
+ChangedFileAnswer askBeforeOverwriting(QWidget* parent, const QString& path, bool changedElsewhere);
 // Before replacing a file a person may want kept as it is; saving elsewhere is the safe answer.
 WarningQuestion::Answer askBeforeReplacing(QWidget* parent, const QString& title,
                                            const QString& text, const QString& details);

@@ -37,6 +37,18 @@ QKeySequence key(QKeyCombination combination) {
     return QKeySequence(combination);
 }
 
+// The platform's Quit key (Ctrl+Q, Cmd+Q). Platforms whose keyboard scheme names none but are
+// no Windows desktop (the offscreen one reports the Windows scheme) get Ctrl+Q.
+QList<QKeySequence> quitKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+#ifndef Q_OS_WIN
+    if (keys.isEmpty()) {
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    }
+#endif
+    return keys;
+}
+
 QList<QKeySequence> redoKeys() {
     QList<QKeySequence> keys{key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 #ifndef Q_OS_MACOS
@@ -71,6 +83,14 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
                           {QKeySequence(Qt::Key_Down)})),
       selectPrevious(declared(this, "selectPreviousAction", QStringLiteral("Previous Recipe"),
                               {QKeySequence(Qt::Key_Up)})),
+      moveUp(
+          declared(this, "moveUpAction", QStringLiteral("Move Up"), {key(Qt::ALT | Qt::Key_Up)})),
+      moveDown(declared(this, "moveDownAction", QStringLiteral("Move Down"),
+                        {key(Qt::ALT | Qt::Key_Down)})),
+      moveToTop(declared(this, "moveToTopAction", QStringLiteral("Move to Top"),
+                         {key(Qt::ALT | Qt::Key_Home)})),
+      moveToBottom(declared(this, "moveToBottomAction", QStringLiteral("Move to Bottom"),
+                            {key(Qt::ALT | Qt::Key_End)})),
       clearFilters(declared(this, "clearFiltersAction", QStringLiteral("Clear Filters"),
                             {QKeySequence(Qt::Key_Escape)})),
       toggleUnit(declared(this, "toggleUnitAction", QStringLiteral("Toggle °F/°C"))),
@@ -81,6 +101,7 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
       importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
       importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
       about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))),
+      quit(declared(this, "quitAction", QStringLiteral("Quit"), quitKeys())),
       highContrast(declared(this, "highContrastAction", QStringLiteral("High contrast"))),
       languages(new LanguageChoices(this)), _book(book), _workers(workers), _screen(screen) {
     highContrast->setCheckable(true);
@@ -140,7 +161,8 @@ void ScreenCommands::refresh() {
     for (QAction* listCommand : {open, add, wizard, backupHistory, importFromCSV, importFromJSON}) {
         listCommand->setEnabled(listFree);
     }
-    for (QAction* selectionCommand : {edit, copy, remove}) {
+    for (QAction* selectionCommand :
+         {edit, copy, remove, moveUp, moveDown, moveToTop, moveToBottom}) {
         selectionCommand->setEnabled(listFree && hasSelection);
     }
     save->setEnabled(!_book.isEmpty());

@@ -44,6 +44,10 @@ public:
     QAction* const find;
     QAction* const selectNext;
     QAction* const selectPrevious;
+    QAction* const moveUp;
+    QAction* const moveDown;
+    QAction* const moveToTop;
+    QAction* const moveToBottom;
     QAction* const clearFilters;
     QAction* const toggleUnit;
     QAction* const backupHistory;
@@ -52,6 +56,7 @@ public:
     QAction* const importFromCSV;
     QAction* const importFromJSON;
     QAction* const about;
+    QAction* const quit;
     // Checked while the high-contrast look is chosen; the screen remembers the choice.
     QAction* const highContrast;
     // The language choice, a submenu of More Options.

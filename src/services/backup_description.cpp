@@ -69,7 +69,7 @@ std::optional<BackupInfo> BackupDescription::decode(const QByteArray& bytes,
     if (!time.isValid()) {
         return std::nullopt;
     }
-    return BackupInfo{copyPath, *originalName, time, *size};
+    return BackupInfo{copyPath, *originalName, time, *size, *originalPath};
 }
 
 QString BackupDescription::formatTimestamp(qint64 microsecondsSinceEpoch) {

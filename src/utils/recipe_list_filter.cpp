@@ -82,6 +82,20 @@ bool RecipeListFilter::isFiltered(const QString& searchQuery, const QString& cat
     return !searchQuery.isEmpty() || category != allCategories || sortOrder != SortOrder::custom;
 }
 
+QString RecipeListFilter::reorderRefusal(const QString& searchQuery, const QString& category,
+                                         SortOrder sortOrder) {
+    if (!searchQuery.isEmpty()) {
+        return QStringLiteral("Clear the search to reorder");
+    }
+    if (category != allCategories) {
+        return QStringLiteral("Show all categories to reorder");
+    }
+    if (sortOrder != SortOrder::custom) {
+        return QStringLiteral("Sort by Custom to reorder");
+    }
+    return {};
+}
+
 std::optional<RecipeCategory> RecipeListFilter::categoryNamed(const QString& displayName) {
     for (int i = 0; i <= static_cast<int>(RecipeCategory::other); ++i) {
         const auto category = static_cast<RecipeCategory>(i);

@@ -20,6 +20,11 @@ public:
     static bool isFiltered(const QString& searchQuery, const QString& category,
                            SortOrder sortOrder);
 
+    // Why the list cannot be reordered as it is shown ("Clear the search to reorder"), or an
+    // empty text when it shows the file's order and can.
+    static QString reorderRefusal(const QString& searchQuery, const QString& category,
+                                  SortOrder sortOrder);
+
     // A new list: the recipes whose lower-cased name contains the lower-cased query (not trimmed),
     // of the category with that display name unless it is "All", sorted by `sortOrder`.
     static RecipeRefs filteredRecipes(const RecipeRefs& recipes, const QString& searchQuery,

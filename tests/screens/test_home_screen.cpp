@@ -268,6 +268,9 @@ private slots:
         openThroughDialog(opened);
         Access::setRecipes(screen(), refs(1), true);
         fileDialog()->setNextFileName(target);
+        // Another file is there under that name: the application asks, once.
+        onNextModal(
+            [](QWidget* modal) { findButton(modal, QStringLiteral("Overwrite"))->click(); });
         child<QToolButton>("saveButton")->click();
         const QList<BackupInfo> backups = BackupService::getBackups();
         QCOMPARE(backups.size(), 1);
@@ -497,7 +500,12 @@ private slots:
     }
 
     void theWindowTitleNamesTheFileAndItsState() {
-        QCOMPARE(screen().windowTitle(), QStringLiteral("[*]Hobwright Recipe Manager"));
+        QCOMPARE(screen().windowTitle(), QStringLiteral("Hobwright Recipe Manager"));
+        Access::setRecipes(screen(), refs(1), true);
+        QCOMPARE(screen().windowTitle(),
+                 QStringLiteral("Untitled[*] \u2014 Hobwright Recipe Manager"));
+        QVERIFY(screen().isWindowModified());
+        Access::setRecipes(screen(), {}, false);
         openThroughDialog(writeDeviceFile(QStringLiteral("HWD310.FA1"), threeRecipes()));
         QCOMPARE(screen().windowTitle(),
                  QStringLiteral("HWD310.FA1[*] \u2014 Hobwright Recipe Manager"));

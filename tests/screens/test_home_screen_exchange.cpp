@@ -492,6 +492,7 @@ private slots:
                  QStringLiteral("SHOWING 1 OF 5"));
         QVERIFY(QDir().mkpath(_env.path(QStringLiteral("exchange"))));
         const QString path = _env.path(QStringLiteral("exchange/out"));
+        QFile::remove(path);
 
         fileDialog()->setNextFileName(path);
         choose(entry);
@@ -560,6 +561,8 @@ private slots:
                 std::signal(SIGXFSZ, oldHandler);
             });
             fileDialog()->setNextFileName(path);
+            onNextModal(
+                [](QWidget* modal) { findButton(modal, QStringLiteral("Overwrite"))->click(); });
             choose(QStringLiteral("Export to JSON"));
         }
 

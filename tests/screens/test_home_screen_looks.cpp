@@ -10,11 +10,14 @@
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/elided_label.h"
+#include "widgets/list/recipe_card_delegate.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -86,7 +89,7 @@ private slots:
     }
 
     // At the smallest size the store accepts, nothing the user does makes the window grow: names
-    // shorten, the detail pane scrolls, and the title and the buttons stay whole.
+    // shorten, the detail pane scrolls, and the buttons stay whole.
     void theWindowNeverGrowsItself() {
         screen().resize(800, 600);
         QTest::qWait(0);
@@ -108,12 +111,13 @@ private slots:
         for (QLabel* label : screen().findChildren<QLabel*>()) {
             title = label->text() == QStringLiteral("RECIPE MANAGER") ? label : title;
         }
-        for (QWidget* whole :
-             {static_cast<QWidget*>(title), static_cast<QWidget*>(child<QToolButton>("logoButton")),
-              static_cast<QWidget*>(child<QPushButton>("deleteButton"))}) {
+        for (QWidget* whole : {static_cast<QWidget*>(child<QToolButton>("logoButton")),
+                               static_cast<QWidget*>(child<QPushButton>("deleteButton"))}) {
             QVERIFY(whole->isVisible());
             QVERIFY(whole->width() >= whole->sizeHint().width());
         }
+        // The application's title gives way where the header has no room for it; never cut.
+        QVERIFY(!title->isVisible() || title->width() >= title->sizeHint().width());
     }
 
     // Colours as painted, not as set: the application's style sheet wins over palettes.
@@ -149,6 +153,63 @@ private slots:
                  qPrintable(QStringLiteral("menu right %1, window right %2")
                                 .arg(menuBounds.right())
                                 .arg(window.right())));
+    }
+
+    // On the chosen card the unlit intensity bars still show against its lighter background.
+    void unlitBarsShowOnTheChosenCard() {
+        const QRect row(0, 0, 340, 68);
+        const auto painted = [&row](Intensity intensity) {
+            QImage image(row.size(), QImage::Format_RGB32);
+            image.fill(palette::surface);
+            QPainter painter(&image);
+            RecipeCardDelegate::paintCard(
+                painter, row,
+                makeRecipe(QStringLiteral("Soup"), 200, std::chrono::seconds(0), intensity), true,
+                TemperatureUnit::fahrenheit);
+            return image;
+        };
+        const QImage low = painted(Intensity::low);
+        const QImage high = painted(Intensity::high);
+        // The three bars High lights and Low does not: on the chosen card they stand out.
+        int visible = 0;
+        for (int y = 0; y < row.height(); ++y) {
+            for (int x = 0; x < row.width(); ++x) {
+                if (low.pixel(x, y) != high.pixel(x, y) &&
+                    qAbs(low.pixelColor(x, y).lightness() - palette::cardChosen.lightness()) >=
+                        24) {
+                    ++visible;
+                }
+            }
+        }
+        QVERIFY2(visible >= 3 * 4 * 10 / 2, qPrintable(QString::number(visible)));
+    }
+
+    // A button whose menu took the mouse looks hovered only while the mouse is still over it.
+    void moreOptionsForgetsTheHoverWhenItsMenuCloses() {
+        auto* button = child<QToolButton>("moreOptionsButton");
+        QCursor::setPos(button->mapToGlobal(QPoint(-300, 300)));
+        onNextPopup([](QWidget* menu) { QTest::keyClick(menu, Qt::Key_Escape); });
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        verifyArrangedWindowsOpened();
+        QVERIFY(!button->testAttribute(Qt::WA_UnderMouse));
+    }
+
+    // The header's Add and Wizard buttons stand as tall as each other, wide or narrow.
+    void addAndWizardAreAsTall_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("with texts") << 1100;
+        QTest::newRow("icons only") << 800;
+    }
+
+    void addAndWizardAreAsTall() {
+        QFETCH(int, width);
+        screen().resize(width, 700);
+        QTest::qWait(0);
+        auto* add = child<QPushButton>("addRecipeButton");
+        QCOMPARE(add->text().isEmpty(), width < 960);
+        QCOMPARE(add->height(), child<QPushButton>("wizardButton")->height());
+        QCOMPARE(add->height(), 44);
     }
 
     void theEmptyListOffersATextButton() {

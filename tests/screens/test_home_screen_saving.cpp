@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <memory>
@@ -276,6 +277,46 @@ private slots:
         QFile::setPermissions(_file, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(otherName);
         QFile::remove(elsewhere);
+    }
+
+    // A file already there under the name chosen is asked about once, in the application's own
+    // card, never by the save dialog as well.
+    void aFileThereIsAskedAboutOnce_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("overwrite") << QStringLiteral("Overwrite");
+        QTest::newRow("save elsewhere") << QStringLiteral("Save Elsewhere\u2026");
+        QTest::newRow("cancel") << QStringLiteral("Cancel");
+    }
+
+    void aFileThereIsAskedAboutOnce() {
+        QFETCH(QString, answer);
+        QVERIFY(QDir().mkpath(_env.path(QStringLiteral("old"))));
+        const QString there = writeDeviceFile(_env.path(QStringLiteral("old/HWD310.FA1")), {"Old"});
+        const QString elsewhere = _env.path(QStringLiteral("elsewhere.FA1"));
+        QFile::remove(elsewhere);
+        openAndChange({"Tea", "Soup"});
+        QStringList asked;
+        QTimer answering;
+        answering.setInterval(10);
+        connect(&answering, &QTimer::timeout, this, [&] {
+            if (auto* question = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
+                question && question->isVisible()) {
+                asked << question->text();
+                fileDialog()->setNextFileName(elsewhere);
+                findButton(question, answer)->click();
+            }
+        });
+        answering.start();
+        fileDialog()->setNextFileName(there);
+        press(Qt::Key_S);
+        answering.stop();
+
+        QCOMPARE(asked, QStringList{"HWD310.FA1 already exists in old"});
+        const bool overwritten = answer == QLatin1String("Overwrite");
+        QCOMPARE(namesIn(there), (overwritten ? QStringList{"Tea", "Soup"} : QStringList{"Old"}));
+        QCOMPARE(QFileInfo::exists(elsewhere), answer.startsWith(QLatin1String("Save Elsewhere")));
+        QCOMPARE(badgeShown(), answer == QLatin1String("Cancel"));
+        closeModals();
     }
 
     // The record keeps 28 characters of a name: names cut alike are named in the question

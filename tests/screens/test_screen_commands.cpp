@@ -67,9 +67,9 @@ private slots:
     // What can be done follows the list, the selection, the history and a read under way; while
     // a file is read, nothing that changes or replaces the list can be done, by any way in.
     void availabilityFollowsTheBookAndTheRead() {
-        const QStringList always{"about",        "clearFilters",   "exportToCSV",
-                                 "exportToJSON", "find",           "highContrast",
-                                 "selectNext",   "selectPrevious", "toggleUnit"};
+        const QStringList always{"about",          "clearFilters", "exportToCSV", "exportToJSON",
+                                 "find",           "highContrast", "quit",        "selectNext",
+                                 "selectPrevious", "toggleUnit"};
         const QStringList listCommands{"add",  "backupHistory", "importFromCSV", "importFromJSON",
                                        "open", "wizard"};
         auto* addButton = new QPushButton(QStringLiteral("Add"), _screen.get());
@@ -82,8 +82,10 @@ private slots:
         _book->select(_book->recipes().front());
         _book->remove(_book->recipes().front());
         _book->select(_book->recipes().front());
-        QCOMPARE(available(), sorted(always + listCommands +
-                                     QStringList{"copy", "delete", "edit", "save", "undo"}));
+        QCOMPARE(available(),
+                 sorted(always + listCommands +
+                        QStringList{"copy", "delete", "edit", "moveDown", "moveToBottom",
+                                    "moveToTop", "moveUp", "save", "undo"}));
 
         _workers->beginReading();
         QCOMPARE(available(), sorted(always + QStringList{"save"}));

@@ -306,6 +306,7 @@ void TestBackupHistoryDialog::summaryShowsCountAndTotal() {
     QVERIFY(!isShown(dialog, QStringLiteral("emptyState")));
 }
 
+// Each row says when, how large and from which folder: files of one name are told apart.
 void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
     const QDateTime now = QDateTime::currentDateTime();
     writeBackup(QStringLiteral("KITCHEN.FA1"), now.addSecs(qint64{-3} * 3600), 8192);
@@ -319,11 +320,11 @@ void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
                           QStringLiteral("KITCHEN.FA1")}));
     const auto list = rows(dialog);
     QCOMPARE(labelText(list[0], QStringLiteral("backupSubtitle")),
-             QStringLiteral("Just now • 8.0 KB"));
+             QStringLiteral("Just now • 8.0 KB • /media/usb"));
     QCOMPARE(labelText(list[1], QStringLiteral("backupSubtitle")),
-             QStringLiteral("5m ago • 512 B"));
+             QStringLiteral("5m ago • 512 B • /media/usb"));
     QCOMPARE(labelText(list[2], QStringLiteral("backupSubtitle")),
-             QStringLiteral("3h ago • 8.0 KB"));
+             QStringLiteral("3h ago • 8.0 KB • /media/usb"));
     QCOMPARE(list[0]->findChild<QToolButton*>(QStringLiteral("restoreButton"))->toolTip(),
              QStringLiteral("Restore"));
     QCOMPARE(list[0]->findChild<QToolButton*>(QStringLiteral("deleteButton"))->toolTip(),

@@ -212,13 +212,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("stops");
         const QString firstCategory = Presets::categories().constFirst();
-        // The tab bar is read as the tab it shows.
-        QStringList presets{"Close", "FROM PRESET", "Category"};
-        for (const Preset& preset : Presets::byCategory(firstCategory)) {
-            presets << QStringLiteral("%1, %2, Temperature %3 °F")
-                           .arg(preset.name(), preset.description())
-                           .arg(preset.temperature());
-        }
+        // The tab bar is read as the tab it shows; the list of presets is one stop, its first
+        // entry while none is chosen.
+        const Preset first = Presets::byCategory(firstCategory).front();
+        const QStringList presets{"Close", "FROM PRESET", "Category",
+                                  QStringLiteral("%1, %2, Temperature %3 °F")
+                                      .arg(first.name(), first.description())
+                                      .arg(first.temperature())};
         QTest::newRow("about") << "about"
                                << "About Recipe Manager"
                                << QStringList{"Buy Me a Coffee", "Licences", "Close"};

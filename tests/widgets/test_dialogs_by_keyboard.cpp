@@ -8,15 +8,18 @@
 #include "support/recipe_fixtures.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/keyboard_focus_ring.h"
+#include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
 #include "widgets/dialogs/add_recipe_entry.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/licences_dialog.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/dialogs/recipe_wizard_dialog.h"
+#include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
 
 #include <QAbstractButton>
@@ -25,11 +28,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -117,6 +123,40 @@ std::unique_ptr<QWidget> makeHostWindow(const QColor& fill) {
     return window;
 }
 
+// Each of the application's dialogs, over `host`.
+std::unique_ptr<OverlayDialog> makeOverlay(const QString& dialog, QWidget* host) {
+    const Recipe soup = makeRecipe(QStringLiteral("Soup"), 200);
+    if (dialog == QLatin1String("wizard")) {
+        return std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host);
+    }
+    if (dialog == QLatin1String("about")) {
+        return std::make_unique<AboutDialog>(host);
+    }
+    if (dialog == QLatin1String("add")) {
+        return std::make_unique<AddRecipeDialog>(refsOf({soup}), TemperatureUnit::fahrenheit, host);
+    }
+    if (dialog == QLatin1String("edit")) {
+        return std::make_unique<EditRecipeDialog>(soup, RecipeRefs{}, TemperatureUnit::fahrenheit,
+                                                  host);
+    }
+    if (dialog == QLatin1String("copy")) {
+        return std::make_unique<CopyRecipePrompt>(QStringLiteral("Soup"), host);
+    }
+    if (dialog == QLatin1String("introduction")) {
+        return std::make_unique<OnboardingDialog>(host);
+    }
+    if (dialog == QLatin1String("history")) {
+        return std::make_unique<BackupHistoryDialog>(host);
+    }
+    if (dialog == QLatin1String("licences")) {
+        return std::make_unique<LicencesDialog>(host);
+    }
+    if (dialog == QLatin1String("saved")) {
+        return std::make_unique<SaveSuccessDialog>(host);
+    }
+    return std::make_unique<DeleteRecipeConfirmation>(QStringLiteral("Soup"), host);
+}
+
 // Escape for a dialog's question, or the question itself when one is open above `dialog`.
 QuestionDialog* openQuestion(QWidget* dialog) {
     auto* question = qobject_cast<QuestionDialog*>(QApplication::activeModalWidget());
@@ -178,8 +218,9 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    // Arrow keys move between the add dialog's entries; Return chooses the focused one.
-    void addDialogEntriesAreReachedAndChosenByKeyboard() {
+    // The add dialog's entries are one list: one Tab stop (the chosen entry, else the first), the
+    // arrow keys choose, Return adds the chosen entry.
+    void addDialogEntriesAreOneListOfTheKeyboard() {
         AddRecipeDialog dialog(
             refsOf({makeRecipe(QStringLiteral("Soup"), 200), makeRecipe(QStringLiteral("Tea"), 180),
                     makeRecipe(QStringLiteral("Stew"), 190)}),
@@ -188,21 +229,110 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("tabs")), Qt::Key_Right);
         QVERIFY(tabUntil([](QWidget* w) { return qobject_cast<AddRecipeEntry*>(w); }));
-        const auto key = [] { return qobject_cast<AddRecipeEntry*>(focused())->key(); };
-        QCOMPARE(key(), QStringLiteral("Soup"));
+        const auto entry = [] { return qobject_cast<AddRecipeEntry*>(focused()); };
+        QCOMPARE(entry()->key(), QStringLiteral("Soup"));
         QTest::keyClick(focused(), Qt::Key_Down);
         QTest::keyClick(focused(), Qt::Key_Down);
-        QCOMPARE(key(), QStringLiteral("Stew"));
+        QCOMPARE(entry()->key(), QStringLiteral("Stew"));
+        QVERIFY(entry()->isHighlighted());
         QTest::keyClick(focused(), Qt::Key_Down);
-        QCOMPARE(key(), QStringLiteral("Stew"));
+        QCOMPARE(entry()->key(), QStringLiteral("Stew"));
         QTest::keyClick(focused(), Qt::Key_Up);
-        QCOMPARE(key(), QStringLiteral("Tea"));
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QVERIFY(qobject_cast<AddRecipeEntry*>(focused())->isHighlighted());
-        QVERIFY(tabToName(QStringLiteral("addButton")));
+        QCOMPARE(entry()->key(), QStringLiteral("Tea"));
+        QVERIFY(entry()->isHighlighted());
+
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QCOMPARE(qobject_cast<QPushButton*>(focused())->text(), QStringLiteral("Cancel"));
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        QCOMPARE(entry()->key(), QStringLiteral("Tea"));
         QTest::keyClick(focused(), Qt::Key_Return);
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.createdRecipe()->name(), QStringLiteral("Tea Copy"));
+    }
+
+    void doubleClickAddsTheEntry() {
+        AddRecipeDialog dialog(refsOf({makeRecipe(QStringLiteral("Soup"), 200),
+                                       makeRecipe(QStringLiteral("Tea"), 180)}),
+                               TemperatureUnit::fahrenheit);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.findChild<QWidget*>(QStringLiteral("tabs")), Qt::Key_Right);
+        AddRecipeEntry* tea = nullptr;
+        for (AddRecipeEntry* entry : dialog.findChildren<AddRecipeEntry*>()) {
+            tea = entry->key() == QLatin1String("Tea") ? entry : tea;
+        }
+        QTRY_VERIFY(tea->isVisible());
+        QTest::mouseDClick(tea, Qt::LeftButton, {}, tea->rect().center());
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.createdRecipe()->name(), QStringLiteral("Tea Copy"));
+    }
+
+    // Return or Space right after a dialog opens gives the answer a person expects: the
+    // introduction goes on to its next page rather than going away for good, About closes.
+    void dialogsStartOnTheExpectedAnswer_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("introduction") << "introduction"
+                                      << "Next";
+        QTest::newRow("about") << "about"
+                               << "Close";
+    }
+
+    void dialogsStartOnTheExpectedAnswer() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, first);
+        std::unique_ptr<OverlayDialog> shown;
+        if (dialog == QLatin1String("introduction")) {
+            shown = std::make_unique<OnboardingDialog>(nullptr);
+        } else {
+            shown = std::make_unique<AboutDialog>(nullptr);
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        auto* button = qobject_cast<QPushButton*>(focused());
+        QVERIFY2(button, focused() ? focused()->metaObject()->className() : "no focus");
+        QCOMPARE(button->text(), first);
+    }
+
+    // A question's answers are never cut, however long their texts: the card makes room.
+    void questionAnswersShowWhole() {
+        const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QuestionDialog question(host.get(), QStringLiteral("File Already Exists"),
+                                QStringLiteral("HWD310.FA1 already exists in Desktop"),
+                                QStringLiteral("Overwriting replaces what it holds with the list."),
+                                true);
+        question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+        question.addAnswer(QStringLiteral("Overwrite"), QuestionDialog::Look::destructive);
+        question.addAnswer(QStringLiteral("Save Elsewhere\u2026"), QuestionDialog::Look::prominent);
+        question.show();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            auto* button = qobject_cast<QPushButton*>(focused());
+            QVERIFY(button);
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY(question.card()->geometry().contains(
+                button->geometry().translated(button->parentWidget()->mapTo(&question, QPoint()))));
+        }
+    }
+
+    // The licences read down the card, never across it, under tabs in the application's look.
+    void licencesWrapUnderTheApplicationsTabs() {
+        const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        LicencesDialog licences(host.get());
+        licences.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&licences));
+        for (QPlainTextEdit* text : licences.findChildren<QPlainTextEdit*>()) {
+            text->show();
+            QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        }
+        auto* tabs = licences.findChild<QTabBar*>();
+        const QRect chosen = tabs->tabRect(tabs->currentIndex());
+        const QImage image = tabs->grab().toImage();
+        QVERIFY(isAccent(image.pixelColor(chosen.center().x(), chosen.bottom())));
+        QVERIFY(!isAccent(image.pixelColor(chosen.center().x(), chosen.center().y())));
     }
 
     // Every control Tab reaches shows the accent ring: the close buttons, the history's row
@@ -272,6 +402,11 @@ private slots:
                                     << "copyButton" << accepted << false;
         QTest::newRow("copy, in the name field") << "copy"
                                                  << "copyNameField" << rejected << true;
+        // Return in a text field presses the dialog's main button.
+        QTest::newRow("edit, in the name field") << "edit"
+                                                 << "nameField" << accepted << false;
+        QTest::newRow("edit, in the timer field") << "edit-timer"
+                                                  << "timerField" << accepted << false;
         QTest::newRow("delete, Cancel") << "delete"
                                         << "cancelButton" << rejected << false;
         QTest::newRow("delete, Delete") << "delete"
@@ -287,6 +422,10 @@ private slots:
         if (dialog == QLatin1String("edit")) {
             shown = std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200),
                                                        RecipeRefs{}, TemperatureUnit::fahrenheit);
+        } else if (dialog == QLatin1String("edit-timer")) {
+            shown =
+                std::make_unique<EditRecipeDialog>(makeRecipe(QStringLiteral("Soup"), 200, 300s),
+                                                   RecipeRefs{}, TemperatureUnit::fahrenheit);
         } else if (dialog == QLatin1String("copy")) {
             shown = std::make_unique<CopyRecipePrompt>(QStringLiteral("Soup"), nullptr);
         } else {
@@ -386,20 +525,17 @@ private slots:
     // wizard watches keys of its own and must still pass the window's events on.
     void backdropFollowsTheWindow_data() {
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("question") << "question";
-        QTest::newRow("wizard") << "wizard";
+        for (const char* dialog : {"question", "wizard", "about", "add", "edit", "copy",
+                                   "introduction", "history", "licences", "saved"}) {
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+        }
     }
 
     void backdropFollowsTheWindow() {
         QFETCH(QString, dialog);
         const auto host = makeHostWindow(QColor(0x20, 0x20, 0x20));
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        std::unique_ptr<OverlayDialog> shown;
-        if (dialog == QLatin1String("wizard")) {
-            shown = std::make_unique<RecipeWizardDialog>(TemperatureUnit::fahrenheit, host.get());
-        } else {
-            shown = std::make_unique<DeleteRecipeConfirmation>(QStringLiteral("Soup"), host.get());
-        }
+        const std::unique_ptr<OverlayDialog> shown = makeOverlay(dialog, host.get());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QColor before = shown->grab().toImage().pixelColor(5, 5);

@@ -1,5 +1,6 @@
 #include "widgets/dialogs/about_dialog.h"
 
+#include "platform/shortcut_text.h"
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "widgets/common/app_info.h"
@@ -55,6 +56,14 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
         TextStyle::bodyMedium, host);
     description->setWordWrap(true);
     column->addWidget(description);
+    column->addSpacing(8);
+    auto* shortcuts = centredLabel(
+        shortcutText(QStringLiteral("Alt+Up and Alt+Down move the selected recipe one place, "
+                                    "Alt+Home and Alt+End to the top or the bottom.")),
+        TextStyle::bodySmall, host);
+    shortcuts->setObjectName(QStringLiteral("shortcutsText"));
+    shortcuts->setWordWrap(true);
+    column->addWidget(shortcuts);
     column->addSpacing(16);
 
     auto* credit = centredLabel(QString(), TextStyle::bodyMedium, host);
@@ -78,6 +87,8 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     footer()->addWidget(close);
+    // The safe answer: Return or Space right after opening only closes the dialog.
+    setFirstFocus(close);
 }
 
 } // namespace hobwright

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hobwright {
 
 namespace {
@@ -44,6 +46,16 @@ QScrollArea* scrollingColumn(const QString& objectName, QVBoxLayout** column) {
 
 void addToColumn(QVBoxLayout* column, QWidget* entry) {
     column->insertWidget(column->count() - 1, entry);
+}
+
+// A list is one stop of the Tab key: its chosen entry, or its first while none is chosen.
+void keepOneTabStop(const std::vector<AddRecipeEntry*>& entries) {
+    const auto chosen =
+        std::find_if(entries.begin(), entries.end(),
+                     [](const AddRecipeEntry* entry) { return entry->isHighlighted(); });
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        (*it)->setTabStop(chosen == entries.end() ? it == entries.begin() : it == chosen);
+    }
 }
 
 } // namespace
@@ -151,9 +163,11 @@ QWidget* AddRecipeDialog::_buildCopyTab() {
             _selectedRecipe = *recipe;
             _refreshHighlights();
         });
+        connect(entry, &AddRecipeEntry::activated, this, &AddRecipeDialog::_createRecipe);
         _recipeEntries.push_back(entry);
         addToColumn(column, entry);
     }
+    keepOneTabStop(_recipeEntries);
     return list;
 }
 
@@ -197,6 +211,7 @@ QWidget* AddRecipeDialog::_buildButtonRow() {
     add->setObjectName(QStringLiteral("addButton"));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this] { _createRecipe(); });
+    setMainButton(add);
     layout->addWidget(cancel);
     layout->addWidget(add);
     return row;
@@ -236,11 +251,13 @@ void AddRecipeDialog::_fillPresetList() {
             _selectedPreset = preset;
             _refreshHighlights();
         });
+        connect(entry, &AddRecipeEntry::activated, this, &AddRecipeDialog::_createRecipe);
         _presetEntries.push_back(entry);
         addToColumn(_presetListLayout, entry);
         entry->show();
     }
     _presetArea->setCurrentIndex(_selectedCategory ? 1 : 0);
+    keepOneTabStop(_presetEntries);
     _orderPresetTabs();
 }
 
@@ -261,6 +278,8 @@ void AddRecipeDialog::_refreshHighlights() {
     for (AddRecipeEntry* entry : _recipeEntries) {
         entry->setHighlighted(_selectedRecipe && _selectedRecipe->name() == entry->key());
     }
+    keepOneTabStop(_presetEntries);
+    keepOneTabStop(_recipeEntries);
 }
 
 void AddRecipeDialog::_createRecipe() {

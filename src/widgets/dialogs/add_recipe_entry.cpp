@@ -56,12 +56,20 @@ void AddRecipeEntry::setHighlighted(bool highlighted) {
     setAccessibleChecked(this, highlighted);
 }
 
+void AddRecipeEntry::setTabStop(bool tabStop) {
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void AddRecipeEntry::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
+        emit clicked();
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit clicked();
+        emit activated();
         event->accept();
         return;
     case Qt::Key_Down:
@@ -93,12 +101,22 @@ void AddRecipeEntry::_focusNeighbour(int step) {
     }
     AddRecipeEntry* neighbour = entries.at(next);
     neighbour->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    emit neighbour->clicked();
     for (QWidget* ancestor = list; ancestor; ancestor = ancestor->parentWidget()) {
         if (auto* scroll = qobject_cast<QScrollArea*>(ancestor)) {
             scroll->ensureWidgetVisible(neighbour);
             break;
         }
     }
+}
+
+// A double click chooses the entry and takes it, whatever was chosen before.
+void AddRecipeEntry::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit clicked();
+        emit activated();
+    }
+    event->accept();
 }
 
 // Accepting the press makes the release come here too, wherever inside the entry it began.

@@ -6,9 +6,10 @@
 namespace hobwright {
 
 // One clickable entry of the add dialog's lists: a title, a line of description below it and a
-// temperature chip at its right. `key` tells which preset or recipe the entry stands for. From the
-// keyboard it takes the focus, is chosen with Space or Return, and the arrow keys move to the
-// entries above and below; screen readers hear it as one option of the list, chosen or not.
+// temperature chip at its right. `key` tells which preset or recipe the entry stands for. The
+// entries of a list are one stop of the Tab key (the chosen entry, else the first): the arrow keys
+// choose the entry above or below, Space chooses, and Return or a double click takes the entry
+// (activated); screen readers hear it as one option of the list, chosen or not.
 class AddRecipeEntry : public QFrame {
     Q_OBJECT
 
@@ -20,13 +21,18 @@ public:
     bool isHighlighted() const { return _highlighted; }
     void setHighlighted(bool highlighted);
 
+    // Only the entry that is the list's Tab stop takes the focus from the Tab key.
+    void setTabStop(bool tabStop);
+
 signals:
     void clicked();
+    void activated();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Moves the focus to the entry `step` places further down the list (up when negative).

@@ -2,6 +2,7 @@
 
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
+#include "widgets/common/file_place.h"
 #include "widgets/common/widget_factory.h"
 
 #include <QEvent>
@@ -48,8 +49,12 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
     _title->setToolTip(HobwrightTheme::plainToolTip(backup.originalName));
     _title->setAccessibleName(backup.originalName);
     _title->installEventFilter(this);
-    auto* subtitle =
-        textLabel(backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize());
+    // The folder tells apart the backups of files of one name kept in different places.
+    QString details = backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize();
+    if (!backup.originalPath.isEmpty()) {
+        details += QStringLiteral(" • ") + file_place::placeOf(backup.originalPath, {});
+    }
+    auto* subtitle = textLabel(details);
     subtitle->setObjectName(QStringLiteral("backupSubtitle"));
     subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(_title);

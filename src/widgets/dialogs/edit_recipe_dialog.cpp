@@ -294,6 +294,7 @@ QWidget* EditRecipeDialog::_buildButtonRow() {
     save->setObjectName(QStringLiteral("saveButton"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &EditRecipeDialog::_saveRecipe);
+    setMainButton(save);
     layout->addWidget(save);
     return row;
 }

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,6 +32,22 @@ QString licenceText(const QString& file) {
     return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 
+// The texts are laid out in lines of up to 80 characters: the largest fixed font whose 80
+// characters fit the card beside the scroll bar, so that they wrap only where they are longer.
+QFont licenceFont() {
+    constexpr int lineCharacters = 80;
+    constexpr int besideTheText = 40; // the scroll bar and the view's inner margins
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int pixels = 13; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(QString(lineCharacters, QLatin1Char('M'))) <=
+            cardWidth - 2 * cardMargin - besideTheText) {
+            break;
+        }
+    }
+    return font;
+}
+
 } // namespace
 
 LicencesDialog::LicencesDialog(QWidget* parent)
@@ -47,6 +65,14 @@ LicencesDialog::LicencesDialog(QWidget* parent)
     titleRow->addWidget(makeCloseButton(card()));
     column->addLayout(titleRow);
     _tabs = new QTabWidget(card());
+    // Tabs as the add dialog draws them: the chosen one underlined in the accent colour.
+    _tabs->setDocumentMode(true);
+    _tabs->tabBar()->setDrawBase(false);
+    _tabs->setStyleSheet(HobwrightTheme::styled(QStringLiteral(
+        "QTabWidget::pane { border: none; }"
+        " QTabBar::tab { background: transparent; color: {secondaryText}; padding: 10px 16px;"
+        " border: none; border-bottom: 1px solid {border}; }"
+        " QTabBar::tab:selected { color: {primary}; border-bottom: 2px solid {primary}; }")));
     column->addWidget(_tabs, 1);
     _addLicence(QStringLiteral("Recipe Manager"), {QStringLiteral("LICENSE")});
     _addLicence(QStringLiteral("RobotoMono font"), {QStringLiteral("RobotoMono-OFL.txt"),
@@ -68,8 +94,9 @@ void LicencesDialog::_addLicence(const QString& title, const QStringList& files)
     }
     auto* view = new QPlainTextEdit(texts.join(QStringLiteral("\n\n")), _tabs);
     view->setReadOnly(true);
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The texts wrap to the card: a licence is read down, never across.
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setFont(licenceFont());
     _tabs->addTab(view, title);
 }
 

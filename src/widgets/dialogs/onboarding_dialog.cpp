@@ -156,6 +156,8 @@ QWidget* OnboardingDialog::_buildButtons() {
     _nextButton->setDefault(true);
     connect(_skipButton, &QPushButton::clicked, this, &OnboardingDialog::_complete);
     connect(_nextButton, &QPushButton::clicked, this, &OnboardingDialog::_nextPage);
+    // Skip throws the introduction away for good: Return or Space right after opening goes on.
+    setFirstFocus(_nextButton);
     layout->addWidget(_skipButton);
     layout->addStretch();
     layout->addWidget(_nextButton);

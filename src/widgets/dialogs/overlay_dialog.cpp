@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -76,6 +77,11 @@ void OverlayDialog::setCardHeight(int height) {
     _fitCard();
 }
 
+void OverlayDialog::widenCardTo(int width) {
+    _cardWidth = std::max(_cardWidth, width);
+    _fitCard();
+}
+
 void OverlayDialog::letListShrinkFirst() {
     _bodyContent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -132,6 +138,14 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
         if (!button->property(returnDoesNotPress).toBool()) {
             button->animateClick();
         }
+        event->accept();
+        return;
+    }
+    // A text field passes Return on once it has taken what it wanted of it.
+    if (isReturn && event->modifiers() == Qt::NoModifier && _mainButton &&
+        _mainButton->isEnabled() && _mainButton->isVisible() &&
+        qobject_cast<QLineEdit*>(focusWidget())) {
+        _mainButton->animateClick();
         event->accept();
         return;
     }
@@ -259,6 +273,10 @@ QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     return close;
+}
+
+void OverlayDialog::setMainButton(QAbstractButton* button) {
+    _mainButton = button;
 }
 
 void OverlayDialog::keepReturnFromPressing(QAbstractButton* button) {

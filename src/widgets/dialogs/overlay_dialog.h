@@ -20,7 +20,8 @@ namespace hobwright {
 // or the text large, its body then scrolls while the footer, with the dialog's buttons, stays in
 // view.
 //
-// Keys: Return on a focused button presses it (unless the button is kept from it), Escape closes
+// Keys: Return on a focused button presses it (unless the button is kept from it), Return in a
+// text field presses the main button where the dialog names one, Escape closes
 // the dialog, and the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     // The card's height while the window has room for it; without one, the card is as high as
     // its content.
     void setCardHeight(int height);
+    // Widens the card to at least `width`, as far as the window allows.
+    void widenCardTo(int width);
     // The body scrolls rather than squeeze what it holds below the height it asks for; a body
     // with a list that scrolls on its own lets the list give up room first.
     void letListShrinkFirst();
@@ -49,6 +52,9 @@ public:
     // Return on this button does nothing (Space still presses it): for answers that must be
     // chosen deliberately, such as deleting.
     static void keepReturnFromPressing(QAbstractButton* button);
+
+    // The button Return in one of the dialog's text fields presses (Save, Add, Next).
+    void setMainButton(QAbstractButton* button);
 
     // The control that has the focus when the dialog opens.
     void setFirstFocus(QWidget* widget) { _firstFocus = widget; }
@@ -84,6 +90,7 @@ private:
     int _cardHeight = 0;
     int _innerMargin;
     QPointer<QWidget> _firstFocus;
+    QPointer<QAbstractButton> _mainButton;
     bool _closesOnOutsideClick;
 };
 

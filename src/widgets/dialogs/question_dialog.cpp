@@ -92,6 +92,10 @@ int QuestionDialog::addAnswer(const QString& text, Look look, const QString& obj
         done(look == Look::quiet ? QDialog::Rejected : QDialog::Accepted);
     });
     _answers->addWidget(button);
+    // The card widens for answers that do not fit its usual width: no answer is ever cut.
+    // A focused answer's ring is thicker than its border, and the answer wider by as much.
+    constexpr int focusRingGrowth = 4;
+    widenCardTo(_answers->sizeHint().width() + 2 * innerMargin + focusRingGrowth);
     return number;
 }
 

@@ -252,6 +252,7 @@ QWidget* RecipeWizardDialog::_buildButtonRow() {
     _nextButton->setObjectName(QStringLiteral("nextButton"));
     _nextButton->setAutoDefault(false);
     connect(_nextButton, &QPushButton::clicked, this, &RecipeWizardDialog::_nextStep);
+    setMainButton(_nextButton);
     layout->addWidget(_nextButton);
     return row;
 }

@@ -30,14 +30,18 @@ public:
     static constexpr int barSpacing = 2;
     static constexpr int width = 4 * (barWidth + barSpacing);
 
-    explicit IntensityBadge(Intensity intensity) : _intensity(intensity) {}
+    // On a chosen card, whose background is the unlit bars' colour, they are drawn lighter.
+    IntensityBadge(Intensity intensity, bool onChosenCard)
+        : _intensity(intensity),
+          _unlit(onChosenCard ? HobwrightTheme::withOpacity(palette::textSecondary, 0.3)
+                              : palette::unlit) {}
 
     int getIntensityLevels() const { return value(_intensity) + 1; }
 
     void paint(QPainter& painter, QPointF topLeft) const {
         painter.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
-            painter.setBrush(i < getIntensityLevels() ? palette::primary : palette::unlit);
+            painter.setBrush(i < getIntensityLevels() ? palette::primary : _unlit);
             const QRectF bar(topLeft.x() + i * (barWidth + barSpacing), topLeft.y(), barWidth,
                              barHeight);
             painter.drawRoundedRect(bar, 1, 1);
@@ -46,6 +50,7 @@ public:
 
 private:
     Intensity _intensity;
+    QColor _unlit;
 };
 
 void paintCategoryBox(QPainter& painter, const QRectF& box, const QString& name) {
@@ -77,7 +82,8 @@ QFont pixelFont(int pixels, QFont::Weight weight) {
     return font;
 }
 
-void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& recipe) {
+void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& recipe,
+                     bool isSelected) {
     const QFont nameFont = pixelFont(namePixels, QFont::Medium);
     const QFontMetricsF nameMetrics(nameFont);
     const qreal detailsHeight = IntensityBadge::barHeight + 4;
@@ -92,7 +98,7 @@ void paintTextColumn(QPainter& painter, const QRectF& column, const Recipe& reci
 
     const qreal detailsTop = top + nameMetrics.height() + nameToDetailsGap;
     const qreal detailsMid = detailsTop + detailsHeight / 2;
-    IntensityBadge(recipe.controlInfo().intensity)
+    IntensityBadge(recipe.controlInfo().intensity, isSelected)
         .paint(painter, QPointF(column.left(), detailsMid - IntensityBadge::barHeight / 2.0));
     if (!recipe.hasTimer()) {
         return;
@@ -162,7 +168,7 @@ void RecipeCardDelegate::paintCard(QPainter& painter, const QRect& rowRect, cons
     const qreal columnLeft = accentLeft + accentWidth + padding;
     paintTextColumn(painter,
                     QRectF(columnLeft, content.top(), columnRight - columnLeft, content.height()),
-                    recipe);
+                    recipe, isSelected);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/list/recipe_card_delegate.h"
+#include "widgets/list/recipe_card_list_view.h"
 #include "widgets/list/recipe_list_index_builder.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/views/recipe_view_icons.h"
@@ -58,6 +59,10 @@ RecipeListPanel::RecipeListPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_buildListPage());
+}
+
+QListView* RecipeListPanel::listView() const {
+    return _list;
 }
 
 QString RecipeListPanel::countText(bool filtered, int shown, int total) {
@@ -177,6 +182,9 @@ bool RecipeListPanel::_applyRowChange(const RowChange& change, const RecipeRefs&
 
 void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate update) {
     const bool selectionChanged = state.selectedRecipe != _model->selectedRecipe();
+    const bool cardsChanged =
+        update != ListUpdate::none || state.searchQuery.toLower() != _shownLowerQuery ||
+        state.selectedCategory != _shownCategory || state.sortOrder != _shownSortOrder;
     // The rows first: until they follow the list, the model must not be asked for any.
     if (update == ListUpdate::standIn) {
         _shownPositions.reset();
@@ -205,8 +213,21 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate
         _list->setDragDropMode(dragDropMode);
     }
     _syncViewSelection(state.selectedRecipe);
+    if (selectionChanged || cardsChanged) {
+        _keepSelectionInView();
+    }
     if (selectionChanged) {
         _announceSelection(_model->rowOf(state.selectedRecipe));
+    }
+}
+
+// The view follows its current card only through the selection model's signals, which are kept
+// quiet while it follows the home screen: the selected card is brought into sight here, whether a
+// key, a command or a search moved it.
+void RecipeListPanel::_keepSelectionInView() {
+    const int row = _model->rowOf(_model->selectedRecipe());
+    if (row >= 0) {
+        _list->scrollTo(_model->index(row), QAbstractItemView::EnsureVisible);
     }
 }
 
@@ -339,7 +360,7 @@ QWidget* RecipeListPanel::_buildListPage() {
     layout->addWidget(divider(page));
 
     _model = new RecipeListModel(this);
-    _list = new QListView(page);
+    _list = new RecipeCardListView(page);
     _list->setObjectName(QStringLiteral("recipeList"));
     _list->setAccessibleName(QStringLiteral("Recipes"));
     _list->setModel(_model);
@@ -356,13 +377,13 @@ QWidget* RecipeListPanel::_buildListPage() {
     _list->setFrameShape(QFrame::NoFrame);
     _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setDefaultDropAction(Qt::MoveAction);
-    _list->setDropIndicatorShown(true);
     _list->setDragDropOverwriteMode(false);
     _list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         emit recipeSelected(_model->recipeAt(index.row()));
     });
     connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
+    connect(_list, &RecipeCardListView::dragRefused, this, &RecipeListPanel::reorderRefused);
     layout->addWidget(_list, 1);
     return page;
 }

@@ -19,6 +19,7 @@ class QAction;
 
 namespace hobwright {
 
+class RecipeCardListView;
 class RecipeListIndexBuilder;
 class RecipeListModel;
 
@@ -63,7 +64,7 @@ public:
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
 
-    QListView* listView() const { return _list; }
+    QListView* listView() const;
     RecipeListModel* model() const { return _model; }
     QLineEdit* searchField() const { return _search; }
 
@@ -75,6 +76,8 @@ signals:
     void recipeSelected(hobwright::RecipeRef recipe);
     // Positions in the full list; `newIndex` counts before the recipe is taken out.
     void reorderRequested(int oldIndex, int newIndex);
+    // A card was dragged where the list shows another order than the file's.
+    void reorderRefused();
 
 private:
     QWidget* _buildListPage();
@@ -90,6 +93,7 @@ private:
     void _showAllRecipes(const State& state, ListUpdate update);
     void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
+    void _keepSelectionInView();
     void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
@@ -101,7 +105,7 @@ private:
     QComboBox* _sort = nullptr;
     QLabel* _count = nullptr;
     QPushButton* _clear = nullptr;
-    QListView* _list = nullptr;
+    RecipeCardListView* _list = nullptr;
     RecipeListModel* _model = nullptr;
 
     // The whole list with its search keys, and what of it is shown now

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace hobwright {
@@ -146,7 +147,20 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
         return;
     }
     _content = new QWidget(this);
-    auto* column = new QVBoxLayout(_content);
+    auto* pane = new QVBoxLayout(_content);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    pane->addWidget(_buildScrollingViews(recipe), 1);
+    pane->addWidget(_buildButtons());
+    layout()->addWidget(_content);
+    _showTimerViews(recipe);
+}
+
+// The name, the dial and the timer come first and the buttons stay at the bottom: a short pane
+// (an 800 × 600 screen) scrolls the settings below the dial, never the buttons out of sight.
+QWidget* RecipeDetail::_buildScrollingViews(const Recipe& recipe) {
+    auto* views = new QWidget;
+    auto* column = new QVBoxLayout(views);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(24);
     column->addWidget(_buildName(recipe));
@@ -154,9 +168,9 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     column->addWidget(_buildSettingsPanel(recipe));
     column->addWidget(_buildRawData(recipe));
     column->addStretch(1);
-    column->addWidget(_buildButtons());
-    layout()->addWidget(_content);
-    _showTimerViews(recipe);
+    QScrollArea* scroll = rowScrollArea(views, QStringLiteral("recipeDetailViews"));
+    scroll->setParent(_content);
+    return scroll;
 }
 
 void RecipeDetail::_update(const Recipe& recipe) {
@@ -330,7 +344,7 @@ QWidget* RecipeDetail::_buildButtons() {
     row->setObjectName(QStringLiteral("recipeCommands"));
     row->setEnabled(_commandsEnabled);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(24, 0, 24, 24);
     layout->setSpacing(12);
     auto* edit =
         outlinedButton(QStringLiteral("edit"), QStringLiteral("Edit"), palette::textPrimary, row);

@@ -33,6 +33,7 @@ signals:
     void deleteRequested();
 
 private:
+    QWidget* _buildScrollingViews(const Recipe& recipe);
     QWidget* _buildName(const Recipe& recipe);
     QWidget* _buildGauges(const Recipe& recipe);
     QWidget* _buildSettingsPanel(const Recipe& recipe);

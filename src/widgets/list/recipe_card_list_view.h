@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListView>
+#include <QPoint>
+
+#include <optional>
+
+namespace hobwright {
+
+// The list of recipe cards. While a card is dragged, a line in the accent colour marks where it
+// will land and the card under the mouse is drawn half transparent, so the cards around the gap
+// stay in sight. Where the list cannot be reordered (a filtered or sorted view), pressing a card
+// and moving shows the "no" cursor and reports dragRefused() once, so the person is told why.
+class RecipeCardListView : public QListView {
+    Q_OBJECT
+
+public:
+    explicit RecipeCardListView(QWidget* parent = nullptr);
+
+    // Where the drop marker is drawn now, in the viewport; nothing while no card is dragged.
+    std::optional<int> dropMarkerY() const { return _dropMarkerY; }
+
+signals:
+    void dragRefused();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap _translucentCard(const QModelIndex& index) const;
+    std::optional<int> _landingLineAt(const QPoint& position) const;
+    void _setDropMarker(std::optional<int> y);
+    void _endRefusedDrag();
+
+    QPoint _pressPosition;
+    std::optional<int> _dropMarkerY;
+    bool _refusingDrag = false;
+};
+
+} // namespace hobwright
