@@ -12,6 +12,7 @@
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/accessible_role.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/warning_question.h"
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -63,6 +65,8 @@ HomeScreen::HomeScreen(QWidget* parent)
     setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    // A main window to screen readers: they read the focus only inside the window that is active.
+    setAccessibleRole(this, QAccessible::Window);
     _keepTheKeyboard();
 
     auto* page = new QVBoxLayout(this);
@@ -321,9 +325,9 @@ void HomeScreen::_focusSearch() {
         return; // no recipes, so no list to search
     }
     QLineEdit* search = _recipeListPanel->searchField();
-    search->selectAll();
+    // The focus first: a screen reader that hears of a selection in a field before the field
+    // takes the focus reads neither.
     search->setFocus(Qt::ShortcutFocusReason);
-    // Taking the focus may move the cursor; select the whole text again.
     search->selectAll();
 }
 
@@ -385,6 +389,7 @@ void HomeScreen::_refreshListPane() {
     }
     _listPane->setCurrentWidget(_book->isEmpty() ? _invitationPage
                                                  : static_cast<QWidget*>(_recipeListPanel));
+    _focusListWhenWindowHasFocus();
     // The panel is told of a single row's change so that it changes that card alone; it
     // compares the lists itself after anything larger.
     const bool oneRow = !_listReplaced && _rowChangeCount == 1;
@@ -470,14 +475,25 @@ void HomeScreen::_keepTheKeyboard() {
         QTimer::singleShot(0, this, [this] {
             if (isActiveWindow() && !QApplication::focusWidget()) {
                 setFocus(Qt::OtherFocusReason);
+                _focusListWhenWindowHasFocus();
             }
         });
     });
 }
 
+// The list is where the keys go once there is one: a screen reader reads the selected recipe
+// there, and follows it as it changes. A control the person chose keeps the focus.
+void HomeScreen::_focusListWhenWindowHasFocus() {
+    const bool windowHasFocus = !focusWidget() || focusWidget() == this;
+    if (windowHasFocus && _recipeListPanel && _recipeListPanel->isVisible()) {
+        _recipeListPanel->listView()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void HomeScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+    _focusListWhenWindowHasFocus();
 }
 
 // The introduction opens over the finished screen: right after its first frame.

@@ -205,7 +205,7 @@ private slots:
                      QStringList{QStringLiteral("No recipes to export")});
         auto* snackBar = _screen->findChild<QWidget*>("snackBar");
         QCOMPARE(QAccessible::queryAccessibleInterface(snackBar)->role(),
-                 QAccessible::AlertMessage);
+                 QAccessible::Notification);
         QCOMPARE(accessibleName(snackBar), QStringLiteral("No recipes to export"));
     }
 

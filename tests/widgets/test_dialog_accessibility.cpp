@@ -233,8 +233,9 @@ private slots:
                            "Cancel", "Add Recipe"};
         QTest::newRow("wizard, temperature")
             << "wizard"
-            << "Recipe Wizard" << QStringList{"Close",   "Set Temperature", "Temperature", "Low",
-                                              "Med-Low", "Med-High",        "High",        "Next"};
+            << "Recipe Wizard"
+            << QStringList{"Close",   "Temperature 350 °F", "Temperature", "Low",
+                           "Med-Low", "Med-High",           "High",        "Next"};
         QTest::newRow("wizard, timer")
             << "wizard, timer"
             << "Recipe Wizard" << QStringList{"Close",     "Use Timer", "Less time", "More time",

@@ -3,19 +3,31 @@
 #include "platform/accessibility_events.h"
 #include "widgets/common/role_accessible.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace hobwright {
 
 namespace {
 
-QAccessibleInterface* roleAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* roleAccessibleFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->property(RoleAccessible::roleProperty).isValid()) {
+    if (!widget) {
+        return nullptr;
+    }
+    if (widget->property(RoleAccessible::roleProperty).isValid()) {
         return new RoleAccessible(widget);
+    }
+    // Qt presents a plain frame as a frame, which screen readers take for a window of its own:
+    // they drop the focus events of what it holds (a header, a dialog's card) as coming from an
+    // inactive window. The frames here are parts of a window.
+    if (className == QLatin1String("QFrame")) {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
     }
     return nullptr;
 }
+
+const QString announcerName = QStringLiteral("hobwrightAnnouncer");
 
 void installFactoryOnce() {
     static const bool installed = [] {
@@ -50,9 +62,40 @@ void updateAccessibleName(QWidget* widget, const QString& name) {
     }
 }
 
+void setAnnouncesItself(QWidget* widget) {
+    setAccessibleRole(widget, QAccessible::Notification);
+}
+
+// Screen readers read a notification when it starts to show; one already shown is hidden and
+// shown again for them, so that they read the new message.
 void announceAlert(QWidget* widget) {
-    QAccessibleEvent event(widget, QAccessible::Alert);
-    accessibilityEvents()->send(event);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        updateAccessibleName(label, label->text());
+    }
+    if (widget->isVisible()) {
+        QAccessibleEvent hidden(widget, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+        QAccessibleEvent shown(widget, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    } else {
+        widget->show();
+    }
+    QAccessibleEvent alert(widget, QAccessible::Alert);
+    accessibilityEvents()->send(alert);
+}
+
+void announce(QWidget* context, const QString& text) {
+    QWidget* window = context->window();
+    auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new QWidget(window);
+        announcer->setObjectName(announcerName);
+        announcer->setAttribute(Qt::WA_DontShowOnScreen);
+        announcer->setFixedSize(0, 0);
+        setAnnouncesItself(announcer);
+    }
+    announcer->setAccessibleName(text);
+    announceAlert(announcer);
 }
 
 } // namespace hobwright

@@ -18,7 +18,16 @@ void setAccessibleChecked(QWidget* widget, bool checked);
 // Sets the name only when it differs, so that screen readers hear of real changes only.
 void updateAccessibleName(QWidget* widget, const QString& name);
 
-// Tells screen readers to read the widget out now, as they read an alert: for transient messages.
+// Makes the widget a notification to screen readers: a message they read out as it appears. Call
+// it in the constructor, as setAccessibleRole(), for a widget later shown with announceAlert().
+void setAnnouncesItself(QWidget* widget);
+
+// Shows a notification (see setAnnouncesItself()) and has screen readers read it out now, wherever
+// the focus is; a message replacing one still shown is read too. A label is read by its text.
 void announceAlert(QWidget* widget);
+
+// Has screen readers read `text` out now, for a change that shows no message of its own (a new
+// selection while the focus is in another control). `context` is any widget of the window.
+void announce(QWidget* context, const QString& text);
 
 } // namespace hobwright

@@ -81,6 +81,7 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
 
     _notification = new QLabel(this);
     _notification->setObjectName(QStringLiteral("notification"));
+    setAnnouncesItself(_notification);
     _notification->setTextFormat(Qt::PlainText);
     _notification->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border-radius: 6px; padding: 12px 16px;"
@@ -282,7 +283,6 @@ void AddRecipeDialog::_createRecipe() {
 void AddRecipeDialog::_showNotification(const QString& text) {
     _notification->setText(text);
     _placeNotification();
-    _notification->show();
     _notification->raise();
     announceAlert(_notification);
     _notificationTimer->start();

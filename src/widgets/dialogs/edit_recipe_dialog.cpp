@@ -192,6 +192,7 @@ QWidget* EditRecipeDialog::_buildNameField() {
     auto* helper = new QHBoxLayout;
     _nameMessage = new QLabel;
     _nameMessage->setObjectName(QStringLiteral("nameMessage"));
+    setAnnouncesItself(_nameMessage);
     _nameMessage->hide();
     _nameCounter = new QLabel;
     _nameCounter->setObjectName(QStringLiteral("nameCounter"));
@@ -255,9 +256,11 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(rowGap);
-    row->addWidget(captionLabel(QStringLiteral("Timer")));
+    QLabel* timerCaption = captionLabel(QStringLiteral("Timer"));
+    row->addWidget(timerCaption);
 
     _timerField = new QLineEdit(QString::number(_timerMinutes));
+    timerCaption->setBuddy(_timerField);
     _timerField->setObjectName(QStringLiteral("timerField"));
     _timerField->setAccessibleName(QStringLiteral("Timer"));
     _timerField->setAccessibleDescription(QStringLiteral("Minutes; 0 holds the temperature"));
@@ -271,6 +274,7 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     _timerMessage = new QLabel;
     _timerMessage->setObjectName(QStringLiteral("timerMessage"));
+    setAnnouncesItself(_timerMessage);
     _timerMessage->setContentsMargins(captionWidth + rowGap, 0, 0, 0);
     _timerMessage->hide();
     column->addWidget(_timerMessage);
@@ -307,9 +311,12 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowGap);
-    layout->addWidget(captionLabel(caption));
+    QLabel* listCaption = captionLabel(caption);
+    layout->addWidget(listCaption);
 
     auto* list = new QComboBox;
+    // Screen readers name a drop-down by the label that points at it, not by its own name.
+    listCaption->setBuddy(list);
     list->setObjectName(caption);
     list->setAccessibleName(caption);
     for (const T& choice : choices) {
@@ -406,9 +413,10 @@ void EditRecipeDialog::_updateNameCounter() {
 
 void EditRecipeDialog::_showMessage(QLabel* label, const std::optional<QString>& message) {
     label->setText(message.value_or(QString()));
-    label->setVisible(message.has_value());
     if (message) {
         announceAlert(label);
+    } else {
+        label->hide();
     }
 }
 

@@ -176,8 +176,14 @@ void OnboardingDialog::_complete() {
 }
 
 void OnboardingDialog::_onPageSettled(int page) {
+    const bool turned = page != _currentPage;
     _currentPage = page;
     _refresh();
+    if (turned) {
+        // The focus stays on Next: a screen reader is told of the new page, and reads it (the
+        // pages out of view are hidden) with the dialog.
+        announce(this, QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount));
+    }
 }
 
 void OnboardingDialog::_refresh() {

@@ -81,8 +81,11 @@ QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
 QPushButton* makeChip(const QString& text) {
     auto* chip = new QPushButton(text);
     chip->setObjectName(QStringLiteral("chip"));
+    chip->setAccessibleName(text);
     chip->setCheckable(true);
     chip->setAutoDefault(false);
+    // One choice of several: a radio button to screen readers, never a check box.
+    setAccessibleRole(chip, QAccessible::RadioButton);
     chip->setCursor(Qt::PointingHandCursor);
     return chip;
 }
@@ -185,6 +188,7 @@ void RecipeWizardDialog::_buildLayout() {
     column->addWidget(_buildButtonRow());
 
     _notice = makeLabel(QString(), QStringLiteral("notice"));
+    setAnnouncesItself(_notice);
     _notice->setParent(card());
     _notice->hide();
 }
@@ -628,6 +632,7 @@ void RecipeWizardDialog::_nextStep() {
     _refresh();
     _pageController->slideTo(_currentStep);
     _focusCurrentStep();
+    _announceStep();
 }
 
 void RecipeWizardDialog::_previousStep() {
@@ -638,6 +643,16 @@ void RecipeWizardDialog::_previousStep() {
     _refresh();
     _pageController->slideTo(_currentStep);
     _focusCurrentStep();
+    _announceStep();
+}
+
+// The header that names the step is never focused: a screen reader is told of the new step.
+void RecipeWizardDialog::_announceStep() {
+    const WizardStep& step = _steps[static_cast<std::size_t>(_currentStep)];
+    announce(this, QStringLiteral("Step %1 of %2: %3")
+                       .arg(_currentStep + 1)
+                       .arg(_progressBars.size())
+                       .arg(step.title));
 }
 
 void RecipeWizardDialog::_createRecipe() {
@@ -668,7 +683,6 @@ void RecipeWizardDialog::_showNotice(const QString& text) {
     _notice->adjustSize();
     _notice->move((card()->width() - _notice->width()) / 2,
                   card()->height() - _notice->height() - contentMargin);
-    _notice->show();
     _notice->raise();
     announceAlert(_notice);
     QTimer::singleShot(noticeMilliseconds, _notice, &QWidget::hide);
@@ -719,6 +733,9 @@ void RecipeWizardDialog::_refreshTemperatureStep() {
     }
     const QSignalBlocker blocker(_slider);
     _slider->setValue(static_cast<int>(std::lround(_temperature)));
+    // The step's name carries the temperature, so that a screen reader says each new one.
+    updateAccessibleName(_temperaturePage,
+                         QStringLiteral("Temperature %1 °F").arg(std::lround(_temperature)));
 }
 
 void RecipeWizardDialog::_refreshTimerStep() {

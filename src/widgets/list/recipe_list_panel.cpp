@@ -241,6 +241,9 @@ void RecipeListPanel::_announceSelection(int row) {
         QAccessibleEvent focus(_list, QAccessible::Focus);
         focus.setChild(row);
         accessibilityEvents()->send(focus);
+    } else if (window()->isActiveWindow()) {
+        // Readers follow the selection only in the focused list: from the search field, say it.
+        announce(this, _model->index(row).data(Qt::AccessibleTextRole).toString());
     }
 }
 
