@@ -10,6 +10,12 @@ HOBWRIGHT_PACKAGES=(
     nlohmann-json3-dev
 )
 
+# What the tests need beyond that: a virtual screen and the desktop's accessibility bus with its
+# Python client, for the test that meets the application as a screen reader does.
+HOBWRIGHT_TEST_PACKAGES=(
+    xvfb dbus at-spi2-core python3-pyatspi
+)
+
 # What CI needs beyond that to check the desktop files and build and install the package.
 HOBWRIGHT_PACKAGING_PACKAGES=(
     dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info
