@@ -30,6 +30,7 @@ command -v dbus-daemon >/dev/null || skip_because "dbus-daemon is not installed 
 
 state=$(mktemp -d "${TMPDIR:-/tmp}/hobwright-atspi.XXXXXX")
 pids=()
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null

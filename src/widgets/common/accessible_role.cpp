@@ -2,8 +2,10 @@
 
 #include "platform/accessibility_events.h"
 #include "widgets/common/role_accessible.h"
+#include "widgets/common/temperature_slider_accessible.h"
 
 #include <QLabel>
+#include <QSlider>
 #include <QWidget>
 
 namespace hobwright {
@@ -17,6 +19,10 @@ QAccessibleInterface* roleAccessibleFactory(const QString& className, QObject* o
     }
     if (widget->property(RoleAccessible::roleProperty).isValid()) {
         return new RoleAccessible(widget);
+    }
+    if (auto* slider = qobject_cast<QSlider*>(widget);
+        slider && slider->property(TemperatureSliderAccessible::unitProperty).isValid()) {
+        return new TemperatureSliderAccessible(slider);
     }
     // Qt presents a plain frame as a frame, which screen readers take for a window of its own:
     // they drop the focus events of what it holds (a header, a dialog's card) as coming from an
@@ -42,6 +48,11 @@ void installFactoryOnce() {
 void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     installFactoryOnce();
     widget->setProperty(RoleAccessible::roleProperty, static_cast<int>(role));
+}
+
+void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit) {
+    installFactoryOnce();
+    slider->setProperty(TemperatureSliderAccessible::unitProperty, static_cast<int>(unit));
 }
 
 void setAccessibleChecked(QWidget* widget, bool checked) {

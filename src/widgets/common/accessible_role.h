@@ -1,8 +1,11 @@
 #pragma once
 
+#include "models/temperature_unit.h"
+
 #include <QAccessible>
 #include <QString>
 
+class QSlider;
 class QWidget;
 
 namespace hobwright {
@@ -11,6 +14,10 @@ namespace hobwright {
 // choose) in place of the nameless client area Qt assumes. Call it in the widget's constructor,
 // before anything asks for the widget's accessible interface.
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Has screen readers read a slider of degrees Fahrenheit in `unit`: its value, range and steps.
+// Call it in the constructor, as setAccessibleRole().
+void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit);
 
 // Marks an option as chosen or not, for a widget given the radio button role.
 void setAccessibleChecked(QWidget* widget, bool checked);

@@ -223,6 +223,10 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
     _slider = new QSlider(Qt::Horizontal);
     _slider->setObjectName(QStringLiteral("temperatureSlider"));
     _slider->setAccessibleName(QStringLiteral("Temperature"));
+    _slider->setAccessibleDescription(_unit == TemperatureUnit::celsius
+                                          ? QStringLiteral("Degrees Celsius")
+                                          : QStringLiteral("Degrees Fahrenheit"));
+    setSpokenTemperatureUnit(_slider, _unit);
     _slider->setRange(sliderMin, sliderMax);
     _slider->setSingleStep(1);
     _slider->setPageStep(10);
