@@ -325,9 +325,9 @@ void HomeScreen::_focusSearch() {
         return; // no recipes, so no list to search
     }
     QLineEdit* search = _recipeListPanel->searchField();
-    // The focus first: a screen reader that hears of a selection in a field before the field
-    // takes the focus reads neither.
-    search->setFocus(Qt::ShortcutFocusReason);
+    // The focus first, and for no reason that makes the field select its text itself as it takes
+    // it: a screen reader that hears of a selection in a field before its focus reads neither.
+    search->setFocus(Qt::OtherFocusReason);
     search->selectAll();
 }
 
@@ -469,6 +469,10 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 // while the list changes); the window then keeps the keyboard itself, so its keys keep working.
 void HomeScreen::_keepTheKeyboard() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == this) {
+            // The window itself, as it comes back after a dialog: the list takes the keys.
+            QTimer::singleShot(0, this, [this] { _focusListWhenWindowHasFocus(); });
+        }
         if (now) {
             return;
         }

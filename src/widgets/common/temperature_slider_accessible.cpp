@@ -22,7 +22,8 @@ QVariant TemperatureSliderAccessible::currentValue() const {
 
 void TemperatureSliderAccessible::setCurrentValue(const QVariant& value) {
     const double shown = value.toDouble();
-    const double fahrenheit = _unit() == TemperatureUnit::celsius ? shown * 9.0 / 5.0 + 32.0 : shown;
+    const double fahrenheit =
+        _unit() == TemperatureUnit::celsius ? shown * 9.0 / 5.0 + 32.0 : shown;
     _slider()->setValue(static_cast<int>(std::lround(fahrenheit)));
 }
 

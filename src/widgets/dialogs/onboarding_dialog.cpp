@@ -182,7 +182,10 @@ void OnboardingDialog::_onPageSettled(int page) {
     if (turned) {
         // The focus stays on Next: a screen reader is told of the new page, and reads it (the
         // pages out of view are hidden) with the dialog.
-        announce(this, QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount));
+        announce(this, QStringLiteral("Page %1 of %2: %3")
+                           .arg(page + 1)
+                           .arg(pageCount)
+                           .arg(QString::fromUtf8(pages()[static_cast<std::size_t>(page)].title)));
     }
 }
 

@@ -269,7 +269,11 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     const int total = static_cast<int>(state.recipes.size());
     _count->setText(countText(filtered, shown, total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
-    updateAccessibleName(_count, RecipeSpokenText::count(filtered, shown, total));
+    const QString spokenCount = RecipeSpokenText::count(filtered, shown, total);
+    if (_count->accessibleName() != spokenCount && _search->hasFocus()) {
+        announce(this, spokenCount); // what the typing found, heard from the field
+    }
+    updateAccessibleName(_count, spokenCount);
     _clear->setVisible(filtered);
 }
 
