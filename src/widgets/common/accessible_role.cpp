@@ -68,8 +68,14 @@ void setAccessibleChecked(QWidget* widget, bool checked) {
 }
 
 void updateAccessibleName(QWidget* widget, const QString& name) {
-    if (widget->accessibleName() != name) {
-        widget->setAccessibleName(name);
+    if (widget->accessibleName() == name) {
+        return;
+    }
+    widget->setAccessibleName(name);
+    // Screen readers are told of the new name, but Qt hands them the object where they expect the
+    // text, and they say nothing: the focused control's new name is announced instead.
+    if (widget->hasFocus() && widget->isActiveWindow()) {
+        announce(widget, name);
     }
 }
 
@@ -96,7 +102,12 @@ void announceAlert(QWidget* widget) {
 }
 
 void announce(QWidget* context, const QString& text) {
+    // In the main window, even when a dialog over it has the focus: a screen reader reads a
+    // notification together with the dialog it lies in, and would read the whole dialog again.
     QWidget* window = context->window();
+    while (window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
     auto* announcer = window->findChild<QWidget*>(announcerName, Qt::FindDirectChildrenOnly);
     if (!announcer) {
         announcer = new QWidget(window);

@@ -22,7 +22,8 @@ void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit);
 // Marks an option as chosen or not, for a widget given the radio button role.
 void setAccessibleChecked(QWidget* widget, bool checked);
 
-// Sets the name only when it differs, so that screen readers hear of real changes only.
+// Sets the name only when it differs, so that screen readers hear of real changes only; the
+// focused control's new name is read out.
 void updateAccessibleName(QWidget* widget, const QString& name);
 
 // Makes the widget a notification to screen readers: a message they read out as it appears. Call

@@ -180,12 +180,13 @@ void OnboardingDialog::_onPageSettled(int page) {
     _currentPage = page;
     _refresh();
     if (turned) {
-        // The focus stays on Next: a screen reader is told of the new page, and reads it (the
-        // pages out of view are hidden) with the dialog.
-        announce(this, QStringLiteral("Page %1 of %2: %3")
+        // The focus stays on Next: a screen reader is told of the page that came into view.
+        const OnboardingPage& shown = pages()[static_cast<std::size_t>(page)];
+        announce(this, QStringLiteral("Page %1 of %2: %3. %4")
                            .arg(page + 1)
                            .arg(pageCount)
-                           .arg(QString::fromUtf8(pages()[static_cast<std::size_t>(page)].title)));
+                           .arg(QString::fromUtf8(shown.title),
+                                shortcutText(QString::fromUtf8(shown.description))));
     }
 }
 

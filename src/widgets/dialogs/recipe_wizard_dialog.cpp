@@ -79,13 +79,15 @@ QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
 }
 
 QPushButton* makeChip(const QString& text) {
-    auto* chip = new QPushButton(text);
+    // One choice of several: a radio button to screen readers, never a check box. The role is
+    // given before the text, whose setting already makes the button's accessible face.
+    auto* chip = new QPushButton;
+    setAccessibleRole(chip, QAccessible::RadioButton);
+    chip->setText(text);
     chip->setObjectName(QStringLiteral("chip"));
     chip->setAccessibleName(text);
     chip->setCheckable(true);
     chip->setAutoDefault(false);
-    // One choice of several: a radio button to screen readers, never a check box.
-    setAccessibleRole(chip, QAccessible::RadioButton);
     chip->setCursor(Qt::PointingHandCursor);
     return chip;
 }
@@ -746,7 +748,11 @@ void RecipeWizardDialog::_refreshTimerStep() {
     _holdPanel->setVisible(!_useTimer);
     _timerPanel->setVisible(_useTimer);
     _durationLabel->setText(_formatDuration(_timerMinutes));
-    updateAccessibleName(_durationLabel, QStringLiteral("Duration ") + _spokenDuration());
+    const QString duration = QStringLiteral("Duration ") + _spokenDuration();
+    if (_durationLabel->accessibleName() != duration && _timerPanel->isAncestorOf(focusWidget())) {
+        announce(this, duration); // the buttons that change it keep the focus
+    }
+    updateAccessibleName(_durationLabel, duration);
 }
 
 void RecipeWizardDialog::_refreshFinalStep() {
