@@ -59,14 +59,15 @@ HomeScreen::HomeScreen(QWidget* parent)
       _commands(new ScreenCommands(*_book, *_workers, this)),
       _files(new FileController(*_book, *_workers, this)),
       _exchange(new ExchangeController(*_book, *_workers, *_files, this)) {
+    // A main window to screen readers: they read the focus only inside the window that is active.
+    // Given first, as the title already makes the window's accessible face.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("homeScreen"));
     setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#homeScreen { background: %1; }").arg(palette::surface.name()));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
-    // A main window to screen readers: they read the focus only inside the window that is active.
-    setAccessibleRole(this, QAccessible::Window);
     _keepTheKeyboard();
 
     auto* page = new QVBoxLayout(this);
