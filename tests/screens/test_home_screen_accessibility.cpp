@@ -8,6 +8,7 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_spoken_text.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/keyboard_focus_ring.h"
 #include "widgets/list/recipe_list_panel.h"
@@ -192,6 +193,37 @@ private slots:
         _recorder->clear();
         clickUnitButton(); // not a new selection
         QCOMPARE(_recorder->names(QAccessible::Selection), QStringList());
+    }
+
+    // A screen reader reads the focus only inside the active window: the screen is the one
+    // window, and no part of it (a frame such as the header) is taken for another.
+    void screenIsOneWindowToScreenReaders() {
+        QCOMPARE(QAccessible::queryAccessibleInterface(_screen.get())->role(), QAccessible::Window);
+        QStringList windowsInside;
+        for (QWidget* part : _screen->findChildren<QWidget*>()) {
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(part)->role();
+            if (!part->isWindow() && (role == QAccessible::Window || role == QAccessible::Border)) {
+                windowsInside << part->objectName() + QLatin1Char(' ') +
+                                     QString::fromLatin1(part->metaObject()->className());
+            }
+        }
+        QCOMPARE(windowsInside, QStringList());
+    }
+
+    // The list has the keys once there is one; from the search field, what the typing found and
+    // the recipe the arrows select are read out.
+    void listAndSearchAreHeard() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        QCOMPARE(QApplication::focusWidget(), listPanel()->listView());
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), listPanel()->searchField());
+        _recorder->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("egg"));
+        press(Qt::Key_Down);
+        QTRY_COMPARE(_recorder->names(QAccessible::Alert),
+                     (QStringList{QStringLiteral("Showing 3 of 3 recipes"), // "e"
+                                  QStringLiteral("Showing 1 of 3 recipes"), // "eg"
+                                  RecipeSpokenText::summary(egg, TemperatureUnit::fahrenheit)}));
     }
 
     void snackBarMessagesAreAnnounced() {
