@@ -226,6 +226,30 @@ private slots:
                                   RecipeSpokenText::summary(egg, TemperatureUnit::fahrenheit)}));
     }
 
+    // Undo and redo may change what the filter hides: each is said.
+    void undoAndRedoAreSaid() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        onNextModal([](QWidget* confirmation) {
+            for (auto* button : confirmation->findChildren<QAbstractButton*>()) {
+                if (button->text() == QLatin1String("Delete")) {
+                    button->click();
+                }
+            }
+        });
+        press(Qt::Key_Delete);
+        QTRY_COMPARE(_screen->book().recipes().size(), std::size_t(2));
+        _screen->activateWindow(); // offscreen, no window gets its activation back by itself
+        QTRY_VERIFY(_screen->isActiveWindow());
+        _recorder->clear();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList said = _recorder->names(QAccessible::Alert);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[0].startsWith(QLatin1String("Undo ")) && said[0].contains(steak.name()),
+                 qPrintable(said[0]));
+        QCOMPARE(said[1], QStringLiteral("Redo") + said[0].mid(4));
+    }
+
     void snackBarMessagesAreAnnounced() {
         QVERIFY(tabTo(_screen.get(), QStringLiteral("More Options")));
         onNextPopup([](QWidget* menu) {

@@ -4,6 +4,7 @@
 #include "widgets/common/role_accessible.h"
 #include "widgets/common/temperature_slider_accessible.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSlider>
 #include <QWidget>
@@ -53,6 +54,16 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
 void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit) {
     installFactoryOnce();
     slider->setProperty(TemperatureSliderAccessible::unitProperty, static_cast<int>(unit));
+}
+
+void speakChoice(QComboBox* list) {
+    list->setAccessibleDescription(list->currentText());
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
+        list->setAccessibleDescription(list->currentText());
+        if (list->hasFocus()) {
+            announce(list, list->currentText());
+        }
+    });
 }
 
 void setAccessibleChecked(QWidget* widget, bool checked) {

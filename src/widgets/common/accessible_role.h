@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QString>
 
+class QComboBox;
 class QSlider;
 class QWidget;
 
@@ -18,6 +19,10 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // Has screen readers read a slider of degrees Fahrenheit in `unit`: its value, range and steps.
 // Call it in the constructor, as setAccessibleRole().
 void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit);
+
+// Has screen readers hear a drop-down's choice, which they do not find in it: as its description,
+// read with the label that names it, and read out as it changes under the focus.
+void speakChoice(QComboBox* list);
 
 // Marks an option as chosen or not, for a widget given the radio button role.
 void setAccessibleChecked(QWidget* widget, bool checked);

@@ -176,6 +176,8 @@ QWidget* AddRecipeDialog::_buildDropdown(const std::optional<QString>& value,
         dropdown->addItem(textOf(choice), choice);
     }
     dropdown->setCurrentIndex(value ? choices.indexOf(*value) : -1);
+    caption->setBuddy(dropdown);
+    speakChoice(dropdown);
     connect(dropdown, &QComboBox::activated, this,
             [dropdown, onChanged](int index) { onChanged(dropdown->itemData(index).toString()); });
     layout->addWidget(dropdown, 1);

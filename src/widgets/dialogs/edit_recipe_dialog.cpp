@@ -328,15 +328,7 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     }
     const auto found = std::find(choices.begin(), choices.end(), current);
     list->setCurrentIndex(found == choices.end() ? -1 : static_cast<int>(found - choices.begin()));
-    // A screen reader names the drop-down by its label and finds no choice in it: the choice
-    // is its description, and a new one is read out.
-    list->setAccessibleDescription(list->currentText());
-    connect(list, &QComboBox::currentIndexChanged, list, [list] {
-        list->setAccessibleDescription(list->currentText());
-        if (list->hasFocus()) {
-            announce(list, list->currentText());
-        }
-    });
+    speakChoice(list);
     const std::vector<T> values(choices.begin(), choices.end());
     connect(list, &QComboBox::currentIndexChanged, this, [this, values, onChanged](int index) {
         if (index >= 0 && index < static_cast<int>(values.size())) {
