@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "platform/accessibility_events.h"
 #include "platform/drive_watcher.h"
 #include "platform/freed_memory.h"
 #include "screens/control_keys.h"
@@ -474,6 +475,9 @@ void HomeScreen::_keepTheKeyboard() {
             // The window itself, as it comes back after a dialog: the list takes the keys.
             QTimer::singleShot(0, this, [this] { _focusListWhenWindowHasFocus(); });
         }
+        if (now && _recipeListPanel && now == _recipeListPanel->listView()) {
+            QTimer::singleShot(0, this, [this] { _sayCurrentRecipe(); });
+        }
         if (now) {
             return;
         }
@@ -492,6 +496,17 @@ void HomeScreen::_focusListWhenWindowHasFocus() {
     const bool windowHasFocus = !focusWidget() || focusWidget() == this;
     if (windowHasFocus && _recipeListPanel && _recipeListPanel->isVisible()) {
         _recipeListPanel->listView()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A screen reader reads the list as it takes the focus, not the recipe selected in it: it is
+// told of that recipe as the list's focused entry.
+void HomeScreen::_sayCurrentRecipe() {
+    QListView* list = _recipeListPanel->listView();
+    if (list->hasFocus() && list->currentIndex().isValid()) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(list->currentIndex().row());
+        accessibilityEvents()->send(focus);
     }
 }
 
