@@ -215,6 +215,8 @@ private slots:
     void listAndSearchAreHeard() {
         openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
         QCOMPARE(QApplication::focusWidget(), listPanel()->listView());
+        QTRY_VERIFY(_recorder->names(QAccessible::Focus)
+                        .contains(RecipeSpokenText::summary(steak, TemperatureUnit::fahrenheit)));
         press(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), listPanel()->searchField());
         _recorder->clear();
