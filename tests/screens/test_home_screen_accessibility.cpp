@@ -220,7 +220,10 @@ private slots:
         press(Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), listPanel()->searchField());
         _recorder->clear();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("egg"));
+        for (const char letter : {'e', 'g', 'g'}) { // keys a person presses come apart
+            QTest::keyClick(QApplication::focusWidget(), letter);
+            QCoreApplication::processEvents();
+        }
         press(Qt::Key_Down);
         QTRY_COMPARE(_recorder->names(QAccessible::Alert),
                      (QStringList{QStringLiteral("Showing 3 of 3 recipes"), // "e"
@@ -244,6 +247,7 @@ private slots:
         QTRY_VERIFY(_screen->isActiveWindow());
         _recorder->clear();
         press(Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // keys a person presses come apart
         press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         const QStringList said = _recorder->names(QAccessible::Alert);
         QCOMPARE(said.size(), 2);

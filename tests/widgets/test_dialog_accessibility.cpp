@@ -346,6 +346,7 @@ private slots:
             _recorder->clear();
             if (dialog == QLatin1String("wizard")) {
                 press(Qt::Key_Up);
+                QCoreApplication::processEvents(); // keys a person presses come apart
                 press(Qt::Key_Left);
             } else if (dialog == QLatin1String("wizard, next step")) {
                 clickButton(window, QStringLiteral("Next"));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
+#include <QTimer>
 #include <QWidget>
 
 namespace hobwright {
@@ -35,6 +36,7 @@ QAccessibleInterface* roleAccessibleFactory(const QString& className, QObject* o
 }
 
 const QString announcerName = QStringLiteral("hobwrightAnnouncer");
+const char* const announcedInThisTurn = "hobwrightAnnouncedInThisTurn";
 
 void installFactoryOnce() {
     static const bool installed = [] {
@@ -58,8 +60,13 @@ void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit) {
 
 void speakChoice(QComboBox* list) {
     list->setAccessibleDescription(list->currentText());
+    QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                     [list] { list->setAccessibleDescription(list->currentText()); });
+    sayNewChoice(list);
+}
+
+void sayNewChoice(QComboBox* list) {
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] {
-        list->setAccessibleDescription(list->currentText());
         if (list->hasFocus()) {
             announce(list, list->currentText());
         }
@@ -127,7 +134,16 @@ void announce(QWidget* context, const QString& text) {
         announcer->setFixedSize(0, 0);
         setAnnouncesItself(announcer);
     }
-    announcer->setAccessibleName(text);
+    // A screen reader fetches the text once it gets to the announcement: what was said in the
+    // same turn of the event loop (a new choice and what it shows) is said together.
+    QString said = announcer->property(announcedInThisTurn).toString();
+    said = said.isEmpty() ? text : said + QStringLiteral(". ") + text;
+    if (!announcer->property(announcedInThisTurn).isValid()) {
+        QTimer::singleShot(
+            0, announcer, [announcer] { announcer->setProperty(announcedInThisTurn, QVariant()); });
+    }
+    announcer->setProperty(announcedInThisTurn, said);
+    announcer->setAccessibleName(said);
     announceAlert(announcer);
 }
 

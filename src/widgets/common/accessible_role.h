@@ -23,6 +23,9 @@ void setSpokenTemperatureUnit(QSlider* slider, TemperatureUnit unit);
 // Has screen readers hear a drop-down's choice, which they do not find in it: as its description,
 // read with the label that names it, and read out as it changes under the focus.
 void speakChoice(QComboBox* list);
+// Only reads a drop-down's new choice out as it changes under the focus: for one whose name is
+// its choice already.
+void sayNewChoice(QComboBox* list);
 
 // Marks an option as chosen or not, for a widget given the radio button role.
 void setAccessibleChecked(QWidget* widget, bool checked);

@@ -270,8 +270,9 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     _count->setText(countText(filtered, shown, total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
     const QString spokenCount = RecipeSpokenText::count(filtered, shown, total);
-    if (_count->accessibleName() != spokenCount && _search->hasFocus()) {
-        announce(this, spokenCount); // what the typing found, heard from the field
+    const bool filterFocused = _search->hasFocus() || _category->hasFocus();
+    if (_count->accessibleName() != spokenCount && filterFocused) {
+        announce(this, spokenCount); // what the typing or the category found
     }
     updateAccessibleName(_count, spokenCount);
     _clear->setVisible(filtered);
@@ -369,6 +370,8 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
         emit sortOrderChanged(index < 0 ? SortOrder::custom
                                         : _sort->itemData(index).value<SortOrder>());
     });
+    sayNewChoice(_category);
+    sayNewChoice(_sort);
     layout->addWidget(_category, 1);
     layout->addWidget(_sort);
     return row;
