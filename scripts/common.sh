@@ -11,6 +11,12 @@ HOBWRIGHT_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
+# What the tests need beyond that: a virtual screen and the desktop's accessibility bus with its
+# Python client, for the test that meets the application as a screen reader does.
+HOBWRIGHT_TEST_PACKAGES=(
+    xvfb dbus at-spi2-core python3-pyatspi
+)
+
 # What building the Debian package needs beyond that: dpkg-shlibdeps, and file, with which CPack
 # finds the programs whose libraries it asks about.
 HOBWRIGHT_DEB_PACKAGES=(dpkg-dev file)

@@ -1,8 +1,37 @@
 #include "platform/file_dialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
+#include <QTimer>
 
 namespace hobwright {
+
+namespace {
+
+// The window manager hands the keyboard back to the window when a native dialog closes, but Qt
+// does not always hear of it (seldom without a screen reader, mostly with one listening): the
+// window then counts as inactive, its shortcuts and focus are gone and no key works. So the
+// window asks for the keyboard, as after the application's own dialogs, and once the dialog's
+// closing has been handled, takes it back itself if the application was left with no window.
+void giveKeyboardBack(QWidget* parent) {
+    QPointer<QWidget> window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible()) {
+        return;
+    }
+    window->activateWindow();
+    for (const int delayMs : {0, 100, 300, 600}) {
+        QTimer::singleShot(delayMs, window, [window] {
+            if (window->isVisible() && !QApplication::activeWindow() &&
+                !QApplication::activeModalWidget()) {
+                window->activateWindow();
+                QApplication::setActiveWindow(window);
+            }
+        });
+    }
+}
+
+} // namespace
 
 QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& directory) {
@@ -12,7 +41,9 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& title, const
     if (auto answer = _takeNextAnswer()) {
         return *answer;
     }
-    return QFileDialog::getOpenFileName(parent, title, directory, filter);
+    QString path = QFileDialog::getOpenFileName(parent, title, directory, filter);
+    giveKeyboardBack(parent);
+    return path;
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& title,
@@ -32,10 +63,9 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& title,
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    giveKeyboardBack(parent);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 void FileDialog::setNextFileName(const QString& path) {

@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 
+#include "platform/accessibility_events.h"
 #include "platform/drive_watcher.h"
 #include "platform/freed_memory.h"
 #include "screens/control_keys.h"
@@ -13,6 +14,7 @@
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/accessible_role.h"
 #include "widgets/common/file_place.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/dialogs/onboarding_dialog.h"
@@ -36,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -62,6 +65,9 @@ HomeScreen::HomeScreen(QWidget* parent)
       _commands(new ScreenCommands(*_book, *_workers, this)),
       _files(new FileController(*_book, *_workers, this)),
       _exchange(new ExchangeController(*_book, *_workers, *_files, this)) {
+    // A main window to screen readers: they read the focus only inside the window that is active.
+    // Given first, as the title already makes the window's accessible face.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("homeScreen"));
     setWindowTitle(QStringLiteral("Hobwright Recipe Manager"));
     setAttribute(Qt::WA_StyledBackground);
@@ -362,9 +368,9 @@ void HomeScreen::_focusSearch() {
         return; // no recipes, so no list to search
     }
     QLineEdit* search = _recipeListPanel->searchField();
-    search->selectAll();
-    search->setFocus(Qt::ShortcutFocusReason);
-    // Taking the focus may move the cursor; select the whole text again.
+    // The focus first, and for no reason that makes the field select its text itself as it takes
+    // it: a screen reader that hears of a selection in a field before its focus reads neither.
+    search->setFocus(Qt::OtherFocusReason);
     search->selectAll();
 }
 
@@ -478,6 +484,7 @@ void HomeScreen::_refreshListPane() {
     }
     _listPane->setCurrentWidget(_book->isEmpty() ? _invitationPage
                                                  : static_cast<QWidget*>(_recipeListPanel));
+    _focusListWhenWindowHasFocus();
     // The panel is told of a single row's change so that it changes that card alone; it
     // compares the lists itself after anything larger.
     const bool oneRow = !_listReplaced && _rowChangeCount == 1;
@@ -557,20 +564,49 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 // while the list changes); the window then keeps the keyboard itself, so its keys keep working.
 void HomeScreen::_keepTheKeyboard() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == this) {
+            // The window itself, as it comes back after a dialog: the list takes the keys.
+            QTimer::singleShot(0, this, [this] { _focusListWhenWindowHasFocus(); });
+        }
+        if (now && _recipeListPanel && now == _recipeListPanel->listView()) {
+            QTimer::singleShot(0, this, [this] { _sayCurrentRecipe(); });
+        }
         if (now) {
             return;
         }
         QTimer::singleShot(0, this, [this] {
             if (isActiveWindow() && !QApplication::focusWidget()) {
                 setFocus(Qt::OtherFocusReason);
+                _focusListWhenWindowHasFocus();
             }
         });
     });
 }
 
+// The list is where the keys go once there is one: a screen reader reads the selected recipe
+// there, and follows it as it changes. A control the person chose keeps the focus.
+void HomeScreen::_focusListWhenWindowHasFocus() {
+    const bool windowHasFocus = !focusWidget() || focusWidget() == this;
+    if (windowHasFocus && _recipeListPanel && _recipeListPanel->isVisible()) {
+        _recipeListPanel->listView()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A screen reader reads the list as it takes the focus, not the recipe selected in it: it is
+// told of that recipe as the list's focused entry.
+void HomeScreen::_sayCurrentRecipe() {
+    QListView* list = _recipeListPanel->listView();
+    if (list->hasFocus() && list->currentIndex().isValid()) {
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(list->currentIndex().row());
+        accessibilityEvents()->send(focus);
+    }
+}
+
 void HomeScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     setFocus(Qt::OtherFocusReason);
+    _focusListWhenWindowHasFocus();
 }
 
 // The introduction opens over the finished screen: right after its first frame.

@@ -102,6 +102,8 @@ private:
 
     // Window, messages, introduction
     void _keepTheKeyboard();
+    void _focusListWhenWindowHasFocus();
+    void _sayCurrentRecipe();
     void _saveWindowBounds();
     void _showSnackBar(const QString& message, int durationMs = -1);
     void _showAboutDialog();

@@ -5,6 +5,7 @@
 #include "screens/language_choices.h"
 #include "services/recipe_book.h"
 #include "theme/hobwright_theme.h"
+#include "widgets/common/accessible_role.h"
 #include "widgets/common/anchored_menu.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
@@ -123,8 +124,17 @@ void ScreenCommands::_carryOutListCommands() {
     _withSelection(edit, &ScreenCommands::_editRecipe);
     _withSelection(copy, &ScreenCommands::_copyRecipe);
     _withSelection(remove, &ScreenCommands::_deleteRecipe);
-    onTriggered(undo, [this] { _book.undo(); });
-    onTriggered(redo, [this] { _book.redo(); });
+    // What came back or went again may lie outside the list shown: a screen reader is told.
+    onTriggered(undo, [this] {
+        const QString step = historyText(QStringLiteral("Undo"), _book.undoText());
+        _book.undo();
+        announce(_screen, step);
+    });
+    onTriggered(redo, [this] {
+        const QString step = historyText(QStringLiteral("Redo"), _book.redoText());
+        _book.redo();
+        announce(_screen, step);
+    });
     onTriggered(toggleUnit, [this] { _toggleUnit(); });
 }
 

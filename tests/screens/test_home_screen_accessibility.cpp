@@ -8,6 +8,7 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_spoken_text.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/keyboard_focus_ring.h"
 #include "widgets/list/recipe_list_panel.h"
@@ -194,6 +195,67 @@ private slots:
         QCOMPARE(_recorder->names(QAccessible::Selection), QStringList());
     }
 
+    // A screen reader reads the focus only inside the active window: the screen is the one
+    // window, and no part of it (a frame such as the header) is taken for another.
+    void screenIsOneWindowToScreenReaders() {
+        QCOMPARE(QAccessible::queryAccessibleInterface(_screen.get())->role(), QAccessible::Window);
+        QStringList windowsInside;
+        for (QWidget* part : _screen->findChildren<QWidget*>()) {
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(part)->role();
+            if (!part->isWindow() && (role == QAccessible::Window || role == QAccessible::Border)) {
+                windowsInside << part->objectName() + QLatin1Char(' ') +
+                                     QString::fromLatin1(part->metaObject()->className());
+            }
+        }
+        QCOMPARE(windowsInside, QStringList());
+    }
+
+    // The list has the keys once there is one; from the search field, what the typing found and
+    // the recipe the arrows select are read out.
+    void listAndSearchAreHeard() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        QCOMPARE(QApplication::focusWidget(), listPanel()->listView());
+        QTRY_VERIFY(_recorder->names(QAccessible::Focus)
+                        .contains(RecipeSpokenText::summary(steak, TemperatureUnit::fahrenheit)));
+        press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), listPanel()->searchField());
+        _recorder->clear();
+        for (const char letter : {'e', 'g', 'g'}) { // keys a person presses come apart
+            QTest::keyClick(QApplication::focusWidget(), letter);
+            QCoreApplication::processEvents();
+        }
+        press(Qt::Key_Down);
+        QTRY_COMPARE(_recorder->names(QAccessible::Alert),
+                     (QStringList{QStringLiteral("Showing 3 of 3 recipes"), // "e"
+                                  QStringLiteral("Showing 1 of 3 recipes"), // "eg"
+                                  RecipeSpokenText::summary(egg, TemperatureUnit::fahrenheit)}));
+    }
+
+    // Undo and redo may change what the filter hides: each is said.
+    void undoAndRedoAreSaid() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        onNextModal([](QWidget* confirmation) {
+            for (auto* button : confirmation->findChildren<QAbstractButton*>()) {
+                if (button->text() == QLatin1String("Delete")) {
+                    button->click();
+                }
+            }
+        });
+        press(Qt::Key_Delete);
+        QTRY_COMPARE(_screen->book().recipes().size(), std::size_t(2));
+        _screen->activateWindow(); // offscreen, no window gets its activation back by itself
+        QTRY_VERIFY(_screen->isActiveWindow());
+        _recorder->clear();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents(); // keys a person presses come apart
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        const QStringList said = _recorder->names(QAccessible::Alert);
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said[0].startsWith(QLatin1String("Undo ")) && said[0].contains(steak.name()),
+                 qPrintable(said[0]));
+        QCOMPARE(said[1], QStringLiteral("Redo") + said[0].mid(4));
+    }
+
     void snackBarMessagesAreAnnounced() {
         QVERIFY(tabTo(_screen.get(), QStringLiteral("More Options")));
         onNextPopup([](QWidget* menu) {
@@ -205,7 +267,7 @@ private slots:
                      QStringList{QStringLiteral("No recipes to export")});
         auto* snackBar = _screen->findChild<QWidget*>("snackBar");
         QCOMPARE(QAccessible::queryAccessibleInterface(snackBar)->role(),
-                 QAccessible::AlertMessage);
+                 QAccessible::Notification);
         QCOMPARE(accessibleName(snackBar), QStringLiteral("No recipes to export"));
     }
 

@@ -1,4 +1,5 @@
 #include "models/presets.h"
+#include "models/temperature_unit.h"
 #include "platform/file_dialog.h"
 #include "screens/home_screen.h"
 #include "services/backup_service.h"
@@ -12,6 +13,7 @@
 #include "widgets/dialogs/add_recipe_entry.h"
 
 #include <QAbstractButton>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -233,8 +235,9 @@ private slots:
                            "Cancel", "Add Recipe"};
         QTest::newRow("wizard, temperature")
             << "wizard"
-            << "Recipe Wizard" << QStringList{"Close",   "Set Temperature", "Temperature", "Low",
-                                              "Med-Low", "Med-High",        "High",        "Next"};
+            << "Recipe Wizard"
+            << QStringList{"Close",   "Temperature 350 °F", "Temperature", "Low",
+                           "Med-Low", "Med-High",           "High",        "Next"};
         QTest::newRow("wizard, timer")
             << "wizard, timer"
             << "Recipe Wizard" << QStringList{"Close",     "Use Timer", "Less time", "More time",
@@ -316,6 +319,129 @@ private slots:
         });
         openDialog(dialog);
         QCOMPARE(_recorder->names(QAccessible::Alert), QStringList{message});
+    }
+
+    // What changes under a key that keeps the focus where it is is read out: the wizard's
+    // temperature and step, the introduction's page, the edit dialog's choice.
+    void changesUnderTheFocusAreSpoken_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("spoken");
+        QTest::newRow("wizard, temperature")
+            << "wizard" << QStringList{"Temperature 360 °F", "Temperature 359 °F"};
+        QTest::newRow("wizard, step")
+            << "wizard, next step" << QStringList{"Step 2 of 3: Timer Settings"};
+        QTest::newRow("introduction")
+            << "onboarding"
+            << QStringList{"Page 2 of 6: Open .FA1 Files. Load recipe files from your Hobwright. "
+                           "The file is named HWD310.FA1 on the USB drive."};
+        QTest::newRow("edit, drop-down") << "edit" << QStringList{"Med-High"};
+    }
+    void changesUnderTheFocusAreSpoken() {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, spoken);
+        setUp(dialog);
+        QStringList heard;
+        onNextModal([this, &dialog, &heard](QWidget* window) {
+            QVERIFY(QTest::qWaitFor([window] { return window->isActiveWindow(); }));
+            _recorder->clear();
+            if (dialog == QLatin1String("wizard")) {
+                press(Qt::Key_Up);
+                QCoreApplication::processEvents(); // keys a person presses come apart
+                press(Qt::Key_Left);
+            } else if (dialog == QLatin1String("wizard, next step")) {
+                clickButton(window, QStringLiteral("Next"));
+            } else if (dialog == QLatin1String("onboarding")) {
+                QVERIFY(tabTo(window, QStringLiteral("Next")));
+                press(Qt::Key_Space);
+                QTRY_COMPARE(_recorder->names(QAccessible::Alert).size(), 1);
+            } else {
+                window->findChild<QComboBox*>("Intensity")->setFocus();
+                press(Qt::Key_Up);
+            }
+            heard = _recorder->names(QAccessible::Alert);
+            closeModals();
+        });
+        openDialog(dialog);
+        QTRY_COMPARE(heard, spoken); // the introduction opens once the screen is drawn
+    }
+
+    // Only the introduction's page in view is there to be read, its title with its text.
+    void introductionIsReadOnePageAtATime() {
+        setUp(QStringLiteral("onboarding"));
+        QStringList shownTitles;
+        onNextModal([&shownTitles](QWidget* window) {
+            const auto titlesShown = [window] {
+                QStringList titles;
+                for (QLabel* title : window->findChildren<QLabel*>("pageTitle")) {
+                    if (title->isVisible()) {
+                        titles << accessibleName(title);
+                    }
+                }
+                return titles;
+            };
+            shownTitles << titlesShown();
+            clickButton(window, QStringLiteral("Next"));
+            QTRY_COMPARE(titlesShown(), QStringList{"Open .FA1 Files"});
+            shownTitles << titlesShown();
+            closeModals();
+        });
+        openDialog(QStringLiteral("onboarding"));
+        QTRY_COMPARE(shownTitles, (QStringList{"Welcome!", "Open .FA1 Files"}));
+    }
+
+    // The wizard's single choices are radio buttons, checked as chosen; the edit dialog's
+    // drop-downs are labelled by their captions; its slider speaks the unit the screen shows.
+    void choicesReadAsWhatTheyAre_data() {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("°F") << false;
+        QTest::newRow("°C") << true;
+    }
+    void choicesReadAsWhatTheyAre() {
+        QFETCH(bool, celsius);
+        setUp(QStringLiteral("wizard"));
+        if (celsius) {
+            QTest::mouseClick(_screen->findChild<QAbstractButton*>("unitButton"), Qt::LeftButton);
+        }
+        onNextDialog([](QWidget* wizard) {
+            findButton(wizard, QStringLiteral("Low"))->setFocus();
+            press(Qt::Key_Space);
+            for (QAbstractButton* chip : wizard->findChildren<QAbstractButton*>("chip")) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chip);
+                QCOMPARE(face->role(), QAccessible::RadioButton);
+                QCOMPARE(bool(face->state().checked), chip->isChecked());
+            }
+            QVERIFY(QAccessible::queryAccessibleInterface(findButton(wizard, QStringLiteral("Low")))
+                        ->state()
+                        .checked);
+            closeModals();
+        });
+        openDialog(QStringLiteral("wizard"));
+        // The offscreen platform gives no window back its activation when a dialog closes.
+        _screen->activateWindow();
+        QTRY_VERIFY(_screen->isActiveWindow());
+
+        QStringList labels;
+        int sliderValue = 0;
+        onNextModal([&labels, &sliderValue](QWidget* edit) {
+            for (auto* list : edit->findChildren<QComboBox*>()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+                for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
+                    labels << label->text(QAccessible::Name);
+                }
+                QCOMPARE(face->text(QAccessible::Description), list->currentText());
+            }
+            auto* slider = edit->findChild<QWidget*>("temperatureSlider");
+            slider->setFocus();
+            press(Qt::Key_Right);
+            sliderValue = QAccessible::queryAccessibleInterface(slider)
+                              ->valueInterface()
+                              ->currentValue()
+                              .toInt();
+            closeModals();
+        });
+        openDialog(QStringLiteral("edit"));
+        QCOMPARE(labels, (QStringList{"Intensity", "Timer Start", "Timer End"}));
+        QCOMPARE(sliderValue, celsius ? fahrenheitToCelsius(451) : 451);
     }
 
     // The summary's values are named by their captions and say their values, so that a value

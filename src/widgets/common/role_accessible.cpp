@@ -1,5 +1,6 @@
 #include "widgets/common/role_accessible.h"
 
+#include <QAbstractButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -17,6 +18,10 @@ QAccessible::State RoleAccessible::state() const {
     if (checked.isValid()) {
         state.checkable = true;
         state.checked = checked.toBool();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget());
+               button && button->isCheckable()) {
+        state.checkable = true;
+        state.checked = button->isChecked();
     }
     return state;
 }

@@ -5,8 +5,9 @@
 namespace hobwright {
 
 // The accessible face of a widget that paints what it shows: the role it was given with
-// setAccessibleRole() and, for a choice among options, whether it is the chosen one. Its name and
-// description are the widget's own accessibleName and accessibleDescription.
+// setAccessibleRole() and, for a choice among options, whether it is the chosen one (a checkable
+// button's own checked state, unless set with setAccessibleChecked()). Its name and description
+// are the widget's own accessibleName and accessibleDescription.
 class RoleAccessible : public QAccessibleWidget {
 public:
     static constexpr const char* roleProperty = "hobwrightAccessibleRole";

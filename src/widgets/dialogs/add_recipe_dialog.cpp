@@ -95,6 +95,7 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
 
     _notification = new QLabel(this);
     _notification->setObjectName(QStringLiteral("notification"));
+    setAnnouncesItself(_notification);
     _notification->setTextFormat(Qt::PlainText);
     _notification->setStyleSheet(
         QStringLiteral("background: %1; color: %2; border-radius: 6px; padding: 12px 16px;"
@@ -191,6 +192,8 @@ QWidget* AddRecipeDialog::_buildDropdown(const std::optional<QString>& value,
         dropdown->addItem(textOf(choice), choice);
     }
     dropdown->setCurrentIndex(value ? choices.indexOf(*value) : -1);
+    caption->setBuddy(dropdown);
+    speakChoice(dropdown);
     connect(dropdown, &QComboBox::activated, this,
             [dropdown, onChanged](int index) { onChanged(dropdown->itemData(index).toString()); });
     layout->addWidget(dropdown, 1);
@@ -303,7 +306,6 @@ void AddRecipeDialog::_createRecipe() {
 void AddRecipeDialog::_showNotification(const QString& text) {
     _notification->setText(text);
     _placeNotification();
-    _notification->show();
     _notification->raise();
     announceAlert(_notification);
     _notificationTimer->start();

@@ -49,6 +49,7 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     column->addWidget(_nameField);
     column->addSpacing(4);
     _message->setObjectName(QStringLiteral("copyNameMessage"));
+    setAnnouncesItself(_message);
     _message->setWordWrap(true);
     _message->hide();
     column->addWidget(_message);
@@ -87,7 +88,6 @@ void CopyRecipePrompt::_confirm() {
     }
     if (error) {
         _message->setText(*error);
-        _message->show();
         announceAlert(_message);
         return;
     }

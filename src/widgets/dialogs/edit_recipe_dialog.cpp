@@ -192,6 +192,7 @@ QWidget* EditRecipeDialog::_buildNameField() {
     auto* helper = new QHBoxLayout;
     _nameMessage = new QLabel;
     _nameMessage->setObjectName(QStringLiteral("nameMessage"));
+    setAnnouncesItself(_nameMessage);
     _nameMessage->hide();
     _nameCounter = new QLabel;
     _nameCounter->setObjectName(QStringLiteral("nameCounter"));
@@ -220,8 +221,12 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
     column->addWidget(caption);
 
     _slider = new QSlider(Qt::Horizontal);
+    setSpokenTemperatureUnit(_slider, _unit); // before the name, which makes its accessible face
     _slider->setObjectName(QStringLiteral("temperatureSlider"));
     _slider->setAccessibleName(QStringLiteral("Temperature"));
+    _slider->setAccessibleDescription(_unit == TemperatureUnit::celsius
+                                          ? QStringLiteral("Degrees Celsius")
+                                          : QStringLiteral("Degrees Fahrenheit"));
     _slider->setRange(sliderMin, sliderMax);
     _slider->setSingleStep(1);
     _slider->setPageStep(10);
@@ -255,9 +260,11 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(rowGap);
-    row->addWidget(captionLabel(QStringLiteral("Timer")));
+    QLabel* timerCaption = captionLabel(QStringLiteral("Timer"));
+    row->addWidget(timerCaption);
 
     _timerField = new QLineEdit(QString::number(_timerMinutes));
+    timerCaption->setBuddy(_timerField);
     _timerField->setObjectName(QStringLiteral("timerField"));
     _timerField->setAccessibleName(QStringLiteral("Timer"));
     _timerField->setAccessibleDescription(QStringLiteral("Minutes; 0 holds the temperature"));
@@ -271,6 +278,7 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     _timerMessage = new QLabel;
     _timerMessage->setObjectName(QStringLiteral("timerMessage"));
+    setAnnouncesItself(_timerMessage);
     _timerMessage->setContentsMargins(captionWidth + rowGap, 0, 0, 0);
     _timerMessage->hide();
     column->addWidget(_timerMessage);
@@ -308,9 +316,12 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowGap);
-    layout->addWidget(captionLabel(caption));
+    QLabel* listCaption = captionLabel(caption);
+    layout->addWidget(listCaption);
 
     auto* list = new QComboBox;
+    // Screen readers name a drop-down by the label that points at it, not by its own name.
+    listCaption->setBuddy(list);
     list->setObjectName(caption);
     list->setAccessibleName(caption);
     for (const T& choice : choices) {
@@ -318,6 +329,7 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     }
     const auto found = std::find(choices.begin(), choices.end(), current);
     list->setCurrentIndex(found == choices.end() ? -1 : static_cast<int>(found - choices.begin()));
+    speakChoice(list);
     const std::vector<T> values(choices.begin(), choices.end());
     connect(list, &QComboBox::currentIndexChanged, this, [this, values, onChanged](int index) {
         if (index >= 0 && index < static_cast<int>(values.size())) {
@@ -407,9 +419,10 @@ void EditRecipeDialog::_updateNameCounter() {
 
 void EditRecipeDialog::_showMessage(QLabel* label, const std::optional<QString>& message) {
     label->setText(message.value_or(QString()));
-    label->setVisible(message.has_value());
     if (message) {
         announceAlert(label);
+    } else {
+        label->hide();
     }
 }
 

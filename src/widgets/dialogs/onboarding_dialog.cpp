@@ -178,8 +178,18 @@ void OnboardingDialog::_complete() {
 }
 
 void OnboardingDialog::_onPageSettled(int page) {
+    const bool turned = page != _currentPage;
     _currentPage = page;
     _refresh();
+    if (turned) {
+        // The focus stays on Next: a screen reader is told of the page that came into view.
+        const OnboardingPage& shown = pages()[static_cast<std::size_t>(page)];
+        announce(this, QStringLiteral("Page %1 of %2: %3. %4")
+                           .arg(page + 1)
+                           .arg(pageCount)
+                           .arg(QString::fromUtf8(shown.title),
+                                shortcutText(QString::fromUtf8(shown.description))));
+    }
 }
 
 void OnboardingDialog::_refresh() {

@@ -88,7 +88,10 @@ void PagedView::_setOffset(qreal offset) {
 void PagedView::_layoutPages() {
     for (int i = 0; i < count(); ++i) {
         const int left = static_cast<int>(std::lround(i * width() - _offset));
-        _pages[static_cast<size_t>(i)]->setGeometry(left, 0, width(), height());
+        QWidget* page = _pages[static_cast<size_t>(i)];
+        page->setGeometry(left, 0, width(), height());
+        // Pages out of view are hidden, so that screen readers read the page shown alone.
+        page->setVisible(left < width() && left + width() > 0);
     }
 }
 

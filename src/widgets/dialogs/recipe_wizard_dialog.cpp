@@ -79,8 +79,13 @@ QLabel* iconLabel(const QString& ligature, int pixelSize, const QColor& color) {
 }
 
 QPushButton* makeChip(const QString& text) {
-    auto* chip = new QPushButton(text);
+    // One choice of several: a radio button to screen readers, never a check box. The role is
+    // given before the text, whose setting already makes the button's accessible face.
+    auto* chip = new QPushButton;
+    setAccessibleRole(chip, QAccessible::RadioButton);
+    chip->setText(text);
     chip->setObjectName(QStringLiteral("chip"));
+    chip->setAccessibleName(text);
     chip->setCheckable(true);
     chip->setAutoDefault(false);
     chip->setCursor(Qt::PointingHandCursor);
@@ -185,6 +190,7 @@ void RecipeWizardDialog::_buildLayout() {
     footer()->addWidget(_buildButtonRow());
 
     _notice = makeLabel(QString(), QStringLiteral("notice"));
+    setAnnouncesItself(_notice);
     _notice->setParent(card());
     _notice->hide();
 }
@@ -629,6 +635,7 @@ void RecipeWizardDialog::_nextStep() {
     _refresh();
     _pageController->slideTo(_currentStep);
     _focusCurrentStep();
+    _announceStep();
 }
 
 void RecipeWizardDialog::_previousStep() {
@@ -639,6 +646,16 @@ void RecipeWizardDialog::_previousStep() {
     _refresh();
     _pageController->slideTo(_currentStep);
     _focusCurrentStep();
+    _announceStep();
+}
+
+// The header that names the step is never focused: a screen reader is told of the new step.
+void RecipeWizardDialog::_announceStep() {
+    const WizardStep& step = _steps[static_cast<std::size_t>(_currentStep)];
+    announce(this, QStringLiteral("Step %1 of %2: %3")
+                       .arg(_currentStep + 1)
+                       .arg(_progressBars.size())
+                       .arg(step.title));
 }
 
 void RecipeWizardDialog::_createRecipe() {
@@ -669,7 +686,6 @@ void RecipeWizardDialog::_showNotice(const QString& text) {
     _notice->adjustSize();
     _notice->move((card()->width() - _notice->width()) / 2,
                   card()->height() - _notice->height() - contentMargin);
-    _notice->show();
     _notice->raise();
     announceAlert(_notice);
     QTimer::singleShot(noticeMilliseconds, _notice, &QWidget::hide);
@@ -720,6 +736,9 @@ void RecipeWizardDialog::_refreshTemperatureStep() {
     }
     const QSignalBlocker blocker(_slider);
     _slider->setValue(static_cast<int>(std::lround(_temperature)));
+    // The step's name carries the temperature, so that a screen reader says each new one.
+    updateAccessibleName(_temperaturePage,
+                         QStringLiteral("Temperature %1 °F").arg(std::lround(_temperature)));
 }
 
 void RecipeWizardDialog::_refreshTimerStep() {
@@ -730,7 +749,11 @@ void RecipeWizardDialog::_refreshTimerStep() {
     _holdPanel->setVisible(!_useTimer);
     _timerPanel->setVisible(_useTimer);
     _durationLabel->setText(_formatDuration(_timerMinutes));
-    updateAccessibleName(_durationLabel, QStringLiteral("Duration ") + _spokenDuration());
+    const QString duration = QStringLiteral("Duration ") + _spokenDuration();
+    if (_durationLabel->accessibleName() != duration && _timerPanel->isAncestorOf(focusWidget())) {
+        announce(this, duration); // the buttons that change it keep the focus
+    }
+    updateAccessibleName(_durationLabel, duration);
 }
 
 void RecipeWizardDialog::_refreshFinalStep() {

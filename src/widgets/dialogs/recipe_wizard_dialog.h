@@ -100,6 +100,7 @@ private:
     void _updateDial();
     QString _dialName() const;
     void _focusCurrentStep();
+    void _announceStep();
 
     std::array<WizardStep, 3> _steps;
     TemperatureUnit _unit;

@@ -319,6 +319,9 @@ void RecipeListPanel::_announceSelection(int row) {
         QAccessibleEvent focus(_list, QAccessible::Focus);
         focus.setChild(row);
         accessibilityEvents()->send(focus);
+    } else if (window()->isActiveWindow()) {
+        // Readers follow the selection only in the focused list: from the search field, say it.
+        announce(this, _model->index(row).data(Qt::AccessibleTextRole).toString());
     }
 }
 
@@ -344,7 +347,12 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     const int total = static_cast<int>(state.recipes.size());
     _count->setText(countText(filtered, shown, total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
-    updateAccessibleName(_count, RecipeSpokenText::count(filtered, shown, total));
+    const QString spokenCount = RecipeSpokenText::count(filtered, shown, total);
+    const bool filterFocused = _search->hasFocus() || _category->hasFocus();
+    if (_count->accessibleName() != spokenCount && filterFocused) {
+        announce(this, spokenCount); // what the typing or the category found
+    }
+    updateAccessibleName(_count, spokenCount);
     _clear->setVisible(filtered);
 }
 
@@ -444,6 +452,8 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
         emit sortOrderChanged(index < 0 ? SortOrder::custom
                                         : _sort->itemData(index).value<SortOrder>());
     });
+    sayNewChoice(_category);
+    sayNewChoice(_sort);
     layout->addWidget(_category, 1);
     layout->addWidget(_sort);
     return row;

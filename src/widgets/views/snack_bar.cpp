@@ -17,7 +17,7 @@ constexpr int maxWidth = 640;
 SnackBar::SnackBar(QWidget* parent) : QWidget(parent), _label(new QLabel(this)) {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setAccessibleRole(this, QAccessible::AlertMessage);
+    setAnnouncesItself(this);
     setStyleSheet(style_parts::card(QStringLiteral("#snackBar"), 6, true) +
                   QStringLiteral(" QLabel { %1 }").arg(style_parts::text(palette::textPrimary)));
     _label->setWordWrap(true);
@@ -37,9 +37,7 @@ void SnackBar::showMessage(const QString& message, int durationMs) {
     _label->setText(message);
     setAccessibleName(message);
     _placeAtBottom();
-    show();
     raise();
-    // Read out at once, wherever the focus is; a message replacing a shown one is read too.
     announceAlert(this);
     _hideTimer.start(durationMs);
 }
