@@ -432,6 +432,8 @@ private slots:
             }
             auto* slider = edit->findChild<QWidget*>("temperatureSlider");
             slider->setFocus();
+            // The dialog may take the keyboard a moment after it shows.
+            QTRY_VERIFY(slider->hasFocus());
             press(Qt::Key_Right);
             sliderValue = QAccessible::queryAccessibleInterface(slider)
                               ->valueInterface()
