@@ -3,6 +3,7 @@
 #include "services/system_calls.h"
 #include "utils/errors.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -202,7 +203,7 @@ int createTemporary(const QString& folder, mode_t mode, QByteArray& name) {
     return -1;
 }
 
-void writeAll(int fd, const QByteArray& bytes) {
+void writeAll(int fd, QByteArrayView bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t written =
@@ -266,13 +267,44 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     return same && done == expected.size();
 }
 
+// The hash and size of a file, read a slice at a time.
+bool readBackHashes(const QByteArray& name, QCryptographicHash::Algorithm algorithm,
+                    const QByteArray& expectedHash, qint64 expectedSize) {
+    SystemCalls& calls = SystemCalls::current();
+    const int fd = calls.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        fail();
+    }
+    QCryptographicHash hash(algorithm);
+    QByteArray slice(qsizetype{1024} * 1024, Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        const ssize_t got = calls.read(fd, slice.data(), size_t(slice.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            calls.close(fd);
+            fail(error);
+        }
+        if (got == 0) {
+            break;
+        }
+        hash.addData(QByteArrayView(slice).first(got));
+        done += got;
+    }
+    calls.close(fd);
+    return done == expectedSize && hash.result() == expectedHash;
+}
+
 // Writes, flushes, closes and verifies the temporary file, with the owner and mode of the file it
-// replaces (`old`), if any; removes it again on any failure.
-void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes,
-                    const struct stat* old) {
+// replaces (`old`), if any; removes it again on any failure, `fill` throwing included.
+void writeTemporary(const QByteArray& name, int fd, const std::function<void()>& fill,
+                    const std::function<bool()>& readBackMatches, const struct stat* old) {
     SystemCalls& calls = SystemCalls::current();
     try {
-        writeAll(fd, bytes);
+        fill();
         if (old) {
             keepOwnerAndMode(fd, *old);
         }
@@ -280,14 +312,14 @@ void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes,
             fail();
         }
         dropCachedPages(fd);
-    } catch (const StepFailure&) {
+    } catch (...) {
         calls.close(fd);
         calls.unlink(name.constData());
         throw;
     }
     try {
         closeChecked(fd);
-        if (!readBackMatches(name, bytes)) {
+        if (!readBackMatches()) {
             fail(readBackDiffers);
         }
     } catch (const StepFailure&) {
@@ -371,18 +403,12 @@ void removeLeftovers(const QString& folder) {
     }
 }
 
-} // namespace
-
-void AtomicFileWriter::checkConsent(const QString& path, Consent consent) {
-    const QByteArray target = QFile::encodeName(resolvedTarget(path));
-    struct stat file {};
-    if (::stat(target.constData(), &file) == 0) {
-        refuseWithoutConsent(path, target, file, consent);
-    }
-}
-
-void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
-                             const LastCheck& beforeReplacing, Consent consent) {
+// Replaces the file at `path` with a temporary file that `fill` writes (given its descriptor)
+// and `readBackMatches` (given its name) verifies once it is on the drive.
+void replaceFile(const QString& path, const std::function<void(int fd)>& fill,
+                 const std::function<bool(const QByteArray& name)>& readBackMatches,
+                 const AtomicFileWriter::LastCheck& beforeReplacing,
+                 AtomicFileWriter::Consent consent) {
     const QString target = resolvedTarget(path);
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray encodedTarget = QFile::encodeName(target);
@@ -401,7 +427,9 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
         // Made no wider than the old file, then given its mode exactly.
         const mode_t mode = replacing ? (old.st_mode & 0777) : newFileMode;
         const int fd = createTemporary(folder, mode, temporary);
-        writeTemporary(temporary, fd, bytes, replacing ? &old : nullptr);
+        writeTemporary(
+            temporary, fd, [&] { fill(fd); }, [&] { return readBackMatches(temporary); },
+            replacing ? &old : nullptr);
         replaceUnderLock(temporary, encodedTarget, folder, beforeReplacing);
     } catch (const StepFailure& failure) {
         throw FileSystemError(
@@ -413,6 +441,55 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
                 .arg(path, systemMessage(failure.error)),
             path);
     }
+}
+
+} // namespace
+
+void AtomicFileWriter::checkConsent(const QString& path, Consent consent) {
+    const QByteArray target = QFile::encodeName(resolvedTarget(path));
+    struct stat file {};
+    if (::stat(target.constData(), &file) == 0) {
+        refuseWithoutConsent(path, target, file, consent);
+    }
+}
+
+void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
+                             const LastCheck& beforeReplacing, Consent consent) {
+    replaceFile(
+        path, [&](int fd) { writeAll(fd, bytes); },
+        [&](const QByteArray& name) { return readBackMatches(name, bytes); }, beforeReplacing,
+        consent);
+}
+
+void AtomicFileWriter::writeStreamed(const QString& path, const Produce& produce,
+                                     const LastCheck& beforeReplacing, Consent consent) {
+    // Any hash that catches a drive giving back other bytes will do; this one is fast.
+    constexpr auto algorithm = QCryptographicHash::Blake2b_256;
+    QCryptographicHash hash(algorithm);
+    qint64 size = 0;
+    const auto fill = [&](int fd) {
+        const Output output{.append =
+                                [&](QByteArrayView bytes) {
+                                    writeAll(fd, bytes);
+                                    hash.addData(bytes);
+                                    size += bytes.size();
+                                },
+                            .restart =
+                                [&] {
+                                    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+                                        fail();
+                                    }
+                                    hash.reset();
+                                    size = 0;
+                                }};
+        produce(output);
+    };
+    replaceFile(
+        path, fill,
+        [&](const QByteArray& name) {
+            return readBackHashes(name, algorithm, hash.result(), size);
+        },
+        beforeReplacing, consent);
 }
 
 } // namespace hobwright
