@@ -3,11 +3,11 @@
 #include "services/system_calls.h"
 #include "utils/errors.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -267,19 +267,39 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     return same && done == expected.size();
 }
 
-// The hash and size of a file, read a slice at a time.
-bool readBackHashes(const QByteArray& name, QCryptographicHash::Algorithm algorithm,
-                    const QByteArray& expectedHash, qint64 expectedSize) {
+// Bytes written a block at a time with a running digest of the blocks, so that a file too large
+// to hold can be compared with what was written when it is read back (a drive that gives back
+// other bytes, not a forgery, is what the digest must catch).
+class BlockDigest {
+public:
+    static constexpr qsizetype blockSize = qsizetype{1024} * 1024;
+
+    void add(QByteArrayView block) {
+        constexpr std::size_t seed = 0x5eed'4b1d'cafe'f00dULL;
+        constexpr std::size_t multiplier = 0x9e37'79b9'7f4a'7c15ULL;
+        _digest = (_digest ^ qHash(block, seed)) * multiplier + std::size_t(block.size());
+        _size += block.size();
+    }
+    bool operator==(const BlockDigest& other) const = default;
+
+private:
+    std::size_t _digest = 0;
+    qint64 _size = 0;
+};
+
+// The digest of a file, read back a block at a time.
+BlockDigest digestOfFile(const QByteArray& name) {
     SystemCalls& calls = SystemCalls::current();
     const int fd = calls.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         fail();
     }
-    QCryptographicHash hash(algorithm);
-    QByteArray slice(qsizetype{1024} * 1024, Qt::Uninitialized);
-    qint64 done = 0;
+    BlockDigest digest;
+    QByteArray block(BlockDigest::blockSize, Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t got = calls.read(fd, slice.data(), size_t(slice.size()));
+        const ssize_t got =
+            calls.read(fd, block.data() + filled, size_t(BlockDigest::blockSize - filled));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -288,14 +308,17 @@ bool readBackHashes(const QByteArray& name, QCryptographicHash::Algorithm algori
             calls.close(fd);
             fail(error);
         }
+        filled += got;
+        if (filled == BlockDigest::blockSize || (got == 0 && filled > 0)) {
+            digest.add(QByteArrayView(block).first(filled));
+            filled = 0;
+        }
         if (got == 0) {
             break;
         }
-        hash.addData(QByteArrayView(slice).first(got));
-        done += got;
     }
     calls.close(fd);
-    return done == expectedSize && hash.result() == expectedHash;
+    return digest;
 }
 
 // Writes, flushes, closes and verifies the temporary file, with the owner and mode of the file it
@@ -463,32 +486,42 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
 
 void AtomicFileWriter::writeStreamed(const QString& path, const Produce& produce,
                                      const LastCheck& beforeReplacing, Consent consent) {
-    // Any hash that catches a drive giving back other bytes will do; this one is fast.
-    constexpr auto algorithm = QCryptographicHash::Blake2b_256;
-    QCryptographicHash hash(algorithm);
-    qint64 size = 0;
+    BlockDigest written;
+    QByteArray block;
+    block.reserve(BlockDigest::blockSize);
     const auto fill = [&](int fd) {
+        const auto writeBlock = [&] {
+            writeAll(fd, block);
+            written.add(block);
+            block.clear();
+        };
         const Output output{.append =
                                 [&](QByteArrayView bytes) {
-                                    writeAll(fd, bytes);
-                                    hash.addData(bytes);
-                                    size += bytes.size();
+                                    while (!bytes.isEmpty()) {
+                                        const qsizetype taken = std::min(
+                                            bytes.size(), BlockDigest::blockSize - block.size());
+                                        block.append(bytes.first(taken));
+                                        bytes = bytes.sliced(taken);
+                                        if (block.size() == BlockDigest::blockSize) {
+                                            writeBlock();
+                                        }
+                                    }
                                 },
                             .restart =
                                 [&] {
                                     if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
                                         fail();
                                     }
-                                    hash.reset();
-                                    size = 0;
+                                    block.clear();
+                                    written = BlockDigest{};
                                 }};
         produce(output);
+        if (!block.isEmpty()) {
+            writeBlock();
+        }
     };
     replaceFile(
-        path, fill,
-        [&](const QByteArray& name) {
-            return readBackHashes(name, algorithm, hash.result(), size);
-        },
+        path, fill, [&](const QByteArray& name) { return digestOfFile(name) == written; },
         beforeReplacing, consent);
 }
 

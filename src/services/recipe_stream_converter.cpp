@@ -16,6 +16,7 @@
 #include <fstream>
 #include <optional>
 #include <streambuf>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -195,17 +196,18 @@ private:
         if (_firstNul) {
             return;
         }
-        const auto nul = std::size_t(text.indexOf('\0'));
-        const QByteArrayView before = nul == std::size_t(-1) ? text : text.first(qsizetype(nul));
-        for (qsizetype i = 0; i < before.size(); ++i) {
-            if (before[i] == '\n') {
-                ++_lines;
-                _lastNewline = _offset + std::size_t(i);
-                _sawNewline = true;
-            }
+        const auto* nul =
+            static_cast<const char*>(std::memchr(text.data(), 0, size_t(text.size())));
+        const QByteArrayView before = nul ? text.first(nul - text.data()) : text;
+        _lines += std::size_t(std::count(before.begin(), before.end(), '\n'));
+        if (const std::size_t last =
+                std::string_view(before.data(), std::size_t(before.size())).rfind('\n');
+            last != std::string_view::npos) {
+            _lastNewline = _offset + last;
+            _sawNewline = true;
         }
-        if (nul != std::size_t(-1)) {
-            const std::size_t at = _offset + nul;
+        if (nul) {
+            const std::size_t at = _offset + std::size_t(before.size());
             _firstNul =
                 Position{.line = 1 + _lines, .column = _sawNewline ? at - _lastNewline : at + 1};
         }
