@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -202,7 +203,7 @@ int createTemporary(const QString& folder, mode_t mode, QByteArray& name) {
     return -1;
 }
 
-void writeAll(int fd, const QByteArray& bytes) {
+void writeAll(int fd, QByteArrayView bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t written =
@@ -266,13 +267,67 @@ bool readBackMatches(const QByteArray& name, const QByteArray& expected) {
     return same && done == expected.size();
 }
 
+// Bytes written a block at a time with a running digest of the blocks, so that a file too large
+// to hold can be compared with what was written when it is read back (a drive that gives back
+// other bytes, not a forgery, is what the digest must catch).
+class BlockDigest {
+public:
+    static constexpr qsizetype blockSize = qsizetype{1024} * 1024;
+
+    void add(QByteArrayView block) {
+        constexpr std::size_t seed = 0x5eed'4b1d'cafe'f00dULL;
+        constexpr std::size_t multiplier = 0x9e37'79b9'7f4a'7c15ULL;
+        _digest = (_digest ^ qHash(block, seed)) * multiplier + std::size_t(block.size());
+        _size += block.size();
+    }
+    bool operator==(const BlockDigest& other) const = default;
+
+private:
+    std::size_t _digest = 0;
+    qint64 _size = 0;
+};
+
+// The digest of a file, read back a block at a time.
+BlockDigest digestOfFile(const QByteArray& name) {
+    SystemCalls& calls = SystemCalls::current();
+    const int fd = calls.open(name.constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        fail();
+    }
+    BlockDigest digest;
+    QByteArray block(BlockDigest::blockSize, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        const ssize_t got =
+            calls.read(fd, block.data() + filled, size_t(BlockDigest::blockSize - filled));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            calls.close(fd);
+            fail(error);
+        }
+        filled += got;
+        if (filled == BlockDigest::blockSize || (got == 0 && filled > 0)) {
+            digest.add(QByteArrayView(block).first(filled));
+            filled = 0;
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    calls.close(fd);
+    return digest;
+}
+
 // Writes, flushes, closes and verifies the temporary file, with the owner and mode of the file it
-// replaces (`old`), if any; removes it again on any failure.
-void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes,
-                    const struct stat* old) {
+// replaces (`old`), if any; removes it again on any failure, `fill` throwing included.
+void writeTemporary(const QByteArray& name, int fd, const std::function<void()>& fill,
+                    const std::function<bool()>& readBackMatches, const struct stat* old) {
     SystemCalls& calls = SystemCalls::current();
     try {
-        writeAll(fd, bytes);
+        fill();
         if (old) {
             keepOwnerAndMode(fd, *old);
         }
@@ -280,14 +335,14 @@ void writeTemporary(const QByteArray& name, int fd, const QByteArray& bytes,
             fail();
         }
         dropCachedPages(fd);
-    } catch (const StepFailure&) {
+    } catch (...) {
         calls.close(fd);
         calls.unlink(name.constData());
         throw;
     }
     try {
         closeChecked(fd);
-        if (!readBackMatches(name, bytes)) {
+        if (!readBackMatches()) {
             fail(readBackDiffers);
         }
     } catch (const StepFailure&) {
@@ -371,18 +426,12 @@ void removeLeftovers(const QString& folder) {
     }
 }
 
-} // namespace
-
-void AtomicFileWriter::checkConsent(const QString& path, Consent consent) {
-    const QByteArray target = QFile::encodeName(resolvedTarget(path));
-    struct stat file {};
-    if (::stat(target.constData(), &file) == 0) {
-        refuseWithoutConsent(path, target, file, consent);
-    }
-}
-
-void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
-                             const LastCheck& beforeReplacing, Consent consent) {
+// Replaces the file at `path` with a temporary file that `fill` writes (given its descriptor)
+// and `readBackMatches` (given its name) verifies once it is on the drive.
+void replaceFile(const QString& path, const std::function<void(int fd)>& fill,
+                 const std::function<bool(const QByteArray& name)>& readBackMatches,
+                 const AtomicFileWriter::LastCheck& beforeReplacing,
+                 AtomicFileWriter::Consent consent) {
     const QString target = resolvedTarget(path);
     const QString folder = QFileInfo(target).absolutePath();
     const QByteArray encodedTarget = QFile::encodeName(target);
@@ -401,7 +450,9 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
         // Made no wider than the old file, then given its mode exactly.
         const mode_t mode = replacing ? (old.st_mode & 0777) : newFileMode;
         const int fd = createTemporary(folder, mode, temporary);
-        writeTemporary(temporary, fd, bytes, replacing ? &old : nullptr);
+        writeTemporary(
+            temporary, fd, [&] { fill(fd); }, [&] { return readBackMatches(temporary); },
+            replacing ? &old : nullptr);
         replaceUnderLock(temporary, encodedTarget, folder, beforeReplacing);
     } catch (const StepFailure& failure) {
         throw FileSystemError(
@@ -413,6 +464,65 @@ void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
                 .arg(path, systemMessage(failure.error)),
             path);
     }
+}
+
+} // namespace
+
+void AtomicFileWriter::checkConsent(const QString& path, Consent consent) {
+    const QByteArray target = QFile::encodeName(resolvedTarget(path));
+    struct stat file {};
+    if (::stat(target.constData(), &file) == 0) {
+        refuseWithoutConsent(path, target, file, consent);
+    }
+}
+
+void AtomicFileWriter::write(const QString& path, const QByteArray& bytes,
+                             const LastCheck& beforeReplacing, Consent consent) {
+    replaceFile(
+        path, [&](int fd) { writeAll(fd, bytes); },
+        [&](const QByteArray& name) { return readBackMatches(name, bytes); }, beforeReplacing,
+        consent);
+}
+
+void AtomicFileWriter::writeStreamed(const QString& path, const Produce& produce,
+                                     const LastCheck& beforeReplacing, Consent consent) {
+    BlockDigest written;
+    QByteArray block;
+    block.reserve(BlockDigest::blockSize);
+    const auto fill = [&](int fd) {
+        const auto writeBlock = [&] {
+            writeAll(fd, block);
+            written.add(block);
+            block.clear();
+        };
+        const Output output{.append =
+                                [&](QByteArrayView bytes) {
+                                    while (!bytes.isEmpty()) {
+                                        const qsizetype taken = std::min(
+                                            bytes.size(), BlockDigest::blockSize - block.size());
+                                        block.append(bytes.first(taken));
+                                        bytes = bytes.sliced(taken);
+                                        if (block.size() == BlockDigest::blockSize) {
+                                            writeBlock();
+                                        }
+                                    }
+                                },
+                            .restart =
+                                [&] {
+                                    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+                                        fail();
+                                    }
+                                    block.clear();
+                                    written = BlockDigest{};
+                                }};
+        produce(output);
+        if (!block.isEmpty()) {
+            writeBlock();
+        }
+    };
+    replaceFile(
+        path, fill, [&](const QByteArray& name) { return digestOfFile(name) == written; },
+        beforeReplacing, consent);
 }
 
 } // namespace hobwright

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
 
@@ -49,6 +50,20 @@ public:
     // before anything is written; so does a file that needs a consent not given.
     static void write(const QString& path, const QByteArray& bytes,
                       const LastCheck& beforeReplacing = {}, Consent consent = replaceAnyFile);
+
+    // Where a write whose bytes are made as it goes puts them: `append` adds bytes at the end,
+    // `restart` drops everything appended so far.
+    struct Output {
+        std::function<void(QByteArrayView bytes)> append;
+        std::function<void()> restart;
+    };
+    using Produce = std::function<void(const Output& output)>;
+    // The same for contents too large to hold: `produce` hands them over a piece at a time, and
+    // the file read back is compared with a hash of them. Whatever `produce` throws stops the
+    // write as it is, the previous file untouched.
+    static void writeStreamed(const QString& path, const Produce& produce,
+                              const LastCheck& beforeReplacing = {},
+                              Consent consent = replaceAnyFile);
 
     // What write() would refuse before writing anything: throws as write() does for a chain of
     // links that ends at nothing and for a file that needs a consent not given; nothing when the

@@ -281,19 +281,9 @@ QString tooLargeMessage(const QString& path) {
         .arg(ExportService::maxFileSize / mebibyte);
 }
 
-// Only regular files are read: a pipe or a device may never end.
 void checkIsReadableFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
-    }
-    if (info.isDir()) {
-        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
-    }
-    if (!info.isFile()) {
-        throw FileSystemError(QStringLiteral("Not a regular file: %1").arg(path), path);
-    }
-    if (info.size() > ExportService::maxFileSize) {
+    ExportService::checkReadableFile(path);
+    if (QFileInfo(path).size() > ExportService::maxFileSize) {
         throw FileSystemError(tooLargeMessage(path), path);
     }
 }
@@ -568,6 +558,20 @@ void ExportService::exportFile(const QString& path, Format format, const RecipeL
 QString ExportService::readFile(const QString& path) {
     checkIsReadableFile(path);
     return decodeUtf8(readAtMostTheLimit(path), path);
+}
+
+// Only regular files are read: a pipe or a device may never end.
+void ExportService::checkReadableFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+    }
+    if (!info.isFile()) {
+        throw FileSystemError(QStringLiteral("Not a regular file: %1").arg(path), path);
+    }
 }
 
 QString ExportService::decodeText(const QByteArray& bytes, const QString& source) {

@@ -82,6 +82,9 @@ public:
     // Throws FileSystemError when the file cannot be read, is not a regular file or is larger
     // than maxFileSize; FormatError when it is not UTF-8.
     static QString readFile(const QString& path);
+    // Throws FileSystemError as readFile() does when the file is not there or not a regular file;
+    // its size is not looked at, for a reader that never holds the file whole.
+    static void checkReadableFile(const QString& path);
     // The text of bytes read elsewhere (standard input), as readFile checks it; `source` names
     // them in the failure.
     static QString decodeText(const QByteArray& bytes, const QString& source);

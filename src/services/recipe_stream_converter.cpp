@@ -1,12 +1,12 @@
 #include "services/recipe_stream_converter.h"
 
+#include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <streambuf>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,18 +130,134 @@ std::size_t readCsv(std::istream& input, const QString& name, const Take& take,
     return total;
 }
 
-std::size_t readJson(std::istream& input, const Take& take, const Restart& restart) {
-    const bool empty = input.peek() == std::istream::traits_type::eof();
-    // A byte order mark at the start is skipped, as the whole file's reader does.
-    if (input.peek() == 0xEF) {
-        char mark[3] = {};
-        input.read(mark, 3);
-        if (input.gcount() != 3 || std::memcmp(mark, "\xEF\xBB\xBF", 3) != 0) {
-            throw FormatError(QStringLiteral("Invalid JSON: the text does not start as JSON"));
+// The bytes of a JSON input on their way to the parser, checked as the whole file's reader checks
+// them before it parses: UTF-8 throughout, a byte order mark at the start skipped. Where the
+// first NUL byte stands is kept, for the message that reader gives when one follows the document.
+class CheckedJsonInput : public std::streambuf {
+public:
+    struct Position {
+        std::size_t line = 0;
+        std::size_t column = 0;
+    };
+
+    CheckedJsonInput(std::istream& input, const QString& name) : _input(input), _name(name) {}
+
+    bool wasEmpty() const { return _total == 0; }
+    const std::optional<Position>& firstNul() const { return _firstNul; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() == egptr() && !fill()) {
+            return traits_type::eof();
         }
+        return traits_type::to_int_type(*gptr());
     }
-    ExportService::streamJSON(input, take, restart);
-    return empty ? 0 : 1;
+
+private:
+    // Reads the next chunk; the bytes of a character it cuts off wait for the one after it.
+    bool fill() {
+        std::vector<char> read;
+        const bool more = readChunk(_input, read, _name, _total);
+        _buffer = std::move(_unfinished);
+        _buffer.append(read.data(), qsizetype(read.size()));
+        qsizetype end = _buffer.size();
+        if (more) {
+            end = std::max<qsizetype>(0, end - 1);
+            while (end > 0 && (uchar(_buffer.at(end)) & 0xC0) == 0x80) {
+                --end;
+            }
+        }
+        _unfinished = _buffer.sliced(end);
+        _buffer.truncate(end);
+        if (!QByteArrayView(_buffer).isValidUtf8() || (!more && !_unfinished.isEmpty())) {
+            throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(_name));
+        }
+        qsizetype start = 0;
+        if (_atStart && _buffer.size() >= 3 && _buffer.startsWith("\xEF\xBB\xBF")) {
+            start = 3;
+        }
+        if (_atStart && (_buffer.size() >= 3 || !more)) {
+            _atStart = false;
+        }
+        if (_atStart) {
+            // Too little yet to tell a byte order mark; wait for more.
+            _unfinished.prepend(_buffer);
+            _buffer.clear();
+            return more ? fill() : false;
+        }
+        const QByteArrayView text = QByteArrayView(_buffer).sliced(start);
+        noteFirstNul(text);
+        char* begin = _buffer.data() + start;
+        setg(begin, begin, begin + text.size());
+        return !text.isEmpty() || (more && fill());
+    }
+
+    void noteFirstNul(QByteArrayView text) {
+        if (_firstNul) {
+            return;
+        }
+        const auto* nul =
+            static_cast<const char*>(std::memchr(text.data(), 0, size_t(text.size())));
+        const QByteArrayView before = nul ? text.first(nul - text.data()) : text;
+        _lines += std::size_t(std::count(before.begin(), before.end(), '\n'));
+        if (const std::size_t last =
+                std::string_view(before.data(), std::size_t(before.size())).rfind('\n');
+            last != std::string_view::npos) {
+            _lastNewline = _offset + last;
+            _sawNewline = true;
+        }
+        if (nul) {
+            const std::size_t at = _offset + std::size_t(before.size());
+            _firstNul =
+                Position{.line = 1 + _lines, .column = _sawNewline ? at - _lastNewline : at + 1};
+        }
+        _offset += std::size_t(text.size());
+    }
+
+    std::istream& _input;
+    QString _name;
+    std::size_t _total = 0;
+    QByteArray _buffer;
+    QByteArray _unfinished;
+    bool _atStart = true;
+    // Counted in the text after a byte order mark, up to the first NUL.
+    std::size_t _offset = 0;
+    std::size_t _lines = 0;
+    std::size_t _lastNewline = 0;
+    bool _sawNewline = false;
+    std::optional<Position> _firstNul;
+};
+
+FormatError nulAfterDocument(const CheckedJsonInput::Position& at) {
+    return FormatError(QStringLiteral("Invalid JSON: parse error at line %1, column %2: syntax "
+                                      "error while parsing value - unexpected '<U+0000>'; "
+                                      "expected end of input")
+                           .arg(at.line)
+                           .arg(at.column));
+}
+
+// What RecipeJsonReader::stream() says of a NUL byte after the document, which cannot tell where.
+const QString nulWithoutPosition =
+    QStringLiteral("Invalid JSON: syntax error while parsing value - unexpected '<U+0000>'; "
+                   "expected end of input");
+
+// Returns true when the input held no bytes at all.
+bool readJson(std::istream& input, const QString& name, const Take& take, const Restart& restart) {
+    CheckedJsonInput checked(input, name);
+    std::istream text(&checked);
+    try {
+        ExportService::streamJSON(text, take, restart);
+    } catch (const FormatError& error) {
+        if (checked.firstNul() && error.message() == nulWithoutPosition) {
+            throw nulAfterDocument(*checked.firstNul());
+        }
+        throw;
+    }
+    // The parser takes a NUL byte for the end of the text: one as the last byte ends it quietly.
+    if (checked.firstNul()) {
+        throw nulAfterDocument(*checked.firstNul());
+    }
+    return checked.wasEmpty();
 }
 
 RecipeList readDevice(std::istream& input, const QString& name) {
@@ -241,14 +360,16 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         }
         break;
     case Format::json:
-        report.inputWasEmpty = readJson(input, take, restart) == 0;
+        report.inputWasEmpty = readJson(input, options.inputName, take, restart);
         break;
     case Format::csv:
         report.inputWasEmpty = readCsv(input, options.inputName, take, report.import) == 0;
         break;
     }
     report.import.setRecipeCount(report.read);
-    if (to == Format::device) {
+    if (to == Format::device && options.keepDeviceRecipesOnly) {
+        report.written = report.deviceRecipes.size();
+    } else if (to == Format::device) {
         refuseWhatDoesNotFit(report.read, options.truncate);
         refuseNamesTheDeviceFileCannotHold(report.deviceRecipes);
         out(FileService::buildFileData(report.deviceRecipes));
@@ -281,27 +402,17 @@ RecipeStreamConverter::convertFile(const QString& inputPath, Format from, const 
         FileService::saveFile(outputPath, report.deviceRecipes);
         return report;
     }
-    QSaveFile output(outputPath);
-    const auto failed = [&] {
-        return FileSystemError(
-            QStringLiteral("Could not write %1: %2").arg(outputPath, output.errorString()),
-            outputPath);
-    };
-    if (!output.open(QIODevice::WriteOnly)) {
-        throw failed();
-    }
-    withFile.rewindOutput = [&] { return output.seek(0) && output.resize(0); };
-    Report report = convert(
-        input, from,
-        [&](const QByteArray& bytes) {
-            if (output.write(bytes) != bytes.size()) {
-                throw failed();
-            }
-        },
-        to, withFile);
-    if (!output.commit()) {
-        throw failed();
-    }
+    // The project's writer, as for every file it writes: read back before it replaces the old
+    // file, which it leaves as it was when anything fails.
+    Report report;
+    AtomicFileWriter::writeStreamed(outputPath, [&](const AtomicFileWriter::Output& output) {
+        withFile.rewindOutput = [&] {
+            output.restart();
+            return true;
+        };
+        report = convert(
+            input, from, [&](const QByteArray& bytes) { output.append(bytes); }, to, withFile);
+    });
     return report;
 }
 

@@ -34,6 +34,9 @@ public:
         // time (the last one counts). Without it, or when it returns false, such a document is
         // refused once part of the output has been handed to `write`.
         std::function<bool()> rewindOutput;
+        // For a device file: only keep its recipes (`deviceRecipes`, the first 224) and count the
+        // rest, writing and refusing nothing, for a caller that checks and writes them itself.
+        bool keepDeviceRecipesOnly = false;
     };
 
     struct Report {

@@ -125,6 +125,16 @@ int asOtherUser(const std::function<int()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
+// Hands `bytes` to a streamed write in three pieces.
+AtomicFileWriter::Produce inPieces(const QByteArray& bytes) {
+    return [bytes](const AtomicFileWriter::Output& output) {
+        const qsizetype third = bytes.size() / 3;
+        output.append(QByteArrayView(bytes).first(third));
+        output.append(QByteArrayView(bytes).sliced(third, third));
+        output.append(QByteArrayView(bytes).sliced(2 * third));
+    };
+}
+
 } // namespace
 
 class TestAtomicFileWriter : public QObject {
@@ -158,20 +168,29 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("oldFileKept");
+        QTest::addColumn<bool>("streamed");
         const QString io = qt_error_string(EIO);
-        QTest::newRow("creating the temporary file")
-            << "open" << 1 << EACCES << qt_error_string(EACCES) << true;
-        QTest::newRow("writing") << "write" << 1 << ENOSPC << qt_error_string(ENOSPC) << true;
-        QTest::newRow("flushing to the drive") << "syncData" << 1 << EIO << io << true;
-        QTest::newRow("closing") << "close" << 1 << EIO << io << true;
-        QTest::newRow("opening to read back") << "open" << 2 << EIO << io << true;
-        QTest::newRow("reading back other bytes")
-            << "read" << 1 << 0 << QStringLiteral("the drive gave back other bytes") << true;
-        QTest::newRow("reading back fewer bytes")
-            << "read" << 1 << endsEarly << QStringLiteral("the drive gave back other bytes")
-            << true;
-        QTest::newRow("reading back fails") << "read" << 1 << EIO << io << true;
-        QTest::newRow("renaming over the old file") << "rename" << 1 << EIO << io << true;
+        const QString otherBytes = QStringLiteral("the drive gave back other bytes");
+        for (const bool streamed : {false, true}) {
+            const char* how = streamed ? ", streamed" : "";
+            QTest::addRow("creating the temporary file%s", how)
+                << "open" << 1 << EACCES << qt_error_string(EACCES) << true << streamed;
+            QTest::addRow("writing%s", how)
+                << "write" << 1 << ENOSPC << qt_error_string(ENOSPC) << true << streamed;
+            QTest::addRow("flushing to the drive%s", how)
+                << "syncData" << 1 << EIO << io << true << streamed;
+            QTest::addRow("closing%s", how) << "close" << 1 << EIO << io << true << streamed;
+            QTest::addRow("opening to read back%s", how)
+                << "open" << 2 << EIO << io << true << streamed;
+            QTest::addRow("reading back other bytes%s", how)
+                << "read" << 1 << 0 << otherBytes << true << streamed;
+            QTest::addRow("reading back fewer bytes%s", how)
+                << "read" << 1 << endsEarly << otherBytes << true << streamed;
+            QTest::addRow("reading back fails%s", how)
+                << "read" << 1 << EIO << io << true << streamed;
+            QTest::addRow("renaming over the old file%s", how)
+                << "rename" << 1 << EIO << io << true << streamed;
+        }
     }
 
     void everyFailingStepIsAFailure() {
@@ -180,11 +199,16 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, reason);
         QFETCH(bool, oldFileKept);
+        QFETCH(bool, streamed);
         fault = Fault{call.toStdString(), occurrence, error};
 
         QString message;
         try {
-            AtomicFileWriter::write(_target, newBytes);
+            if (streamed) {
+                AtomicFileWriter::writeStreamed(_target, inPieces(newBytes));
+            } else {
+                AtomicFileWriter::write(_target, newBytes);
+            }
         } catch (const FileSystemError& failure) {
             message = failure.message();
         }
@@ -193,6 +217,27 @@ private slots:
                  qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         QCOMPARE(readAll(_target), oldFileKept ? oldBytes : newBytes);
+        QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("HWD310.FA1")});
+    }
+
+    // Bytes made as the write goes: what is appended after a restart is the file, and anything
+    // thrown while they are made stops the write with the old file kept.
+    void aStreamedWriteKeepsWhatFollowsTheLastRestart() {
+        AtomicFileWriter::writeStreamed(_target, [this](const AtomicFileWriter::Output& output) {
+            output.append("dropped");
+            output.restart();
+            inPieces(newBytes)(output);
+        });
+        QCOMPARE(readAll(_target), newBytes);
+
+        QVERIFY_THROWS_EXCEPTION(FormatError,
+                                 AtomicFileWriter::writeStreamed(
+                                     _target, [this](const AtomicFileWriter::Output& output) {
+                                         output.append(oldBytes);
+                                         throw FormatError(QStringLiteral("not a recipe list"));
+                                     }));
+        QCOMPARE(readAll(_target), newBytes);
         QCOMPARE(QDir(_dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("HWD310.FA1")});
     }

@@ -161,6 +161,41 @@ private slots:
                  namesOf(decoded(Format::json, input)));
     }
 
+    // JSON that is no UTF-8 text, or has a NUL byte after the document, is refused in the whole
+    // file reader's words, also where it lies beyond the first chunk read.
+    void refusesJsonAsTheWholeFileReaderDoes_data() {
+        QTest::addColumn<QByteArray>("input");
+        const QByteArray large = ExportService::toJSONBytes(recipes(20000));
+        QTest::newRow("NUL on the line after the document")
+            << QByteArray("{\"recipes\": [{\"name\": \"Tea\"}]}\n\0 more", 38);
+        QTest::newRow("NUL as the last byte") << large + QByteArray(1, '\0');
+        QTest::newRow("NUL far into a large list")
+            << QByteArray(large).insert(large.size() - 3, QByteArray(1, '\0'));
+        QTest::newRow("not UTF-8 in a name")
+            << QByteArray("{\"recipes\": [{\"name\": \"Th\xE9\"}]}");
+        QTest::newRow("not UTF-8 near the end of a large list")
+            << QByteArray(large).replace("Soup 19990", "Soup\xC3(19990");
+        QTest::newRow("a character cut off at the end") << large + "\xE2\x82";
+        QTest::newRow("a byte order mark")
+            << QByteArray("\xEF\xBB\xBF{\"recipes\": [{\"name\": \"Tea\"}]}");
+        QTest::newRow("a private character where a mark would be")
+            << QByteArray("\xEF\x80\x80{\"recipes\": []}");
+    }
+    void refusesJsonAsTheWholeFileReaderDoes() {
+        QFETCH(QByteArray, input);
+        const auto outcome = [](const auto& read) {
+            try {
+                return QStringLiteral("read %1").arg(read());
+            } catch (const FormatError& error) {
+                return error.message();
+            }
+        };
+        const QString whole = outcome([&] { return decoded(Format::json, input).size(); });
+        const QString streamed =
+            outcome([&] { return convert(input, Format::json, Format::csv).report.read; });
+        QCOMPARE(streamed, whole);
+    }
+
     // A file that turns out not to be one, or to hold a recipe it refuses, leaves the output file
     // as it was.
     void aFailedConversionLeavesTheOutputFileAlone_data() {

@@ -1,9 +1,11 @@
 // Files made to exhaust memory, read by the command-line tool with its address space limited to
 // what ARCHITECTURE.md promises for reading an exchange file: eight times the file's size plus
 // 400 MiB. Tiny recipes repeated far beyond the recipe limit test the constant, one name as long
-// as the whole file tests the multiple. Each file must be read, or refused with the limit's
-// message; running out of memory is a failure.
+// as the whole file tests the multiple. Each file must be converted; read whole (show), one
+// beyond the recipe limit must be refused with the limit's message; running out of memory is a
+// failure. Converting a large list takes a small address space whatever its size.
 #include "services/export_service.h"
+#include "services/file_service.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 
 #include <sys/resource.h>
 
@@ -22,6 +25,10 @@ namespace {
 constexpr qint64 mebibyte = qint64{1024} * 1024;
 constexpr qint64 bytesPerFileByte = 8;
 constexpr qint64 bytesBeyondTheFile = 400 * mebibyte;
+// Recipes of a large list, and the address space its conversion is given: the program itself
+// takes about 90 MiB of it.
+constexpr qsizetype largeList = 300000;
+constexpr qint64 smallAddressSpace = 160 * mebibyte;
 
 const QByteArray csvHeader =
     "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer Start,Timer End\n";
@@ -157,20 +164,94 @@ private slots:
             fromStandardInput
                 ? runWithin(limit, {"convert", "-", output, "--from", format, "--truncate"}, input)
                 : runWithin(limit, {"convert", input, output, "--truncate"});
+        // convert reads a recipe at a time, so that the recipe limit does not hold for it; show
+        // reads the file whole.
+        const Run shown = written.isEmpty() ? runWithin(limit, {"show", input}) : Run{};
         QFile::remove(input);
 
         QVERIFY2(run.exited, qPrintable(run.err));
+        QCOMPARE(
+            run.out,
+            QStringLiteral("%1 to %2\n")
+                .arg(written.isEmpty() ? QStringLiteral("Wrote 224 recipes") : written, output));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QFile::remove(output));
         if (written.isEmpty()) {
-            QCOMPARE(run.err, QStringLiteral("hobwright-cli: %1: The file holds more than 2000000 "
-                                             "recipes; Hobwright reads at most 2000000\n")
-                                  .arg(input));
-            QCOMPARE(run.exitCode, 2);
-            QVERIFY(!QFile::exists(output));
-        } else {
-            QCOMPARE(run.out, QStringLiteral("%1 to %2\n").arg(written, output));
-            QCOMPARE(run.exitCode, 0);
-            QVERIFY(QFile::remove(output));
+            QVERIFY2(shown.exited, qPrintable(shown.err));
+            QCOMPARE(shown.err,
+                     QStringLiteral("hobwright-cli: %1: The file holds more than 2000000 "
+                                    "recipes; Hobwright reads at most 2000000\n")
+                         .arg(input));
+            QCOMPARE(shown.exitCode, 2);
+            QVERIFY(shown.out.isEmpty());
         }
+    }
+
+    // Holding 300 000 recipes whole takes some 300 MiB of address space; a conversion a recipe
+    // at a time fits in far less, for a file of any size.
+    void convertsALargeListInLittleMemory_data() {
+        QTest::addColumn<Repeated>("content");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("standardStreams");
+        QTest::addColumn<qsizetype>("recipesWritten");
+
+        const QByteArray line = "Pan-fried dumplings,375,0,12,30,Med-High,At Temp,Keep Warm";
+        const QByteArray item = R"({"name": "Pan-fried dumplings", "temperature": 375, )"
+                                R"("timer": {"hours": 0, "minutes": 12, "seconds": 30}, )"
+                                R"("intensity": "Med-High", "timerStart": "At Temp", )"
+                                R"("timerEnd": "Keep Warm"})";
+        QTest::newRow("CSV to JSON") << csvLines(line, largeList) << "csv"
+                                     << "json" << false << largeList;
+        QTest::newRow("JSON to CSV") << jsonList(item, largeList) << "json"
+                                     << "csv" << false << largeList;
+        QTest::newRow("JSON to a device file, truncated") << jsonList(item, largeList) << "json"
+                                                          << "fa1" << false << qsizetype(224);
+        QTest::newRow("CSV to JSON, standard input to standard output")
+            << csvLines(line, largeList) << "csv"
+            << "json" << true << largeList;
+    }
+
+    void convertsALargeListInLittleMemory() {
+#ifdef HOBWRIGHT_SANITIZE
+        QSKIP("The address sanitizer reserves far more address space than any limit allows");
+#endif
+        QFETCH(Repeated, content);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, standardStreams);
+        QFETCH(qsizetype, recipesWritten);
+        const QString input = _dir.filePath(QStringLiteral("large.") + from);
+        const QString output = _dir.filePath(QStringLiteral("large-out.") + to);
+        QVERIFY(writeRepeated(input, content));
+
+        const Run run =
+            standardStreams
+                ? runWithin(smallAddressSpace, {"convert", "-", "-", "--from", from, "--to", to},
+                            input)
+                : runWithin(smallAddressSpace, {"convert", input, output, "--truncate"});
+        QFile::remove(input);
+
+        QVERIFY2(run.exited, qPrintable(run.err));
+        QCOMPARE(run.err, QStringLiteral("Imported %1 recipes\n").arg(largeList));
+        QCOMPARE(run.exitCode, 0);
+        if (standardStreams) {
+            QVERIFY(run.out.isEmpty() == false);
+            QCOMPARE(qsizetype(ExportService::fromJSON(run.out).size()), recipesWritten);
+            return;
+        }
+        QCOMPARE(run.out,
+                 QStringLiteral("Wrote %1 recipes to %2\n").arg(recipesWritten).arg(output));
+        const RecipeList written =
+            to == QLatin1String("fa1")
+                ? FileService::loadFile(output)
+                : ExportService::importFile(output, to == QLatin1String("json")
+                                                        ? ExportService::Format::json
+                                                        : ExportService::Format::csv);
+        QCOMPARE(qsizetype(written.size()), recipesWritten);
+        QCOMPARE(written.back().name(), QStringLiteral("Pan-fried dumplings"));
+        QCOMPARE(written.back().timer(), std::chrono::seconds(12 * 60 + 30));
+        QVERIFY(QFile::remove(output));
     }
 };
 

@@ -3,16 +3,22 @@
 #include "cli_arguments.h"
 #include "file_failure.h"
 #include "no_recipes_found.h"
+#include "services/atomic_file_writer.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "services/import_report.h"
+#include "services/recipe_stream_converter.h"
 #include "standard_streams.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -115,30 +121,38 @@ Input readInput(const QString& path, Format format) {
 
 // An exchange file in a layout the reader does not know (tabs between the fields, a
 // spreadsheet's own columns) reads as no recipes: writing that would empty the output.
-void refuseNothingRead(const Input& input, const QString& shownInput) {
-    if (!input.recipes.empty() || input.empty) {
+void refuseNothingRead(bool noneRead, const ImportReport& report, const QString& shownInput) {
+    if (!noneRead) {
         return;
     }
-    const QString notes = input.report.notes();
+    const QString notes = report.notes();
     throw NoRecipesFound(shownInput, notes.isEmpty()
                                          ? ConvertCommand::tr("no recipes found")
                                          : ConvertCommand::tr("no recipes found; %1").arg(notes));
 }
 
-void keepWhatFits(RecipeList& recipes, bool truncate) {
-    const auto count = static_cast<qsizetype>(recipes.size());
-    if (count <= FileService::maxRecipes) {
+void refuseNothingRead(const Input& input, const QString& shownInput) {
+    refuseNothingRead(input.recipes.empty() && !input.empty, input.report, shownInput);
+}
+
+// Throws unless `count` recipes fit in a device file or `truncate` keeps the first 224.
+void refuseWhatDoesNotFit(std::size_t recipeCount, bool truncate) {
+    const auto count = static_cast<qsizetype>(recipeCount);
+    if (count <= FileService::maxRecipes || truncate) {
         return;
     }
-    if (!truncate) {
-        throw FormatError(ConvertCommand::tr("%1 of %n recipes do not fit in a device file, which "
-                                             "holds at most %2; use --truncate to keep the first "
-                                             "%2",
-                                             nullptr, int(count))
-                              .arg(count - FileService::maxRecipes)
-                              .arg(FileService::maxRecipes));
+    throw FormatError(ConvertCommand::tr("%1 of %n recipes do not fit in a device file, which "
+                                         "holds at most %2; use --truncate to keep the first %2",
+                                         nullptr, int(count))
+                          .arg(count - FileService::maxRecipes)
+                          .arg(FileService::maxRecipes));
+}
+
+void keepWhatFits(RecipeList& recipes, bool truncate) {
+    refuseWhatDoesNotFit(recipes.size(), truncate);
+    if (recipes.size() > std::size_t(FileService::maxRecipes)) {
+        recipes.resize(FileService::maxRecipes);
     }
-    recipes.resize(FileService::maxRecipes);
 }
 
 // Refuses the whole list, naming each recipe by its 1-based position in the input, when a name
@@ -208,6 +222,122 @@ QString shownFile(const QString& path, const QString& streamName) {
     return isStandardStream(path) ? streamName : path;
 }
 
+RecipeStreamConverter::Format streamFormat(Format format) {
+    switch (format) {
+    case Format::device:
+        return RecipeStreamConverter::Format::device;
+    case Format::json:
+        return RecipeStreamConverter::Format::json;
+    case Format::csv:
+        break;
+    }
+    return RecipeStreamConverter::Format::csv;
+}
+
+void openInput(const QString& path, std::ifstream& file) {
+    ExportService::checkReadableFile(path);
+    file.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!file) {
+        // As the whole file's reader says it.
+        throw FileSystemError(
+            QStringLiteral("Cannot read %1: %2").arg(path, qt_error_string(errno)), path);
+    }
+}
+
+// An exchange file converted a recipe at a time, so that memory never grows with the file:
+// `input` and `output` are the files as messages name them.
+class StreamedConversion {
+public:
+    StreamedConversion(const ConvertCommand::Request& request, Format from, Format to,
+                       QString input, QString output)
+        : _request(request), _from(from), _to(to), _input(std::move(input)),
+          _output(std::move(output)) {}
+
+    // The report of what was read and written, and a note about the file written, if any.
+    std::pair<RecipeStreamConverter::Report, QString> run() {
+        std::ifstream file;
+        if (!isStandardStream(_request.inputPath)) {
+            FileFailure::about(_input, [&] { openInput(_request.inputPath, file); });
+        }
+        std::istream& in = isStandardStream(_request.inputPath) ? std::cin : file;
+        QString note;
+        if (_to == Format::device) {
+            convert(in, [](const QByteArray&) {}, {});
+            note = FileFailure::about(_output, [&] { return writeDeviceFile(); });
+        } else if (isStandardStream(_request.outputPath)) {
+            writeStandardOutput(in);
+        } else {
+            FileFailure::about(_output, [&] {
+                AtomicFileWriter::writeStreamed(
+                    _request.outputPath, [&](const AtomicFileWriter::Output& output) {
+                        convert(
+                            in, [&](const QByteArray& bytes) { output.append(bytes); },
+                            [&] {
+                                output.restart();
+                                return true;
+                            });
+                    });
+            });
+        }
+        return {std::move(_report), note};
+    }
+
+private:
+    // Reads the whole input, handing the output to `write`; throws NoRecipesFound, before the
+    // output is kept, when the input held something yet no recipe.
+    void convert(std::istream& in, const RecipeStreamConverter::Write& write,
+                 const std::function<bool()>& rewind) {
+        const RecipeStreamConverter::Options options{
+            .truncate = _request.truncate,
+            .inputName = _input,
+            .rewindOutput = rewind,
+            .keepDeviceRecipesOnly = true,
+        };
+        _report = FileFailure::about(_input, [&] {
+            return RecipeStreamConverter::convert(in, streamFormat(_from), write, streamFormat(_to),
+                                                  options);
+        });
+        refuseNothingRead(_report.read == 0 && !_report.inputWasEmpty, _report.import, _input);
+    }
+
+    QString writeDeviceFile() {
+        refuseWhatDoesNotFit(_report.read, _request.truncate);
+        refuseNamesTheDeviceFileCannotHold(_report.deviceRecipes);
+        if (isStandardStream(_request.outputPath)) {
+            StandardStreams::writeOutput(FileService::buildFileData(_report.deviceRecipes));
+            return QString();
+        }
+        return saveDeviceFile(_request.outputPath, _report.deviceRecipes);
+    }
+
+    // The last piece handed over is held back until the input has been read to its end, so that
+    // an input that fails there, or gives no recipe, writes nothing when it is small.
+    void writeStandardOutput(std::istream& in) {
+        QByteArray held;
+        const auto writeHeld = [&] {
+            FileFailure::about(_output, [&] { StandardStreams::writeOutput(held); });
+        };
+        convert(in,
+                [&](const QByteArray& bytes) {
+                    if (!held.isEmpty()) {
+                        writeHeld();
+                    }
+                    held = bytes;
+                },
+                {});
+        if (!held.isEmpty()) {
+            writeHeld();
+        }
+    }
+
+    const ConvertCommand::Request& _request;
+    Format _from;
+    Format _to;
+    QString _input;
+    QString _output;
+    RecipeStreamConverter::Report _report;
+};
+
 } // namespace
 
 RecipeList ConvertCommand::read(const QString& path, const QString& format,
@@ -226,14 +356,23 @@ ConvertCommand::Outcome ConvertCommand::run(const Request& request) {
         input, [&] { return formatOf(request.inputPath, Side::input, request.inputFormat); });
     const Format outputFormat = FileFailure::about(
         output, [&] { return formatOf(request.outputPath, Side::output, request.outputFormat); });
+    if (inputFormat != Format::device) {
+        auto [report, note] =
+            StreamedConversion(request, inputFormat, outputFormat, input, output).run();
+        Outcome outcome{.written = QString(), .imported = report.import.summary()};
+        if (!isStandardStream(request.outputPath)) {
+            outcome.written =
+                tr("Wrote %n recipes to %1", nullptr, int(report.written)).arg(output);
+            if (!note.isEmpty()) {
+                outcome.written += QLatin1Char('\n') + note;
+            }
+        }
+        return outcome;
+    }
     Input read =
         FileFailure::about(input, [&] { return readInput(request.inputPath, inputFormat); });
     RecipeList& recipes = read.recipes;
     Outcome outcome;
-    if (inputFormat != Format::device) {
-        refuseNothingRead(read, input);
-        outcome.imported = read.report.summary();
-    }
     const QString note = FileFailure::about(output, [&] {
         if (outputFormat == Format::device) {
             keepWhatFits(recipes, request.truncate);
