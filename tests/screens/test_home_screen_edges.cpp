@@ -284,6 +284,11 @@ private slots:
         open->setFocus();
         QTest::keyClick(open, Qt::Key_Space);
         verifyArrangedWindowsOpened();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The offscreen platform may leave no window active once a menu has closed; a desktop
+        // gives the window its activation back.
+        _screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         QCOMPARE(entries,
                  (QStringList{"HWD310.FA1 \u2014 Documents", "Other.FA1",
                               "HWD310.FA1 \u2014 Desktop", "HWD310.FA1 \u2014 Documents/old"}));
