@@ -466,6 +466,11 @@ private slots:
         const QColor ringColor = image.pixelColor(round->geometry().left() - 4, round->y() + 24);
         QVERIFY(contrast::ratio(image.pixelColor(onCircle), ringColor) < 1.5);
         QVERIFY(contrast::ratio(image.pixelColor(boxCorner), ringColor) >= 3);
+        // A button taken away (a pane rebuilt) takes its ring along.
+        delete round;
+        const auto rings = host.findChildren<QWidget*>(QStringLiteral("keyboardFocusRing"));
+        QVERIFY(
+            std::none_of(rings.begin(), rings.end(), [](QWidget* w) { return w->isVisible(); }));
     }
 
     // Return presses the focused button, except where an answer must be chosen deliberately.

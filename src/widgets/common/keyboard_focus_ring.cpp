@@ -83,7 +83,13 @@ public:
     FocusRingFrame() { setObjectName(QStringLiteral("keyboardFocusRing")); }
 
     void surround(QWidget* widget) {
+        if (_target) {
+            disconnect(_target, &QObject::destroyed, this, nullptr);
+        }
         _target = widget;
+        // A ring drawn beside its button must not stay behind when a rebuilt pane takes the
+        // button away.
+        connect(widget, &QObject::destroyed, this, &QWidget::hide);
         QWidget* holder = qobject_cast<QAbstractButton*>(widget) ? roomAround(*widget) : nullptr;
         _outside = holder != nullptr;
         _color = _outside ? ringColorAround(*widget) : palette::focusRing;
