@@ -5,6 +5,7 @@
 #include "theme/contrast.h"
 #include "theme/hint_color_keeper.h"
 #include "theme/material_icons.h"
+#include "theme/rounded_popups.h"
 #include "utils/recipe_color.h"
 
 #include <QApplication>
@@ -115,7 +116,8 @@ QComboBox::drop-down {
 }
 QComboBox::down-arrow { image: url(:/arrow_drop_down.png); width: 10px; height: 6px; }
 QComboBox QAbstractItemView {
-    background: {raised}; border: 1px solid {border}; selection-background-color: {selectedFill};
+    background: {raised}; border: 1px solid {border}; border-radius: 6px;
+    selection-background-color: {selectedFill};
     selection-color: {onSelectedFill};
 }
 
@@ -244,6 +246,11 @@ void HobwrightTheme::apply(QApplication& app, Look look) {
     base.setPixelSize(14);
     QApplication::setFont(base);
     app.setStyleSheet(styleSheet());
+    static bool popupsRounded = false;
+    if (!popupsRounded) {
+        popupsRounded = true;
+        new RoundedPopups(&app);
+    }
 }
 
 QString HobwrightTheme::styleSheet() {

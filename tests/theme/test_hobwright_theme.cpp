@@ -1,6 +1,8 @@
 #include "theme/hobwright_theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -92,6 +94,31 @@ private slots:
         HobwrightTheme::apply(*qApp);
         QCOMPARE(qApp->palette().color(QPalette::Window), palette::surface);
         QCOMPARE(qApp->palette().color(QPalette::Highlight), palette::primary);
+    }
+
+    // A drop-down's list opens with the rounded corners of the field it drops from.
+    void dropDownListsOpenRounded() {
+        HobwrightTheme::apply(*qApp);
+        QWidget window;
+        auto* field = new QComboBox(&window);
+        field->addItems({QStringLiteral("All"), QStringLiteral("Eggs"), QStringLiteral("Other")});
+        field->setGeometry(20, 20, 200, 36);
+        window.resize(300, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->showPopup();
+        QWidget* popup = field->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        const QRegion shape = popup->mask();
+        QVERIFY(!shape.isEmpty());
+        const QRect box = popup->rect();
+        for (const QPoint corner :
+             {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            QVERIFY(!shape.contains(corner));
+        }
+        QVERIFY(shape.contains(box.center()));
+        QVERIFY(shape.contains(QPoint(box.center().x(), box.top())));
+        field->hidePopup();
     }
 
     void textStyles_data() {

@@ -6,6 +6,7 @@
 #include "services/file_service.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "theme/contrast.h"
 #include "theme/hobwright_theme.h"
 #include "widgets/common/keyboard_focus_ring.h"
 #include "widgets/dialogs/about_dialog.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -43,6 +45,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -101,14 +104,31 @@ bool isAccent(const QColor& color) {
            qAbs(color.blue() - accent.blue()) < 24;
 }
 
-// Whether the accent ring runs along the control's edges: a pixel just inside the middle of each
-// side is the accent colour.
-bool showsAccentRing(QWidget* widget) {
-    const QImage image = widget->grab().toImage();
-    const int w = image.width();
-    const int h = image.height();
-    return isAccent(image.pixelColor(w / 2, 0)) && isAccent(image.pixelColor(w / 2, h - 1)) &&
-           isAccent(image.pixelColor(0, h / 2)) && isAccent(image.pixelColor(w - 1, h / 2));
+// The ring around the focused control as the window shows it. Around a button it runs outside the
+// button, two pixels apart from it, in a colour that stands out 3:1 on what lies around it and as
+// far as any colour can from the button's fill; around anything else it runs just inside the
+// control's edges in the accent colour. A pixel in the middle of each side is checked.
+bool showsFocusRing(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QImage image = window->grab().toImage();
+    const QRect r(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const QPoint middle = r.center();
+    if (!qobject_cast<QAbstractButton*>(widget)) {
+        return isAccent(image.pixelColor(middle.x(), r.top())) &&
+               isAccent(image.pixelColor(middle.x(), r.bottom())) &&
+               isAccent(image.pixelColor(r.left(), middle.y())) &&
+               isAccent(image.pixelColor(r.right(), middle.y()));
+    }
+    const QColor ring = image.pixelColor(r.left() - 4, middle.y());
+    const QColor gap = image.pixelColor(r.left() - 2, middle.y());
+    const QColor fill = widget->grab().toImage().pixelColor(widget->width() / 2, 2);
+    const bool allSides = image.pixelColor(r.right() + 4, middle.y()) == ring &&
+                          image.pixelColor(middle.x(), r.top() - 4) == ring &&
+                          image.pixelColor(middle.x(), r.bottom() + 4) == ring;
+    const bool filled = fill.alpha() == 255 && contrast::ratio(fill, gap) > 1.5;
+    // On the accent's orange no colour stands out more than white, at 2.85:1.
+    return allSides && contrast::ratio(ring, gap) >= 3 &&
+           (!filled || contrast::ratio(ring, fill) >= 2.5);
 }
 
 // A window for the dialogs to sit on, filled with one colour so the backdrop can be read.
@@ -352,6 +372,10 @@ private slots:
                                          << "deleteButton";
         QTest::newRow("wizard, close") << "wizard"
                                        << "closeButton";
+        QTest::newRow("wizard, chip") << "wizard"
+                                      << "chip";
+        QTest::newRow("wizard, next") << "wizard"
+                                      << "nextButton";
     }
 
     void focusedControlsShowTheAccentRing() {
@@ -380,8 +404,73 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Tab);
         QVERIFY(tabToName(control));
         QTRY_COMPARE(ring.ringedWidget(), focused());
-        QVERIFY(showsAccentRing(focused()));
+        QVERIFY(showsFocusRing(focused()));
         shown->hide();
+    }
+
+    // The focus on a chip is told apart from the choice: the ring stands outside the chip, which
+    // itself looks the same focused or not, and a chosen chip looks different.
+    void focusedChipLooksUnchosen() {
+        KeyboardFocusRing ring;
+        RecipeWizardDialog wizard(TemperatureUnit::fahrenheit);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QAbstractButton* unchosen = nullptr;
+        QAbstractButton* chosen = nullptr;
+        for (auto* chip : wizard.findChildren<QAbstractButton*>(QStringLiteral("chip"))) {
+            if (chip->isVisible()) {
+                (chip->isChecked() ? chosen : unchosen) = chip;
+            }
+        }
+        QVERIFY(unchosen && chosen);
+        const QImage resting = unchosen->grab().toImage();
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QVERIFY(tabUntil([&](QWidget* w) { return w == unchosen; }));
+        QTRY_COMPARE(ring.ringedWidget(), unchosen);
+        QCOMPARE(unchosen->grab().toImage(), resting);
+        QVERIFY(resting.pixelColor(resting.width() / 2, 2) !=
+                chosen->grab().toImage().pixelColor(chosen->width() / 2, 2));
+        QVERIFY(showsFocusRing(unchosen));
+    }
+
+    // A round button gets a round ring: the ring passes through the point at 45 degrees on the
+    // circle around the button, where a ring with the buttons' small corners would not.
+    void roundButtonsGetARoundRing() {
+        KeyboardFocusRing ring;
+        QWidget host;
+        host.setStyleSheet(HobwrightTheme::styled(
+            QStringLiteral("QWidget { background: {raised}; }"
+                           " QToolButton { border: none; border-radius: 24px;"
+                           " background: {primary}; }")));
+        auto* layout = new QHBoxLayout(&host);
+        layout->setContentsMargins(24, 24, 24, 24);
+        auto* first = new QToolButton(&host);
+        auto* round = new QToolButton(&host);
+        round->setProperty("round", true);
+        for (QToolButton* button : {first, round}) {
+            button->setFixedSize(48, 48);
+            button->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(button);
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_COMPARE(ring.ringedWidget(), round);
+        QVERIFY(showsFocusRing(round));
+        const QImage image = host.grab().toImage();
+        const QPointF centre = QRectF(round->geometry()).center();
+        const qreal radius = 24 + 3; // the ring's middle line, 2 px apart from the button
+        const QPoint onCircle = (centre + QPointF(radius, -radius) / std::sqrt(2.0)).toPoint();
+        const QPoint boxCorner = (centre + QPointF(radius, -radius)).toPoint();
+        const QColor ringColor = image.pixelColor(round->geometry().left() - 4, round->y() + 24);
+        QVERIFY(contrast::ratio(image.pixelColor(onCircle), ringColor) < 1.5);
+        QVERIFY(contrast::ratio(image.pixelColor(boxCorner), ringColor) >= 3);
+        // A button taken away (a pane rebuilt) takes its ring along.
+        delete round;
+        const auto rings = host.findChildren<QWidget*>(QStringLiteral("keyboardFocusRing"));
+        QVERIFY(
+            std::none_of(rings.begin(), rings.end(), [](QWidget* w) { return w->isVisible(); }));
     }
 
     // Return presses the focused button, except where an answer must be chosen deliberately.

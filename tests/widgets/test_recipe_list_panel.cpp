@@ -1,11 +1,14 @@
 #include "support/recipe_fixtures.h"
+#include "theme/hobwright_theme.h"
 #include "utils/recipe_list_filter.h"
+#include "widgets/common/keyboard_focus_ring.h"
 #include "widgets/list/recipe_card_delegate.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/list/recipe_list_panel.h"
 #include "widgets/views/temperature_chip.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -274,6 +277,32 @@ private slots:
         model.setSelectedRecipe(nullptr);
         model.setRecipes({}, true);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The ring of the keyboard's focus runs round the whole list, its right side over the scroll
+    // bar, which the list lays out above its other children.
+    void focusRingRunsRoundTheWholeList() {
+        const KeyboardFocusRing ring;
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes()});
+        QVERIFY(QTest::qWaitForWindowActive(&panel.widget));
+        QListView* list = panel.widget.listView();
+        panel.search()->setFocus();
+        for (int i = 0; i < 10 && QApplication::focusWidget() != list; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTRY_COMPARE(ring.ringedWidget(), list);
+        // A longer file comes in while the list has the focus: the scroll bar appears.
+        RecipeRefs recipes;
+        for (int i = 0; i < 30; ++i) {
+            recipes.push_back(ref(QStringLiteral("Soup %1").arg(i)));
+        }
+        panel.widget.setState({.recipes = recipes});
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        const QImage image = list->grab().toImage();
+        const int middle = image.height() / 2;
+        QCOMPARE(image.pixelColor(0, middle), palette::focusRing);
+        QCOMPARE(image.pixelColor(image.width() - 1, middle), palette::focusRing);
     }
 
     void chipTextFollowsTheUnit() {

@@ -89,6 +89,45 @@ private slots:
         QVERIFY(TemperatureDial(300, 140, TemperatureUnit::fahrenheit).showsRangeLabels());
     }
 
+    // The ends of the range stand whole under the ends of the track, clear of the arc's round
+    // cap and the indicator dot, inside the dial, in the unit the dial is given.
+    void rangeLabelsStandClearOfTheArcsEnds_data() {
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<TemperatureUnit>("unit");
+        QTest::addColumn<QString>("lowest");
+        QTest::addColumn<QString>("highest");
+        for (const qreal size : {140.0, 150.0, 220.0}) {
+            QTest::addRow("%g, °F", size) << size << TemperatureUnit::fahrenheit << "75°"
+                                          << "510°";
+            QTest::addRow("%g, °C", size) << size << TemperatureUnit::celsius
+                                          << QString::number(fahrenheitToCelsius(75)) + "°"
+                                          << QString::number(fahrenheitToCelsius(510)) + "°";
+        }
+    }
+    void rangeLabelsStandClearOfTheArcsEnds() {
+        QFETCH(qreal, size);
+        QFETCH(TemperatureUnit, unit);
+        QFETCH(QString, lowest);
+        QFETCH(QString, highest);
+        using End = TemperatureDial::RangeEnd;
+        QCOMPARE(TemperatureDial::rangeLabel(End::lowest, unit), lowest);
+        QCOMPARE(TemperatureDial::rangeLabel(End::highest, unit), highest);
+        const TemperatureDial dial(510, size, unit, std::nullopt, true);
+        const QRectF square(0, 0, size, size);
+        for (const End end : {End::lowest, End::highest}) {
+            const QRectF label = dial.rangeLabelBounds(end, unit);
+            QVERIFY(square.contains(label));
+            for (const End cap : {End::lowest, End::highest}) {
+                QVERIFY(!label.intersects(TemperatureDial::capBounds(cap, size)));
+            }
+        }
+        // The caps take at least the round end of the value arc and the dot drawn there.
+        const QRectF cap = TemperatureDial::capBounds(End::highest, size);
+        QVERIFY(
+            cap.contains(TemperatureDial::pointAt(405, TemperatureDial::trackRadius(size), size)));
+        QVERIFY(cap.width() >= 12);
+    }
+
     void lowestTemperatureDrawsTheTrackOnly() {
         const QImage image = render(75);
         const QColor track(0x3D, 0x3D, 0x3D);

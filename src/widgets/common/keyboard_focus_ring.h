@@ -10,7 +10,9 @@ namespace hobwright {
 
 // Draws a ring around the control that has the keyboard focus while the user works with the
 // keyboard, so that Tab shows where it went; a click of the mouse puts the ring away until the
-// next key. Text fields and drop-downs are left alone: their own border already shows the focus.
+// next key. Around a button the ring stands apart from it and follows its shape, so that it is
+// never taken for the button's own outline or fill. Text fields and drop-downs are left alone:
+// their own border already shows the focus.
 class KeyboardFocusRing : public QObject {
     Q_OBJECT
 

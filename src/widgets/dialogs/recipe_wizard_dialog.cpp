@@ -494,6 +494,8 @@ QWidget* RecipeWizardDialog::_buildTimerButton(int change, const QString& icon) 
     button->setIcon(HobwrightTheme::icon(icon, palette::onPrimary, 24));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(48, 48);
+    // Drawn as a circle; the focus ring follows it.
+    button->setProperty("round", true);
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QToolButton::clicked, this, [this, change] {
         _timerMinutes = std::clamp(_timerMinutes + change, minTimerMinutes, maxTimerMinutes);

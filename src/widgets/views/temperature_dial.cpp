@@ -291,17 +291,34 @@ void TemperatureDial::_paintCentreText(QPainter& painter, const QColor& color,
                      Qt::AlignCenter, unitLetter(unit));
 }
 
+QString TemperatureDial::rangeLabel(RangeEnd end, TemperatureUnit unit) {
+    return centreNumber(end == RangeEnd::lowest ? minTemperature : maxTemperature, unit);
+}
+
+QRectF TemperatureDial::capBounds(RangeEnd end, qreal size) {
+    const double angle = end == RangeEnd::lowest ? startAngle : startAngle + sweepAngle;
+    const QPointF centre = pointAt(angle, trackRadius(size), size);
+    return QRectF(centre - QPointF(capRadius, capRadius), QSizeF(2 * capRadius, 2 * capRadius));
+}
+
+// Each label stands centred under its end of the track, clear of the arc's round cap and of the
+// indicator dot that sits there at either end of the range, and inside the dial's square.
+QRectF TemperatureDial::rangeLabelBounds(RangeEnd end, TemperatureUnit unit) const {
+    const QFontMetricsF metrics(pixelFont(0.08 * _size));
+    const QRectF cap = capBounds(end, _size);
+    const qreal width = metrics.horizontalAdvance(rangeLabel(end, unit));
+    const qreal height = metrics.height();
+    const qreal top = std::min(cap.bottom() + capGap, _size - height);
+    const qreal left = std::clamp(cap.center().x() - width / 2, 0.0, _size - width);
+    return QRectF(left, top, width, height);
+}
+
 void TemperatureDial::_paintRangeLabels(QPainter& painter) const {
-    const QFont font = pixelFont(0.08 * _size);
-    const qreal height = QFontMetricsF(font).height();
-    const qreal bottom = _size - 0.12 * _size;
-    painter.setFont(font);
+    painter.setFont(pixelFont(0.08 * _size));
     painter.setPen(palette::textTertiary);
-    const qreal inset = 0.08 * _size;
-    painter.drawText(QRectF(inset, bottom - height, _size / 2 - inset, height),
-                     Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("75°"));
-    painter.drawText(QRectF(_size / 2, bottom - height, _size / 2 - inset, height),
-                     Qt::AlignRight | Qt::AlignBottom, QStringLiteral("510°"));
+    for (const RangeEnd end : {RangeEnd::lowest, RangeEnd::highest}) {
+        painter.drawText(rangeLabelBounds(end, _unit), Qt::AlignCenter, rangeLabel(end, _unit));
+    }
 }
 
 } // namespace hobwright

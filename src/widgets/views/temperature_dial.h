@@ -19,6 +19,12 @@ public:
     static constexpr double startAngle = 135.0;
     static constexpr double sweepAngle = 270.0;
     static constexpr int rangeLabelMinSize = 140;
+    // The space the round cap of the arcs and the indicator dot take at an end of the track, and
+    // the room kept between them and the range label below.
+    static constexpr qreal capRadius = 6;
+    static constexpr qreal capGap = 2;
+
+    enum class RangeEnd { lowest, highest };
 
     TemperatureDial(int temperature, qreal size, TemperatureUnit unit,
                     std::optional<QString> recipeName = std::nullopt, bool showTicks = false,
@@ -34,6 +40,11 @@ public:
     int temperature() const { return _temperature; }
     qreal dialSize() const { return _size; }
     bool showsRangeLabels() const { return _size >= rangeLabelMinSize; }
+    // The ends of the cooktop's range under the track, in the unit shown ("75°" or "24°").
+    static QString rangeLabel(RangeEnd end, TemperatureUnit unit);
+    static QRectF capBounds(RangeEnd end, qreal size);
+    // Where the label of an end of the range is drawn.
+    QRectF rangeLabelBounds(RangeEnd end, TemperatureUnit unit) const;
 
     static double temperatureToAngle(int temperature);
     static QColor dialColor(int temperature, const std::optional<QString>& recipeName);
