@@ -122,6 +122,85 @@
     </message>
 </context>
 <context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Rezept bearbeiten</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timer-Ende</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Rezeptnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuten; 0 hält die Temperatur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Ein Rezept mit diesem Namen gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>Der Timer muss in ganzen Minuten angegeben werden, 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>Der Timer muss zwischen 0 und %1 Minuten liegen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>

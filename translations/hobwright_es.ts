@@ -122,6 +122,85 @@
     </message>
 </context>
 <context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Editar receta</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin del temporizador</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Introduzca el nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Grados Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Grados Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minutos; 0 mantiene la temperatura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Introduzca un nombre de receta</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Ya existe una receta con este nombre</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>El temporizador debe ser en minutos enteros, de 0 a %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>El temporizador debe estar entre 0 y %1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>

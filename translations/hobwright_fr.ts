@@ -122,6 +122,85 @@
     </message>
 </context>
 <context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Modifier la recette</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin minuterie</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Saisissez le nom de la recette</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Degrés Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minutes ; 0 maintient la température</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 caractères sur %2</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Veuillez saisir un nom de recette</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Une recette portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>La minuterie doit être en minutes entières, de 0 à %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>La minuterie doit être comprise entre 0 et %1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -122,6 +122,85 @@
     </message>
 </context>
 <context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Modifica ricetta</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fine timer</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Inserisci il nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Gradi Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Gradi Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuti; 0 mantiene la temperatura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Esiste già una ricetta con questo nome</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>Il timer deve essere in minuti interi, da 0 a %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>Il timer deve essere compreso tra 0 e %1 minuti</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -122,6 +122,85 @@
     </message>
 </context>
 <context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Recept bewerken</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timereinde</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Receptnaam</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Voer de receptnaam in</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Graden Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Graden Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuten; 0 houdt de temperatuur vast</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Wijzigingen opslaan</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 van %2 tekens</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Voer een receptnaam in</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Er bestaat al een recept met deze naam</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>De timer moet in hele minuten zijn, 0 tot %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>De timer moet tussen 0 en %1 minuten liggen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -1,0 +1,219 @@
+// The dialogs in every language the application speaks: each dialog is opened in English and
+// then in the language, and no text a person sees may still be the English one unless the
+// translation deliberately keeps it ("Timer" is German too); every single-line label shows its
+// whole text.
+#include "services/ui_language.h"
+#include "support/gui_test_environment.h"
+#include "support/recipe_fixtures.h"
+#include "widgets/dialogs/edit_recipe_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+
+using namespace hobwright;
+using namespace hobwright::testing;
+
+using DialogMaker = std::function<QDialog*(QWidget* window)>;
+Q_DECLARE_METATYPE(DialogMaker)
+// What a person does in the dialog before it is read: the texts that only show after it.
+using DialogAction = std::function<void(QDialog& dialog)>;
+Q_DECLARE_METATYPE(DialogAction)
+
+namespace {
+
+// The contexts whose texts the dialogs show, their own and the core's.
+const QStringList contexts{
+    QStringLiteral("hobwright::EditRecipeDialog"), QStringLiteral("hobwright::Intensity"),
+    QStringLiteral("hobwright::TimerStart"),       QStringLiteral("hobwright::TimerEnd"),
+    QStringLiteral("hobwright::Recipe"),           QStringLiteral("hobwright::RecipeCategory"),
+    QStringLiteral("hobwright::Preset"),           QStringLiteral("hobwright::PresetName"),
+    QStringLiteral("hobwright::recipe_name_rules")};
+
+// Names the fixtures give, which are data and stay as they are.
+const QSet<QString> recipeNames{QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
+                                QStringLiteral("Pancakes")};
+
+RecipeRefs someRecipes() {
+    return refsNamed(
+        {QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"), QStringLiteral("Pancakes")});
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+struct ShownText {
+    QString text;
+    QString where;
+};
+
+// What a person reads in the dialog: its title, the visible labels, buttons and placeholders.
+QList<ShownText> shownTexts(QDialog& dialog) {
+    QList<ShownText> texts{{dialog.windowTitle(), QStringLiteral("window title")}};
+    for (auto* label : dialog.findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            texts.append({label->text(), QStringLiteral("label ") + label->objectName()});
+        }
+    }
+    for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->isVisible()) {
+            texts.append({button->text(), QStringLiteral("button ") + button->objectName()});
+        }
+    }
+    for (auto* field : dialog.findChildren<QLineEdit*>()) {
+        if (field->isVisible()) {
+            texts.append({field->placeholderText(),
+                          QStringLiteral("placeholder of ") + field->objectName()});
+        }
+    }
+    return texts;
+}
+
+std::unique_ptr<QDialog> open(const DialogMaker& make, const DialogAction& act, QWidget* window) {
+    std::unique_ptr<QDialog> dialog(make(window));
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get())) {
+        qFatal("the dialog did not open");
+    }
+    if (act) {
+        act(*dialog);
+    }
+    QTest::qWait(20);
+    return dialog;
+}
+
+void retype(QDialog& dialog, const char* field, const QString& text) {
+    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void click(QDialog& dialog, const char* button) {
+    QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(button)),
+                      Qt::LeftButton);
+}
+
+// Numbers, units and signs are the same in every language; a text needs words to be English.
+bool hasWords(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word.match(text).hasMatch();
+}
+
+bool keptOnPurpose(const QTranslator& translation, const QString& text) {
+    for (const QString& context : contexts) {
+        if (!translation.translate(qPrintable(context), qPrintable(text)).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestDialogTranslations : public QObject {
+    Q_OBJECT
+
+    GuiTestEnvironment _environment;
+    std::unique_ptr<QWidget> _window;
+
+private slots:
+    void init() {
+        _window = std::make_unique<QWidget>();
+        _window->resize(800, 600);
+        _window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+    }
+
+    void cleanup() {
+        removeTranslations();
+        closeModals();
+        _window.reset();
+    }
+
+    void everyTextIsTranslatedAndWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<DialogAction>("act");
+        const Recipe tea = makeRecipe(QStringLiteral("Green Tea"), 175, std::chrono::minutes(3));
+        const DialogMaker edit = [tea](QWidget* window) -> QDialog* {
+            return new EditRecipeDialog(tea, someRecipes(), TemperatureUnit::fahrenheit, window);
+        };
+        const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
+            {"edit", edit, {}}, {"edit refusing", edit, [](QDialog& dialog) {
+                                     retype(dialog, "nameField", QString());
+                                     retype(dialog, "timerField", QStringLiteral("1:30"));
+                                     click(dialog, "saveButton");
+                                 }}};
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            if (choice.code == UiLanguage::sourceLanguage) {
+                continue;
+            }
+            for (const auto& [name, make, act] : dialogs) {
+                QTest::addRow("%s %s", name, qPrintable(choice.code)) << choice.code << make << act;
+            }
+        }
+    }
+
+    void everyTextIsTranslatedAndWhole() {
+        QFETCH(QString, language);
+        QFETCH(DialogMaker, make);
+        QFETCH(DialogAction, act);
+        QSet<QString> english;
+        {
+            const std::unique_ptr<QDialog> dialog = open(make, act, _window.get());
+            for (const ShownText& shown : shownTexts(*dialog)) {
+                english.insert(shown.text);
+            }
+        }
+        QTranslator translation;
+        QVERIFY(
+            translation.load(QStringLiteral("hobwright_") + language, QStringLiteral(":/i18n")));
+        QCOMPARE(UiLanguage::install(*qApp, language), language);
+
+        const std::unique_ptr<QDialog> dialog = open(make, act, _window.get());
+        for (const ShownText& shown : shownTexts(*dialog)) {
+            const bool stillEnglish = english.contains(shown.text) && hasWords(shown.text) &&
+                                      !recipeNames.contains(shown.text) &&
+                                      !keptOnPurpose(translation, shown.text);
+            QVERIFY2(!stillEnglish, qPrintable(shown.where + QStringLiteral(": ") + shown.text));
+        }
+        // The card keeps its width: nothing pushes the body into scrolling sideways.
+        auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogBody"));
+        QVERIFY(body);
+        QVERIFY(!body->horizontalScrollBar()->isVisible());
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->wordWrap() ||
+                label->inherits("hobwright::ElidedLabel") || label->text().isEmpty() ||
+                label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('\n'))) {
+                continue;
+            }
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                    .arg(label->text())
+                                    .arg(needed)
+                                    .arg(label->contentsRect().width())));
+        }
+    }
+};
+
+QTEST_MAIN(TestDialogTranslations)
+#include "test_dialog_translations.moc"
