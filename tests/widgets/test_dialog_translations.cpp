@@ -5,6 +5,7 @@
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
 
 #include <QAbstractButton>
@@ -34,12 +35,16 @@ Q_DECLARE_METATYPE(DialogAction)
 namespace {
 
 // The contexts whose texts the dialogs show, their own and the core's.
-const QStringList contexts{
-    QStringLiteral("hobwright::EditRecipeDialog"), QStringLiteral("hobwright::Intensity"),
-    QStringLiteral("hobwright::TimerStart"),       QStringLiteral("hobwright::TimerEnd"),
-    QStringLiteral("hobwright::Recipe"),           QStringLiteral("hobwright::RecipeCategory"),
-    QStringLiteral("hobwright::Preset"),           QStringLiteral("hobwright::PresetName"),
-    QStringLiteral("hobwright::recipe_name_rules")};
+const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
+                           QStringLiteral("hobwright::DeleteRecipeConfirmation"),
+                           QStringLiteral("hobwright::Intensity"),
+                           QStringLiteral("hobwright::TimerStart"),
+                           QStringLiteral("hobwright::TimerEnd"),
+                           QStringLiteral("hobwright::Recipe"),
+                           QStringLiteral("hobwright::RecipeCategory"),
+                           QStringLiteral("hobwright::Preset"),
+                           QStringLiteral("hobwright::PresetName"),
+                           QStringLiteral("hobwright::recipe_name_rules")};
 
 // Names the fixtures give, which are data and stay as they are.
 const QSet<QString> recipeNames{QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
@@ -157,11 +162,18 @@ private slots:
             return new EditRecipeDialog(tea, someRecipes(), TemperatureUnit::fahrenheit, window);
         };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
-            {"edit", edit, {}}, {"edit refusing", edit, [](QDialog& dialog) {
-                                     retype(dialog, "nameField", QString());
-                                     retype(dialog, "timerField", QStringLiteral("1:30"));
-                                     click(dialog, "saveButton");
-                                 }}};
+            {"edit", edit, {}},
+            {"edit refusing", edit,
+             [](QDialog& dialog) {
+                 retype(dialog, "nameField", QString());
+                 retype(dialog, "timerField", QStringLiteral("1:30"));
+                 click(dialog, "saveButton");
+             }},
+            {"delete",
+             [](QWidget* window) -> QDialog* {
+                 return new DeleteRecipeConfirmation(QStringLiteral("Green Tea"), window);
+             },
+             {}}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
                 continue;
