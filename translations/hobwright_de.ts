@@ -122,6 +122,25 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Rezept kopieren</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Neuer Rezeptname</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::DeleteRecipeConfirmation</name>
     <message>
         <source>Delete Recipe</source>

@@ -122,6 +122,25 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copiar receta</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nombre de la nueva receta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::DeleteRecipeConfirmation</name>
     <message>
         <source>Delete Recipe</source>

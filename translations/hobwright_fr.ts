@@ -122,6 +122,25 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copier la recette</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nom de la nouvelle recette</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::DeleteRecipeConfirmation</name>
     <message>
         <source>Delete Recipe</source>

@@ -122,6 +122,25 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copia ricetta</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nome della nuova ricetta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::DeleteRecipeConfirmation</name>
     <message>
         <source>Delete Recipe</source>

@@ -122,6 +122,25 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Recept kopiëren</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nieuwe receptnaam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::DeleteRecipeConfirmation</name>
     <message>
         <source>Delete Recipe</source>

@@ -5,6 +5,7 @@
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
 
@@ -37,6 +38,16 @@ namespace {
 // The contexts whose texts the dialogs show, their own and the core's.
 const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
                            QStringLiteral("hobwright::DeleteRecipeConfirmation"),
+                           QStringLiteral("hobwright::CopyRecipePrompt"),
+                           QStringLiteral("hobwright::QuestionDialog"),
+                           QStringLiteral("hobwright::WarningQuestion"),
+                           QStringLiteral("hobwright::SaveSuccessDialog"),
+                           QStringLiteral("hobwright::ImportChoiceDialog"),
+                           QStringLiteral("hobwright::AddRecipeDialog"),
+                           QStringLiteral("hobwright::AddRecipeEntry"),
+                           QStringLiteral("hobwright::RecipeWizardDialog"),
+                           QStringLiteral("hobwright::RecipeWizardPager"),
+                           QStringLiteral("hobwright::RecipeWizardSwitch"),
                            QStringLiteral("hobwright::Intensity"),
                            QStringLiteral("hobwright::TimerStart"),
                            QStringLiteral("hobwright::TimerEnd"),
@@ -161,6 +172,9 @@ private slots:
         const DialogMaker edit = [tea](QWidget* window) -> QDialog* {
             return new EditRecipeDialog(tea, someRecipes(), TemperatureUnit::fahrenheit, window);
         };
+        const DialogMaker copy = [](QWidget* window) -> QDialog* {
+            return new CopyRecipePrompt(QStringLiteral("Green Tea"), window);
+        };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
             {"edit", edit, {}},
             {"edit refusing", edit,
@@ -173,7 +187,12 @@ private slots:
              [](QWidget* window) -> QDialog* {
                  return new DeleteRecipeConfirmation(QStringLiteral("Green Tea"), window);
              },
-             {}}};
+             {}},
+            {"copy", copy, {}},
+            {"copy refusing", copy, [](QDialog& dialog) {
+                 retype(dialog, "copyNameField", QStringLiteral("Green Tea Copy Copy Copy Copy"));
+                 click(dialog, "copyButton");
+             }}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
                 continue;
