@@ -1014,6 +1014,13 @@
     </message>
 </context>
 <context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::cli::CliArguments</name>
     <message>
         <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>

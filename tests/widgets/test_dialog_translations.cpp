@@ -8,6 +8,7 @@
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/warning_question.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -242,6 +243,43 @@ private slots:
                                     .arg(label->text())
                                     .arg(needed)
                                     .arg(label->contentsRect().width())));
+        }
+    }
+
+    // The questions the screens ask bring their own texts; the way out is the dialog's.
+    void warningQuestionsDeclineInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Abbrechen");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Annuler");
+        QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("Cancelar");
+        QTest::newRow("it") << QStringLiteral("it") << QStringLiteral("Annulla");
+        QTest::newRow("nl") << QStringLiteral("nl") << QStringLiteral("Annuleren");
+    }
+
+    void warningQuestionsDeclineInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QCOMPARE(UiLanguage::install(*qApp, language), language);
+        for (int kind = 0; kind < 2; ++kind) {
+            QStringList answers;
+            onNextModal([&answers](QWidget* dialog) {
+                for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+                    if (button->isVisible() && !button->text().isEmpty()) {
+                        answers << button->text();
+                    }
+                }
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+            if (kind == 0) {
+                WarningQuestion::ask(_window.get(), QStringLiteral("T"), QStringLiteral("Q"),
+                                     QString(), QStringLiteral("Main"), QStringLiteral("Risky"));
+            } else {
+                WarningQuestion::offer(_window.get(), QStringLiteral("T"), QStringLiteral("Q"),
+                                       QString(), QStringLiteral("Main"));
+            }
+            verifyArrangedWindowsOpened();
+            QVERIFY2(answers.contains(cancel), qPrintable(answers.join(QLatin1Char(','))));
         }
     }
 };
