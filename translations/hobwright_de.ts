@@ -976,6 +976,29 @@
     </message>
 </context>
 <context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Es wurde keine Sicherung angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Gefällt Ihnen Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

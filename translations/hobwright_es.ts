@@ -976,6 +976,29 @@
     </message>
 </context>
 <context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>¡Archivo guardado!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>No se ha hecho ninguna copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>¿Le gusta Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

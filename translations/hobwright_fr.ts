@@ -976,6 +976,29 @@
     </message>
 </context>
 <context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Fichier enregistré !</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Aucune sauvegarde n&apos;a été faite : %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Recipe Manager vous plaît ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

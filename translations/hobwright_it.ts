@@ -976,6 +976,29 @@
     </message>
 </context>
 <context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>File salvato</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>File salvato!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Non è stato creato alcun backup: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Ti piace Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

@@ -976,6 +976,29 @@
     </message>
 </context>
 <context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Bestand opgeslagen!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Er is geen back-up gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Bevalt Recipe Manager u?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

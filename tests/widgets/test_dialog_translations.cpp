@@ -8,6 +8,7 @@
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
 
 #include <QAbstractButton>
@@ -58,9 +59,9 @@ const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
                            QStringLiteral("hobwright::PresetName"),
                            QStringLiteral("hobwright::recipe_name_rules")};
 
-// Names the fixtures give, which are data and stay as they are.
-const QSet<QString> recipeNames{QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
-                                QStringLiteral("Pancakes")};
+// Names the fixtures give, which are data and stay as they are, and the donation service's.
+const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("Green Tea"),
+                                QStringLiteral("Beef Stock"), QStringLiteral("Pancakes")};
 
 RecipeRefs someRecipes() {
     return refsNamed(
@@ -190,10 +191,19 @@ private slots:
              },
              {}},
             {"copy", copy, {}},
-            {"copy refusing", copy, [](QDialog& dialog) {
+            {"copy refusing", copy,
+             [](QDialog& dialog) {
                  retype(dialog, "copyNameField", QStringLiteral("Green Tea Copy Copy Copy Copy"));
                  click(dialog, "copyButton");
-             }}};
+             }},
+            {"saved",
+             [](QWidget* window) -> QDialog* { return new SaveSuccessDialog(window, QString()); },
+             {}},
+            {"saved without a backup",
+             [](QWidget* window) -> QDialog* {
+                 return new SaveSuccessDialog(window, QStringLiteral("/backups: disk full"));
+             },
+             {}}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
                 continue;
