@@ -258,6 +258,39 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>%Ln Rezept importieren</numerusform>
+            <numerusform>%Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln Rezept zum Importieren gefunden.</numerusform>
+            <numerusform>%Ln Rezepte zum Importieren gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Wie möchten Sie sie importieren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Zu vorhandenen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Intensity</name>
     <message>
         <source>Low</source>

@@ -258,6 +258,39 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importar %Ln receta</numerusform>
+            <numerusform>Importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>Se ha encontrado %Ln receta para importar.</numerusform>
+            <numerusform>Se han encontrado %Ln recetas para importar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>¿Cómo quiere importarlas?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Añadir a las existentes</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Reemplazar todas</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Intensity</name>
     <message>
         <source>Low</source>

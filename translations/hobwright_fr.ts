@@ -258,6 +258,39 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importer %Ln recette</numerusform>
+            <numerusform>Importer %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln recette à importer trouvée.</numerusform>
+            <numerusform>%Ln recettes à importer trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Comment voulez-vous les importer ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Ajouter aux existantes</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Tout remplacer</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Intensity</name>
     <message>
         <source>Low</source>

@@ -258,6 +258,39 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importa %Ln ricetta</numerusform>
+            <numerusform>Importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>Trovata %Ln ricetta da importare.</numerusform>
+            <numerusform>Trovate %Ln ricette da importare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Come vuoi importarle?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Aggiungi alle esistenti</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Sostituisci tutte</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Intensity</name>
     <message>
         <source>Low</source>

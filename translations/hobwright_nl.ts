@@ -258,6 +258,39 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>%Ln recept importeren</numerusform>
+            <numerusform>%Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln recept gevonden om te importeren.</numerusform>
+            <numerusform>%Ln recepten gevonden om te importeren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Hoe wilt u ze importeren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Aan bestaande toevoegen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle vervangen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::Intensity</name>
     <message>
         <source>Low</source>

@@ -8,6 +8,7 @@
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
+#include "widgets/dialogs/import_choice_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
 
@@ -202,6 +203,16 @@ private slots:
             {"saved without a backup",
              [](QWidget* window) -> QDialog* {
                  return new SaveSuccessDialog(window, QStringLiteral("/backups: disk full"));
+             },
+             {}},
+            {"import",
+             [](QWidget* window) -> QDialog* {
+                 return new ImportChoiceDialog(40, QString(), window);
+             },
+             {}},
+            {"import one",
+             [](QWidget* window) -> QDialog* {
+                 return new ImportChoiceDialog(1, QString(), window);
              },
              {}}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
