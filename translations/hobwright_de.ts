@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Rezept hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Hinzufügen aus</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>AUS VORLAGE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>VORHANDENES KOPIEREN</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Wählen Sie eine Kategorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Bitte wählen Sie ein Rezept zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Bitte wählen Sie eine Vorlage</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

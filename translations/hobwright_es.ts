@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Añadir receta</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Añadir desde</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DESDE PREAJUSTE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIAR EXISTENTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Elija una categoría</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recetas</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Elija una receta para copiar</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Elija un preajuste</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

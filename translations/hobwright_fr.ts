@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Ajouter une recette</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Ajouter depuis</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DEPUIS UN PRÉRÉGLAGE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIER UNE EXISTANTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Choisissez une catégorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Veuillez choisir une recette à copier</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Veuillez choisir un préréglage</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Aggiungi ricetta</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Aggiungi da</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DA PREIMPOSTAZIONE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIA ESISTENTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Scegli una categoria</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Ricette</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Scegli una ricetta da copiare</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Scegli una preimpostazione</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

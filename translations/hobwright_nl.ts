@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Recept toevoegen</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Toevoegen uit</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>UIT VOORINSTELLING</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>BESTAAND KOPIËREN</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Kies een categorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recepten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Kies een recept om te kopiëren</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Kies een voorinstelling</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

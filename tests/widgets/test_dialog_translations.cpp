@@ -5,6 +5,7 @@
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/dialogs/add_recipe_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
@@ -14,12 +15,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 #include <QTranslator>
 
@@ -178,6 +181,9 @@ private slots:
         const DialogMaker copy = [](QWidget* window) -> QDialog* {
             return new CopyRecipePrompt(QStringLiteral("Green Tea"), window);
         };
+        const DialogMaker add = [](QWidget* window) -> QDialog* {
+            return new AddRecipeDialog(someRecipes(), TemperatureUnit::celsius, window);
+        };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
             {"edit", edit, {}},
             {"edit refusing", edit,
@@ -214,7 +220,20 @@ private slots:
              [](QWidget* window) -> QDialog* {
                  return new ImportChoiceDialog(1, QString(), window);
              },
-             {}}};
+             {}},
+            {"add", add, {}},
+            {"add from a category", add,
+             [](QDialog& dialog) {
+                 auto* categories =
+                     dialog.findChild<QComboBox*>(QStringLiteral("categoryDropdown"));
+                 categories->setFocus();
+                 QTest::keyClick(categories, Qt::Key_Down);
+                 click(dialog, "addButton");
+             }},
+            {"add from a copy", add, [](QDialog& dialog) {
+                 QTest::keyClick(dialog.findChild<QTabBar*>(QStringLiteral("tabs")), Qt::Key_Right);
+                 click(dialog, "addButton");
+             }}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
                 continue;
