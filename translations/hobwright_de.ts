@@ -1056,6 +1056,181 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Temperatur einstellen</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Wählen Sie die Gartemperatur</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timer-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Stellen Sie den Gar-Timer ein</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Letzte Details</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Rezept benennen und prüfen</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Rezept-Assistent</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Dieses Rezept verwerfen?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Was Sie im Assistenten eingegeben haben, geht verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Auf und Ab ändern die Temperatur um 10 °F, Links und Rechts um 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÄT</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Timer verwenden</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Temperatur halten</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>Die Temperatur wird gehalten, bis Sie sie von Hand beenden</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Nach Timer-Ende</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Weniger Zeit</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Geben Sie einen Namen für Ihr Rezept ein</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>REZEPTÜBERSICHT</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timer-Ende</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Rezept erstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatur %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>Der Timer zählt während des Garens herunter</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>Die Temperatur wird unbegrenzt gehalten</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Aus (Temp. halten)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Aus, hält die Temperatur</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::SaveSuccessDialog</name>
     <message>
         <source>File Saved</source>

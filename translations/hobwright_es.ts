@@ -1056,6 +1056,181 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Ajustar la temperatura</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Elija la temperatura de cocción</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Ajustes del temporizador</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configure el temporizador de cocción</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Últimos detalles</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Ponga nombre a la receta y revísela</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Asistente de recetas</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>¿Descartar esta receta?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Se perderá lo que ha introducido en el asistente.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Seguir editando</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Arriba y Abajo cambian la temperatura 10 °F; Izquierda y Derecha, 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSIDAD</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Usar temporizador</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Modo mantener temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La temperatura se mantiene hasta que se detenga manualmente</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Al terminar el temporizador</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tiempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Más tiempo</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Introduzca un nombre para la receta</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RESUMEN DE LA RECETA</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin del temporizador</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Paso %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Introduzca un nombre de receta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Crear receta</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatura %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>El temporizador cuenta atrás durante la cocción</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La temperatura se mantiene indefinidamente</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Duración %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Apagado (mantener temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Apagado, mantiene la temperatura</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::SaveSuccessDialog</name>
     <message>
         <source>File Saved</source>

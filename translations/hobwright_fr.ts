@@ -1056,6 +1056,181 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Régler la température</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Choisissez la température de cuisson</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Réglages de la minuterie</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configurez la minuterie de cuisson</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Derniers détails</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Nommez votre recette et vérifiez</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Assistant de recette</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Abandonner cette recette ?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Ce que vous avez saisi dans l&apos;assistant sera perdu.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Haut et Bas changent la température de 10 °F, Gauche et Droite de 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÉ</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Utiliser la minuterie</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Maintien de la température</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La température est maintenue jusqu&apos;à l&apos;arrêt manuel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Fin de minuterie</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Moins de temps</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Plus de temps</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Saisissez un nom pour votre recette</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RÉSUMÉ DE LA RECETTE</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin minuterie</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Étape %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Veuillez saisir un nom de recette</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Créer la recette</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Température %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>La minuterie décompte pendant la cuisson</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La température est maintenue sans limite</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Arrêt (maintien temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Arrêt, maintient la température</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::SaveSuccessDialog</name>
     <message>
         <source>File Saved</source>

@@ -1056,6 +1056,181 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Imposta la temperatura</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Scegli la temperatura di cottura</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Impostazioni del timer</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configura il timer di cottura</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Ultimi dettagli</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Dai un nome alla ricetta e controlla</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Procedura guidata ricetta</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Scartare questa ricetta?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Quanto inserito nella procedura guidata andrà perso.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continua a modificare</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Su e Giù cambiano la temperatura di 10 °F, Sinistra e Destra di 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÀ</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Usa il timer</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Modalità mantenimento temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La temperatura viene mantenuta fino all’arresto manuale</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Al termine del timer</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Meno tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Più tempo</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RIEPILOGO DELLA RICETTA</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fine timer</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Passo %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Crea ricetta</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatura %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>Il timer fa il conto alla rovescia durante la cottura</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La temperatura viene mantenuta senza limiti</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Durata %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Spento (mantiene temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Spento, mantiene la temperatura</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::SaveSuccessDialog</name>
     <message>
         <source>File Saved</source>

@@ -1056,6 +1056,181 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Temperatuur instellen</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Kies de kooktemperatuur</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timerinstellingen</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Stel de kooktimer in</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Laatste details</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Geef uw recept een naam en controleer het</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Receptassistent</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Dit recept verwerpen?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Wat u in de assistent hebt ingevoerd, gaat verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Verder bewerken</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Omhoog en Omlaag wijzigen de temperatuur met 10 °F, Links en Rechts met 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITEIT</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Timer gebruiken</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Temperatuur vasthouden</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>De temperatuur blijft behouden tot u handmatig stopt</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Na afloop van timer</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Minder tijd</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Meer tijd</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Receptnaam</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Voer een naam in voor uw recept</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RECEPTOVERZICHT</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timereinde</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Stap %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Voer een receptnaam in</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Recept maken</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatuur %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>De timer telt af tijdens het koken</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>De temperatuur blijft onbeperkt behouden</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Duur %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Uit (temp. vasthouden)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Uit, houdt de temperatuur vast</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::SaveSuccessDialog</name>
     <message>
         <source>File Saved</source>

@@ -10,6 +10,7 @@
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
 #include "widgets/dialogs/import_choice_dialog.h"
+#include "widgets/dialogs/recipe_wizard_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
 
@@ -184,6 +185,9 @@ private slots:
         const DialogMaker add = [](QWidget* window) -> QDialog* {
             return new AddRecipeDialog(someRecipes(), TemperatureUnit::celsius, window);
         };
+        const DialogMaker wizard = [](QWidget* window) -> QDialog* {
+            return new RecipeWizardDialog(TemperatureUnit::fahrenheit, window);
+        };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
             {"edit", edit, {}},
             {"edit refusing", edit,
@@ -230,9 +234,29 @@ private slots:
                  QTest::keyClick(categories, Qt::Key_Down);
                  click(dialog, "addButton");
              }},
-            {"add from a copy", add, [](QDialog& dialog) {
+            {"add from a copy", add,
+             [](QDialog& dialog) {
                  QTest::keyClick(dialog.findChild<QTabBar*>(QStringLiteral("tabs")), Qt::Key_Right);
                  click(dialog, "addButton");
+             }},
+            {"wizard", wizard, {}},
+            {"wizard's timer", wizard,
+             [](QDialog& dialog) {
+                 click(dialog, "nextButton");
+                 QTest::qWait(400);
+                 click(dialog, "timerSwitch");
+             }},
+            {"wizard holding", wizard,
+             [](QDialog& dialog) {
+                 click(dialog, "nextButton");
+                 QTest::qWait(400);
+             }},
+            {"wizard's summary", wizard, [](QDialog& dialog) {
+                 click(dialog, "nextButton");
+                 QTest::qWait(400);
+                 click(dialog, "timerSwitch");
+                 click(dialog, "nextButton");
+                 QTest::qWait(400);
              }}};
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
@@ -283,6 +307,39 @@ private slots:
                                     .arg(label->text())
                                     .arg(needed)
                                     .arg(label->contentsRect().width())));
+        }
+    }
+
+    // The wizard's own question before it drops what was entered.
+    void wizardAsksBeforeDiscardingInTheLanguage() {
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            if (choice.code == UiLanguage::sourceLanguage) {
+                continue;
+            }
+            QCOMPARE(UiLanguage::install(*qApp, choice.code), choice.code);
+            RecipeWizardDialog wizard(TemperatureUnit::fahrenheit, _window.get());
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            click(wizard, "nextButton");
+            QTest::qWait(400);
+            click(wizard, "timerSwitch");
+            QStringList texts;
+            onNextModal([&texts](QWidget* question) {
+                for (const ShownText& shown : shownTexts(*qobject_cast<QDialog*>(question))) {
+                    texts << shown.text;
+                }
+                QTest::keyClick(question, Qt::Key_Escape);
+            });
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+            verifyArrangedWindowsOpened();
+            QVERIFY(!texts.isEmpty());
+            for (const char* english :
+                 {"Discard this recipe?", "What you entered in the wizard will be lost.",
+                  "Keep Editing", "Discard"}) {
+                QVERIFY2(!texts.contains(QLatin1String(english)),
+                         qPrintable(choice.code + QLatin1Char(' ') + QLatin1String(english)));
+            }
+            removeTranslations();
         }
     }
 
