@@ -126,7 +126,10 @@ void retype(QDialog& dialog, const char* field, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    // One key event a character: QTest::keyClicks takes Latin-1 only.
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void click(QDialog& dialog, const char* button) {
@@ -204,7 +207,7 @@ private slots:
             {"copy", copy, {}},
             {"copy refusing", copy,
              [](QDialog& dialog) {
-                 retype(dialog, "copyNameField", QStringLiteral("Green Tea Copy Copy Copy Copy"));
+                 retype(dialog, "copyNameField", QStringLiteral("Green Tea \u2605"));
                  click(dialog, "copyButton");
              }},
             {"saved",
