@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Add to Existing</source>
-        <translation>Zu vorhandenen hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Replace All</source>

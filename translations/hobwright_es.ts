@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Add to Existing</source>
-        <translation>Añadir a las existentes</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Replace All</source>

@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Add to Existing</source>
-        <translation>Ajouter aux existantes</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Replace All</source>

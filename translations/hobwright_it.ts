@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Add to Existing</source>
-        <translation>Aggiungi alle esistenti</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Replace All</source>

@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Add to Existing</source>
-        <translation>Aan bestaande toevoegen</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Replace All</source>

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -298,6 +299,16 @@ private slots:
         auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogBody"));
         QVERIFY(body);
         QVERIFY(!body->horizontalScrollBar()->isVisible());
+        // Every button as wide as its text and icon ask.
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible() && !button->text().isEmpty()) {
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                        .arg(button->text())
+                                        .arg(button->sizeHint().width())
+                                        .arg(button->width())));
+            }
+        }
         for (auto* label : dialog->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->wordWrap() ||
                 label->inherits("hobwright::ElidedLabel") || label->text().isEmpty() ||

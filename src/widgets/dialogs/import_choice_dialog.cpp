@@ -62,7 +62,12 @@ ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget*
     question->setObjectName(QStringLiteral("importQuestion"));
     column->addWidget(question);
     column->addSpacing(24);
-    footer()->addWidget(_buildButtons());
+    QWidget* buttons = _buildButtons();
+    footer()->addWidget(buttons);
+    // The card widens for answers that do not fit its usual width, as in longer languages; a
+    // focused answer's ring is thicker than its border, and the answer wider by as much.
+    constexpr int focusRingGrowth = 4;
+    widenCardTo(buttons->sizeHint().width() + 2 * cardMargin + focusRingGrowth);
 }
 
 ImportChoiceDialog::Choice ImportChoiceDialog::ask(int count, const QString& notes,
