@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Rezept hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Hinzufügen aus</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>AUS VORLAGE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>VORHANDENES KOPIEREN</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Wählen Sie eine Kategorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Bitte wählen Sie ein Rezept zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Bitte wählen Sie eine Vorlage</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -122,6 +169,123 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Rezept kopieren</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Neuer Rezeptname</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DeleteRecipeConfirmation</name>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Rezept löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Rezept bearbeiten</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timer-Ende</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Rezeptnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Grad Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuten; 0 hält die Temperatur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 von %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Ein Rezept mit diesem Namen gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>Der Timer muss in ganzen Minuten angegeben werden, 0 bis %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>Der Timer muss zwischen 0 und %1 Minuten liegen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -138,6 +302,39 @@
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Keine Datei, sondern ein Ordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>%Ln Rezept importieren</numerusform>
+            <numerusform>%Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln Rezept zum Importieren gefunden.</numerusform>
+            <numerusform>%Ln Rezepte zum Importieren gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Wie möchten Sie sie importieren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1056,204 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Temperatur einstellen</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Wählen Sie die Gartemperatur</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timer-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Stellen Sie den Gar-Timer ein</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Letzte Details</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Rezept benennen und prüfen</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Rezept-Assistent</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Dieses Rezept verwerfen?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Was Sie im Assistenten eingegeben haben, geht verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Auf und Ab ändern die Temperatur um 10 °F, Links und Rechts um 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÄT</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Timer verwenden</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Temperatur halten</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>Die Temperatur wird gehalten, bis Sie sie von Hand beenden</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Nach Timer-Ende</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Weniger Zeit</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Rezeptname</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Geben Sie einen Namen für Ihr Rezept ein</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>REZEPTÜBERSICHT</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timer-Ende</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Bitte geben Sie einen Rezeptnamen ein</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Rezept erstellen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatur %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>Der Timer zählt während des Garens herunter</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>Die Temperatur wird unbegrenzt gehalten</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Aus (Temp. halten)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Aus, hält die Temperatur</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Es wurde keine Sicherung angelegt: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Gefällt Ihnen Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -894,6 +1289,13 @@
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Añadir receta</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Añadir desde</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DESDE PREAJUSTE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIAR EXISTENTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Elija una categoría</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recetas</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Elija una receta para copiar</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Elija un preajuste</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -122,6 +169,123 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copiar receta</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nombre de la nueva receta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DeleteRecipeConfirmation</name>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Eliminar receta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>¿Seguro que quiere eliminar «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Editar receta</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin del temporizador</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Introduzca el nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Grados Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Grados Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minutos; 0 mantiene la temperatura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Introduzca un nombre de receta</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Ya existe una receta con este nombre</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>El temporizador debe ser en minutos enteros, de 0 a %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>El temporizador debe estar entre 0 y %1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -138,6 +302,39 @@
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>No es un archivo sino una carpeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importar %Ln receta</numerusform>
+            <numerusform>Importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>Se ha encontrado %Ln receta para importar.</numerusform>
+            <numerusform>Se han encontrado %Ln recetas para importar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>¿Cómo quiere importarlas?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Reemplazar todas</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1056,204 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Ajustar la temperatura</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Elija la temperatura de cocción</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Ajustes del temporizador</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configure el temporizador de cocción</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Últimos detalles</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Ponga nombre a la receta y revísela</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Asistente de recetas</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>¿Descartar esta receta?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Se perderá lo que ha introducido en el asistente.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Seguir editando</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Arriba y Abajo cambian la temperatura 10 °F; Izquierda y Derecha, 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSIDAD</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Usar temporizador</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Modo mantener temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La temperatura se mantiene hasta que se detenga manualmente</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Al terminar el temporizador</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Menos tiempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Más tiempo</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nombre de la receta</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Introduzca un nombre para la receta</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RESUMEN DE LA RECETA</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin del temporizador</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Paso %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Introduzca un nombre de receta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Crear receta</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatura %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>El temporizador cuenta atrás durante la cocción</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La temperatura se mantiene indefinidamente</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Duración %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Apagado (mantener temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Apagado, mantiene la temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>¡Archivo guardado!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>No se ha hecho ninguna copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>¿Le gusta Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -894,6 +1289,13 @@
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Ajouter une recette</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Ajouter depuis</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DEPUIS UN PRÉRÉGLAGE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIER UNE EXISTANTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Choisissez une catégorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Veuillez choisir une recette à copier</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Veuillez choisir un préréglage</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -122,6 +169,123 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copier la recette</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nom de la nouvelle recette</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DeleteRecipeConfirmation</name>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Modifier la recette</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin minuterie</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Saisissez le nom de la recette</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Degrés Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minutes ; 0 maintient la température</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 caractères sur %2</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Veuillez saisir un nom de recette</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Une recette portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>La minuterie doit être en minutes entières, de 0 à %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>La minuterie doit être comprise entre 0 et %1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -138,6 +302,39 @@
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importer %Ln recette</numerusform>
+            <numerusform>Importer %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln recette à importer trouvée.</numerusform>
+            <numerusform>%Ln recettes à importer trouvées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Comment voulez-vous les importer ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Tout remplacer</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1056,204 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Régler la température</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Choisissez la température de cuisson</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Réglages de la minuterie</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configurez la minuterie de cuisson</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Derniers détails</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Nommez votre recette et vérifiez</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Assistant de recette</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Abandonner cette recette ?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Ce que vous avez saisi dans l&apos;assistant sera perdu.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Haut et Bas changent la température de 10 °F, Gauche et Droite de 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÉ</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Utiliser la minuterie</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Maintien de la température</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La température est maintenue jusqu&apos;à l&apos;arrêt manuel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Fin de minuterie</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Moins de temps</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Plus de temps</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nom de la recette</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Saisissez un nom pour votre recette</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RÉSUMÉ DE LA RECETTE</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin minuterie</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Étape %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Veuillez saisir un nom de recette</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Créer la recette</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Température %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>La minuterie décompte pendant la cuisson</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La température est maintenue sans limite</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Arrêt (maintien temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Arrêt, maintient la température</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Fichier enregistré !</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Aucune sauvegarde n&apos;a été faite : %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Recipe Manager vous plaît ?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -894,6 +1289,13 @@
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Aggiungi ricetta</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Aggiungi da</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>DA PREIMPOSTAZIONE</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>COPIA ESISTENTE</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Scegli una categoria</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preimpostazioni</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Ricette</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Scegli una ricetta da copiare</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Scegli una preimpostazione</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -122,6 +169,123 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Copia ricetta</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nome della nuova ricetta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DeleteRecipeConfirmation</name>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Elimina ricetta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Eliminare davvero «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Modifica ricetta</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fine timer</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Inserisci il nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Gradi Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Gradi Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuti; 0 mantiene la temperatura</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Salva modifiche</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Esiste già una ricetta con questo nome</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>Il timer deve essere in minuti interi, da 0 a %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>Il timer deve essere compreso tra 0 e %1 minuti</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -138,6 +302,39 @@
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Non è un file ma una cartella: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>Importa %Ln ricetta</numerusform>
+            <numerusform>Importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>Trovata %Ln ricetta da importare.</numerusform>
+            <numerusform>Trovate %Ln ricette da importare.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Come vuoi importarle?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Sostituisci tutte</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1056,204 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Imposta la temperatura</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Scegli la temperatura di cottura</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Impostazioni del timer</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Configura il timer di cottura</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Ultimi dettagli</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Dai un nome alla ricetta e controlla</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Procedura guidata ricetta</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Scartare questa ricetta?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Quanto inserito nella procedura guidata andrà perso.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Continua a modificare</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Su e Giù cambiano la temperatura di 10 °F, Sinistra e Destra di 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITÀ</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Usa il timer</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Modalità mantenimento temperatura</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>La temperatura viene mantenuta fino all’arresto manuale</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Al termine del timer</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Meno tempo</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Più tempo</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Nome della ricetta</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RIEPILOGO DELLA RICETTA</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fine timer</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Passo %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Inserisci un nome per la ricetta</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Crea ricetta</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatura %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>Il timer fa il conto alla rovescia durante la cottura</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>La temperatura viene mantenuta senza limiti</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Durata %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Spento (mantiene temp.)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Spento, mantiene la temperatura</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>File salvato</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>File salvato!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Non è stato creato alcun backup: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Ti piace Recipe Manager?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -894,6 +1289,13 @@
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

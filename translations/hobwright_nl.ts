@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>hobwright::AddRecipeDialog</name>
+    <message>
+        <source>Add Recipe</source>
+        <translation>Recept toevoegen</translation>
+    </message>
+    <message>
+        <source>Add from</source>
+        <translation>Toevoegen uit</translation>
+    </message>
+    <message>
+        <source>FROM PRESET</source>
+        <translation>UIT VOORINSTELLING</translation>
+    </message>
+    <message>
+        <source>COPY EXISTING</source>
+        <translation>BESTAAND KOPIËREN</translation>
+    </message>
+    <message>
+        <source>Select a category</source>
+        <translation>Kies een categorie</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voorinstellingen</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recepten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please select a recipe to copy</source>
+        <translation>Kies een recept om te kopiëren</translation>
+    </message>
+    <message>
+        <source>Please select a preset</source>
+        <translation>Kies een voorinstelling</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -122,6 +169,123 @@
     </message>
 </context>
 <context>
+    <name>hobwright::CopyRecipePrompt</name>
+    <message>
+        <source>Copy Recipe</source>
+        <translation>Recept kopiëren</translation>
+    </message>
+    <message>
+        <source>New recipe name</source>
+        <translation>Nieuwe receptnaam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DeleteRecipeConfirmation</name>
+    <message>
+        <source>Delete Recipe</source>
+        <translation>Recept verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot;?</source>
+        <translation>Weet u zeker dat u ‘%1’ wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EditRecipeDialog</name>
+    <message>
+        <source>Edit Recipe</source>
+        <translation>Recept bewerken</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timereinde</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Receptnaam</translation>
+    </message>
+    <message>
+        <source>Enter recipe name</source>
+        <translation>Voer de receptnaam in</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius</source>
+        <translation>Graden Celsius</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit</source>
+        <translation>Graden Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Minutes; 0 holds the temperature</source>
+        <translation>Minuten; 0 houdt de temperatuur vast</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Wijzigingen opslaan</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation>%1 van %2 tekens</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Voer een receptnaam in</translation>
+    </message>
+    <message>
+        <source>A recipe with this name already exists</source>
+        <translation>Er bestaat al een recept met deze naam</translation>
+    </message>
+    <message>
+        <source>Timer must be whole minutes, 0 to %1</source>
+        <translation>De timer moet in hele minuten zijn, 0 tot %1</translation>
+    </message>
+    <message>
+        <source>Timer must be 0 to %1 minutes</source>
+        <translation>De timer moet tussen 0 en %1 minuten liggen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -138,6 +302,39 @@
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Geen bestand maar een map: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportChoiceDialog</name>
+    <message numerus="yes">
+        <source>Import %n Recipes</source>
+        <translation>
+            <numerusform>%Ln recept importeren</numerusform>
+            <numerusform>%Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n recipes to import.</source>
+        <translation>
+            <numerusform>%Ln recept gevonden om te importeren.</numerusform>
+            <numerusform>%Ln recepten gevonden om te importeren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How would you like to import them?</source>
+        <translation>Hoe wilt u ze importeren?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Add to Existing</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle vervangen</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1056,204 @@
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeWizardDialog</name>
+    <message>
+        <source>Set Temperature</source>
+        <translation>Temperatuur instellen</translation>
+    </message>
+    <message>
+        <source>Choose the cooking temperature</source>
+        <translation>Kies de kooktemperatuur</translation>
+    </message>
+    <message>
+        <source>Timer Settings</source>
+        <translation>Timerinstellingen</translation>
+    </message>
+    <message>
+        <source>Configure the cooking timer</source>
+        <translation>Stel de kooktimer in</translation>
+    </message>
+    <message>
+        <source>Final Details</source>
+        <translation>Laatste details</translation>
+    </message>
+    <message>
+        <source>Name your recipe and review</source>
+        <translation>Geef uw recept een naam en controleer het</translation>
+    </message>
+    <message>
+        <source>Recipe Wizard</source>
+        <translation>Receptassistent</translation>
+    </message>
+    <message>
+        <source>Discard this recipe?</source>
+        <translation>Dit recept verwerpen?</translation>
+    </message>
+    <message>
+        <source>What you entered in the wizard will be lost.</source>
+        <translation>Wat u in de assistent hebt ingevoerd, gaat verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Verder bewerken</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Up and Down change the temperature by 10 °F, Left and Right by 1 °F</source>
+        <translation>Omhoog en Omlaag wijzigen de temperatuur met 10 °F, Links en Rechts met 1 °F</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>INTENSITY</source>
+        <translation>INTENSITEIT</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>Use Timer</source>
+        <translation>Timer gebruiken</translation>
+    </message>
+    <message>
+        <source>Hold Temperature Mode</source>
+        <translation>Temperatuur vasthouden</translation>
+    </message>
+    <message>
+        <source>Temperature will be maintained until manually stopped</source>
+        <translation>De temperatuur blijft behouden tot u handmatig stopt</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Timer Starts</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>When Timer Ends</source>
+        <translation>Na afloop van timer</translation>
+    </message>
+    <message>
+        <source>Less time</source>
+        <translation>Minder tijd</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Meer tijd</translation>
+    </message>
+    <message>
+        <source>Recipe Name</source>
+        <translation>Receptnaam</translation>
+    </message>
+    <message>
+        <source>Enter a name for your recipe</source>
+        <translation>Voer een naam in voor uw recept</translation>
+    </message>
+    <message>
+        <source>RECIPE SUMMARY</source>
+        <translation>RECEPTOVERZICHT</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timereinde</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Stap %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Please enter a recipe name</source>
+        <translation>Voer een receptnaam in</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>Create Recipe</source>
+        <translation>Recept maken</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Temperature %1 °F</source>
+        <translation>Temperatuur %1 °F</translation>
+    </message>
+    <message>
+        <source>Timer will count down during cooking</source>
+        <translation>De timer telt af tijdens het koken</translation>
+    </message>
+    <message>
+        <source>Temperature will be held indefinitely</source>
+        <translation>De temperatuur blijft onbeperkt behouden</translation>
+    </message>
+    <message>
+        <source>Duration %1</source>
+        <translation>Duur %1</translation>
+    </message>
+    <message>
+        <source>Off (hold temp)</source>
+        <translation>Uit (temp. vasthouden)</translation>
+    </message>
+    <message>
+        <source>Off, holds the temperature</source>
+        <translation>Uit, houdt de temperatuur vast</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::SaveSuccessDialog</name>
+    <message>
+        <source>File Saved</source>
+        <translation>Bestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>File Saved!</source>
+        <translation>Bestand opgeslagen!</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>Er is geen back-up gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Enjoying Recipe Manager?</source>
+        <translation>Bevalt Recipe Manager u?</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -894,6 +1289,13 @@
         <source>English</source>
         <comment>the name of the translation&apos;s language in itself</comment>
         <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::WarningQuestion</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,9 @@ namespace hobwright {
 
 namespace {
 
+// The caption beside the drop-down, wider where the language needs it.
+constexpr int captionWidth = 100;
+
 constexpr int presetTab = 0;
 constexpr int notificationMilliseconds = 4000;
 
@@ -63,7 +66,7 @@ void keepOneTabStop(const std::vector<AddRecipeEntry*>& entries) {
 AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit unit, QWidget* parent)
     : OverlayDialog(parent, 500, 24, true), _existingRecipes(std::move(existingRecipes)),
       _unit(unit) {
-    setWindowTitle(QStringLiteral("Add Recipe"));
+    setWindowTitle(tr("Add Recipe"));
     setCardHeight(500);
     letListShrinkFirst();
     QVBoxLayout* layout = content();
@@ -72,9 +75,9 @@ AddRecipeDialog::AddRecipeDialog(RecipeRefs existingRecipes, TemperatureUnit uni
 
     _tabController = new QTabBar;
     _tabController->setObjectName(QStringLiteral("tabs"));
-    _tabController->setAccessibleName(QStringLiteral("Add from"));
-    _tabController->addTab(QStringLiteral("FROM PRESET"));
-    _tabController->addTab(QStringLiteral("COPY EXISTING"));
+    _tabController->setAccessibleName(tr("Add from"));
+    _tabController->addTab(tr("FROM PRESET"));
+    _tabController->addTab(tr("COPY EXISTING"));
     _tabController->setExpanding(true);
     _tabController->setDrawBase(false);
     _tabController->setStyleSheet(
@@ -124,7 +127,7 @@ QWidget* AddRecipeDialog::_buildTitleRow() {
     icon->setPixmap(
         HobwrightTheme::iconPixmap(QStringLiteral("add_circle_outline"), palette::primary, 24));
     layout->addWidget(icon);
-    layout->addWidget(textLabel(QStringLiteral("Add Recipe"), style_parts::dialogTitle()));
+    layout->addWidget(textLabel(tr("Add Recipe"), style_parts::dialogTitle()));
     layout->addStretch();
     layout->addWidget(makeCloseButton(row));
     return row;
@@ -136,17 +139,17 @@ QWidget* AddRecipeDialog::_buildPresetTab() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(_buildDropdown(
-        _selectedCategory, Presets::categories(), [](const QString& category) { return category; },
+        _selectedCategory, Presets::categories(),
+        [](const QString& category) { return Presets::translatedCategory(category); },
         [this](const QString& category) { _chooseCategory(category); }));
 
     _presetArea = new QStackedWidget;
-    auto* hint = textLabel(QStringLiteral("Select a category"),
-                           style_parts::text(palette::textTertiary, 14));
+    auto* hint = textLabel(tr("Select a category"), style_parts::text(palette::textTertiary, 14));
     hint->setObjectName(QStringLiteral("selectCategoryHint"));
     hint->setAlignment(Qt::AlignCenter);
     _presetArea->addWidget(hint);
     QScrollArea* presets = scrollingColumn(QStringLiteral("presetList"), &_presetListLayout);
-    presets->setAccessibleName(QStringLiteral("Presets"));
+    presets->setAccessibleName(tr("Presets"));
     _presetArea->addWidget(presets);
     layout->addWidget(_presetArea, 1);
     return tab;
@@ -155,7 +158,7 @@ QWidget* AddRecipeDialog::_buildPresetTab() {
 QWidget* AddRecipeDialog::_buildCopyTab() {
     QVBoxLayout* column = nullptr;
     QScrollArea* list = scrollingColumn(QStringLiteral("recipeList"), &column);
-    list->setAccessibleName(QStringLiteral("Recipes"));
+    list->setAccessibleName(tr("Recipes"));
     for (const RecipeRef& recipe : _existingRecipes) {
         AddRecipeEntry* entry =
             _buildEntry(recipe->name(), recipe->name(), recipe->fullDescription(),
@@ -180,14 +183,14 @@ QWidget* AddRecipeDialog::_buildDropdown(const std::optional<QString>& value,
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    auto* caption =
-        textLabel(QStringLiteral("Category"), style_parts::text(palette::textSecondary, 14));
-    caption->setFixedWidth(100);
+    auto* caption = textLabel(tr("Category"), style_parts::text(palette::textSecondary, 14));
+    caption->setFixedWidth(
+        std::max(captionWidth, caption->fontMetrics().horizontalAdvance(caption->text()) + 1));
     layout->addWidget(caption);
 
     auto* dropdown = new QComboBox;
     dropdown->setObjectName(QStringLiteral("categoryDropdown"));
-    dropdown->setAccessibleName(QStringLiteral("Category"));
+    dropdown->setAccessibleName(tr("Category"));
     for (const QString& choice : choices) {
         dropdown->addItem(textOf(choice), choice);
     }
@@ -206,11 +209,11 @@ QWidget* AddRecipeDialog::_buildButtonRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addStretch();
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setProperty("kind", QStringLiteral("text"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* add = new QPushButton(QStringLiteral("Add Recipe"));
+    auto* add = new QPushButton(tr("Add Recipe"));
     add->setObjectName(QStringLiteral("addButton"));
     add->setAutoDefault(false);
     connect(add, &QPushButton::clicked, this, [this] { _createRecipe(); });
@@ -248,8 +251,10 @@ void AddRecipeDialog::_fillPresetList() {
     }
     _presetEntries.clear();
     for (const Preset& preset : Presets::byCategory(_selectedCategory.value_or(QString()))) {
-        AddRecipeEntry* entry = _buildEntry(preset.id(), preset.name(), preset.description(),
-                                            _buildChip(preset.temperature(), preset.name()));
+        const QString name = Presets::translatedName(preset);
+        AddRecipeEntry* entry =
+            _buildEntry(preset.id(), name, Presets::translatedDescription(preset),
+                        _buildChip(preset.temperature(), name));
         connect(entry, &AddRecipeEntry::clicked, this, [this, preset] {
             _selectedPreset = preset;
             _refreshHighlights();
@@ -288,17 +293,18 @@ void AddRecipeDialog::_refreshHighlights() {
 void AddRecipeDialog::_createRecipe() {
     if (_tabController->currentIndex() != presetTab) {
         if (!_selectedRecipe) {
-            _showNotification(QStringLiteral("Please select a recipe to copy"));
+            _showNotification(tr("Please select a recipe to copy"));
             return;
         }
         _createdRecipe =
             _selectedRecipe->copyWith(recipe_name_rules::copyName(_selectedRecipe->name()));
     } else {
         if (!_selectedPreset) {
-            _showNotification(QStringLiteral("Please select a preset"));
+            _showNotification(tr("Please select a preset"));
             return;
         }
-        _createdRecipe = _selectedPreset->toRecipe(_selectedPreset->name());
+        // The new recipe is named in the user's language; every translated name fits the cooktop.
+        _createdRecipe = _selectedPreset->toRecipe(Presets::translatedName(*_selectedPreset));
     }
     accept();
 }

@@ -42,8 +42,11 @@ AddRecipeEntry::AddRecipeEntry(const QString& key, const QString& title, const Q
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(entryLabel(title, palette::textPrimary, 14, QStringLiteral("entryTitle")));
-    texts->addWidget(
-        entryLabel(description, palette::textSecondary, 13, QStringLiteral("entryDescription")));
+    QLabel* details =
+        entryLabel(description, palette::textSecondary, 13, QStringLiteral("entryDescription"));
+    // Descriptions in longer languages take a second line rather than widen the list.
+    details->setWordWrap(true);
+    texts->addWidget(details);
     layout->addLayout(texts, 1);
     layout->addWidget(chip, 0, Qt::AlignVCenter);
     setHighlighted(false);

@@ -29,20 +29,19 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     : OverlayDialog(parent, promptWidth, innerMargin, true), _nameField(new QLineEdit(card())),
       _message(coloredLabel(QString(), palette::error, card())) {
     setObjectName(QStringLiteral("copyRecipePrompt"));
-    setWindowTitle(QStringLiteral("Copy Recipe"));
+    setWindowTitle(tr("Copy Recipe"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 
-    auto* title = new QLabel(QStringLiteral("Copy Recipe"), host);
+    auto* title = new QLabel(tr("Copy Recipe"), host);
     title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
     column->addWidget(title);
     column->addSpacing(16);
 
-    column->addWidget(
-        coloredLabel(QStringLiteral("New recipe name"), palette::textSecondary, host));
+    column->addWidget(coloredLabel(tr("New recipe name"), palette::textSecondary, host));
     column->addSpacing(4);
     _nameField->setObjectName(QStringLiteral("copyNameField"));
-    _nameField->setAccessibleName(QStringLiteral("New recipe name"));
+    _nameField->setAccessibleName(tr("New recipe name"));
     _nameField->setMaxLength(recipe_name_rules::maxTypedLength);
     _nameField->setText(recipe_name_rules::copyName(recipeName));
     connect(_nameField, &QLineEdit::textEdited, _message, &QWidget::hide);
@@ -58,12 +57,11 @@ CopyRecipePrompt::CopyRecipePrompt(const QString& recipeName, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    QPushButton* cancel =
-        makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), host);
+    QPushButton* cancel = makeButton(tr("Cancel"), QStringLiteral("cancelButton"), host);
     cancel->setProperty("kind", QStringLiteral("text"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    QPushButton* copy = makeButton(QStringLiteral("Copy"), QStringLiteral("copyButton"), host);
+    QPushButton* copy = makeButton(tr("Copy"), QStringLiteral("copyButton"), host);
     connect(copy, &QPushButton::clicked, this, &CopyRecipePrompt::_confirm);
     buttons->addWidget(copy);
     footer()->addLayout(buttons);

@@ -3,10 +3,10 @@
 namespace hobwright {
 
 DeleteRecipeConfirmation::DeleteRecipeConfirmation(const QString& recipeName, QWidget* parent)
-    : QuestionDialog(parent, QStringLiteral("Delete Recipe"), question(recipeName)) {
+    : QuestionDialog(parent, tr("Delete Recipe"), question(recipeName)) {
     setObjectName(QStringLiteral("deleteRecipeConfirmation"));
-    addAnswer(QStringLiteral("Cancel"), Look::quiet, QStringLiteral("cancelButton"));
-    addAnswer(QStringLiteral("Delete"), Look::danger, QStringLiteral("deleteButton"));
+    addAnswer(tr("Cancel"), Look::quiet, QStringLiteral("cancelButton"));
+    addAnswer(tr("Delete"), Look::danger, QStringLiteral("deleteButton"));
 }
 
 bool DeleteRecipeConfirmation::confirm(QWidget* parent, const QString& recipeName) {
@@ -15,7 +15,7 @@ bool DeleteRecipeConfirmation::confirm(QWidget* parent, const QString& recipeNam
 }
 
 QString DeleteRecipeConfirmation::question(const QString& recipeName) {
-    return QStringLiteral("Are you sure you want to delete \"%1\"?").arg(recipeName);
+    return tr("Are you sure you want to delete \"%1\"?").arg(recipeName);
 }
 
 } // namespace hobwright

@@ -60,11 +60,21 @@ QString dialogStyleSheet() {
            style_parts::filledButton(QStringLiteral("QPushButton#saveButton"));
 }
 
-QLabel* captionLabel(const QString& text) {
+QLabel* captionLabel(const QString& text, int width) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("caption"));
-    label->setFixedWidth(captionWidth);
+    label->setFixedWidth(width);
     return label;
+}
+
+// The captions beside the fields share one column, as wide as the longest of them needs.
+int captionColumnWidth(const QStringList& captions) {
+    const QFontMetrics metrics = QLabel().fontMetrics();
+    int width = captionWidth;
+    for (const QString& caption : captions) {
+        width = std::max(width, metrics.horizontalAdvance(caption) + 1);
+    }
+    return width;
 }
 
 // A whole decimal number, optionally signed, with any surrounding white space.
@@ -101,7 +111,7 @@ EditRecipeDialog::EditRecipeDialog(const Recipe& recipe, const RecipeRefs& exist
     _timerEnd = info.timerEnd;
     _timerMinutes = recipe.timer().count() / 60;
 
-    setWindowTitle(QStringLiteral("Edit Recipe"));
+    setWindowTitle(tr("Edit Recipe"));
     setCardHeight(dialogHeight);
     setStyleSheet(dialogStyleSheet());
     _buildLayout();
@@ -120,6 +130,8 @@ std::optional<Recipe> EditRecipeDialog::edit(QWidget* parent, const Recipe& reci
 }
 
 void EditRecipeDialog::_buildLayout() {
+    _captionWidth =
+        captionColumnWidth({tr("Intensity"), tr("Timer"), tr("Timer Start"), tr("Timer End")});
     QVBoxLayout* column = content();
     column->addWidget(_buildTitleRow());
     column->addSpacing(sectionGap);
@@ -129,8 +141,8 @@ void EditRecipeDialog::_buildLayout() {
     column->addSpacing(sectionGap);
 
     static constexpr std::array intensities = EnumTraits<Intensity>::values;
-    column->addWidget(_buildDropdown<Intensity>(QStringLiteral("Intensity"), _intensity,
-                                                intensities, label<Intensity>,
+    column->addWidget(_buildDropdown<Intensity>(QStringLiteral("Intensity"), tr("Intensity"),
+                                                _intensity, intensities, translatedLabel<Intensity>,
                                                 [this](Intensity value) { _intensity = value; }));
     column->addSpacing(rowGap);
     column->addWidget(_buildTimerRow());
@@ -138,13 +150,13 @@ void EditRecipeDialog::_buildLayout() {
 
     static constexpr std::array starts = EnumTraits<TimerStart>::values;
     column->addWidget(_buildDropdown<TimerStart>(
-        QStringLiteral("Timer Start"), _timerStart, starts, label<TimerStart>,
-        [this](TimerStart value) { _timerStart = value; }));
+        QStringLiteral("Timer Start"), tr("Timer Start"), _timerStart, starts,
+        translatedLabel<TimerStart>, [this](TimerStart value) { _timerStart = value; }));
     column->addSpacing(rowGap);
 
     static constexpr std::array ends = EnumTraits<TimerEnd>::values;
-    column->addWidget(_buildDropdown<TimerEnd>(QStringLiteral("Timer End"), _timerEnd, ends,
-                                               label<TimerEnd>,
+    column->addWidget(_buildDropdown<TimerEnd>(QStringLiteral("Timer End"), tr("Timer End"),
+                                               _timerEnd, ends, translatedLabel<TimerEnd>,
                                                [this](TimerEnd value) { _timerEnd = value; }));
     column->addStretch(1);
     footer()->addWidget(_buildButtonRow());
@@ -160,7 +172,7 @@ QWidget* EditRecipeDialog::_buildTitleRow() {
     icon->setPixmap(HobwrightTheme::iconPixmap(QStringLiteral("edit"), palette::primary, 24));
     layout->addWidget(icon);
 
-    auto* title = new QLabel(QStringLiteral("Edit Recipe"));
+    auto* title = new QLabel(tr("Edit Recipe"));
     title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
     layout->addWidget(title, 1);
 
@@ -174,14 +186,14 @@ QWidget* EditRecipeDialog::_buildNameField() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    auto* caption = new QLabel(QStringLiteral("Recipe Name"));
+    auto* caption = new QLabel(tr("Recipe Name"));
     caption->setObjectName(QStringLiteral("caption"));
     layout->addWidget(caption);
 
     _nameField = new QLineEdit(_originalName);
     _nameField->setObjectName(QStringLiteral("nameField"));
-    _nameField->setAccessibleName(QStringLiteral("Recipe Name"));
-    _nameField->setPlaceholderText(QStringLiteral("Enter recipe name"));
+    _nameField->setAccessibleName(tr("Recipe Name"));
+    _nameField->setPlaceholderText(tr("Enter recipe name"));
     HobwrightTheme::useHintColor(*_nameField);
     // A stored name may already be one character longer than what may be typed; it is kept whole.
     _nameField->setMaxLength(
@@ -192,6 +204,7 @@ QWidget* EditRecipeDialog::_buildNameField() {
     auto* helper = new QHBoxLayout;
     _nameMessage = new QLabel;
     _nameMessage->setObjectName(QStringLiteral("nameMessage"));
+    _nameMessage->setWordWrap(true);
     setAnnouncesItself(_nameMessage);
     _nameMessage->hide();
     _nameCounter = new QLabel;
@@ -216,17 +229,16 @@ QWidget* EditRecipeDialog::_buildTemperatureRow() {
 
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    auto* caption = new QLabel(QStringLiteral("Temperature"));
+    auto* caption = new QLabel(tr("Temperature"));
     caption->setStyleSheet(style_parts::text(palette::textSecondary, 12));
     column->addWidget(caption);
 
     _slider = new QSlider(Qt::Horizontal);
     setSpokenTemperatureUnit(_slider, _unit); // before the name, which makes its accessible face
     _slider->setObjectName(QStringLiteral("temperatureSlider"));
-    _slider->setAccessibleName(QStringLiteral("Temperature"));
-    _slider->setAccessibleDescription(_unit == TemperatureUnit::celsius
-                                          ? QStringLiteral("Degrees Celsius")
-                                          : QStringLiteral("Degrees Fahrenheit"));
+    _slider->setAccessibleName(tr("Temperature"));
+    _slider->setAccessibleDescription(_unit == TemperatureUnit::celsius ? tr("Degrees Celsius")
+                                                                        : tr("Degrees Fahrenheit"));
     _slider->setRange(sliderMin, sliderMax);
     _slider->setSingleStep(1);
     _slider->setPageStep(10);
@@ -260,14 +272,14 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(rowGap);
-    QLabel* timerCaption = captionLabel(QStringLiteral("Timer"));
+    QLabel* timerCaption = captionLabel(tr("Timer"), _captionWidth);
     row->addWidget(timerCaption);
 
     _timerField = new QLineEdit(QString::number(_timerMinutes));
     timerCaption->setBuddy(_timerField);
     _timerField->setObjectName(QStringLiteral("timerField"));
-    _timerField->setAccessibleName(QStringLiteral("Timer"));
-    _timerField->setAccessibleDescription(QStringLiteral("Minutes; 0 holds the temperature"));
+    _timerField->setAccessibleName(tr("Timer"));
+    _timerField->setAccessibleDescription(tr("Minutes; 0 holds the temperature"));
     _timerField->setAlignment(Qt::AlignCenter);
     _timerField->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _fitTimerField();
@@ -278,8 +290,10 @@ QWidget* EditRecipeDialog::_buildTimerRow() {
 
     _timerMessage = new QLabel;
     _timerMessage->setObjectName(QStringLiteral("timerMessage"));
+    // Longer languages need a second line rather than a wider card.
+    _timerMessage->setWordWrap(true);
     setAnnouncesItself(_timerMessage);
-    _timerMessage->setContentsMargins(captionWidth + rowGap, 0, 0, 0);
+    _timerMessage->setContentsMargins(_captionWidth + rowGap, 0, 0, 0);
     _timerMessage->hide();
     column->addWidget(_timerMessage);
     return box;
@@ -292,13 +306,13 @@ QWidget* EditRecipeDialog::_buildButtonRow() {
     layout->setSpacing(rowGap);
     layout->addStretch(1);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(cancel);
 
-    auto* save = new QPushButton(QStringLiteral("Save Changes"));
+    auto* save = new QPushButton(tr("Save Changes"));
     save->setObjectName(QStringLiteral("saveButton"));
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &EditRecipeDialog::_saveRecipe);
@@ -308,7 +322,7 @@ QWidget* EditRecipeDialog::_buildButtonRow() {
 }
 
 template <typename T>
-QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
+QWidget* EditRecipeDialog::_buildDropdown(const QString& key, const QString& caption, T current,
                                           std::span<const T> choices,
                                           const std::function<QString(T)>& text,
                                           const std::function<void(T)>& onChanged) {
@@ -316,13 +330,13 @@ QWidget* EditRecipeDialog::_buildDropdown(const QString& caption, T current,
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(rowGap);
-    QLabel* listCaption = captionLabel(caption);
+    QLabel* listCaption = captionLabel(caption, _captionWidth);
     layout->addWidget(listCaption);
 
     auto* list = new QComboBox;
     // Screen readers name a drop-down by the label that points at it, not by its own name.
     listCaption->setBuddy(list);
-    list->setObjectName(caption);
+    list->setObjectName(key);
     list->setAccessibleName(caption);
     for (const T& choice : choices) {
         list->addItem(text(choice));
@@ -347,7 +361,7 @@ void EditRecipeDialog::_fitTimerField() {
     _timerField->setStyleSheet(
         QStringLiteral("QLineEdit { padding-left: %1px; padding-right: %1px; }")
             .arg(timerFieldPadding));
-    auto* suffix = new QLabel(QStringLiteral("min"), _timerField);
+    auto* suffix = new QLabel(tr("min"), _timerField);
     suffix->setObjectName(QStringLiteral("timerSuffix"));
     suffix->setStyleSheet(style_parts::textOverParent(palette::textSecondary));
     suffix->adjustSize();
@@ -411,8 +425,7 @@ void EditRecipeDialog::_updateNameCounter() {
         QStringLiteral("%1/%2").arg(length).arg(recipe_name_rules::maxTypedLength));
     _nameCounter->setProperty("over", length > recipe_name_rules::maxTypedLength);
     updateAccessibleName(
-        _nameCounter,
-        QStringLiteral("%1 of %2 characters").arg(length).arg(recipe_name_rules::maxTypedLength));
+        _nameCounter, tr("%1 of %2 characters").arg(length).arg(recipe_name_rules::maxTypedLength));
     _nameCounter->style()->unpolish(_nameCounter);
     _nameCounter->style()->polish(_nameCounter);
 }
@@ -429,7 +442,7 @@ void EditRecipeDialog::_showMessage(QLabel* label, const std::optional<QString>&
 std::optional<QString> EditRecipeDialog::_nameError() const {
     const QString name = _nameField->text();
     if (name.isEmpty()) {
-        return QStringLiteral("Please enter a recipe name");
+        return tr("Please enter a recipe name");
     }
     if (auto error = recipe_name_rules::characterError(name)) {
         return error;
@@ -445,7 +458,7 @@ std::optional<QString> EditRecipeDialog::_nameError() const {
     for (const QString& existing : _existingNames) {
         const QString existingLowered = existing.toLower();
         if (existingLowered == lowered && existingLowered != originalLowered) {
-            return QStringLiteral("A recipe with this name already exists");
+            return tr("A recipe with this name already exists");
         }
     }
     return std::nullopt;
@@ -453,10 +466,10 @@ std::optional<QString> EditRecipeDialog::_nameError() const {
 
 std::optional<QString> EditRecipeDialog::_timerError() const {
     if (!_timerTextIsNumber) {
-        return QStringLiteral("Timer must be whole minutes, 0 to %1").arg(maxTimerMinutes);
+        return tr("Timer must be whole minutes, 0 to %1").arg(maxTimerMinutes);
     }
     if (_timerMinutes < 0 || _timerMinutes > maxTimerMinutes) {
-        return QStringLiteral("Timer must be 0 to %1 minutes").arg(maxTimerMinutes);
+        return tr("Timer must be 0 to %1 minutes").arg(maxTimerMinutes);
     }
     return std::nullopt;
 }

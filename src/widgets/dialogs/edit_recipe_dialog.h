@@ -49,8 +49,8 @@ private:
     void _fitTimerField();
     QWidget* _buildButtonRow();
     template <typename T>
-    QWidget* _buildDropdown(const QString& caption, T current, std::span<const T> choices,
-                            const std::function<QString(T)>& text,
+    QWidget* _buildDropdown(const QString& key, const QString& caption, T current,
+                            std::span<const T> choices, const std::function<QString(T)>& text,
                             const std::function<void(T)>& onChanged);
 
     void _onNameEdited(const QString& text);
@@ -67,6 +67,7 @@ private:
     void _saveRecipe();
 
     TemperatureUnit _unit;
+    int _captionWidth = 0;
     QString _originalName;
     QStringList _existingNames;
     std::optional<Recipe> _editedRecipe;

@@ -37,8 +37,7 @@ QPushButton* choiceButton(const QString& text, const QString& kind, QWidget* par
 ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget* parent)
     : OverlayDialog(parent, cardWidth, cardMargin, true) {
     setObjectName(QStringLiteral("importChoiceDialog"));
-    const QString number = QString::number(count);
-    setWindowTitle(QStringLiteral("Import ") + number + QStringLiteral(" Recipes"));
+    setWindowTitle(tr("Import %n Recipes", nullptr, count));
     QVBoxLayout* column = content();
     QWidget* host = card();
 
@@ -47,8 +46,7 @@ ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget*
     column->addWidget(title);
     column->addSpacing(16);
     auto* found =
-        styledLabel(QStringLiteral("Found ") + number + QStringLiteral(" recipes to import."),
-                    TextStyle::bodyMedium, host);
+        styledLabel(tr("Found %n recipes to import.", nullptr, count), TextStyle::bodyMedium, host);
     found->setObjectName(QStringLiteral("importFound"));
     column->addWidget(found);
     if (!notes.isEmpty()) {
@@ -59,12 +57,17 @@ ImportChoiceDialog::ImportChoiceDialog(int count, const QString& notes, QWidget*
         column->addWidget(skipped);
     }
     column->addSpacing(8);
-    auto* question = styledLabel(QStringLiteral("How would you like to import them?"),
-                                 TextStyle::bodyMedium, host);
+    auto* question =
+        styledLabel(tr("How would you like to import them?"), TextStyle::bodyMedium, host);
     question->setObjectName(QStringLiteral("importQuestion"));
     column->addWidget(question);
     column->addSpacing(24);
-    footer()->addWidget(_buildButtons());
+    QWidget* buttons = _buildButtons();
+    footer()->addWidget(buttons);
+    // The card widens for answers that do not fit its usual width, as in longer languages; a
+    // focused answer's ring is thicker than its border, and the answer wider by as much.
+    constexpr int focusRingGrowth = 4;
+    widenCardTo(buttons->sizeHint().width() + 2 * cardMargin + focusRingGrowth);
 }
 
 ImportChoiceDialog::Choice ImportChoiceDialog::ask(int count, const QString& notes,
@@ -81,14 +84,14 @@ QWidget* ImportChoiceDialog::_buildButtons() {
     buttons->setSpacing(8);
     buttons->addStretch(1);
 
-    auto* cancel = choiceButton(QStringLiteral("Cancel"), QStringLiteral("text"), row);
+    auto* cancel = choiceButton(tr("Cancel"), QStringLiteral("text"), row);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* add = choiceButton(QStringLiteral("Add to Existing"), QStringLiteral("outlined"), row);
+    auto* add = choiceButton(tr("Add to Existing"), QStringLiteral("outlined"), row);
     connect(add, &QPushButton::clicked, this, [this] {
         _choice = Choice::addToExisting;
         accept();
     });
-    auto* replace = choiceButton(QStringLiteral("Replace All"), QString(), row);
+    auto* replace = choiceButton(tr("Replace All"), QString(), row);
     connect(replace, &QPushButton::clicked, this, [this] {
         _choice = Choice::replaceAll;
         accept();

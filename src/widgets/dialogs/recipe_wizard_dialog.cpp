@@ -97,15 +97,13 @@ QPushButton* makeChip(const QString& text) {
 RecipeWizardDialog::RecipeWizardDialog(TemperatureUnit unit, QWidget* parent)
     : OverlayDialog(parent, wizardSize, contentMargin, false),
       _steps{{
-          {QStringLiteral("Set Temperature"), QStringLiteral("Choose the cooking temperature"),
+          {tr("Set Temperature"), tr("Choose the cooking temperature"),
            QStringLiteral("thermostat")},
-          {QStringLiteral("Timer Settings"), QStringLiteral("Configure the cooking timer"),
-           QStringLiteral("timer")},
-          {QStringLiteral("Final Details"), QStringLiteral("Name your recipe and review"),
-           QStringLiteral("check_circle")},
+          {tr("Timer Settings"), tr("Configure the cooking timer"), QStringLiteral("timer")},
+          {tr("Final Details"), tr("Name your recipe and review"), QStringLiteral("check_circle")},
       }},
       _unit(unit) {
-    setWindowTitle(QStringLiteral("Recipe Wizard"));
+    setWindowTitle(tr("Recipe Wizard"));
     setCardHeight(wizardSize);
     _startingChoices = _choices();
     setStyleSheet(wizardStyleSheet());
@@ -124,12 +122,11 @@ std::optional<Recipe> RecipeWizardDialog::showModal(TemperatureUnit unit, QWidge
 
 void RecipeWizardDialog::reject() {
     if (_holdsInput()) {
-        QuestionDialog question(this, QStringLiteral("Discard this recipe?"),
-                                QStringLiteral("What you entered in the wizard will be lost."));
+        QuestionDialog question(this, tr("Discard this recipe?"),
+                                tr("What you entered in the wizard will be lost."));
         question.setObjectName(QStringLiteral("discardQuestion"));
-        question.addAnswer(QStringLiteral("Keep Editing"), QuestionDialog::Look::prominent);
-        const int discard =
-            question.addAnswer(QStringLiteral("Discard"), QuestionDialog::Look::destructive);
+        question.addAnswer(tr("Keep Editing"), QuestionDialog::Look::prominent);
+        const int discard = question.addAnswer(tr("Discard"), QuestionDialog::Look::destructive);
         if (question.ask() != discard) {
             return;
         }
@@ -245,9 +242,8 @@ QWidget* RecipeWizardDialog::_buildButtonRow() {
     _backSpacer = new QWidget;
     _backSpacer->setFixedWidth(80);
     layout->addWidget(_backSpacer);
-    _backButton =
-        new QPushButton(HobwrightTheme::icon(QStringLiteral("arrow_back"), palette::primary, 18),
-                        QStringLiteral("Back"));
+    _backButton = new QPushButton(
+        HobwrightTheme::icon(QStringLiteral("arrow_back"), palette::primary, 18), tr("Back"));
     _backButton->setObjectName(QStringLiteral("backButton"));
     _backButton->setAutoDefault(false);
     connect(_backButton, &QPushButton::clicked, this, &RecipeWizardDialog::_previousStep);
@@ -267,9 +263,9 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
     _temperaturePage = new QWidget;
     _temperaturePage->setObjectName(QStringLiteral("temperatureStep"));
     _temperaturePage->setFocusPolicy(Qt::StrongFocus);
-    _temperaturePage->setAccessibleName(QStringLiteral("Set Temperature"));
+    _temperaturePage->setAccessibleName(tr("Set Temperature"));
     _temperaturePage->setAccessibleDescription(
-        QStringLiteral("Up and Down change the temperature by 10 °F, Left and Right by 1 °F"));
+        tr("Up and Down change the temperature by 10 °F, Left and Right by 1 °F"));
     auto* column = new QVBoxLayout(_temperaturePage);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -282,7 +278,7 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
     sliderRow->addWidget(makeLabel(QStringLiteral("75°F"), QStringLiteral("secondary")));
     _slider = new QSlider(Qt::Horizontal);
     _slider->setObjectName(QStringLiteral("temperatureSlider"));
-    _slider->setAccessibleName(QStringLiteral("Temperature"));
+    _slider->setAccessibleName(tr("Temperature"));
     _slider->setRange(minTemperature, maxTemperature);
     _slider->setValue(static_cast<int>(std::lround(_temperature)));
     connect(_slider, &QSlider::valueChanged, this, [this](int value) {
@@ -298,8 +294,7 @@ QWidget* RecipeWizardDialog::_buildTemperatureStep() {
     column->addLayout(sliderRow);
     column->addSpacing(24);
 
-    column->addWidget(makeLabel(QStringLiteral("INTENSITY"), QStringLiteral("heading")), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(makeLabel(tr("INTENSITY"), QStringLiteral("heading")), 0, Qt::AlignHCenter);
     column->addSpacing(8);
     column->addWidget(_buildIntensitySelector(), 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -328,8 +323,8 @@ QWidget* RecipeWizardDialog::_buildIntensitySelector() {
     // Not a button group: a group is one stop of the Tab key, left to the arrow keys, which
     // change the temperature on this step. So each chip is a stop of its own.
     for (Intensity intensity : EnumTraits<Intensity>::values) {
-        QPushButton* chip = makeChip(label(intensity));
-        chip->setAccessibleDescription(QStringLiteral("Intensity"));
+        QPushButton* chip = makeChip(translatedLabel(intensity));
+        chip->setAccessibleDescription(tr("Intensity"));
         chip->setProperty("intensity", value(intensity));
         connect(chip, &QPushButton::clicked, this, [this, intensity] {
             _intensity = intensity;
@@ -352,7 +347,7 @@ QWidget* RecipeWizardDialog::_buildTimerStep() {
     auto* switchRow = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = new QLabel(QStringLiteral("Use Timer"));
+    auto* title = new QLabel(tr("Use Timer"));
     title->setFont(HobwrightTheme::font(TextStyle::titleMedium));
     texts->addWidget(title);
     _timerSubtitle = makeLabel(QString(), QStringLiteral("subtitle"));
@@ -360,7 +355,7 @@ QWidget* RecipeWizardDialog::_buildTimerStep() {
     switchRow->addLayout(texts, 1);
     _timerSwitch = new RecipeWizardSwitch;
     _timerSwitch->setObjectName(QStringLiteral("timerSwitch"));
-    _timerSwitch->setAccessibleName(QStringLiteral("Use Timer"));
+    _timerSwitch->setAccessibleName(tr("Use Timer"));
     connect(_timerSwitch, &QAbstractButton::toggled, this, [this](bool on) {
         _useTimer = on;
         _refresh();
@@ -386,17 +381,16 @@ QWidget* RecipeWizardDialog::_buildHoldPanel() {
     column->addWidget(iconLabel(QStringLiteral("all_inclusive"), 48, palette::textTertiary), 0,
                       Qt::AlignHCenter);
     column->addSpacing(12);
-    auto* title = new QLabel(QStringLiteral("Hold Temperature Mode"));
+    auto* title = new QLabel(tr("Hold Temperature Mode"));
     QFont font = HobwrightTheme::font(TextStyle::titleLarge);
     font.setPixelSize(18);
     font.setWeight(QFont::Medium);
     title->setFont(font);
     column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    column->addWidget(
-        makeLabel(QStringLiteral("Temperature will be maintained until manually stopped"),
-                  QStringLiteral("secondary")),
-        0, Qt::AlignHCenter);
+    column->addWidget(makeLabel(tr("Temperature will be maintained until manually stopped"),
+                                QStringLiteral("secondary")),
+                      0, Qt::AlignHCenter);
     column->addStretch(1);
     return panel;
 }
@@ -421,7 +415,7 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     _durationLabel->setAlignment(Qt::AlignCenter);
     _durationLabel->setMinimumWidth(180);
     duration->addWidget(_durationLabel);
-    duration->addWidget(makeLabel(QStringLiteral("Duration"), QStringLiteral("secondary")), 0,
+    duration->addWidget(makeLabel(tr("Duration"), QStringLiteral("secondary")), 0,
                         Qt::AlignHCenter);
     durationRow->addLayout(duration);
     durationRow->addWidget(_buildTimerButton(10, QStringLiteral("add")));
@@ -432,19 +426,19 @@ QWidget* RecipeWizardDialog::_buildTimerPanel() {
     std::vector<OptionItem<TimerStart>> starts;
     starts.reserve(EnumTraits<TimerStart>::values.size());
     for (TimerStart start : EnumTraits<TimerStart>::values) {
-        starts.push_back({label(start), start});
+        starts.push_back({translatedLabel(start), start});
     }
     column->addWidget(
-        _buildOptionRow<TimerStart>(QStringLiteral("Timer Starts"), starts, _timerStart,
+        _buildOptionRow<TimerStart>(tr("Timer Starts"), starts, _timerStart,
                                     [this](TimerStart start) { _timerStart = start; }));
     column->addSpacing(16);
 
     std::vector<OptionItem<TimerEnd>> ends;
     ends.reserve(EnumTraits<TimerEnd>::values.size());
     for (TimerEnd end : EnumTraits<TimerEnd>::values) {
-        ends.push_back({label(end), end});
+        ends.push_back({translatedLabel(end), end});
     }
-    column->addWidget(_buildOptionRow<TimerEnd>(QStringLiteral("When Timer Ends"), ends, _timerEnd,
+    column->addWidget(_buildOptionRow<TimerEnd>(tr("When Timer Ends"), ends, _timerEnd,
                                                 [this](TimerEnd end) { _timerEnd = end; }));
     column->addStretch(1);
     return panel;
@@ -489,8 +483,7 @@ QWidget* RecipeWizardDialog::_buildOptionRow(const QString& title,
 QWidget* RecipeWizardDialog::_buildTimerButton(int change, const QString& icon) {
     auto* button = new QToolButton;
     button->setObjectName(QStringLiteral("timerButton"));
-    button->setAccessibleName(change < 0 ? QStringLiteral("Less time")
-                                         : QStringLiteral("More time"));
+    button->setAccessibleName(change < 0 ? tr("Less time") : tr("More time"));
     button->setIcon(HobwrightTheme::icon(icon, palette::onPrimary, 24));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(48, 48);
@@ -511,18 +504,18 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     column->setSpacing(0);
     column->addSpacing(8);
 
-    column->addWidget(makeLabel(QStringLiteral("Recipe Name"), QStringLiteral("secondary")));
+    column->addWidget(makeLabel(tr("Recipe Name"), QStringLiteral("secondary")));
     column->addSpacing(4);
     _nameController = new QLineEdit;
     _nameController->setObjectName(QStringLiteral("nameField"));
-    _nameController->setAccessibleName(QStringLiteral("Recipe Name"));
-    _nameController->setPlaceholderText(QStringLiteral("Enter a name for your recipe"));
+    _nameController->setAccessibleName(tr("Recipe Name"));
+    _nameController->setPlaceholderText(tr("Enter a name for your recipe"));
     HobwrightTheme::useHintColor(*_nameController);
     _nameController->setMaxLength(recipe_name_rules::maxTypedLength);
     QAction* pencil = _nameController->addAction(
         HobwrightTheme::icon(QStringLiteral("edit"), palette::textSecondary, 18),
         QLineEdit::LeadingPosition);
-    pencil->setText(QStringLiteral("Recipe Name"));
+    pencil->setText(tr("Recipe Name"));
     connect(_nameController, &QLineEdit::textChanged, this, [this] { _refresh(); });
     column->addWidget(_nameController);
     column->addSpacing(4);
@@ -538,7 +531,7 @@ QWidget* RecipeWizardDialog::_buildFinalStep() {
     column->addLayout(helper);
     column->addSpacing(16);
 
-    column->addWidget(makeLabel(QStringLiteral("RECIPE SUMMARY"), QStringLiteral("heading")));
+    column->addWidget(makeLabel(tr("RECIPE SUMMARY"), QStringLiteral("heading")));
     column->addSpacing(12);
     column->addWidget(_buildSummary());
     column->addStretch(1);
@@ -567,21 +560,17 @@ QWidget* RecipeWizardDialog::_buildSummary() {
         column->addWidget(box);
         return box;
     };
-    addRow(_buildSummaryRow(QStringLiteral("thermostat"), QStringLiteral("Temperature"),
-                            &_summaryTemperature),
+    addRow(_buildSummaryRow(QStringLiteral("thermostat"), tr("Temperature"), &_summaryTemperature),
            true);
-    addRow(_buildSummaryRow(QStringLiteral("local_fire_department"), QStringLiteral("Intensity"),
+    addRow(_buildSummaryRow(QStringLiteral("local_fire_department"), tr("Intensity"),
                             &_summaryIntensity),
            false);
-    addRow(_buildSummaryRow(QStringLiteral("timer"), QStringLiteral("Timer"), &_summaryTimer),
-           false);
+    addRow(_buildSummaryRow(QStringLiteral("timer"), tr("Timer"), &_summaryTimer), false);
     _timerOnlySummaryRows = {
-        addRow(_buildSummaryRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
-                                &_summaryTimerStart),
-               false),
-        addRow(_buildSummaryRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
-                                &_summaryTimerEnd),
-               false),
+        addRow(
+            _buildSummaryRow(QStringLiteral("play_arrow"), tr("Timer Start"), &_summaryTimerStart),
+            false),
+        addRow(_buildSummaryRow(QStringLiteral("stop"), tr("Timer End"), &_summaryTimerEnd), false),
     };
     return panel;
 }
@@ -608,9 +597,9 @@ QString RecipeWizardDialog::_formatDuration(int minutes) {
     const int hours = minutes / 60;
     const int rest = minutes % 60;
     if (hours > 0) {
-        return QStringLiteral("%1h %2m").arg(hours).arg(rest);
+        return tr("%1h %2m").arg(hours).arg(rest);
     }
-    return QStringLiteral("%1m").arg(rest);
+    return tr("%1m").arg(rest);
 }
 
 bool RecipeWizardDialog::_canProceed() const {
@@ -654,16 +643,15 @@ void RecipeWizardDialog::_previousStep() {
 // The header that names the step is never focused: a screen reader is told of the new step.
 void RecipeWizardDialog::_announceStep() {
     const WizardStep& step = _steps[static_cast<std::size_t>(_currentStep)];
-    announce(this, QStringLiteral("Step %1 of %2: %3")
-                       .arg(_currentStep + 1)
-                       .arg(_progressBars.size())
-                       .arg(step.title));
+    announce(
+        this,
+        tr("Step %1 of %2: %3").arg(_currentStep + 1).arg(_progressBars.size()).arg(step.title));
 }
 
 void RecipeWizardDialog::_createRecipe() {
     const QString name = _nameController->text().trimmed();
     if (name.isEmpty()) {
-        _showNotice(QStringLiteral("Please enter a recipe name"));
+        _showNotice(tr("Please enter a recipe name"));
         return;
     }
     if (!recipe_name_rules::isStorable(name)) {
@@ -706,9 +694,8 @@ void RecipeWizardDialog::_refreshHeader() {
     _headerIcon->setPixmap(HobwrightTheme::iconPixmap(step.icon, palette::primary, 24));
     _headerTitle->setText(step.title);
     _headerSubtitle->setText(step.subtitle);
-    updateAccessibleName(
-        _progressBars[0]->parentWidget(),
-        QStringLiteral("Step %1 of %2").arg(_currentStep + 1).arg(_progressBars.size()));
+    updateAccessibleName(_progressBars[0]->parentWidget(),
+                         tr("Step %1 of %2").arg(_currentStep + 1).arg(_progressBars.size()));
     for (int i = 0; i < static_cast<int>(_progressBars.size()); ++i) {
         const QColor color = i < _currentStep    ? palette::success
                              : i == _currentStep ? palette::primary
@@ -723,7 +710,7 @@ void RecipeWizardDialog::_refreshButtons() {
     _backSpacer->setVisible(first);
     _backButton->setVisible(!first);
     const bool last = _currentStep == lastStep;
-    _nextButton->setText(last ? QStringLiteral("Create Recipe") : QStringLiteral("Next"));
+    _nextButton->setText(last ? tr("Create Recipe") : tr("Next"));
     _nextButton->setIcon(HobwrightTheme::icon(
         last ? QStringLiteral("check") : QStringLiteral("arrow_forward"), palette::onPrimary, 18));
     // The forward arrow follows the text; the tick leads it.
@@ -739,19 +726,18 @@ void RecipeWizardDialog::_refreshTemperatureStep() {
     const QSignalBlocker blocker(_slider);
     _slider->setValue(static_cast<int>(std::lround(_temperature)));
     // The step's name carries the temperature, so that a screen reader says each new one.
-    updateAccessibleName(_temperaturePage,
-                         QStringLiteral("Temperature %1 °F").arg(std::lround(_temperature)));
+    updateAccessibleName(_temperaturePage, tr("Temperature %1 °F").arg(std::lround(_temperature)));
 }
 
 void RecipeWizardDialog::_refreshTimerStep() {
     const QSignalBlocker blocker(_timerSwitch);
     _timerSwitch->setChecked(_useTimer);
-    _timerSubtitle->setText(_useTimer ? QStringLiteral("Timer will count down during cooking")
-                                      : QStringLiteral("Temperature will be held indefinitely"));
+    _timerSubtitle->setText(_useTimer ? tr("Timer will count down during cooking")
+                                      : tr("Temperature will be held indefinitely"));
     _holdPanel->setVisible(!_useTimer);
     _timerPanel->setVisible(_useTimer);
     _durationLabel->setText(_formatDuration(_timerMinutes));
-    const QString duration = QStringLiteral("Duration ") + _spokenDuration();
+    const QString duration = tr("Duration %1").arg(_spokenDuration());
     if (_durationLabel->accessibleName() != duration && _timerPanel->isAncestorOf(focusWidget())) {
         announce(this, duration); // the buttons that change it keep the focus
     }
@@ -766,11 +752,10 @@ void RecipeWizardDialog::_refreshFinalStep() {
     _nameMessage->setText(recipe_name_rules::characterError(text).value_or(QString()));
 
     _summaryTemperature->setText(QString::number(std::lround(_temperature)) + QStringLiteral("°F"));
-    _summaryIntensity->setText(label(_intensity));
-    _summaryTimer->setText(_useTimer ? _formatDuration(_timerMinutes)
-                                     : QStringLiteral("Off (hold temp)"));
-    _summaryTimerStart->setText(label(_timerStart));
-    _summaryTimerEnd->setText(label(_timerEnd));
+    _summaryIntensity->setText(translatedLabel(_intensity));
+    _summaryTimer->setText(_useTimer ? _formatDuration(_timerMinutes) : tr("Off (hold temp)"));
+    _summaryTimerStart->setText(translatedLabel(_timerStart));
+    _summaryTimerEnd->setText(translatedLabel(_timerEnd));
     for (QWidget* row : _timerOnlySummaryRows) {
         row->setVisible(_useTimer);
     }
@@ -785,11 +770,10 @@ void RecipeWizardDialog::_speakSummary() {
         }
     };
     speak(_summaryTemperature, _summaryTemperature->text());
-    speak(_summaryIntensity, label(_intensity));
-    speak(_summaryTimer,
-          _useTimer ? _spokenDuration() : QStringLiteral("Off, holds the temperature"));
-    speak(_summaryTimerStart, label(_timerStart));
-    speak(_summaryTimerEnd, label(_timerEnd));
+    speak(_summaryIntensity, translatedLabel(_intensity));
+    speak(_summaryTimer, _useTimer ? _spokenDuration() : tr("Off, holds the temperature"));
+    speak(_summaryTimerStart, translatedLabel(_timerStart));
+    speak(_summaryTimerEnd, translatedLabel(_timerEnd));
 }
 
 QString RecipeWizardDialog::_spokenDuration() const {

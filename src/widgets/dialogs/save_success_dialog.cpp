@@ -31,7 +31,7 @@ QLabel* centredLabel(const QString& text, int pixelSize, bool bold, const QColor
 SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProblem)
     : OverlayDialog(parent, 320, 24, true) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
-    setWindowTitle(QStringLiteral("File Saved"));
+    setWindowTitle(tr("File Saved"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 
@@ -40,24 +40,23 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, const QString& backupProbl
     check->setAlignment(Qt::AlignCenter);
     column->addWidget(check);
     column->addSpacing(16);
-    column->addWidget(
-        centredLabel(QStringLiteral("File Saved!"), 18, true, palette::textPrimary, host));
+    column->addWidget(centredLabel(tr("File Saved!"), 18, true, palette::textPrimary, host));
     if (!backupProblem.isEmpty()) {
         column->addSpacing(8);
-        QLabel* warning = centredLabel(QStringLiteral("No backup was made: ") + backupProblem, 12,
-                                       false, palette::primary, host);
+        QLabel* warning = centredLabel(tr("No backup was made: %1").arg(backupProblem), 12, false,
+                                       palette::primary, host);
         warning->setObjectName(QStringLiteral("backupProblem"));
         warning->setWordWrap(true);
         column->addWidget(warning);
     }
     column->addSpacing(8);
-    column->addWidget(centredLabel(QStringLiteral("Enjoying Recipe Manager?"), 13, false,
-                                   palette::textSecondary, host));
+    column->addWidget(
+        centredLabel(tr("Enjoying Recipe Manager?"), 13, false, palette::textSecondary, host));
     column->addSpacing(16);
     column->addWidget(new DonationButton(host), 0, Qt::AlignHCenter);
     column->addSpacing(8);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), host);
+    auto* close = new QPushButton(tr("Close"), host);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setProperty("kind", QStringLiteral("text"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,7 +9,7 @@ WarningQuestion::Answer WarningQuestion::ask(QWidget* parent, const QString& tit
                                              const QString& mainAnswer,
                                              const QString& destructiveAnswer) {
     QuestionDialog question(parent, title, text, details);
-    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    question.addAnswer(tr("Cancel"), QuestionDialog::Look::quiet);
     const int destructive =
         question.addAnswer(destructiveAnswer, QuestionDialog::Look::destructive);
     const int main = question.addAnswer(mainAnswer, QuestionDialog::Look::prominent);
@@ -23,7 +23,7 @@ WarningQuestion::Answer WarningQuestion::ask(QWidget* parent, const QString& tit
 bool WarningQuestion::offer(QWidget* parent, const QString& title, const QString& text,
                             const QString& details, const QString& answer) {
     QuestionDialog question(parent, title, text, details);
-    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    question.addAnswer(tr("Cancel"), QuestionDialog::Look::quiet);
     const int offered = question.addAnswer(answer, QuestionDialog::Look::prominent);
     return question.ask() == offered;
 }

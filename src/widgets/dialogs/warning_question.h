@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 class QWidget;
@@ -9,6 +11,8 @@ namespace hobwright {
 // Warnings asked in the application's own question card. Texts are shown as typed, never as
 // markup. Escape, the close button of the window and a click outside choose the safe way out.
 class WarningQuestion {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::WarningQuestion)
+
 public:
     enum class Answer { main, destructive, cancel };
 
