@@ -114,12 +114,14 @@ bool askAboutGoneDrive(QWidget* parent, const QString& text) {
                                   QStringLiteral("Save As\u2026"));
 }
 
-ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
-    switch (WarningQuestion::ask(
-        parent, QStringLiteral("File Changed on Disk"),
-        QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
-        QStringLiteral("Overwriting replaces what was written to it elsewhere."),
-        QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
+namespace {
+
+// "Save Elsewhere…" (the safe answer), "Overwrite" or "Cancel" about a file that is there.
+ChangedFileAnswer askSaveElsewhereOrOverwrite(QWidget* parent, const QString& title,
+                                              const QString& text, const QString& details) {
+    switch (WarningQuestion::ask(parent, title, text, details,
+                                 QStringLiteral("Save Elsewhere\u2026"),
+                                 QStringLiteral("Overwrite"))) {
     case WarningQuestion::Answer::main:
         return ChangedFileAnswer::saveElsewhere;
     case WarningQuestion::Answer::destructive:
@@ -130,25 +132,25 @@ ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
     return ChangedFileAnswer::cancel;
 }
 
+} // namespace
+
+ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
+    return askSaveElsewhereOrOverwrite(
+        parent, QStringLiteral("File Changed on Disk"),
+        QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
+        QStringLiteral("Overwriting replaces what was written to it elsewhere."));
+}
+
 ChangedFileAnswer askBeforeOverwriting(QWidget* parent, const QString& path,
                                        bool changedElsewhere) {
     if (changedElsewhere) {
         return askAboutChangedFile(parent, path);
     }
     const QFileInfo file(path);
-    switch (WarningQuestion::ask(
+    return askSaveElsewhereOrOverwrite(
         parent, QStringLiteral("File Already Exists"),
         QStringLiteral("%1 already exists in %2").arg(file.fileName(), file.dir().dirName()),
-        QStringLiteral("Overwriting replaces what it holds with the list."),
-        QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Overwrite"))) {
-    case WarningQuestion::Answer::main:
-        return ChangedFileAnswer::saveElsewhere;
-    case WarningQuestion::Answer::destructive:
-        return ChangedFileAnswer::overwrite;
-    case WarningQuestion::Answer::cancel:
-        return ChangedFileAnswer::cancel;
-    }
-    return ChangedFileAnswer::cancel;
+        QStringLiteral("Overwriting replaces what it holds with the list."));
 }
 
 WarningQuestion::Answer askBeforeReplacing(QWidget* parent, const QString& title,
