@@ -142,7 +142,7 @@ void ExchangeController::importFile(const QString& path, ExportService::Format f
             ImportRead read = reading->future().takeResult();
             _finishImport(std::move(read.recipes), read.report, read.failure);
         }
-        giveFreedMemoryBack();
+        giveFreedMemoryBackApart();
     });
     reading->setFuture(QtConcurrent::run(_workers.pool(), &readImport, path, format, stop));
 }
@@ -225,7 +225,7 @@ void ExchangeController::exportTo(ExportService::Format format) {
     connect(writing, &QFutureWatcherBase::finished, this, [this, writing] {
         writing->deleteLater();
         emit message(writing->result(), usualDurationMs);
-        giveFreedMemoryBack();
+        giveFreedMemoryBackApart();
     });
     writing->setFuture(
         QtConcurrent::run(_workers.pool(), [path, format, recipes = std::move(recipes)] {

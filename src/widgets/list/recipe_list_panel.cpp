@@ -3,6 +3,7 @@
 #include "platform/accessibility_events.h"
 #include "platform/freed_memory.h"
 #include "platform/shortcut_text.h"
+#include "services/apart_release.h"
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_category.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QThreadPool>
+
+#include <utility>
 
 namespace hobwright {
 
@@ -111,6 +114,9 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
     }
     _builder->cancel();
     _standIn.reset();
+    // The index of a large list left behind, a file opened after an import, is let go of apart.
+    const int oldSize = _index.size();
+    releaseApart(std::exchange(_index, {}), std::size_t(oldSize));
     _index.reset(state.recipes);
     return ListUpdate::whole;
 }
@@ -137,7 +143,7 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
         [old = std::move(old), standIn = std::move(standIn)]() mutable {
             old.reset();
             standIn.reset();
-            giveFreedMemoryBack();
+            giveFreedMemoryBackApart();
         });
 }
 

@@ -55,6 +55,9 @@ public:
         std::optional<RowChange> rowChange{};
         // True when the list is the same as in the last state.
         bool listUnchanged = false;
+        // The same list as `recipes`, shared and never changed, when the caller holds it so: a
+        // large list's index is then built from it on a worker without a copy.
+        std::shared_ptr<const RecipeRefs> sharedRecipes{};
     };
 
     explicit RecipeListPanel(QWidget* parent = nullptr);
