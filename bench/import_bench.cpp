@@ -10,7 +10,8 @@
 // longest pause of the window from the key until a while after that.
 //
 // The window's resident memory is read before the first import, after it, after the last one,
-// and after opening a small device file, which replaces the list and forgets the history.
+// and two seconds after opening a small device file, which replaces the list and forgets the
+// history.
 #include "platform/file_dialog.h"
 #include "screens/home_screen.h"
 #include "services/export_service.h"
@@ -447,6 +448,12 @@ void openSmallFile() {
     }
     qApp->removeEventFilter(&answerer);
     untilPainted();
+    // The lists left behind are let go of on a worker, which then hands their memory back.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "platform/freed_memory.h"
 
-#include <QThreadPool>
-
-#include <atomic>
+#include "services/apart_release.h"
 
 // Any C library header defines __GLIBC__ when the library is glibc.
 #include <cstdlib>
@@ -20,22 +18,7 @@ void giveFreedMemoryBack() {
 }
 
 void giveFreedMemoryBackApart() {
-    // One worker, so that two trims never contend for the allocator's locks.
-    static QThreadPool trimmer;
-    static const bool oneWorker = [] {
-        trimmer.setMaxThreadCount(1);
-        return true;
-    }();
-    Q_UNUSED(oneWorker);
-    // Asked while one waits to start: that one hands back what is freed by then.
-    static std::atomic_bool waiting{false};
-    if (waiting.exchange(true)) {
-        return;
-    }
-    trimmer.start([] {
-        waiting = false;
-        giveFreedMemoryBack();
-    });
+    apartReleaseWorker().start([] { giveFreedMemoryBack(); });
 }
 
 } // namespace hobwright

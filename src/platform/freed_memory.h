@@ -7,9 +7,9 @@ namespace hobwright {
 // keep their memory for good; elsewhere this does nothing.
 void giveFreedMemoryBack();
 
-// The same on a worker of its own, for the window's thread: after a million recipes are let go
-// of, handing their memory back takes a fifth of a second. Asked again while it runs, it runs
-// once more afterwards, so that what was freed meanwhile is handed back too.
+// The same for the window's thread, on the worker that lets go of large lists, once what it was
+// given before is let go of: after a million recipes, handing their memory back takes a fifth
+// of a second.
 void giveFreedMemoryBackApart();
 
 } // namespace hobwright

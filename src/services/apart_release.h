@@ -8,7 +8,11 @@
 
 namespace hobwright {
 
-// Lets go of `held` on a worker when it holds at least 50 000 recipes: a million of them take
+// The one worker that lets go of large lists and indexes, one after another: what is queued
+// after a release (handing the memory back to the system) runs once that release is done.
+QThreadPool& apartReleaseWorker();
+
+// Lets go of `held` on that worker when it holds at least 50 000 recipes: a million of them take
 // longer than a frame to release, and the window's thread would let go of them in the middle of
 // a command. What is handed over is the worker's alone from then on.
 template <typename Held> void releaseApart(Held held, std::size_t recipes) {
@@ -16,7 +20,7 @@ template <typename Held> void releaseApart(Held held, std::size_t recipes) {
     if (recipes < releasedApartFrom) {
         return;
     }
-    QThreadPool::globalInstance()->start(
+    apartReleaseWorker().start(
         [released = std::make_shared<Held>(std::move(held))]() mutable { released.reset(); });
 }
 

@@ -27,7 +27,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QThreadPool>
 
 #include <utility>
 
@@ -62,6 +61,10 @@ RecipeListPanel::RecipeListPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_buildListPage());
+}
+
+bool RecipeListPanel::isIndexing() const {
+    return _builder->isBuilding();
 }
 
 QListView* RecipeListPanel::listView() const {
@@ -139,12 +142,11 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
     _shownPositions.reset();
     _showRecipes(state, filtered, ListUpdate::whole);
     _syncControls(state, filtered, _model->rowCount());
-    QThreadPool::globalInstance()->start(
-        [old = std::move(old), standIn = std::move(standIn)]() mutable {
-            old.reset();
-            standIn.reset();
-            giveFreedMemoryBackApart();
-        });
+    apartReleaseWorker().start([old = std::move(old), standIn = std::move(standIn)]() mutable {
+        old.reset();
+        standIn.reset();
+        giveFreedMemoryBack();
+    });
 }
 
 // False when the change does not lead from the list held to `recipes`; the list is then read

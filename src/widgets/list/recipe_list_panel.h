@@ -63,6 +63,9 @@ public:
     explicit RecipeListPanel(QWidget* parent = nullptr);
 
     void setState(const State& state);
+    // True while a large list's index is built apart; the memory of the list it replaces is
+    // handed back once it is in place.
+    bool isIndexing() const;
 
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
