@@ -5,8 +5,13 @@
 // Python itself so that its start-up is left out. While the import runs, a timer in the window
 // records the longest pause of the window's event loop: how long the window was frozen.
 //
+// After each import, Ctrl+Z takes the Replace All back and Ctrl+Shift+Z does it again, each timed
+// the same way: until the window has painted, until the list is shown from its index, and the
+// longest pause of the window from the key until a while after that.
+//
 // The window's resident memory is read before the first import, after it, after the last one,
-// and after opening a small device file, which replaces the list and forgets the history.
+// and two seconds after opening a small device file, which replaces the list and forgets the
+// history.
 #include "platform/file_dialog.h"
 #include "screens/home_screen.h"
 #include "services/export_service.h"
@@ -242,6 +247,27 @@ struct ImportTimes {
     double longestPauseMs = 0;
 };
 
+// The pause meter runs on this long after an action's list is shown from its index: what the
+// action left to the window's thread afterwards, such as letting go of the old list, counts too.
+constexpr int settlingMs = 300;
+
+void settle() {
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < settlingMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+void untilIndexed() {
+    const auto* list = fixture().screen->findChild<QListView*>(QStringLiteral("recipeList"));
+    const auto* model = static_cast<const RecipeListModel*>(list->model());
+    while (!model->rowsFollowIndex()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    untilPainted();
+}
+
 // Imports the file through the menu and replaces the list with it.
 ImportTimes importThroughTheMenu(const QString& path, ExportService::Format format) {
     Fixture& f = fixture();
@@ -263,19 +289,49 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     times.replaceMs = millisecondsSince(answerer.choicePainted);
     // A large list's index is built on a worker while the list shows; the window keeps painting
     // (the pause meter runs on) until the list is shown from it.
-    const auto* list = f.screen->findChild<QListView*>(QStringLiteral("recipeList"));
-    const auto* model = static_cast<const RecipeListModel*>(list->model());
-    while (!model->rowsFollowIndex()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    untilPainted();
+    untilIndexed();
     times.indexedMs = millisecondsSince(answerer.choicePainted);
+    settle();
     times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
     times.longestPauseMs = double(pauses.longestMilliseconds());
     qApp->removeEventFilter(&answerer);
     expect(f.screen->book().recipes().size() == static_cast<std::size_t>(recipeCount),
            "the list is replaced");
     return times;
+}
+
+struct StepTimes {
+    double paintedMs = 0;
+    double indexedMs = 0;
+    double longestPauseMs = 0;
+};
+
+// Presses the key as a person does, on the widget with the focus, and times it until the list
+// holding `count` recipes has painted and is shown from its index.
+StepTimes pressForList(int key, Qt::KeyboardModifiers modifiers, std::size_t count) {
+    Fixture& f = fixture();
+    f.screen->activateWindow();
+    expect(QTest::qWaitForWindowActive(f.screen.get()), "the window is active");
+    untilPainted();
+    QWidget* focused = QApplication::focusWidget();
+    PauseMeter pauses;
+    const auto start = std::chrono::steady_clock::now();
+    QTest::keyClick(focused ? focused : f.screen.get(), Qt::Key(key), modifiers);
+    expect(f.screen->book().recipes().size() == count, "the key changes the list");
+    untilPainted();
+    StepTimes times;
+    times.paintedMs = millisecondsSince(start);
+    untilIndexed();
+    times.indexedMs = millisecondsSince(start);
+    settle();
+    times.longestPauseMs = double(pauses.longestMilliseconds());
+    return times;
+}
+
+void addUp(StepTimes& sum, const StepTimes& times) {
+    sum.paintedMs += times.paintedMs;
+    sum.indexedMs += times.indexedMs;
+    sum.longestPauseMs = std::max(sum.longestPauseMs, times.longestPauseMs);
 }
 
 // Python's own time for reading the file and mapping it into recipes.
@@ -295,6 +351,8 @@ double pythonMilliseconds(const QString& path, ExportService::Format format) {
 struct Row {
     ImportTimes app;
     double pythonMs = 0;
+    StepTimes undo;
+    StepTimes redo;
 };
 std::map<std::string, Row> rows;
 
@@ -314,10 +372,19 @@ void importFile(benchmark::State& state, ExportService::Format format) {
         memory.before = residentMiB();
     }
     Row sum;
+    int stepsTimed = 0;
     for (auto _ : state) {
+        const std::size_t countBefore = fixture().screen->book().recipes().size();
         const ImportTimes app = importThroughTheMenu(path, format);
         if (++memory.imports == 1) {
             memory.afterFirst = residentMiB();
+        }
+        // Timed where a list of the same size comes back, not the empty one before the first.
+        if (countBefore == std::size_t(recipeCount)) {
+            addUp(sum.undo, pressForList(Qt::Key_Z, Qt::ControlModifier, countBefore));
+            addUp(sum.redo, pressForList(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                                         std::size_t(recipeCount)));
+            ++stepsTimed;
         }
         const double pythonMs = pythonMilliseconds(path, format);
         state.SetIterationTime(app.untilChoiceMs / 1000.0);
@@ -335,6 +402,10 @@ void importFile(benchmark::State& state, ExportService::Format format) {
     sum.app.replaceMs /= n;
     sum.app.indexedMs /= n;
     sum.pythonMs /= n;
+    for (StepTimes* step : {&sum.undo, &sum.redo}) {
+        step->paintedMs /= std::max(stepsTimed, 1);
+        step->indexedMs /= std::max(stepsTimed, 1);
+    }
     state.counters["python_ms"] = sum.pythonMs;
     state.counters["ratio"] = sum.app.untilChoiceMs / sum.pythonMs;
     state.counters["reading_pause_ms"] = sum.app.longestPauseUntilChoiceMs;
@@ -377,6 +448,12 @@ void openSmallFile() {
     }
     qApp->removeEventFilter(&answerer);
     untilPainted();
+    // The lists left behind are let go of on a worker, which then hands their memory back.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 }
 
 } // namespace
@@ -400,10 +477,19 @@ int main(int argc, char** argv) {
                 "app ms (until the choice)", "python ms", "ratio", "pause reading",
                 "Replace All ms", "until indexed", "longest pause");
     for (const auto& [name, row] : rows) {
-        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.0f %14.0f %14.0f\n", name.c_str(),
+        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.1f %14.0f %14.0f\n", name.c_str(),
                     row.app.untilChoiceMs, row.pythonMs, row.app.untilChoiceMs / row.pythonMs,
                     row.app.longestPauseUntilChoiceMs, row.app.replaceMs, row.app.indexedMs,
                     row.app.longestPauseMs);
+    }
+    std::printf("\n%-6s %-28s %14s %14s %14s\n", "import", "key", "painted ms", "until indexed",
+                "longest pause");
+    for (const auto& [name, row] : rows) {
+        for (const auto& [key, step] :
+             {std::pair{"Ctrl+Z of Replace All", row.undo}, std::pair{"Ctrl+Shift+Z", row.redo}}) {
+            std::printf("%-6s %-28s %14.1f %14.0f %14.0f\n", name.c_str(), key, step.paintedMs,
+                        step.indexedMs, step.longestPauseMs);
+        }
     }
     const double perRecipe = (memory.afterFirst - memory.before) * 1024 * 1024 / recipeCount;
     std::printf("\nresident memory: %.0f MiB before importing; %.0f MiB after the first import "

@@ -1,5 +1,7 @@
 #include "platform/freed_memory.h"
 
+#include "services/apart_release.h"
+
 // Any C library header defines __GLIBC__ when the library is glibc.
 #include <cstdlib>
 
@@ -13,6 +15,10 @@ void giveFreedMemoryBack() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void giveFreedMemoryBackApart() {
+    apartReleaseWorker().start([] { giveFreedMemoryBack(); });
 }
 
 } // namespace hobwright

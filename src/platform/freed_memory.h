@@ -7,4 +7,9 @@ namespace hobwright {
 // keep their memory for good; elsewhere this does nothing.
 void giveFreedMemoryBack();
 
+// The same for the window's thread, on the worker that lets go of large lists, once what it was
+// given before is let go of: after a million recipes, handing their memory back takes a fifth
+// of a second.
+void giveFreedMemoryBackApart();
+
 } // namespace hobwright

@@ -136,18 +136,23 @@ void ExchangeController::importFile(const QString& path, ExportService::Format f
     connect(reading, &QFutureWatcherBase::finished, this, [this, reading, stop] {
         reading->deleteLater();
         _workers.endReading();
+        bool replaced = false;
         if (stop->load()) {
             emit message(QStringLiteral("Import cancelled"), usualDurationMs);
         } else {
             ImportRead read = reading->future().takeResult();
-            _finishImport(std::move(read.recipes), read.report, read.failure);
+            replaced = _finishImport(std::move(read.recipes), read.report, read.failure);
         }
-        giveFreedMemoryBack();
+        // A replaced list has its memory handed back with the old list's, once the window has
+        // let go of that; trimming meanwhile would hold up the window's own allocations.
+        if (!replaced) {
+            giveFreedMemoryBackApart();
+        }
     });
     reading->setFuture(QtConcurrent::run(_workers.pool(), &readImport, path, format, stop));
 }
 
-void ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& report,
+bool ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& report,
                                        const std::exception_ptr& failure) {
     if (failure) {
         try {
@@ -155,14 +160,14 @@ void ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& r
         } catch (const std::exception& failure) {
             emit message(QStringLiteral("Error importing: ") + errorText(failure), usualDurationMs);
         }
-        return;
+        return false;
     }
-    _offerImport(std::move(recipes), report);
+    return _offerImport(std::move(recipes), report);
 }
 
 // The lines the file's import skipped or read with defaults are told in the choice, before the
 // list changes, or with the message when nothing could be read.
-void ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& report) {
+bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& report) {
     const auto count = static_cast<int>(recipes.size());
     if (count == 0) {
         const QString nothing = QStringLiteral("No recipes found in file");
@@ -171,23 +176,24 @@ void ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
         } else {
             emit message(nothing, usualDurationMs);
         }
-        return;
+        return false;
     }
     const ImportChoiceDialog::Choice choice =
         ImportChoiceDialog::ask(count, report.notes(), _screen);
     if (choice == ImportChoiceDialog::Choice::cancel) {
-        return;
+        return false;
     }
     const bool adding = choice == ImportChoiceDialog::Choice::addToExisting;
     if (!adding && !_files.confirmLeavingUnsavedChanges(
                        QStringLiteral("Save them to a file before replacing the list?"))) {
-        return;
+        return false;
     }
     _book.importRecipes(std::move(recipes), adding ? RecipeBook::ImportMode::addToExisting
                                                    : RecipeBook::ImportMode::replaceAll);
     emit message(adding ? QStringLiteral("Added %1 recipes").arg(count)
                         : QStringLiteral("Replaced with %1 recipes").arg(count),
                  usualDurationMs);
+    return !adding;
 }
 
 // Asks for a path and writes every recipe there, in stored order: a copy of the list as it is
@@ -225,7 +231,7 @@ void ExchangeController::exportTo(ExportService::Format format) {
     connect(writing, &QFutureWatcherBase::finished, this, [this, writing] {
         writing->deleteLater();
         emit message(writing->result(), usualDurationMs);
-        giveFreedMemoryBack();
+        giveFreedMemoryBackApart();
     });
     writing->setFuture(
         QtConcurrent::run(_workers.pool(), [path, format, recipes = std::move(recipes)] {

@@ -41,9 +41,10 @@ signals:
     void message(const QString& text, int durationMs);
 
 private:
-    void _finishImport(RecipeRefs recipes, const ImportReport& report,
+    // Both return true when the recipes replaced the list.
+    bool _finishImport(RecipeRefs recipes, const ImportReport& report,
                        const std::exception_ptr& failure);
-    void _offerImport(RecipeRefs recipes, const ImportReport& report);
+    bool _offerImport(RecipeRefs recipes, const ImportReport& report);
     // Where import and export dialogs start: the folder of the last file imported or exported,
     // else the home folder; never the folder the program happened to be started in.
     QString _exchangeFolder() const;

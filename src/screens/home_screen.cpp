@@ -496,12 +496,13 @@ void HomeScreen::_refreshListPane() {
                                .sortOrder = _sortOrder,
                                .unit = _book->unit(),
                                .rowChange = oneRow ? _rowChange : std::nullopt,
-                               .listUnchanged = !_listReplaced && _rowChangeCount == 0});
+                               .listUnchanged = !_listReplaced && _rowChangeCount == 0,
+                               .sharedRecipes = _book->sharedRecipes()});
     // A list replaced by a smaller one, a file opened after a large import, leaves the old
     // list's memory with the allocator; it is handed back once the command that replaced the
-    // list has finished and let go of the old one.
-    if (std::exchange(_listReplaced, false)) {
-        QTimer::singleShot(0, this, [] { giveFreedMemoryBack(); });
+    // list has finished and let go of the old one, or after a large list's index is in place.
+    if (std::exchange(_listReplaced, false) && !_recipeListPanel->isIndexing()) {
+        QTimer::singleShot(0, this, [] { giveFreedMemoryBackApart(); });
     }
     _rowChangeCount = 0;
     _rowChange.reset();

@@ -1,5 +1,6 @@
 #include "services/recipe_book.h"
 
+#include "services/apart_release.h"
 #include "services/atomic_file_writer.h"
 #include "services/backup_service.h"
 #include "services/file_service.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace hobwright {
 
@@ -54,8 +56,9 @@ private:
 RecipeBook::RecipeBook(QObject* parent) : QObject(parent) {}
 
 int RecipeBook::indexOf(const RecipeRef& recipe) const {
-    const auto found = std::find(_recipes.begin(), _recipes.end(), recipe);
-    return found == _recipes.end() ? -1 : static_cast<int>(found - _recipes.begin());
+    const RecipeRefs& list = recipes();
+    const auto found = std::find(list.begin(), list.end(), recipe);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void RecipeBook::select(const RecipeRef& recipe) {
@@ -82,7 +85,7 @@ RecipeRef RecipeBook::add(Recipe recipe, const QString& stepName) {
     RecipeBookStep step;
     step.name = stepName.isEmpty() ? quotedStep(QStringLiteral("Add"), recipe) : stepName;
     step.kind = RecipeBookStep::Kind::insertRows;
-    step.row = static_cast<int>(_recipes.size());
+    step.row = static_cast<int>(recipes().size());
     step.after = {std::make_shared<Recipe>(std::move(recipe))};
     step.selectedAfter = step.after.front();
     RecipeRef added = step.after.front();
@@ -119,13 +122,14 @@ void RecipeBook::remove(const RecipeRef& recipe) {
     if (_selected == recipe) {
         // The first recipe left, if any.
         const std::size_t first = row == 0 ? 1 : 0;
-        step.selectedAfter = first < _recipes.size() ? _recipes[first] : nullptr;
+        const RecipeRefs& list = recipes();
+        step.selectedAfter = first < list.size() ? list[first] : nullptr;
     }
     _perform(std::move(step));
 }
 
 void RecipeBook::move(int from, int to) {
-    const auto count = static_cast<int>(_recipes.size());
+    const auto count = static_cast<int>(recipes().size());
     if (from < 0 || from >= count || to < 0 || to > count) {
         return;
     }
@@ -134,7 +138,7 @@ void RecipeBook::move(int from, int to) {
         return;
     }
     RecipeBookStep step;
-    step.name = quotedStep(QStringLiteral("Move"), *_recipes[static_cast<std::size_t>(from)]);
+    step.name = quotedStep(QStringLiteral("Move"), *recipes()[static_cast<std::size_t>(from)]);
     step.kind = RecipeBookStep::Kind::moveRow;
     step.row = from;
     step.to = landing;
@@ -152,18 +156,21 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
     }
     RecipeBookStep step;
     const QString count = recipeCount(static_cast<int>(recipes.size()));
-    step.after = std::move(recipes);
-    step.selectedAfter = step.after.front();
+    step.selectedAfter = recipes.front();
     if (mode == ImportMode::replaceAll) {
+        // Both lists are handed over whole, never copied: a million recipes take longer than a
+        // frame to copy.
         step.name = QStringLiteral("Replace List with %1").arg(count);
         step.kind = RecipeBookStep::Kind::resetList;
-        step.before = _recipes;
+        step.listBefore = _shareRecipes();
+        step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
         step.fileAfter = _file();
     } else {
+        step.after = std::move(recipes);
         // One signal for the whole run of rows, however long the import.
         step.name = QStringLiteral("Import %1").arg(count);
         step.kind = RecipeBookStep::Kind::insertRows;
-        step.row = static_cast<int>(_recipes.size());
+        step.row = static_cast<int>(this->recipes().size());
     }
     _perform(std::move(step));
 }
@@ -198,9 +205,9 @@ void RecipeBook::restore(const QString& backupPath) {
     RecipeBookStep step;
     step.name = QStringLiteral("Restore Backup");
     step.kind = RecipeBookStep::Kind::resetList;
-    step.before = _recipes;
-    step.after = toRefs(FileService::loadFile(backupPath));
-    step.selectedAfter = step.after.empty() ? nullptr : step.after.front();
+    step.listAfter = std::make_shared<const RecipeRefs>(toRefs(FileService::loadFile(backupPath)));
+    step.listBefore = _shareRecipes();
+    step.selectedAfter = step.listAfter->empty() ? nullptr : step.listAfter->front();
     // The restored list belongs to no file until it is saved.
     _perform(std::move(step));
 }
@@ -291,8 +298,8 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
     // one is then seen as a change.
     _openFileFingerprint = FileFingerprint::ofContents(path, bytes);
     _setFilePath(path);
-    const bool wholeList =
-        recipes.size() == _recipes.size() && recipes.size() <= std::size_t(FileService::maxRecipes);
+    const bool wholeList = recipes.size() == this->recipes().size() &&
+                           recipes.size() <= std::size_t(FileService::maxRecipes);
     _history.markSaved(_file(), wholeList && outcome.unconfirmed.isEmpty());
     _setUnsaved(!_history.isClean());
     return outcome;
@@ -357,7 +364,7 @@ void RecipeBook::_apply(const RecipeBookStep& step) {
         _moveRow(step.row, step.to);
         break;
     case Kind::resetList:
-        _setRecipes(step.after, step.selectedAfter);
+        _setSharedRecipes(step.listAfter, step.selectedAfter);
         _setFile(step.fileAfter);
         break;
     }
@@ -380,7 +387,7 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
         _moveRow(step.to, step.row);
         break;
     case Kind::resetList:
-        _setRecipes(step.before, step.selectedBefore);
+        _setSharedRecipes(step.listBefore, step.selectedBefore);
         _setFile(step.fileBefore);
         break;
     }
@@ -388,15 +395,17 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
 }
 
 void RecipeBook::_insertRows(int row, const RecipeRefs& recipes) {
-    _recipes.insert(_recipes.begin() + row, recipes.begin(), recipes.end());
+    RecipeRefs& list = _ownRecipes();
+    list.insert(list.begin() + row, recipes.begin(), recipes.end());
     _touch();
     emit rowsInserted(row, row + static_cast<int>(recipes.size()) - 1);
 }
 
 void RecipeBook::_removeRows(int row, int count) {
     // Kept alive until the signals are out: listeners may still hold and compare them.
-    const RecipeRefs removed(_recipes.begin() + row, _recipes.begin() + row + count);
-    _recipes.erase(_recipes.begin() + row, _recipes.begin() + row + count);
+    RecipeRefs& list = _ownRecipes();
+    const RecipeRefs removed(list.begin() + row, list.begin() + row + count);
+    list.erase(list.begin() + row, list.begin() + row + count);
     _touch();
     if (count == 1) {
         emit rowRemoved(row);
@@ -406,15 +415,16 @@ void RecipeBook::_removeRows(int row, int count) {
 }
 
 void RecipeBook::_moveRow(int from, int landing) {
-    RecipeRef moved = std::move(_recipes[static_cast<std::size_t>(from)]);
-    _recipes.erase(_recipes.begin() + from);
-    _recipes.insert(_recipes.begin() + landing, std::move(moved));
+    RecipeRefs& list = _ownRecipes();
+    RecipeRef moved = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + landing, std::move(moved));
     _touch();
     emit rowMoved(from, landing);
 }
 
 void RecipeBook::_replaceRow(int row, const RecipeRef& recipe) {
-    _recipes[static_cast<std::size_t>(row)] = recipe;
+    _ownRecipes()[static_cast<std::size_t>(row)] = recipe;
     _touch();
     emit rowChanged(row);
 }
@@ -431,7 +441,23 @@ void RecipeBook::_setFile(const RecipeBookFileState& file) {
 }
 
 void RecipeBook::_setRecipes(RecipeRefs recipes, const RecipeRef& selected) {
-    _recipes = std::move(recipes);
+    const std::size_t oldSize = _recipes.size();
+    releaseApart(std::exchange(_recipes, std::move(recipes)), oldSize);
+    _sharedRecipes.reset();
+    _selected = selected;
+    _touch();
+    emit listReset();
+    _touch();
+    emit selectionChanged(_selected);
+}
+
+// The list shown before is let go of apart when the book held its rows itself; a shared list
+// is the history's too.
+void RecipeBook::_setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes,
+                                   const RecipeRef& selected) {
+    const std::size_t oldSize = _recipes.size();
+    releaseApart(std::exchange(_recipes, {}), oldSize);
+    _sharedRecipes = std::move(recipes);
     _selected = selected;
     _touch();
     emit listReset();
@@ -457,10 +483,27 @@ void RecipeBook::_setFilePath(std::optional<QString> path) {
     emit filePathChanged(_filePath);
 }
 
+std::shared_ptr<const RecipeRefs> RecipeBook::_shareRecipes() {
+    if (!_sharedRecipes) {
+        _sharedRecipes = std::make_shared<const RecipeRefs>(std::exchange(_recipes, {}));
+    }
+    return _sharedRecipes;
+}
+
+// The first change of a row after a whole-list step copies the list; a million recipes take
+// about as long as a frame then, once.
+RecipeRefs& RecipeBook::_ownRecipes() {
+    if (_sharedRecipes) {
+        _recipes = *_sharedRecipes;
+        _sharedRecipes.reset();
+    }
+    return _recipes;
+}
+
 RecipeList RecipeBook::recipeCopies() const {
     RecipeList copies;
-    copies.reserve(_recipes.size());
-    for (const RecipeRef& recipe : _recipes) {
+    copies.reserve(recipes().size());
+    for (const RecipeRef& recipe : recipes()) {
         copies.push_back(*recipe);
     }
     return copies;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace hobwright {
@@ -40,14 +41,17 @@ public:
 
     explicit RecipeBook(QObject* parent = nullptr);
 
-    const RecipeRefs& recipes() const { return _recipes; }
+    const RecipeRefs& recipes() const { return _sharedRecipes ? *_sharedRecipes : _recipes; }
+    // The list as one that nothing changes, when the book holds it so: from a whole-list step
+    // (Replace All, its undo and redo) until the next change of a row. A worker may read it then.
+    const std::shared_ptr<const RecipeRefs>& sharedRecipes() const { return _sharedRecipes; }
     // The recipes as values, in list order: what a file or a worker gets, apart from the list.
     RecipeList recipeCopies() const;
     const RecipeRef& selected() const { return _selected; }
     const std::optional<QString>& filePath() const { return _filePath; }
     bool hasUnsavedChanges() const { return _hasUnsavedChanges; }
     TemperatureUnit unit() const { return _unit; }
-    bool isEmpty() const { return _recipes.empty(); }
+    bool isEmpty() const { return recipes().empty(); }
     // The position of the very recipe `recipe`, or -1.
     int indexOf(const RecipeRef& recipe) const;
 
@@ -142,6 +146,11 @@ private:
 
     void _touch() { _batchChanged = true; }
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
+    void _setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes, const RecipeRef& selected);
+    // The list as it is, made shared without a copy.
+    std::shared_ptr<const RecipeRefs> _shareRecipes();
+    // The list to change in place: a shared list is copied first, the history keeping it.
+    RecipeRefs& _ownRecipes();
     void _setUnsaved(bool unsaved);
     void _setFilePath(std::optional<QString> path);
     void _setFile(const RecipeBookFileState& file);
@@ -158,7 +167,9 @@ private:
     void _moveRow(int from, int landing);
     void _replaceRow(int row, const RecipeRef& recipe);
 
+    // The list: its own rows, or a whole list shared with the history (then `_recipes` is empty).
     RecipeRefs _recipes;
+    std::shared_ptr<const RecipeRefs> _sharedRecipes;
     RecipeRef _selected;
     std::optional<QString> _filePath;
     FileFingerprint _openFileFingerprint;

@@ -1,31 +1,35 @@
 #include "services/recipe_book_history.h"
 
-#include <QThreadPool>
+#include "services/apart_release.h"
 
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace hobwright {
 
 namespace {
 
 std::size_t heldBy(const RecipeBookStep& step) {
-    return step.before.size() + step.after.size();
+    const auto listSize = [](const std::shared_ptr<const RecipeRefs>& list) {
+        return list ? list->size() : 0;
+    };
+    return step.before.size() + step.after.size() + listSize(step.listBefore) +
+           listSize(step.listAfter);
 }
 
-// Forgotten steps of large lists are let go of on a worker: a million recipes take longer than a
-// frame to release, and the window's thread forgets them in the middle of a command.
-void releaseApart(std::vector<RecipeBookStep> steps) {
-    constexpr std::size_t releasedApartFrom = 50000;
+std::size_t heldByAll(const std::vector<RecipeBookStep>& steps) {
     std::size_t held = 0;
     for (const RecipeBookStep& step : steps) {
         held += heldBy(step);
     }
-    if (held < releasedApartFrom) {
-        return;
-    }
-    QThreadPool::globalInstance()->start([forgotten = std::make_shared<std::vector<RecipeBookStep>>(
-                                              std::move(steps))] { forgotten->clear(); });
+    return held;
+}
+
+// Forgotten steps of large lists are let go of on a worker.
+void releaseStepsApart(std::vector<RecipeBookStep> steps) {
+    const std::size_t held = heldByAll(steps);
+    releaseApart(std::move(steps), held);
 }
 
 } // namespace
@@ -34,6 +38,9 @@ void RecipeBookHistory::push(RecipeBookStep step) {
     for (auto undone = static_cast<std::size_t>(_index); undone < _steps.size(); ++undone) {
         _heldRecipes -= heldBy(_steps[undone]);
     }
+    releaseStepsApart(std::vector<RecipeBookStep>(
+        std::make_move_iterator(_steps.begin() + static_cast<std::ptrdiff_t>(_index)),
+        std::make_move_iterator(_steps.end())));
     _steps.resize(static_cast<std::size_t>(_index));
     if (_cleanIndex > _index) {
         _cleanIndex = -1;
@@ -53,7 +60,7 @@ void RecipeBookHistory::_forgetOldestSteps() {
     if (forgotten == 0) {
         return;
     }
-    releaseApart(std::vector<RecipeBookStep>(
+    releaseStepsApart(std::vector<RecipeBookStep>(
         std::make_move_iterator(_steps.begin()),
         std::make_move_iterator(_steps.begin() + static_cast<std::ptrdiff_t>(forgotten))));
     _steps.erase(_steps.begin(), _steps.begin() + static_cast<std::ptrdiff_t>(forgotten));
@@ -83,7 +90,7 @@ void RecipeBookHistory::markSaved(const RecipeBookFileState& file, bool wholeLis
 }
 
 void RecipeBookHistory::clear(bool clean) {
-    _steps.clear();
+    releaseStepsApart(std::exchange(_steps, {}));
     _heldRecipes = 0;
     _index = 0;
     _cleanIndex = clean ? 0 : -1;

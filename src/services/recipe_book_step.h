@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace hobwright {
@@ -25,7 +26,7 @@ struct RecipeBookStep {
         removeRow,  // `before` (one recipe) left `row`
         replaceRow, // `before` (one recipe) became `after` (one recipe) at `row`
         moveRow,    // the recipe at `row` moved to land at `to`
-        resetList,  // the whole list `before` became `after`, with the file state
+        resetList,  // the whole list `listBefore` became `listAfter`, with the file state
     };
 
     QString name; // as the menu shows it: Delete "Pancakes"
@@ -34,6 +35,10 @@ struct RecipeBookStep {
     int to = 0;
     RecipeRefs before;
     RecipeRefs after;
+    // Whole lists, shared with the book while it shows them, and never changed: undo and redo
+    // of a million recipes hand over a list rather than copy one.
+    std::shared_ptr<const RecipeRefs> listBefore;
+    std::shared_ptr<const RecipeRefs> listAfter;
     RecipeRef selectedBefore;
     RecipeRef selectedAfter;
     RecipeBookFileState fileBefore;

@@ -45,8 +45,15 @@ private slots:
     }
 
     // A large list freed while something small stays above it: the allocator keeps the freed
-    // pages until asked.
+    // pages until asked, on this thread or on the worker that does it for the window.
+    void givesFreedMemoryBack_data() {
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("here") << false;
+        QTest::newRow("on a worker") << true;
+    }
+
     void givesFreedMemoryBack() {
+        QFETCH(bool, apart);
 #if !defined(__GLIBC__)
         QSKIP("only glibc keeps freed memory from the system");
 #endif
@@ -62,7 +69,12 @@ private slots:
         const qint64 holding = residentKiB();
         list.clear();
         list.shrink_to_fit();
-        giveFreedMemoryBack();
+        if (apart) {
+            giveFreedMemoryBackApart();
+            QTRY_VERIFY(residentKiB() < holding - 50 * 1024);
+        } else {
+            giveFreedMemoryBack();
+        }
         QVERIFY2(residentKiB() < holding - 50 * 1024,
                  qPrintable(QStringLiteral("%1 KiB then %2 KiB").arg(holding).arg(residentKiB())));
     }

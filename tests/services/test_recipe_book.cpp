@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace hobwright;
@@ -599,6 +600,70 @@ private slots:
             RecipeBook::ImportMode::replaceAll);
         QVERIFY(book.canUndo());
         book.undo();
+        QCOMPARE(namesOf(book), QStringList{"Tea"});
+    }
+
+    // Replace All hands the new list over whole and keeps the old one: undo and redo bring back
+    // the very recipes, the selection and the unsaved mark. Rows changed in between change
+    // neither list the history holds, nor the shared list another thread reads meanwhile.
+    void aReplacedListComesBackExactlyThroughUndoAndRedo() {
+        const QString file = _home.filePath(QStringLiteral("replaced.FA1"));
+        FileService::saveFile(file, {makeRecipe("Tea", 212), makeRecipe("Egg", 180)});
+        RecipeBook book;
+        book.load(file);
+        const RecipeRefs opened = book.recipes();
+        book.importRecipes(refsNamed({"A", "B", "C"}), RecipeBook::ImportMode::replaceAll);
+        const RecipeRefs imported = book.recipes();
+        const std::shared_ptr<const RecipeRefs> shared = book.sharedRecipes();
+        QVERIFY(shared && *shared == imported);
+
+        QStringList readApart;
+        std::thread reader([shared, &readApart] {
+            for (const RecipeRef& recipe : *shared) {
+                readApart << recipe->name();
+            }
+        });
+        book.replace(imported[1], makeRecipe("Soup", 200));
+        book.remove(book.recipes().front());
+        reader.join();
+        QCOMPARE(readApart, (QStringList{"A", "B", "C"}));
+        QVERIFY(*shared == imported);
+        QVERIFY(!book.sharedRecipes());
+        QCOMPARE(namesOf(book), (QStringList{"Soup", "C"}));
+
+        book.undo();
+        book.undo();
+        QVERIFY(book.recipes() == imported);
+        book.undo();
+        QVERIFY(book.recipes() == opened);
+        QCOMPARE(book.selected(), opened.front());
+        QVERIFY(!book.hasUnsavedChanges());
+        book.redo();
+        QVERIFY(book.recipes() == imported);
+        QCOMPARE(book.selected(), imported.front());
+        QVERIFY(book.hasUnsavedChanges());
+        book.redo();
+        book.redo();
+        QCOMPARE(namesOf(book), (QStringList{"Soup", "C"}));
+    }
+
+    // A large list the history held is let go of on a worker once a file is opened, and one
+    // undone and then replaced by a new step once that step is done.
+    void largeListsLeftBehindAreLetGoOf() {
+        const QString file = _home.filePath(QStringLiteral("small.FA1"));
+        FileService::saveFile(file, {makeRecipe("Tea", 212)});
+        const RecipeList large(60000, makeRecipe("Egg", 180));
+        RecipeBook book;
+        book.importRecipes(large, RecipeBook::ImportMode::replaceAll);
+        const std::weak_ptr<Recipe> undone = book.recipes().front();
+        book.undo();
+        book.importRecipes({makeRecipe("Soup", 200)}, RecipeBook::ImportMode::replaceAll);
+        QTRY_VERIFY(undone.expired());
+
+        book.importRecipes(large, RecipeBook::ImportMode::replaceAll);
+        const std::weak_ptr<Recipe> replaced = book.recipes().front();
+        book.load(file);
+        QTRY_VERIFY(replaced.expired());
         QCOMPARE(namesOf(book), QStringList{"Tea"});
     }
 

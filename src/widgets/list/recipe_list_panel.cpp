@@ -3,6 +3,7 @@
 #include "platform/accessibility_events.h"
 #include "platform/freed_memory.h"
 #include "platform/shortcut_text.h"
+#include "services/apart_release.h"
 #include "theme/hobwright_theme.h"
 #include "theme/style_parts.h"
 #include "utils/recipe_category.h"
@@ -26,7 +27,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QThreadPool>
+
+#include <utility>
 
 namespace hobwright {
 
@@ -59,6 +61,10 @@ RecipeListPanel::RecipeListPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_buildListPage());
+}
+
+bool RecipeListPanel::isIndexing() const {
+    return _builder->isBuilding();
 }
 
 QListView* RecipeListPanel::listView() const {
@@ -111,6 +117,9 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
     }
     _builder->cancel();
     _standIn.reset();
+    // The index of a large list left behind, a file opened after an import, is let go of apart.
+    const int oldSize = _index.size();
+    releaseApart(std::exchange(_index, {}), std::size_t(oldSize));
     _index.reset(state.recipes);
     return ListUpdate::whole;
 }
@@ -133,12 +142,11 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
     _shownPositions.reset();
     _showRecipes(state, filtered, ListUpdate::whole);
     _syncControls(state, filtered, _model->rowCount());
-    QThreadPool::globalInstance()->start(
-        [old = std::move(old), standIn = std::move(standIn)]() mutable {
-            old.reset();
-            standIn.reset();
-            giveFreedMemoryBack();
-        });
+    apartReleaseWorker().start([old = std::move(old), standIn = std::move(standIn)]() mutable {
+        old.reset();
+        standIn.reset();
+        giveFreedMemoryBack();
+    });
 }
 
 // False when the change does not lead from the list held to `recipes`; the list is then read

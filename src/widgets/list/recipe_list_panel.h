@@ -55,11 +55,17 @@ public:
         std::optional<RowChange> rowChange{};
         // True when the list is the same as in the last state.
         bool listUnchanged = false;
+        // The same list as `recipes`, shared and never changed, when the caller holds it so: a
+        // large list's index is then built from it on a worker without a copy.
+        std::shared_ptr<const RecipeRefs> sharedRecipes{};
     };
 
     explicit RecipeListPanel(QWidget* parent = nullptr);
 
     void setState(const State& state);
+    // True while a large list's index is built apart; the memory of the list it replaces is
+    // handed back once it is in place.
+    bool isIndexing() const;
 
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
