@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>Il backup contiene le stesse ricette dell’elenco sullo schermo.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Solo nel backup</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Solo sullo schermo</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Modificate (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — backup %2, sullo schermo %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 solo nel backup, %2 solo sullo schermo, %3 modificate</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Torna all’elenco</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 confrontato con l’elenco sullo schermo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Cronologia dei backup</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>Ripristinare «%1» (%2)?
+
+Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Eliminare il backup (%1)?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Elimina backup</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Cancella tutti i backup</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Eliminare tutti i file di backup? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln backup</numerusform>
+            <numerusform>%Ln backup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Non è stato possibile eliminare tutti i backup: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Ancora nessun backup</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>I backup vengono creati automaticamente quando salvi</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>Impossibile leggere i backup</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Vengono conservati automaticamente fino a 10 backup per file.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +254,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Confronta con l’elenco sullo schermo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -369,6 +515,13 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>La lingua cambierà al prossimo avvio di Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>

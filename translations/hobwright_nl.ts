@@ -84,6 +84,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>De back-up bevat dezelfde recepten als de lijst op het scherm.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Alleen in de back-up</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Alleen op het scherm</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Gewijzigd (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — back-up %2, op het scherm %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 alleen in de back-up, %2 alleen op het scherm, %3 gewijzigd</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Terug naar de lijst</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 vergeleken met de lijst op het scherm</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kon niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Back-upgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>„%1” (%2) terugzetten?
+
+Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Back-up terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Back-up (%1) verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Back-up verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Alle back-ups wissen</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Alle back-upbestanden verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln back-up</numerusform>
+            <numerusform>%Ln back-ups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Niet alle back-ups konden worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Nog geen back-ups</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>Back-ups worden automatisch gemaakt wanneer u opslaat</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>De back-ups konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Back-ups</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Per bestand worden automatisch tot 10 back-ups bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +254,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2-%1-%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Vergelijken met de lijst op het scherm</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -369,6 +515,13 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>De taal verandert wanneer Hobwright Recipe Manager opnieuw start</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,12 @@
 // then in the language, and no text a person sees may still be the English one unless the
 // translation deliberately keeps it ("Timer" is German too); every single-line label shows its
 // whole text.
+#include "services/backup_service.h"
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
@@ -17,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +66,17 @@ const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
                            QStringLiteral("hobwright::RecipeCategory"),
                            QStringLiteral("hobwright::Preset"),
                            QStringLiteral("hobwright::PresetName"),
-                           QStringLiteral("hobwright::recipe_name_rules")};
+                           QStringLiteral("hobwright::recipe_name_rules"),
+                           QStringLiteral("hobwright::OverlayDialog"),
+                           QStringLiteral("hobwright::BackupHistoryDialog"),
+                           QStringLiteral("hobwright::BackupRow"),
+                           QStringLiteral("hobwright::BackupDifferenceView"),
+                           QStringLiteral("hobwright::BackupInfo")};
 
 // Names the fixtures give, which are data and stay as they are, and the donation service's.
-const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("Green Tea"),
-                                QStringLiteral("Beef Stock"), QStringLiteral("Pancakes")};
+const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("HWD310.FA1"),
+                                QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
+                                QStringLiteral("Pancakes")};
 
 RecipeRefs someRecipes() {
     return refsNamed(
@@ -133,6 +142,22 @@ void retype(QDialog& dialog, const char* field, const QString& text) {
     }
 }
 
+// A saved file and the backup its save left, in the test's home folder.
+void saveWithBackup() {
+    if (!BackupService::getBackups().isEmpty()) {
+        return;
+    }
+    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/HWD310.FA1");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(8192, '\0')) != 8192) {
+        qFatal("the file could not be written");
+    }
+    file.close();
+    if (!BackupService::createBackup(path).has_value()) {
+        qFatal("the backup could not be made");
+    }
+}
+
 void click(QDialog& dialog, const char* button) {
     QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(button)),
                       Qt::LeftButton);
@@ -192,6 +217,9 @@ private slots:
         const DialogMaker wizard = [](QWidget* window) -> QDialog* {
             return new RecipeWizardDialog(TemperatureUnit::fahrenheit, window);
         };
+        const DialogMaker history = [](QWidget* window) -> QDialog* {
+            return new BackupHistoryDialog(window);
+        };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
             {"edit", edit, {}},
             {"edit refusing", edit,
@@ -244,6 +272,15 @@ private slots:
                  click(dialog, "addButton");
              }},
             {"wizard", wizard, {}},
+            {"backup history", history, {}},
+            {"backup history listing",
+             [](QWidget* window) -> QDialog* {
+                 saveWithBackup();
+                 return new BackupHistoryDialog(window);
+             },
+             [](QDialog& dialog) {
+                 QTRY_VERIFY(dialog.findChild<QWidget*>(QStringLiteral("backupRow")) != nullptr);
+             }},
             {"wizard's timer", wizard,
              [](QDialog& dialog) {
                  click(dialog, "nextButton");
@@ -295,10 +332,13 @@ private slots:
                                       !keptOnPurpose(translation, shown.text);
             QVERIFY2(!stillEnglish, qPrintable(shown.where + QStringLiteral(": ") + shown.text));
         }
-        // The card keeps its width: nothing pushes the body into scrolling sideways.
-        auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogBody"));
-        QVERIFY(body);
-        QVERIFY(!body->horizontalScrollBar()->isVisible());
+        // The card keeps its width: nothing pushes the body or a list into scrolling sideways.
+        const QList<QScrollArea*> areas = dialog->findChildren<QScrollArea*>();
+        QVERIFY(!areas.isEmpty());
+        for (auto* area : areas) {
+            QVERIFY2(!area->isVisible() || !area->horizontalScrollBar()->isVisible(),
+                     qPrintable(area->objectName()));
+        }
         // Every button as wide as its text and icon ask.
         for (auto* button : dialog->findChildren<QPushButton*>()) {
             if (button->isVisible() && !button->text().isEmpty()) {
