@@ -6,12 +6,15 @@
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
 #include "widgets/dialogs/import_choice_dialog.h"
+#include "widgets/dialogs/licences_dialog.h"
+#include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/recipe_wizard_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
@@ -71,7 +74,11 @@ const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
                            QStringLiteral("hobwright::BackupHistoryDialog"),
                            QStringLiteral("hobwright::BackupRow"),
                            QStringLiteral("hobwright::BackupDifferenceView"),
-                           QStringLiteral("hobwright::BackupInfo")};
+                           QStringLiteral("hobwright::BackupInfo"),
+                           QStringLiteral("hobwright::OnboardingDialog"),
+                           QStringLiteral("hobwright::AboutDialog"),
+                           QStringLiteral("hobwright::LicencesDialog"),
+                           QStringLiteral("hobwright::DonationButton")};
 
 // Names the fixtures give, which are data and stay as they are, and the donation service's.
 const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("HWD310.FA1"),
@@ -163,15 +170,33 @@ void click(QDialog& dialog, const char* button) {
                       Qt::LeftButton);
 }
 
+// Turns the introduction's pages with Next until `page` (counted from 1) is in view.
+DialogAction turnTo(int page) {
+    return [page](QDialog& dialog) {
+        for (int i = 1; i < page; ++i) {
+            click(dialog, "nextButton");
+            QTest::qWait(400);
+        }
+    };
+}
+
 // Numbers, units and signs are the same in every language; a text needs words to be English.
 bool hasWords(const QString& text) {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     return word.match(text).hasMatch();
 }
 
+// The text as a translation with one number in it is written: "Version 1.0.2" is "Version %1".
+QString withPlaceholder(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)*"));
+    return QString(text).replace(number, QStringLiteral("%1"));
+}
+
 bool keptOnPurpose(const QTranslator& translation, const QString& text) {
     for (const QString& context : contexts) {
-        if (!translation.translate(qPrintable(context), qPrintable(text)).isEmpty()) {
+        if (!translation.translate(qPrintable(context), qPrintable(text)).isEmpty() ||
+            !translation.translate(qPrintable(context), qPrintable(withPlaceholder(text)))
+                 .isEmpty()) {
             return true;
         }
     }
@@ -216,6 +241,9 @@ private slots:
         };
         const DialogMaker wizard = [](QWidget* window) -> QDialog* {
             return new RecipeWizardDialog(TemperatureUnit::fahrenheit, window);
+        };
+        const DialogMaker introduction = [](QWidget* window) -> QDialog* {
+            return new OnboardingDialog(window);
         };
         const DialogMaker history = [](QWidget* window) -> QDialog* {
             return new BackupHistoryDialog(window);
@@ -273,6 +301,16 @@ private slots:
              }},
             {"wizard", wizard, {}},
             {"backup history", history, {}},
+            {"introduction", introduction, {}},
+            {"introduction's files", introduction, turnTo(2)},
+            {"introduction's new recipes", introduction, turnTo(3)},
+            {"introduction's order", introduction, turnTo(4)},
+            {"introduction's keys", introduction, turnTo(5)},
+            {"introduction's end", introduction, turnTo(6)},
+            {"about", [](QWidget* window) -> QDialog* { return new AboutDialog(window); }, {}},
+            {"licences",
+             [](QWidget* window) -> QDialog* { return new LicencesDialog(window); },
+             {}},
             {"backup history listing",
              [](QWidget* window) -> QDialog* {
                  saveWithBackup();
