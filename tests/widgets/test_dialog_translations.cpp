@@ -18,6 +18,7 @@
 #include "widgets/dialogs/recipe_wizard_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
+#include "widgets/views/recipe_detail.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -399,6 +400,58 @@ private slots:
                                     .arg(label->text())
                                     .arg(needed)
                                     .arg(label->contentsRect().width())));
+        }
+    }
+
+    // The recipe shown beside the list, as wide as an 800 pixel window leaves it: its captions,
+    // values and buttons are in the language, and nothing pushes it into scrolling sideways.
+    void recipeDetailIsTranslatedAndHolds() {
+        using namespace std::chrono_literals;
+        const Recipe steak = makeRecipe(QStringLiteral("Beef Stock"), 400, 330s, Intensity::medHigh,
+                                        TimerStart::atTemp);
+        QStringList english;
+        {
+            RecipeDetail detail(steak);
+            detail.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&detail));
+            for (auto* label : detail.findChildren<QLabel*>()) {
+                english << label->text();
+            }
+            for (auto* button : detail.findChildren<QPushButton*>()) {
+                english << button->text();
+            }
+        }
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            if (choice.code == UiLanguage::sourceLanguage) {
+                continue;
+            }
+            QCOMPARE(UiLanguage::install(*qApp, choice.code), choice.code);
+            RecipeDetail detail(steak);
+            detail.resize(450, 550);
+            detail.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&detail));
+            QTest::qWait(20);
+            // Wider than its place, the home screen would scroll the whole pane sideways.
+            QVERIFY2(detail.minimumSizeHint().width() <= 450,
+                     qPrintable(QStringLiteral("%1 needs %2 pixels")
+                                    .arg(choice.code)
+                                    .arg(detail.minimumSizeHint().width())));
+            for (auto* area : detail.findChildren<QScrollArea*>()) {
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(choice.code));
+            }
+            for (auto* button : detail.findChildren<QPushButton*>()) {
+                QVERIFY2(!english.contains(button->text()) || !hasWords(button->text()),
+                         qPrintable(choice.code + QLatin1Char(' ') + button->text()));
+                QVERIFY(button->width() >= button->sizeHint().width());
+            }
+            for (auto* label : detail.findChildren<QLabel*>()) {
+                const QString& text = label->text();
+                const bool kept =
+                    recipeNames.contains(text) || text == QLatin1String("Timer") || !hasWords(text);
+                QVERIFY2(!english.contains(text) || kept,
+                         qPrintable(choice.code + QLatin1Char(' ') + text));
+            }
+            removeTranslations();
         }
     }
 
