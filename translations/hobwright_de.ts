@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hobwright::AboutDialog</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Über Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <translation>für Hobwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Create, edit, and organize your .FA1 recipe files for the Dastmoor Hobwright induction cooktop.
+
+Not affiliated with Dastmoor.</source>
+        <translation>Erstellen, bearbeiten und ordnen Sie Ihre .FA1-Rezeptdateien für das Induktionskochfeld Dastmoor Hobwright.
+
+Kein Angebot von Dastmoor.</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the selected recipe one place, Alt+Home and Alt+End to the top or the bottom.</source>
+        <translation>Alt+Up und Alt+Down verschieben das ausgewählte Rezept um eine Stelle, Alt+Home und Alt+End an den Anfang oder das Ende.</translation>
+    </message>
+    <message>
+        <source>Built by %1</source>
+        <comment>the maker&apos;s name</comment>
+        <translation>Entwickelt von %1</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AddRecipeDialog</name>
     <message>
         <source>Add Recipe</source>
@@ -84,6 +128,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>Die Sicherung enthält dieselben Rezepte wie die angezeigte Liste.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Nur in der Sicherung</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Nur in der angezeigten Liste</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Geändert (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — Sicherung %2, angezeigt %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 nur in der Sicherung, %2 nur angezeigt, %3 geändert</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 im Vergleich mit der angezeigten Liste</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Sicherungsverlauf</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>„%1“ (%2) wiederherstellen?
+
+Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Sicherung (%1) löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Sicherung löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Alle Sicherungen löschen</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Alle Sicherungsdateien löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln Sicherung</numerusform>
+            <numerusform>%Ln Sicherungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Nicht alle Sicherungen konnten gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Noch keine Sicherungen</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>Sicherungen werden beim Speichern automatisch angelegt</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>Die Sicherungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Bis zu 10 Sicherungen je Datei werden automatisch aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +298,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2.%1.%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Mit der angezeigten Liste vergleichen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -207,6 +397,34 @@
     </message>
 </context>
 <context>
+    <name>hobwright::DonationButton</name>
+    <message>
+        <source>Opens the donation page in your browser</source>
+        <translation>Öffnet die Spendenseite in Ihrem Browser</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DriveBanner</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>%1 found on %2 —</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 gefunden auf %2 —</translation>
+    </message>
+    <message>
+        <source>%1 Open</source>
+        <comment>the banner&apos;s text and its button</comment>
+        <translation>%1 Öffnen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::EditRecipeDialog</name>
     <message>
         <source>Edit Recipe</source>
@@ -283,6 +501,17 @@
     <message>
         <source>Timer must be 0 to %1 minutes</source>
         <translation>Der Timer muss zwischen 0 und %1 Minuten liegen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EmptyRecipeDetail</name>
+    <message>
+        <source>Select a recipe</source>
+        <translation>Rezept auswählen</translation>
+    </message>
+    <message>
+        <source>Choose a recipe from the list to view details</source>
+        <translation>Wählen Sie ein Rezept aus der Liste, um die Details zu sehen</translation>
     </message>
 </context>
 <context>
@@ -369,6 +598,118 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>Die Sprache wechselt beim nächsten Start von Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LicencesDialog</name>
+    <message>
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>RobotoMono font</source>
+        <translation>Schrift RobotoMono</translation>
+    </message>
+    <message>
+        <source>Material Icons font</source>
+        <translation>Schrift Material Icons</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LoadingSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OnboardingDialog</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
+        <translation>Mit Recipe Manager erstellen und ordnen Sie Rezepte für Ihr Induktionskochfeld Dastmoor Hobwright.</translation>
+    </message>
+    <message>
+        <source>Open .FA1 Files</source>
+        <translation>.FA1-Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive.</source>
+        <translation>Laden Sie Rezeptdateien von Ihrem Hobwright. Auf dem USB-Stick heißt die Datei HWD310.FA1.</translation>
+    </message>
+    <message>
+        <source>Create Recipes</source>
+        <translation>Rezepte erstellen</translation>
+    </message>
+    <message>
+        <source>Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ built-in presets.</source>
+        <translation>Fügen Sie neue Rezepte mit eigenen Temperaturen, Timern und Intensitätsstufen hinzu. Wählen Sie aus über 50 Vorlagen.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.</source>
+        <translation>Ziehen Sie Rezepte, um sie neu anzuordnen. Suchen und nach Kategorie filtern. Als CSV oder JSON exportieren.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate.</source>
+        <translation>Mit Cmd+O öffnen, mit Cmd+S speichern, mit Cmd+N Rezepte hinzufügen und mit den Pfeiltasten navigieren.</translation>
+    </message>
+    <message>
+        <source>Save &amp; Transfer</source>
+        <translation>Speichern &amp; übertragen</translation>
+    </message>
+    <message>
+        <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
+        <translation>Speichern Sie Ihre Rezepte als .FA1-Datei und kopieren Sie sie auf den USB-Stick Ihres Hobwright. Fertig!</translation>
+    </message>
+    <message>
+        <source>Welcome to Recipe Manager</source>
+        <translation>Willkommen bei Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3. %4</source>
+        <translation>Seite %1 von %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1394,235 @@
     <message>
         <source>Other</source>
         <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeDetail</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timer-Start</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timer-Ende</translation>
+    </message>
+    <message>
+        <source>None (hold temp)</source>
+        <translation>Keiner (Temperatur halten)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>RAW DATA</source>
+        <translation>ROHDATEN</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Rohdaten</translation>
+    </message>
+    <message>
+        <source>Shows the recipe&apos;s settings bytes in hexadecimal</source>
+        <translation>Zeigt die Einstellungsbytes des Rezepts hexadezimal</translation>
+    </message>
+    <message>
+        <source>Settings bytes in hexadecimal</source>
+        <translation>Einstellungsbytes hexadezimal</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit this recipe (Return)</source>
+        <translation>Dieses Rezept bearbeiten (Return)</translation>
+    </message>
+    <message>
+        <source>Copy this recipe under a new name (Cmd+D)</source>
+        <translation>Dieses Rezept unter neuem Namen kopieren (Cmd+D)</translation>
+    </message>
+    <message>
+        <source>Delete this recipe (Delete)</source>
+        <translation>Dieses Rezept löschen (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListPanel</name>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SHOWING %1 OF %2</source>
+        <comment>recipes shown and recipes in all</comment>
+        <translation>%1 VON %2 ANGEZEIGT</translation>
+    </message>
+    <message>
+        <source>RECIPES (%1)</source>
+        <comment>the number of recipes</comment>
+        <translation>REZEPTE (%1)</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Rezepte</translation>
+    </message>
+    <message>
+        <source>Search recipes...</source>
+        <translation>Rezepte suchen …</translation>
+    </message>
+    <message>
+        <source>Search recipes</source>
+        <translation>Rezepte suchen</translation>
+    </message>
+    <message>
+        <source>Shows the recipes whose name contains the text (Cmd+F)</source>
+        <translation>Zeigt die Rezepte, deren Name den Text enthält (Cmd+F)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Shows only the recipes of one category</source>
+        <translation>Zeigt nur die Rezepte einer Kategorie</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Orders the list by name or temperature</source>
+        <translation>Sortiert die Liste nach Name oder Temperatur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clears the search, the category and the sort order (Escape)</source>
+        <translation>Setzt Suche, Kategorie und Sortierung zurück (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeSpokenText</name>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe</source>
+        <translation>
+            <numerusform>%Ln Rezept</numerusform>
+            <numerusform>%Ln Rezepte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes</source>
+        <translation>
+            <numerusform>%Ln Rezept</numerusform>
+            <numerusform>%Ln Rezepte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>startet sofort</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>startet bei Temperatur</translation>
+    </message>
+    <message>
+        <source>starts manually</source>
+        <translation>startet von Hand</translation>
+    </message>
+    <message>
+        <source>Temperature %1</source>
+        <translation>Temperatur %1</translation>
+    </message>
+    <message>
+        <source>No timer</source>
+        <translation>Kein Timer</translation>
+    </message>
+    <message>
+        <source>Timer %1, %2</source>
+        <comment>a timer&apos;s duration and how it starts</comment>
+        <translation>Timer %1, %2</translation>
+    </message>
+    <message>
+        <source>Intensity %1</source>
+        <translation>Intensität %1</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2</source>
+        <comment>a number of recipes and the recipes in all</comment>
+        <translation>%1 von %2 angezeigt</translation>
     </message>
 </context>
 <context>

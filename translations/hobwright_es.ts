@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hobwright::AboutDialog</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Acerca de Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <translation>para Hobwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Create, edit, and organize your .FA1 recipe files for the Dastmoor Hobwright induction cooktop.
+
+Not affiliated with Dastmoor.</source>
+        <translation>Cree, edite y organice sus archivos de recetas .FA1 para la placa de inducción Dastmoor Hobwright.
+
+Sin relación con Dastmoor.</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the selected recipe one place, Alt+Home and Alt+End to the top or the bottom.</source>
+        <translation>Alt+Up y Alt+Down mueven la receta seleccionada un puesto; Alt+Home y Alt+End, al principio o al final.</translation>
+    </message>
+    <message>
+        <source>Built by %1</source>
+        <comment>the maker&apos;s name</comment>
+        <translation>Creado por %1</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AddRecipeDialog</name>
     <message>
         <source>Add Recipe</source>
@@ -84,6 +128,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>La copia de seguridad contiene las mismas recetas que la lista en pantalla.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Solo en la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Solo en pantalla</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Modificadas (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — copia %2, en pantalla %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 solo en la copia, %2 solo en pantalla, %3 modificadas</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Volver a la lista</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 comparada con la lista en pantalla</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Historial de copias</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>¿Restaurar «%1» (%2)?
+
+Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su archivo actual.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>¿Eliminar la copia de seguridad (%1)?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Eliminar copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Borrar todas las copias</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>¿Eliminar todos los archivos de copia de seguridad? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln copia</numerusform>
+            <numerusform>%Ln copias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>No se pudieron eliminar todas las copias: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Aún no hay copias</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>Las copias se crean automáticamente al guardar</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>No se pudieron leer las copias</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Se conservan automáticamente hasta 10 copias por archivo.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +298,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Comparar con la lista en pantalla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -207,6 +397,34 @@
     </message>
 </context>
 <context>
+    <name>hobwright::DonationButton</name>
+    <message>
+        <source>Opens the donation page in your browser</source>
+        <translation>Abre la página de donaciones en su navegador</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DriveBanner</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>%1 found on %2 —</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 encontrado en %2 —</translation>
+    </message>
+    <message>
+        <source>%1 Open</source>
+        <comment>the banner&apos;s text and its button</comment>
+        <translation>%1 Abrir</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::EditRecipeDialog</name>
     <message>
         <source>Edit Recipe</source>
@@ -283,6 +501,17 @@
     <message>
         <source>Timer must be 0 to %1 minutes</source>
         <translation>El temporizador debe estar entre 0 y %1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EmptyRecipeDetail</name>
+    <message>
+        <source>Select a recipe</source>
+        <translation>Seleccione una receta</translation>
+    </message>
+    <message>
+        <source>Choose a recipe from the list to view details</source>
+        <translation>Elija una receta de la lista para ver los detalles</translation>
     </message>
 </context>
 <context>
@@ -369,6 +598,118 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>El idioma cambiará la próxima vez que se inicie Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LicencesDialog</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>RobotoMono font</source>
+        <translation>Fuente RobotoMono</translation>
+    </message>
+    <message>
+        <source>Material Icons font</source>
+        <translation>Fuente Material Icons</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LoadingSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OnboardingDialog</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
+        <translation>Recipe Manager le ayuda a crear y organizar recetas para su placa de inducción Dastmoor Hobwright.</translation>
+    </message>
+    <message>
+        <source>Open .FA1 Files</source>
+        <translation>Abrir archivos .FA1</translation>
+    </message>
+    <message>
+        <source>Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive.</source>
+        <translation>Cargue archivos de recetas de su Hobwright. En la unidad USB, el archivo se llama HWD310.FA1.</translation>
+    </message>
+    <message>
+        <source>Create Recipes</source>
+        <translation>Crear recetas</translation>
+    </message>
+    <message>
+        <source>Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ built-in presets.</source>
+        <translation>Añada recetas nuevas con temperaturas, temporizadores e intensidades propias. Elija entre más de 50 preajustes incluidos.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.</source>
+        <translation>Arrastre las recetas para reordenarlas. Busque y filtre por categoría. Exporte a CSV o JSON.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate.</source>
+        <translation>Use Cmd+O para abrir, Cmd+S para guardar, Cmd+N para añadir recetas y las flechas para desplazarse.</translation>
+    </message>
+    <message>
+        <source>Save &amp; Transfer</source>
+        <translation>Guardar y transferir</translation>
+    </message>
+    <message>
+        <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
+        <translation>Guarde sus recetas como archivo .FA1 y cópielo en la unidad USB de su Hobwright. ¡Eso es todo!</translation>
+    </message>
+    <message>
+        <source>Welcome to Recipe Manager</source>
+        <translation>Bienvenido a Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3. %4</source>
+        <translation>Página %1 de %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1394,235 @@
     <message>
         <source>Other</source>
         <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeDetail</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Inicio del temporizador</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin del temporizador</translation>
+    </message>
+    <message>
+        <source>None (hold temp)</source>
+        <translation>Ninguno (mantener temp.)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>RAW DATA</source>
+        <translation>DATOS SIN PROCESAR</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Datos sin procesar</translation>
+    </message>
+    <message>
+        <source>Shows the recipe&apos;s settings bytes in hexadecimal</source>
+        <translation>Muestra los bytes de ajustes de la receta en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Settings bytes in hexadecimal</source>
+        <translation>Bytes de ajustes en hexadecimal</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Edit this recipe (Return)</source>
+        <translation>Editar esta receta (Return)</translation>
+    </message>
+    <message>
+        <source>Copy this recipe under a new name (Cmd+D)</source>
+        <translation>Copiar esta receta con otro nombre (Cmd+D)</translation>
+    </message>
+    <message>
+        <source>Delete this recipe (Delete)</source>
+        <translation>Eliminar esta receta (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListPanel</name>
+    <message>
+        <source>Custom</source>
+        <translation>Propio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SHOWING %1 OF %2</source>
+        <comment>recipes shown and recipes in all</comment>
+        <translation>MOSTRANDO %1 DE %2</translation>
+    </message>
+    <message>
+        <source>RECIPES (%1)</source>
+        <comment>the number of recipes</comment>
+        <translation>RECETAS (%1)</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recetas</translation>
+    </message>
+    <message>
+        <source>Search recipes...</source>
+        <translation>Buscar recetas…</translation>
+    </message>
+    <message>
+        <source>Search recipes</source>
+        <translation>Buscar recetas</translation>
+    </message>
+    <message>
+        <source>Shows the recipes whose name contains the text (Cmd+F)</source>
+        <translation>Muestra las recetas cuyo nombre contiene el texto (Cmd+F)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar búsqueda</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Shows only the recipes of one category</source>
+        <translation>Muestra solo las recetas de una categoría</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Orders the list by name or temperature</source>
+        <translation>Ordena la lista por nombre o temperatura</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Clears the search, the category and the sort order (Escape)</source>
+        <translation>Restablece la búsqueda, la categoría y el orden (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeSpokenText</name>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe</source>
+        <translation>
+            <numerusform>%Ln receta</numerusform>
+            <numerusform>%Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes</source>
+        <translation>
+            <numerusform>%Ln receta</numerusform>
+            <numerusform>%Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>empieza de inmediato</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>empieza al alcanzar la temperatura</translation>
+    </message>
+    <message>
+        <source>starts manually</source>
+        <translation>empieza manualmente</translation>
+    </message>
+    <message>
+        <source>Temperature %1</source>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>No timer</source>
+        <translation>Sin temporizador</translation>
+    </message>
+    <message>
+        <source>Timer %1, %2</source>
+        <comment>a timer&apos;s duration and how it starts</comment>
+        <translation>Temporizador %1, %2</translation>
+    </message>
+    <message>
+        <source>Intensity %1</source>
+        <translation>Intensidad %1</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2</source>
+        <comment>a number of recipes and the recipes in all</comment>
+        <translation>Mostrando %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hobwright::AboutDialog</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>À propos de Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <translation>pour Hobwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Create, edit, and organize your .FA1 recipe files for the Dastmoor Hobwright induction cooktop.
+
+Not affiliated with Dastmoor.</source>
+        <translation>Créez, modifiez et organisez vos fichiers de recettes .FA1 pour la plaque à induction Dastmoor Hobwright.
+
+Sans lien avec Dastmoor.</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the selected recipe one place, Alt+Home and Alt+End to the top or the bottom.</source>
+        <translation>Alt+Up et Alt+Down déplacent la recette sélectionnée d’une place, Alt+Home et Alt+End tout en haut ou tout en bas.</translation>
+    </message>
+    <message>
+        <source>Built by %1</source>
+        <comment>the maker&apos;s name</comment>
+        <translation>Réalisé par %1</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AddRecipeDialog</name>
     <message>
         <source>Add Recipe</source>
@@ -84,6 +128,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>La sauvegarde contient les mêmes recettes que la liste affichée.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Uniquement dans la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Uniquement à l’écran</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Modifiées (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — sauvegarde %2, à l’écran %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 uniquement dans la sauvegarde, %2 uniquement à l’écran, %3 modifiées</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Retour à la liste</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 comparée à la liste affichée</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>Restaurer « %1 » (%2) ?
+
+Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichier actuel.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Supprimer la sauvegarde (%1) ?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Supprimer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Effacer toutes les sauvegardes</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Supprimer tous les fichiers de sauvegarde ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln sauvegarde</numerusform>
+            <numerusform>%Ln sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Certaines sauvegardes n’ont pas pu être supprimées : %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Aucune sauvegarde pour l’instant</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>Les sauvegardes sont créées automatiquement à l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>Impossible de lire les sauvegardes</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Jusqu’à 10 sauvegardes par fichier sont conservées automatiquement.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +298,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Comparer avec la liste affichée</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -207,6 +397,34 @@
     </message>
 </context>
 <context>
+    <name>hobwright::DonationButton</name>
+    <message>
+        <source>Opens the donation page in your browser</source>
+        <translation>Ouvre la page de dons dans votre navigateur</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DriveBanner</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>%1 found on %2 —</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 trouvé sur %2 —</translation>
+    </message>
+    <message>
+        <source>%1 Open</source>
+        <comment>the banner&apos;s text and its button</comment>
+        <translation>%1 Ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::EditRecipeDialog</name>
     <message>
         <source>Edit Recipe</source>
@@ -283,6 +501,17 @@
     <message>
         <source>Timer must be 0 to %1 minutes</source>
         <translation>La minuterie doit être comprise entre 0 et %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EmptyRecipeDetail</name>
+    <message>
+        <source>Select a recipe</source>
+        <translation>Sélectionnez une recette</translation>
+    </message>
+    <message>
+        <source>Choose a recipe from the list to view details</source>
+        <translation>Choisissez une recette dans la liste pour en voir le détail</translation>
     </message>
 </context>
 <context>
@@ -369,6 +598,118 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>La langue changera au prochain démarrage de Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LicencesDialog</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>RobotoMono font</source>
+        <translation>Police RobotoMono</translation>
+    </message>
+    <message>
+        <source>Material Icons font</source>
+        <translation>Police Material Icons</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LoadingSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OnboardingDialog</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
+        <translation>Recipe Manager vous aide à créer et organiser les recettes de votre plaque à induction Dastmoor Hobwright.</translation>
+    </message>
+    <message>
+        <source>Open .FA1 Files</source>
+        <translation>Ouvrir des fichiers .FA1</translation>
+    </message>
+    <message>
+        <source>Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive.</source>
+        <translation>Chargez les fichiers de recettes de votre Hobwright. Sur la clé USB, le fichier s’appelle HWD310.FA1.</translation>
+    </message>
+    <message>
+        <source>Create Recipes</source>
+        <translation>Créer des recettes</translation>
+    </message>
+    <message>
+        <source>Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ built-in presets.</source>
+        <translation>Ajoutez de nouvelles recettes avec vos températures, minuteries et intensités. Choisissez parmi plus de 50 préréglages intégrés.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Organiser</translation>
+    </message>
+    <message>
+        <source>Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.</source>
+        <translation>Glissez-déposez pour réordonner les recettes. Recherchez et filtrez par catégorie. Exportez en CSV ou JSON.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate.</source>
+        <translation>Cmd+O pour ouvrir, Cmd+S pour enregistrer, Cmd+N pour ajouter des recettes et les flèches pour naviguer.</translation>
+    </message>
+    <message>
+        <source>Save &amp; Transfer</source>
+        <translation>Enregistrer et transférer</translation>
+    </message>
+    <message>
+        <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
+        <translation>Enregistrez vos recettes dans un fichier .FA1 et copiez-le sur la clé USB de votre Hobwright. C’est tout !</translation>
+    </message>
+    <message>
+        <source>Welcome to Recipe Manager</source>
+        <translation>Bienvenue dans Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3. %4</source>
+        <translation>Page %1 sur %2 : %3. %4</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1394,235 @@
     <message>
         <source>Other</source>
         <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeDetail</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Début minuterie</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fin minuterie</translation>
+    </message>
+    <message>
+        <source>None (hold temp)</source>
+        <translation>Aucune (maintien temp.)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>RAW DATA</source>
+        <translation>DONNÉES BRUTES</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Données brutes</translation>
+    </message>
+    <message>
+        <source>Shows the recipe&apos;s settings bytes in hexadecimal</source>
+        <translation>Affiche les octets de réglage de la recette en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Settings bytes in hexadecimal</source>
+        <translation>Octets de réglage en hexadécimal</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Edit this recipe (Return)</source>
+        <translation>Modifier cette recette (Return)</translation>
+    </message>
+    <message>
+        <source>Copy this recipe under a new name (Cmd+D)</source>
+        <translation>Copier cette recette sous un nouveau nom (Cmd+D)</translation>
+    </message>
+    <message>
+        <source>Delete this recipe (Delete)</source>
+        <translation>Supprimer cette recette (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListPanel</name>
+    <message>
+        <source>Custom</source>
+        <translation>Perso.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SHOWING %1 OF %2</source>
+        <comment>recipes shown and recipes in all</comment>
+        <translation>%1 SUR %2 AFFICHÉES</translation>
+    </message>
+    <message>
+        <source>RECIPES (%1)</source>
+        <comment>the number of recipes</comment>
+        <translation>RECETTES (%1)</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recettes</translation>
+    </message>
+    <message>
+        <source>Search recipes...</source>
+        <translation>Rechercher…</translation>
+    </message>
+    <message>
+        <source>Search recipes</source>
+        <translation>Rechercher des recettes</translation>
+    </message>
+    <message>
+        <source>Shows the recipes whose name contains the text (Cmd+F)</source>
+        <translation>Affiche les recettes dont le nom contient le texte (Cmd+F)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Shows only the recipes of one category</source>
+        <translation>N’affiche que les recettes d’une catégorie</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>Orders the list by name or temperature</source>
+        <translation>Trie la liste par nom ou température</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Clears the search, the category and the sort order (Escape)</source>
+        <translation>Réinitialise la recherche, la catégorie et le tri (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeSpokenText</name>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe</source>
+        <translation>
+            <numerusform>%Ln recette</numerusform>
+            <numerusform>%Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes</source>
+        <translation>
+            <numerusform>%Ln recette</numerusform>
+            <numerusform>%Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>démarre immédiatement</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>démarre à température</translation>
+    </message>
+    <message>
+        <source>starts manually</source>
+        <translation>démarre manuellement</translation>
+    </message>
+    <message>
+        <source>Temperature %1</source>
+        <translation>Température %1</translation>
+    </message>
+    <message>
+        <source>No timer</source>
+        <translation>Pas de minuterie</translation>
+    </message>
+    <message>
+        <source>Timer %1, %2</source>
+        <comment>a timer&apos;s duration and how it starts</comment>
+        <translation>Minuterie %1, %2</translation>
+    </message>
+    <message>
+        <source>Intensity %1</source>
+        <translation>Intensité %1</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2</source>
+        <comment>a number of recipes and the recipes in all</comment>
+        <translation>%1 sur %2 affichées</translation>
     </message>
 </context>
 <context>

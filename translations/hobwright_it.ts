@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>hobwright::AboutDialog</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Informazioni su Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <translation>per Hobwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Create, edit, and organize your .FA1 recipe files for the Dastmoor Hobwright induction cooktop.
+
+Not affiliated with Dastmoor.</source>
+        <translation>Crea, modifica e organizza i file di ricette .FA1 per il piano a induzione Dastmoor Hobwright.
+
+Non affiliato a Dastmoor.</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the selected recipe one place, Alt+Home and Alt+End to the top or the bottom.</source>
+        <translation>Alt+Up e Alt+Down spostano la ricetta selezionata di un posto, Alt+Home e Alt+End in cima o in fondo.</translation>
+    </message>
+    <message>
+        <source>Built by %1</source>
+        <comment>the maker&apos;s name</comment>
+        <translation>Realizzato da %1</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AddRecipeDialog</name>
     <message>
         <source>Add Recipe</source>
@@ -84,6 +128,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>Il backup contiene le stesse ricette dell’elenco sullo schermo.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Solo nel backup</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Solo sullo schermo</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Modificate (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — backup %2, sullo schermo %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 solo nel backup, %2 solo sullo schermo, %3 modificate</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Torna all’elenco</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 confrontato con l’elenco sullo schermo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Cronologia dei backup</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>Ripristinare «%1» (%2)?
+
+Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Eliminare il backup (%1)?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Elimina backup</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Cancella tutti i backup</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Eliminare tutti i file di backup? L’operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln backup</numerusform>
+            <numerusform>%Ln backup</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Non è stato possibile eliminare tutti i backup: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Ancora nessun backup</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>I backup vengono creati automaticamente quando salvi</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>Impossibile leggere i backup</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Vengono conservati automaticamente fino a 10 backup per file.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +298,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Confronta con l’elenco sullo schermo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -207,6 +397,34 @@
     </message>
 </context>
 <context>
+    <name>hobwright::DonationButton</name>
+    <message>
+        <source>Opens the donation page in your browser</source>
+        <translation>Apre la pagina delle donazioni nel browser</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DriveBanner</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>%1 found on %2 —</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 trovato su %2 —</translation>
+    </message>
+    <message>
+        <source>%1 Open</source>
+        <comment>the banner&apos;s text and its button</comment>
+        <translation>%1 Apri</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::EditRecipeDialog</name>
     <message>
         <source>Edit Recipe</source>
@@ -283,6 +501,17 @@
     <message>
         <source>Timer must be 0 to %1 minutes</source>
         <translation>Il timer deve essere compreso tra 0 e %1 minuti</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EmptyRecipeDetail</name>
+    <message>
+        <source>Select a recipe</source>
+        <translation>Seleziona una ricetta</translation>
+    </message>
+    <message>
+        <source>Choose a recipe from the list to view details</source>
+        <translation>Scegli una ricetta dall’elenco per vederne i dettagli</translation>
     </message>
 </context>
 <context>
@@ -369,6 +598,118 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>La lingua cambierà al prossimo avvio di Hobwright Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LicencesDialog</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licenze</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>RobotoMono font</source>
+        <translation>Carattere RobotoMono</translation>
+    </message>
+    <message>
+        <source>Material Icons font</source>
+        <translation>Carattere Material Icons</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LoadingSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Caricamento</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OnboardingDialog</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Benvenuto!</translation>
+    </message>
+    <message>
+        <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
+        <translation>Recipe Manager ti aiuta a creare e organizzare le ricette per il tuo piano a induzione Dastmoor Hobwright.</translation>
+    </message>
+    <message>
+        <source>Open .FA1 Files</source>
+        <translation>Apri file .FA1</translation>
+    </message>
+    <message>
+        <source>Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive.</source>
+        <translation>Carica i file di ricette dal tuo Hobwright. Sull’unità USB il file si chiama HWD310.FA1.</translation>
+    </message>
+    <message>
+        <source>Create Recipes</source>
+        <translation>Crea ricette</translation>
+    </message>
+    <message>
+        <source>Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ built-in presets.</source>
+        <translation>Aggiungi nuove ricette con temperature, timer e intensità personalizzati. Scegli tra oltre 50 preimpostazioni incluse.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Organizza</translation>
+    </message>
+    <message>
+        <source>Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.</source>
+        <translation>Trascina le ricette per riordinarle. Cerca e filtra per categoria. Esporta in CSV o JSON.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate.</source>
+        <translation>Usa Cmd+O per aprire, Cmd+S per salvare, Cmd+N per aggiungere ricette e le frecce per spostarti.</translation>
+    </message>
+    <message>
+        <source>Save &amp; Transfer</source>
+        <translation>Salva e trasferisci</translation>
+    </message>
+    <message>
+        <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
+        <translation>Salva le ricette come file .FA1 e copialo sull’unità USB del tuo Hobwright. Tutto qui!</translation>
+    </message>
+    <message>
+        <source>Welcome to Recipe Manager</source>
+        <translation>Benvenuto in Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3. %4</source>
+        <translation>Pagina %1 di %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1394,235 @@
     <message>
         <source>Other</source>
         <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeDetail</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Avvio timer</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Fine timer</translation>
+    </message>
+    <message>
+        <source>None (hold temp)</source>
+        <translation>Nessuno (mantiene temp.)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>RAW DATA</source>
+        <translation>DATI GREZZI</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Dati grezzi</translation>
+    </message>
+    <message>
+        <source>Shows the recipe&apos;s settings bytes in hexadecimal</source>
+        <translation>Mostra i byte delle impostazioni della ricetta in esadecimale</translation>
+    </message>
+    <message>
+        <source>Settings bytes in hexadecimal</source>
+        <translation>Byte delle impostazioni in esadecimale</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Edit this recipe (Return)</source>
+        <translation>Modifica questa ricetta (Return)</translation>
+    </message>
+    <message>
+        <source>Copy this recipe under a new name (Cmd+D)</source>
+        <translation>Copia questa ricetta con un nuovo nome (Cmd+D)</translation>
+    </message>
+    <message>
+        <source>Delete this recipe (Delete)</source>
+        <translation>Elimina questa ricetta (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListPanel</name>
+    <message>
+        <source>Custom</source>
+        <translation>Personale</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SHOWING %1 OF %2</source>
+        <comment>recipes shown and recipes in all</comment>
+        <translation>%1 DI %2 MOSTRATE</translation>
+    </message>
+    <message>
+        <source>RECIPES (%1)</source>
+        <comment>the number of recipes</comment>
+        <translation>RICETTE (%1)</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Ricette</translation>
+    </message>
+    <message>
+        <source>Search recipes...</source>
+        <translation>Cerca ricette…</translation>
+    </message>
+    <message>
+        <source>Search recipes</source>
+        <translation>Cerca ricette</translation>
+    </message>
+    <message>
+        <source>Shows the recipes whose name contains the text (Cmd+F)</source>
+        <translation>Mostra le ricette il cui nome contiene il testo (Cmd+F)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella ricerca</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Shows only the recipes of one category</source>
+        <translation>Mostra solo le ricette di una categoria</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>Orders the list by name or temperature</source>
+        <translation>Ordina l’elenco per nome o temperatura</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Clears the search, the category and the sort order (Escape)</source>
+        <translation>Azzera la ricerca, la categoria e l’ordinamento (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeSpokenText</name>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe</source>
+        <translation>
+            <numerusform>%Ln ricetta</numerusform>
+            <numerusform>%Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes</source>
+        <translation>
+            <numerusform>%Ln ricetta</numerusform>
+            <numerusform>%Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>parte subito</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>parte a temperatura raggiunta</translation>
+    </message>
+    <message>
+        <source>starts manually</source>
+        <translation>parte manualmente</translation>
+    </message>
+    <message>
+        <source>Temperature %1</source>
+        <translation>Temperatura %1</translation>
+    </message>
+    <message>
+        <source>No timer</source>
+        <translation>Nessun timer</translation>
+    </message>
+    <message>
+        <source>Timer %1, %2</source>
+        <comment>a timer&apos;s duration and how it starts</comment>
+        <translation>Timer %1, %2</translation>
+    </message>
+    <message>
+        <source>Intensity %1</source>
+        <translation>Intensità %1</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2</source>
+        <comment>a number of recipes and the recipes in all</comment>
+        <translation>%1 di %2 mostrate</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>hobwright::AboutDialog</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Over Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <translation>voor Hobwright</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Create, edit, and organize your .FA1 recipe files for the Dastmoor Hobwright induction cooktop.
+
+Not affiliated with Dastmoor.</source>
+        <translation>Maak, bewerk en orden uw .FA1-receptbestanden voor de inductiekookplaat Dastmoor Hobwright.
+
+Niet verbonden aan Dastmoor.</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the selected recipe one place, Alt+Home and Alt+End to the top or the bottom.</source>
+        <translation>Alt+Up en Alt+Down verplaatsen het geselecteerde recept één plaats, Alt+Home en Alt+End naar boven of naar onderen.</translation>
+    </message>
+    <message>
+        <source>Built by %1</source>
+        <comment>the maker&apos;s name</comment>
+        <translation>Gemaakt door %1</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licenties</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AddRecipeDialog</name>
     <message>
         <source>Add Recipe</source>
@@ -84,6 +128,137 @@
     </message>
 </context>
 <context>
+    <name>hobwright::BackupDifferenceView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a section: its title and how many recipes</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The backup holds the same recipes as the list on screen.</source>
+        <translation>De back-up bevat dezelfde recepten als de lijst op het scherm.</translation>
+    </message>
+    <message>
+        <source>Only in the backup</source>
+        <translation>Alleen in de back-up</translation>
+    </message>
+    <message>
+        <source>Only on screen</source>
+        <translation>Alleen op het scherm</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>Gewijzigd (%1)</translation>
+    </message>
+    <message>
+        <source>   %1 — backup %2, on screen %3</source>
+        <translation>   %1 — back-up %2, op het scherm %3</translation>
+    </message>
+    <message>
+        <source>%1 only in the backup, %2 only on screen, %3 changed</source>
+        <translation>%1 alleen in de back-up, %2 alleen op het scherm, %3 gewijzigd</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Terug naar de lijst</translation>
+    </message>
+    <message>
+        <source>%1 compared with the list on screen</source>
+        <translation>%1 vergeleken met de lijst op het scherm</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 kon niet worden gelezen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupHistoryDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Back-upgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Restore &quot;%1&quot; from %2?
+
+This will open the backup file. Save it to replace your current file.</source>
+        <translation>„%1” (%2) terugzetten?
+
+Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Back-up terugzetten</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Delete backup from %1?</source>
+        <translation>Back-up (%1) verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Backup</source>
+        <translation>Back-up verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Clear All Backups</source>
+        <translation>Alle back-ups wissen</translation>
+    </message>
+    <message>
+        <source>Delete all backup files? This cannot be undone.</source>
+        <translation>Alle back-upbestanden verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <comment>a backup: its file and its age</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%Ln back-up</numerusform>
+            <numerusform>%Ln back-ups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every backup could be deleted: %1</source>
+        <translation>Niet alle back-ups konden worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>No backups yet</source>
+        <translation>Nog geen back-ups</translation>
+    </message>
+    <message>
+        <source>Backups are created automatically when you save</source>
+        <translation>Back-ups worden automatisch gemaakt wanneer u opslaat</translation>
+    </message>
+    <message>
+        <source>Could not read the backups</source>
+        <translation>De back-ups konden niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Back-ups</translation>
+    </message>
+    <message>
+        <source>Up to 10 backups per file are kept automatically.</source>
+        <translation>Per bestand worden automatisch tot 10 back-ups bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::BackupInfo</name>
     <message>
         <source>%1 B</source>
@@ -123,6 +298,21 @@
         <source>%1/%2/%3</source>
         <comment>a date: month/day/year</comment>
         <translation>%2-%1-%3</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::BackupRow</name>
+    <message>
+        <source>Restore</source>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>Compare with the list on screen</source>
+        <translation>Vergelijken met de lijst op het scherm</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -207,6 +397,34 @@
     </message>
 </context>
 <context>
+    <name>hobwright::DonationButton</name>
+    <message>
+        <source>Opens the donation page in your browser</source>
+        <translation>Opent de donatiepagina in uw browser</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::DriveBanner</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 found on %2 —</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 gevonden op %2 —</translation>
+    </message>
+    <message>
+        <source>%1 Open</source>
+        <comment>the banner&apos;s text and its button</comment>
+        <translation>%1 Openen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::EditRecipeDialog</name>
     <message>
         <source>Edit Recipe</source>
@@ -283,6 +501,17 @@
     <message>
         <source>Timer must be 0 to %1 minutes</source>
         <translation>De timer moet tussen 0 en %1 minuten liggen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::EmptyRecipeDetail</name>
+    <message>
+        <source>Select a recipe</source>
+        <translation>Kies een recept</translation>
+    </message>
+    <message>
+        <source>Choose a recipe from the list to view details</source>
+        <translation>Kies een recept uit de lijst om de details te zien</translation>
     </message>
 </context>
 <context>
@@ -369,6 +598,118 @@
     <message>
         <source>The language changes when Hobwright Recipe Manager starts again</source>
         <translation>De taal verandert wanneer Hobwright Recipe Manager opnieuw start</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LicencesDialog</name>
+    <message>
+        <source>Licences</source>
+        <translation>Licenties</translation>
+    </message>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+    <message>
+        <source>RobotoMono font</source>
+        <translation>Lettertype RobotoMono</translation>
+    </message>
+    <message>
+        <source>Material Icons font</source>
+        <translation>Lettertype Material Icons</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::LoadingSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation>Bezig met laden</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OnboardingDialog</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Welkom!</translation>
+    </message>
+    <message>
+        <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
+        <translation>Met Recipe Manager maakt en ordent u recepten voor uw inductiekookplaat Dastmoor Hobwright.</translation>
+    </message>
+    <message>
+        <source>Open .FA1 Files</source>
+        <translation>.FA1-bestanden openen</translation>
+    </message>
+    <message>
+        <source>Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive.</source>
+        <translation>Laad receptbestanden van uw Hobwright. Op de USB-stick heet het bestand HWD310.FA1.</translation>
+    </message>
+    <message>
+        <source>Create Recipes</source>
+        <translation>Recepten maken</translation>
+    </message>
+    <message>
+        <source>Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ built-in presets.</source>
+        <translation>Voeg nieuwe recepten toe met eigen temperaturen, timers en intensiteiten. Kies uit meer dan 50 ingebouwde voorinstellingen.</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Ordenen</translation>
+    </message>
+    <message>
+        <source>Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.</source>
+        <translation>Sleep recepten om ze te herschikken. Zoek en filter op categorie. Exporteer naar CSV of JSON.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate.</source>
+        <translation>Gebruik Cmd+O om te openen, Cmd+S om op te slaan, Cmd+N om recepten toe te voegen en de pijltjestoetsen om te navigeren.</translation>
+    </message>
+    <message>
+        <source>Save &amp; Transfer</source>
+        <translation>Opslaan en overzetten</translation>
+    </message>
+    <message>
+        <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
+        <translation>Sla uw recepten op als .FA1-bestand en kopieer het naar de USB-stick van uw Hobwright. Klaar!</translation>
+    </message>
+    <message>
+        <source>Welcome to Recipe Manager</source>
+        <translation>Welkom bij Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3. %4</source>
+        <translation>Pagina %1 van %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OverlayDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1394,235 @@
     <message>
         <source>Other</source>
         <translation>Overig</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeDetail</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Timer Start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>Timer End</source>
+        <translation>Timereinde</translation>
+    </message>
+    <message>
+        <source>None (hold temp)</source>
+        <translation>Geen (temp. vasthouden)</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensiteit</translation>
+    </message>
+    <message>
+        <source>RAW DATA</source>
+        <translation>RUWE GEGEVENS</translation>
+    </message>
+    <message>
+        <source>Raw data</source>
+        <translation>Ruwe gegevens</translation>
+    </message>
+    <message>
+        <source>Shows the recipe&apos;s settings bytes in hexadecimal</source>
+        <translation>Toont de instellingsbytes van het recept hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Settings bytes in hexadecimal</source>
+        <translation>Instellingsbytes hexadecimaal</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Edit this recipe (Return)</source>
+        <translation>Dit recept bewerken (Return)</translation>
+    </message>
+    <message>
+        <source>Copy this recipe under a new name (Cmd+D)</source>
+        <translation>Dit recept kopiëren onder een nieuwe naam (Cmd+D)</translation>
+    </message>
+    <message>
+        <source>Delete this recipe (Delete)</source>
+        <translation>Dit recept verwijderen (Delete)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListPanel</name>
+    <message>
+        <source>Custom</source>
+        <translation>Eigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>SHOWING %1 OF %2</source>
+        <comment>recipes shown and recipes in all</comment>
+        <translation>%1 VAN %2 GETOOND</translation>
+    </message>
+    <message>
+        <source>RECIPES (%1)</source>
+        <comment>the number of recipes</comment>
+        <translation>RECEPTEN (%1)</translation>
+    </message>
+    <message>
+        <source>Recipes</source>
+        <translation>Recepten</translation>
+    </message>
+    <message>
+        <source>Search recipes...</source>
+        <translation>Recepten zoeken…</translation>
+    </message>
+    <message>
+        <source>Search recipes</source>
+        <translation>Recepten zoeken</translation>
+    </message>
+    <message>
+        <source>Shows the recipes whose name contains the text (Cmd+F)</source>
+        <translation>Toont de recepten waarvan de naam de tekst bevat (Cmd+F)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Zoekopdracht wissen</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Shows only the recipes of one category</source>
+        <translation>Toont alleen de recepten van één categorie</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sortering</translation>
+    </message>
+    <message>
+        <source>Orders the list by name or temperature</source>
+        <translation>Sorteert de lijst op naam of temperatuur</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Clears the search, the category and the sort order (Escape)</source>
+        <translation>Wist de zoekopdracht, de categorie en de sortering (Escape)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeSpokenText</name>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipe</source>
+        <translation>
+            <numerusform>%Ln recept</numerusform>
+            <numerusform>%Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes</source>
+        <translation>
+            <numerusform>%Ln recept</numerusform>
+            <numerusform>%Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>start meteen</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>start op temperatuur</translation>
+    </message>
+    <message>
+        <source>starts manually</source>
+        <translation>start handmatig</translation>
+    </message>
+    <message>
+        <source>Temperature %1</source>
+        <translation>Temperatuur %1</translation>
+    </message>
+    <message>
+        <source>No timer</source>
+        <translation>Geen timer</translation>
+    </message>
+    <message>
+        <source>Timer %1, %2</source>
+        <comment>a timer&apos;s duration and how it starts</comment>
+        <translation>Timer %1, %2</translation>
+    </message>
+    <message>
+        <source>Intensity %1</source>
+        <translation>Intensiteit %1</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2</source>
+        <comment>a number of recipes and the recipes in all</comment>
+        <translation>%1 van %2 getoond</translation>
     </message>
 </context>
 <context>

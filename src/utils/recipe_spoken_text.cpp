@@ -6,19 +6,39 @@ namespace hobwright {
 
 namespace {
 
-QString counted(qint64 number, const QString& singular) {
-    return QStringLiteral("%1 %2%3").arg(number).arg(singular,
-                                                     number == 1 ? QString() : QStringLiteral("s"));
+// The singular and the plural are two texts, so that a count reads right in English with no
+// translation loaded; each language gives both its forms for either.
+QString hours(qint64 number) {
+    const int n = int(number);
+    return n == 1 ? RecipeSpokenText::tr("%n hour", nullptr, n)
+                  : RecipeSpokenText::tr("%n hours", nullptr, n);
+}
+
+QString minutes(qint64 number) {
+    const int n = int(number);
+    return n == 1 ? RecipeSpokenText::tr("%n minute", nullptr, n)
+                  : RecipeSpokenText::tr("%n minutes", nullptr, n);
+}
+
+QString seconds(qint64 number) {
+    const int n = int(number);
+    return n == 1 ? RecipeSpokenText::tr("%n second", nullptr, n)
+                  : RecipeSpokenText::tr("%n seconds", nullptr, n);
+}
+
+QString recipes(int n) {
+    return n == 1 ? RecipeSpokenText::tr("%n recipe", nullptr, n)
+                  : RecipeSpokenText::tr("%n recipes", nullptr, n);
 }
 
 QString startPhrase(TimerStart timerStart) {
     switch (timerStart) {
     case TimerStart::immediate:
-        return QStringLiteral("starts immediately");
+        return RecipeSpokenText::tr("starts immediately");
     case TimerStart::atTemp:
-        return QStringLiteral("starts at temperature");
+        return RecipeSpokenText::tr("starts at temperature");
     case TimerStart::manual:
-        return QStringLiteral("starts manually");
+        return RecipeSpokenText::tr("starts manually");
     }
     return {};
 }
@@ -33,34 +53,34 @@ QString RecipeSpokenText::temperature(int fahrenheit, TemperatureUnit unit) {
 }
 
 QString RecipeSpokenText::dial(int fahrenheit, TemperatureUnit unit) {
-    return QStringLiteral("Temperature ") + temperature(fahrenheit, unit);
+    return tr("Temperature %1").arg(temperature(fahrenheit, unit));
 }
 
 QString RecipeSpokenText::duration(std::chrono::seconds duration) {
     const qint64 total = duration.count();
     QStringList parts;
-    if (const qint64 hours = total / 3600; hours > 0) {
-        parts << counted(hours, QStringLiteral("hour"));
+    if (const qint64 wholeHours = total / 3600; wholeHours > 0) {
+        parts << hours(wholeHours);
     }
-    if (const qint64 minutes = total / 60 % 60; minutes > 0) {
-        parts << counted(minutes, QStringLiteral("minute"));
+    if (const qint64 wholeMinutes = total / 60 % 60; wholeMinutes > 0) {
+        parts << minutes(wholeMinutes);
     }
-    if (const qint64 seconds = total % 60; seconds > 0 || parts.isEmpty()) {
-        parts << counted(seconds, QStringLiteral("second"));
+    if (const qint64 wholeSeconds = total % 60; wholeSeconds > 0 || parts.isEmpty()) {
+        parts << seconds(wholeSeconds);
     }
     return parts.join(QLatin1Char(' '));
 }
 
 QString RecipeSpokenText::timer(std::chrono::seconds duration, TimerStart timerStart) {
     if (duration.count() <= 0) {
-        return QStringLiteral("No timer");
+        return tr("No timer");
     }
-    return QStringLiteral("Timer %1, %2")
+    return tr("Timer %1, %2", "a timer's duration and how it starts")
         .arg(RecipeSpokenText::duration(duration), startPhrase(timerStart));
 }
 
 QString RecipeSpokenText::intensity(Intensity intensity) {
-    return QStringLiteral("Intensity ") + label(intensity);
+    return tr("Intensity %1").arg(translatedLabel(intensity));
 }
 
 QString RecipeSpokenText::summary(const Recipe& recipe, TemperatureUnit unit) {
@@ -72,11 +92,11 @@ QString RecipeSpokenText::summary(const Recipe& recipe, TemperatureUnit unit) {
 
 QString RecipeSpokenText::count(bool filtered, int shown, int total) {
     if (filtered) {
-        return QStringLiteral("Showing %1 of %2")
+        return tr("Showing %1 of %2", "a number of recipes and the recipes in all")
             .arg(shown)
-            .arg(counted(total, QStringLiteral("recipe")));
+            .arg(recipes(total));
     }
-    return counted(total, QStringLiteral("recipe"));
+    return recipes(total);
 }
 
 } // namespace hobwright

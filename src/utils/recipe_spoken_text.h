@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 #include "models/temperature_unit.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -13,6 +14,8 @@ namespace hobwright {
 // the timer ring, the intensity bars, the temperature chip and a card of the list. Temperatures
 // are spoken in the unit the view shows, with the number the view paints.
 class RecipeSpokenText {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::RecipeSpokenText)
+
 public:
     // "450 °F", or the Celsius number the views show followed by "°C".
     static QString temperature(int fahrenheit, TemperatureUnit unit);

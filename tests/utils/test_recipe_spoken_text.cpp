@@ -1,7 +1,10 @@
+#include "services/ui_language.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_spoken_text.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
@@ -88,6 +91,40 @@ private slots:
         QFETCH(int, total);
         QFETCH(QString, spoken);
         QCOMPARE(RecipeSpokenText::count(filtered, shown, total), spoken);
+    }
+
+    // A screen reader in another language hears whole sentences with the right plural.
+    void timerIsSpokenInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<TimerStart>("start");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("de one minute")
+            << "de" << 60 << TimerStart::atTemp << "Timer 1 Minute, startet bei Temperatur";
+        QTest::newRow("de hours, minutes and seconds")
+            << "de" << 3930 << TimerStart::immediate
+            << "Timer 1 Stunde 5 Minuten 30 Sekunden, startet sofort";
+        QTest::newRow("fr two minutes")
+            << "fr" << 120 << TimerStart::manual << "Minuterie 2 minutes, démarre manuellement";
+        QTest::newRow("fr none") << "fr" << 0 << TimerStart::manual << "Pas de minuterie";
+        QTest::newRow("nl one second")
+            << "nl" << 1 << TimerStart::immediate << "Timer 1 seconde, start meteen";
+    }
+
+    void timerIsSpokenInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, duration);
+        QFETCH(TimerStart, start);
+        QFETCH(QString, spoken);
+        QCOMPARE(UiLanguage::install(*qApp, language), language);
+        QCOMPARE(RecipeSpokenText::timer(seconds(duration), start), spoken);
+    }
+
+    void cleanup() {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 };
 

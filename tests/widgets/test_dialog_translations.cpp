@@ -2,21 +2,28 @@
 // then in the language, and no text a person sees may still be the English one unless the
 // translation deliberately keeps it ("Timer" is German too); every single-line label shows its
 // whole text.
+#include "services/backup_service.h"
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
+#include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/copy_recipe_prompt.h"
 #include "widgets/dialogs/delete_recipe_confirmation.h"
 #include "widgets/dialogs/edit_recipe_dialog.h"
 #include "widgets/dialogs/import_choice_dialog.h"
+#include "widgets/dialogs/licences_dialog.h"
+#include "widgets/dialogs/onboarding_dialog.h"
 #include "widgets/dialogs/recipe_wizard_dialog.h"
 #include "widgets/dialogs/save_success_dialog.h"
 #include "widgets/dialogs/warning_question.h"
+#include "widgets/views/recipe_detail.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +70,21 @@ const QStringList contexts{QStringLiteral("hobwright::EditRecipeDialog"),
                            QStringLiteral("hobwright::RecipeCategory"),
                            QStringLiteral("hobwright::Preset"),
                            QStringLiteral("hobwright::PresetName"),
-                           QStringLiteral("hobwright::recipe_name_rules")};
+                           QStringLiteral("hobwright::recipe_name_rules"),
+                           QStringLiteral("hobwright::OverlayDialog"),
+                           QStringLiteral("hobwright::BackupHistoryDialog"),
+                           QStringLiteral("hobwright::BackupRow"),
+                           QStringLiteral("hobwright::BackupDifferenceView"),
+                           QStringLiteral("hobwright::BackupInfo"),
+                           QStringLiteral("hobwright::OnboardingDialog"),
+                           QStringLiteral("hobwright::AboutDialog"),
+                           QStringLiteral("hobwright::LicencesDialog"),
+                           QStringLiteral("hobwright::DonationButton")};
 
 // Names the fixtures give, which are data and stay as they are, and the donation service's.
-const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("Green Tea"),
-                                QStringLiteral("Beef Stock"), QStringLiteral("Pancakes")};
+const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLiteral("HWD310.FA1"),
+                                QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
+                                QStringLiteral("Pancakes")};
 
 RecipeRefs someRecipes() {
     return refsNamed(
@@ -133,9 +150,35 @@ void retype(QDialog& dialog, const char* field, const QString& text) {
     }
 }
 
+// A saved file and the backup its save left, in the test's home folder.
+void saveWithBackup() {
+    if (!BackupService::getBackups().isEmpty()) {
+        return;
+    }
+    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/HWD310.FA1");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(8192, '\0')) != 8192) {
+        qFatal("the file could not be written");
+    }
+    file.close();
+    if (!BackupService::createBackup(path).has_value()) {
+        qFatal("the backup could not be made");
+    }
+}
+
 void click(QDialog& dialog, const char* button) {
     QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(button)),
                       Qt::LeftButton);
+}
+
+// Turns the introduction's pages with Next until `page` (counted from 1) is in view.
+DialogAction turnTo(int page) {
+    return [page](QDialog& dialog) {
+        for (int i = 1; i < page; ++i) {
+            click(dialog, "nextButton");
+            QTest::qWait(400);
+        }
+    };
 }
 
 // Numbers, units and signs are the same in every language; a text needs words to be English.
@@ -144,9 +187,17 @@ bool hasWords(const QString& text) {
     return word.match(text).hasMatch();
 }
 
+// The text as a translation with one number in it is written: "Version 1.0.2" is "Version %1".
+QString withPlaceholder(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)*"));
+    return QString(text).replace(number, QStringLiteral("%1"));
+}
+
 bool keptOnPurpose(const QTranslator& translation, const QString& text) {
     for (const QString& context : contexts) {
-        if (!translation.translate(qPrintable(context), qPrintable(text)).isEmpty()) {
+        if (!translation.translate(qPrintable(context), qPrintable(text)).isEmpty() ||
+            !translation.translate(qPrintable(context), qPrintable(withPlaceholder(text)))
+                 .isEmpty()) {
             return true;
         }
     }
@@ -191,6 +242,12 @@ private slots:
         };
         const DialogMaker wizard = [](QWidget* window) -> QDialog* {
             return new RecipeWizardDialog(TemperatureUnit::fahrenheit, window);
+        };
+        const DialogMaker introduction = [](QWidget* window) -> QDialog* {
+            return new OnboardingDialog(window);
+        };
+        const DialogMaker history = [](QWidget* window) -> QDialog* {
+            return new BackupHistoryDialog(window);
         };
         const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
             {"edit", edit, {}},
@@ -244,6 +301,25 @@ private slots:
                  click(dialog, "addButton");
              }},
             {"wizard", wizard, {}},
+            {"backup history", history, {}},
+            {"introduction", introduction, {}},
+            {"introduction's files", introduction, turnTo(2)},
+            {"introduction's new recipes", introduction, turnTo(3)},
+            {"introduction's order", introduction, turnTo(4)},
+            {"introduction's keys", introduction, turnTo(5)},
+            {"introduction's end", introduction, turnTo(6)},
+            {"about", [](QWidget* window) -> QDialog* { return new AboutDialog(window); }, {}},
+            {"licences",
+             [](QWidget* window) -> QDialog* { return new LicencesDialog(window); },
+             {}},
+            {"backup history listing",
+             [](QWidget* window) -> QDialog* {
+                 saveWithBackup();
+                 return new BackupHistoryDialog(window);
+             },
+             [](QDialog& dialog) {
+                 QTRY_VERIFY(dialog.findChild<QWidget*>(QStringLiteral("backupRow")) != nullptr);
+             }},
             {"wizard's timer", wizard,
              [](QDialog& dialog) {
                  click(dialog, "nextButton");
@@ -295,10 +371,13 @@ private slots:
                                       !keptOnPurpose(translation, shown.text);
             QVERIFY2(!stillEnglish, qPrintable(shown.where + QStringLiteral(": ") + shown.text));
         }
-        // The card keeps its width: nothing pushes the body into scrolling sideways.
-        auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogBody"));
-        QVERIFY(body);
-        QVERIFY(!body->horizontalScrollBar()->isVisible());
+        // The card keeps its width: nothing pushes the body or a list into scrolling sideways.
+        const QList<QScrollArea*> areas = dialog->findChildren<QScrollArea*>();
+        QVERIFY(!areas.isEmpty());
+        for (auto* area : areas) {
+            QVERIFY2(!area->isVisible() || !area->horizontalScrollBar()->isVisible(),
+                     qPrintable(area->objectName()));
+        }
         // Every button as wide as its text and icon ask.
         for (auto* button : dialog->findChildren<QPushButton*>()) {
             if (button->isVisible() && !button->text().isEmpty()) {
@@ -321,6 +400,58 @@ private slots:
                                     .arg(label->text())
                                     .arg(needed)
                                     .arg(label->contentsRect().width())));
+        }
+    }
+
+    // The recipe shown beside the list, as wide as an 800 pixel window leaves it: its captions,
+    // values and buttons are in the language, and nothing pushes it into scrolling sideways.
+    void recipeDetailIsTranslatedAndHolds() {
+        using namespace std::chrono_literals;
+        const Recipe steak = makeRecipe(QStringLiteral("Beef Stock"), 400, 330s, Intensity::medHigh,
+                                        TimerStart::atTemp);
+        QStringList english;
+        {
+            RecipeDetail detail(steak);
+            detail.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&detail));
+            for (auto* label : detail.findChildren<QLabel*>()) {
+                english << label->text();
+            }
+            for (auto* button : detail.findChildren<QPushButton*>()) {
+                english << button->text();
+            }
+        }
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            if (choice.code == UiLanguage::sourceLanguage) {
+                continue;
+            }
+            QCOMPARE(UiLanguage::install(*qApp, choice.code), choice.code);
+            RecipeDetail detail(steak);
+            detail.resize(450, 550);
+            detail.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&detail));
+            QTest::qWait(20);
+            // Wider than its place, the home screen would scroll the whole pane sideways.
+            QVERIFY2(detail.minimumSizeHint().width() <= 450,
+                     qPrintable(QStringLiteral("%1 needs %2 pixels")
+                                    .arg(choice.code)
+                                    .arg(detail.minimumSizeHint().width())));
+            for (auto* area : detail.findChildren<QScrollArea*>()) {
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(choice.code));
+            }
+            for (auto* button : detail.findChildren<QPushButton*>()) {
+                QVERIFY2(!english.contains(button->text()) || !hasWords(button->text()),
+                         qPrintable(choice.code + QLatin1Char(' ') + button->text()));
+                QVERIFY(button->width() >= button->sizeHint().width());
+            }
+            for (auto* label : detail.findChildren<QLabel*>()) {
+                const QString& text = label->text();
+                const bool kept =
+                    recipeNames.contains(text) || text == QLatin1String("Timer") || !hasWords(text);
+                QVERIFY2(!english.contains(text) || kept,
+                         qPrintable(choice.code + QLatin1Char(' ') + text));
+            }
+            removeTranslations();
         }
     }
 

@@ -11,7 +11,7 @@ DonationButton::DonationButton(QWidget* parent)
     : QPushButton(HobwrightTheme::icon(QStringLiteral("local_cafe"), appinfo::donationColor, 18),
                   QStringLiteral("Buy Me a Coffee"), parent) {
     setObjectName(QStringLiteral("donationButton"));
-    setAccessibleDescription(QStringLiteral("Opens the donation page in your browser"));
+    setAccessibleDescription(tr("Opens the donation page in your browser"));
     setProperty("kind", QStringLiteral("outlined"));
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(style_parts::outlinedButton(QStringLiteral("QPushButton"), appinfo::donationColor,

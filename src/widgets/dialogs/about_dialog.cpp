@@ -28,7 +28,7 @@ QLabel* centredLabel(const QString& text, TextStyle style, QWidget* parent) {
 
 AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Recipe Manager"));
+    setWindowTitle(tr("About Recipe Manager"));
     QVBoxLayout* column = content();
     QWidget* host = card();
 
@@ -38,29 +38,29 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
     column->addWidget(logo, 0, Qt::AlignHCenter);
     column->addSpacing(16);
 
-    auto* title = centredLabel(QStringLiteral("Recipe Manager"), TextStyle::headlineLarge, host);
+    auto* title = centredLabel(tr("Recipe Manager"), TextStyle::headlineLarge, host);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::Bold);
     title->setFont(titleFont);
     column->addWidget(title);
     column->addSpacing(4);
-    column->addWidget(centredLabel(QStringLiteral("for Hobwright"), TextStyle::bodyMedium, host));
+    column->addWidget(centredLabel(tr("for Hobwright"), TextStyle::bodyMedium, host));
     column->addSpacing(8);
     column->addWidget(
-        centredLabel(QStringLiteral("Version ") + appinfo::version, TextStyle::bodySmall, host));
+        centredLabel(tr("Version %1").arg(appinfo::version), TextStyle::bodySmall, host));
     column->addSpacing(16);
 
-    auto* description = centredLabel(
-        QStringLiteral("Create, edit, and organize your .FA1 recipe files for the Dastmoor "
-                       "Hobwright induction cooktop.\n\nNot affiliated with Dastmoor."),
-        TextStyle::bodyMedium, host);
+    auto* description =
+        centredLabel(tr("Create, edit, and organize your .FA1 recipe files for the Dastmoor "
+                        "Hobwright induction cooktop.\n\nNot affiliated with Dastmoor."),
+                     TextStyle::bodyMedium, host);
     description->setWordWrap(true);
     column->addWidget(description);
     column->addSpacing(8);
-    auto* shortcuts = centredLabel(
-        shortcutText(QStringLiteral("Alt+Up and Alt+Down move the selected recipe one place, "
-                                    "Alt+Home and Alt+End to the top or the bottom.")),
-        TextStyle::bodySmall, host);
+    auto* shortcuts =
+        centredLabel(shortcutText(tr("Alt+Up and Alt+Down move the selected recipe one place, "
+                                     "Alt+Home and Alt+End to the top or the bottom.")),
+                     TextStyle::bodySmall, host);
     shortcuts->setObjectName(QStringLiteral("shortcutsText"));
     shortcuts->setWordWrap(true);
     column->addWidget(shortcuts);
@@ -68,8 +68,10 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
 
     auto* credit = centredLabel(QString(), TextStyle::bodyMedium, host);
     credit->setTextFormat(Qt::RichText);
-    credit->setText(QStringLiteral("Built by <b style=\"color: %1;\">%2</b>")
-                        .arg(palette::primary.name(), appinfo::makerName.toHtmlEscaped()));
+    credit->setText(
+        tr("Built by %1", "the maker's name")
+            .arg(QStringLiteral("<b style=\"color: %1;\">%2</b>")
+                     .arg(palette::primary.name(), appinfo::makerName.toHtmlEscaped())));
     credit->setObjectName(QStringLiteral("creditLine"));
     column->addWidget(credit);
     column->addSpacing(16);
@@ -77,13 +79,13 @@ AboutDialog::AboutDialog(QWidget* parent) : OverlayDialog(parent, 360, 24, true)
     column->addWidget(new DonationButton(host), 0, Qt::AlignHCenter);
     column->addSpacing(8);
 
-    auto* licences = makeButton(QStringLiteral("Licences"), QStringLiteral("licencesButton"), host);
+    auto* licences = makeButton(tr("Licences"), QStringLiteral("licencesButton"), host);
     licences->setProperty("kind", QStringLiteral("text"));
     connect(licences, &QPushButton::clicked, this, [this] { LicencesDialog(this).exec(); });
     footer()->addWidget(licences, 0, Qt::AlignHCenter);
     footer()->addSpacing(8);
 
-    auto* close = new QPushButton(QStringLiteral("Close"), host);
+    auto* close = new QPushButton(tr("Close"), host);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     footer()->addWidget(close);

@@ -19,7 +19,9 @@ void addSection(QStringList& lines, const QString& title, const RecipeList& reci
     if (recipes.empty()) {
         return;
     }
-    lines << QStringLiteral("%1 (%2)").arg(title).arg(recipes.size());
+    lines << BackupDifferenceView::tr("%1 (%2)", "a section: its title and how many recipes")
+                 .arg(title)
+                 .arg(recipes.size());
     for (const Recipe& recipe : recipes) {
         lines << QStringLiteral("   %1 — %2").arg(recipe.name(), recipe.fullDescription());
     }
@@ -27,15 +29,15 @@ void addSection(QStringList& lines, const QString& title, const RecipeList& reci
 
 QString describe(const RecipeListDiff& diff) {
     if (diff.isEmpty()) {
-        return QStringLiteral("The backup holds the same recipes as the list on screen.");
+        return BackupDifferenceView::tr("The backup holds the same recipes as the list on screen.");
     }
     QStringList lines;
-    addSection(lines, QStringLiteral("Only in the backup"), diff.onlyInFirst());
-    addSection(lines, QStringLiteral("Only on screen"), diff.onlyInSecond());
+    addSection(lines, BackupDifferenceView::tr("Only in the backup"), diff.onlyInFirst());
+    addSection(lines, BackupDifferenceView::tr("Only on screen"), diff.onlyInSecond());
     if (!diff.changed().empty()) {
-        lines << QStringLiteral("Changed (%1)").arg(diff.changed().size());
+        lines << BackupDifferenceView::tr("Changed (%1)").arg(diff.changed().size());
         for (const RecipeListDiff::Change& change : diff.changed()) {
-            lines << QStringLiteral("   %1 — backup %2, on screen %3")
+            lines << BackupDifferenceView::tr("   %1 — backup %2, on screen %3")
                          .arg(change.first.name(), change.first.fullDescription(),
                               change.second.fullDescription());
         }
@@ -45,7 +47,7 @@ QString describe(const RecipeListDiff& diff) {
 
 // One line: how many recipes differ in each way.
 QString countDifferences(const RecipeListDiff& diff) {
-    return QStringLiteral("%1 only in the backup, %2 only on screen, %3 changed")
+    return BackupDifferenceView::tr("%1 only in the backup, %2 only on screen, %3 changed")
         .arg(diff.onlyInFirst().size())
         .arg(diff.onlyInSecond().size())
         .arg(diff.changed().size());
@@ -60,7 +62,7 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
 
-    _back = new QPushButton(QStringLiteral("Back to the list"), this);
+    _back = new QPushButton(tr("Back to the list"), this);
     _back->setObjectName(QStringLiteral("differenceBack"));
     _back->setAutoDefault(false);
     _back->setCursor(Qt::PointingHandCursor);
@@ -91,12 +93,12 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
 void BackupDifferenceView::compare(const QString& backupName, const RecipeList& backup,
                                    const RecipeList& onScreen) {
     const RecipeListDiff diff = RecipeListDiff::compare(backup, onScreen);
-    _show(QStringLiteral("%1 compared with the list on screen").arg(backupName),
-          countDifferences(diff), describe(diff));
+    _show(tr("%1 compared with the list on screen").arg(backupName), countDifferences(diff),
+          describe(diff));
 }
 
 void BackupDifferenceView::showFailure(const QString& backupName, const QString& reason) {
-    _show(QStringLiteral("%1 could not be read").arg(backupName), QString(), reason);
+    _show(tr("%1 could not be read").arg(backupName), QString(), reason);
 }
 
 void BackupDifferenceView::focusBackButton() {

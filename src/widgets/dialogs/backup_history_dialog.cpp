@@ -9,6 +9,7 @@
 #include "widgets/dialogs/backup_difference_view.h"
 #include "widgets/dialogs/question_dialog.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -68,7 +69,8 @@ bool confirm(QWidget* parent, const QString& title, const QString& text, const Q
              bool destructive) {
     QuestionDialog question(parent, title, text);
     question.setObjectName(QStringLiteral("confirmation"));
-    question.addAnswer(QStringLiteral("Cancel"), QuestionDialog::Look::quiet);
+    question.addAnswer(QCoreApplication::translate("hobwright::BackupHistoryDialog", "Cancel"),
+                       QuestionDialog::Look::quiet);
     const int chosen = question.addAnswer(action, destructive ? QuestionDialog::Look::danger
                                                               : QuestionDialog::Look::prominent);
     return question.ask() == chosen;
@@ -96,7 +98,7 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, RecipeList onScreen)
       _focusAfterLoad(FocusAfterLoad{}), _folderThread(new QThreadPool(this)),
       _indicatorDelay(new QTimer(this)), _icons(BackupRow::makeIcons()) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
-    setWindowTitle(QStringLiteral("Backup History"));
+    setWindowTitle(tr("Backup History"));
     // One job at a time, in the order they were asked for: a listing never overtakes a delete.
     _folderThread->setMaxThreadCount(1);
     _indicatorDelay->setSingleShot(true);
@@ -133,11 +135,11 @@ void BackupHistoryDialog::_loadBackups() {
 }
 
 void BackupHistoryDialog::_restoreBackup(const BackupInfo& backup) {
-    const QString text = QStringLiteral("Restore \"%1\" from %2?\n\n"
-                                        "This will open the backup file. Save it to replace your "
-                                        "current file.")
+    const QString text = tr("Restore \"%1\" from %2?\n\n"
+                            "This will open the backup file. Save it to replace your "
+                            "current file.")
                              .arg(backup.originalName, backup.formattedTimestamp());
-    if (!confirm(this, QStringLiteral("Restore Backup"), text, QStringLiteral("Restore"), false)) {
+    if (!confirm(this, tr("Restore Backup"), text, tr("Restore"), false)) {
         return;
     }
     _restorePath = backup.path;
@@ -145,8 +147,8 @@ void BackupHistoryDialog::_restoreBackup(const BackupInfo& backup) {
 }
 
 void BackupHistoryDialog::_deleteBackup(const BackupInfo& backup) {
-    const QString text = QStringLiteral("Delete backup from %1?").arg(backup.formattedTimestamp());
-    if (!confirm(this, QStringLiteral("Delete Backup"), text, QStringLiteral("Delete"), true)) {
+    const QString text = tr("Delete backup from %1?").arg(backup.formattedTimestamp());
+    if (!confirm(this, tr("Delete Backup"), text, tr("Delete"), true)) {
         return;
     }
     // The row that follows takes the deleted one's place, and the focus with it.
@@ -163,9 +165,8 @@ void BackupHistoryDialog::_deleteBackup(const BackupInfo& backup) {
 }
 
 void BackupHistoryDialog::_clearAllBackups() {
-    if (!confirm(this, QStringLiteral("Clear All Backups"),
-                 QStringLiteral("Delete all backup files? This cannot be undone."),
-                 QStringLiteral("Clear All"), true)) {
+    if (!confirm(this, tr("Clear All Backups"),
+                 tr("Delete all backup files? This cannot be undone."), tr("Clear All"), true)) {
         return;
     }
     _focusAfterLoad = FocusAfterLoad{};
@@ -185,8 +186,8 @@ void BackupHistoryDialog::_clearAllBackups() {
 
 void BackupHistoryDialog::_compareBackup(BackupRow* row) {
     const BackupInfo& backup = row->backup();
-    const QString which =
-        QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
+    const QString which = tr("%1 from %2", "a backup: its file and its age")
+                              .arg(backup.originalName, backup.formattedTimestamp());
     try {
         _difference->compare(which, FileService::loadFile(backup.path), _onScreen);
     } catch (const std::exception& failure) {
@@ -210,12 +211,14 @@ void BackupHistoryDialog::_closeComparison() {
 
 QString BackupHistoryDialog::_formatSize(qint64 bytes) {
     if (bytes < 1024) {
-        return QString::number(bytes) + QStringLiteral(" B");
+        return QCoreApplication::translate("hobwright::BackupInfo", "%1 B", "bytes").arg(bytes);
     }
     if (bytes < 1048576) {
-        return QString::number(bytes / 1024.0, 'f', 1) + QStringLiteral(" KB");
+        return QCoreApplication::translate("hobwright::BackupInfo", "%1 KB", "kilobytes")
+            .arg(double(bytes) / 1024.0, 0, 'f', 1);
     }
-    return QString::number(bytes / 1048576.0, 'f', 1) + QStringLiteral(" MB");
+    return QCoreApplication::translate("hobwright::BackupInfo", "%1 MB", "megabytes")
+        .arg(double(bytes) / 1048576.0, 0, 'f', 1);
 }
 
 void BackupHistoryDialog::_runJob(std::function<Listing()> job) {
@@ -257,11 +260,11 @@ void BackupHistoryDialog::_showLoadingIndicator() {
 }
 
 void BackupHistoryDialog::_refresh() {
-    _countLabel->setText(QString::number(_backups.size()) + QStringLiteral(" backups"));
+    _countLabel->setText(tr("%n backups", nullptr, int(_backups.size())));
     _sizeLabel->setText(_formatSize(_totalSize));
     _clearAllButton->setVisible(!_backups.isEmpty());
     _clearFailureLabel->setText(
-        _clearFailure ? QStringLiteral("Not every backup could be deleted: %1").arg(*_clearFailure)
+        _clearFailure ? tr("Not every backup could be deleted: %1").arg(*_clearFailure)
                       : QString());
     _clearFailureLabel->setVisible(_clearFailure.has_value());
 
@@ -458,7 +461,7 @@ QWidget* BackupHistoryDialog::_buildTitleRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(iconLabel(QStringLiteral("history"), 24, palette::primary));
-    layout->addWidget(textLabel(QStringLiteral("Backup History"), style_parts::dialogTitle()));
+    layout->addWidget(textLabel(tr("Backup History"), style_parts::dialogTitle()));
     layout->addStretch();
     _closeButton = makeCloseButton(row);
     layout->addWidget(_closeButton);
@@ -473,7 +476,7 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
     layout->setContentsMargins(16, 8, 8, 8);
     layout->setSpacing(16);
     _countLabel =
-        textLabel(QStringLiteral("0 backups"), style_parts::text(palette::textPrimary, 14, 500));
+        textLabel(tr("%n backups", nullptr, 0), style_parts::text(palette::textPrimary, 14, 500));
     _countLabel->setObjectName(QStringLiteral("backupCount"));
     _sizeLabel = textLabel(_formatSize(0), style_parts::text(palette::textSecondary, 14));
     _sizeLabel->setObjectName(QStringLiteral("backupTotalSize"));
@@ -481,7 +484,7 @@ QWidget* BackupHistoryDialog::_buildSummaryBar() {
     layout->addWidget(_sizeLabel);
     layout->addStretch();
 
-    _clearAllButton = new QPushButton(QStringLiteral("Clear All"));
+    _clearAllButton = new QPushButton(tr("Clear All"));
     _clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
     _clearAllButton->setIcon(
         HobwrightTheme::icon(QStringLiteral("delete_sweep"), QColor(red()), 18));
@@ -540,13 +543,15 @@ QWidget* BackupHistoryDialog::_buildEmptyState() {
     layout->addWidget(iconLabel(QStringLiteral("inbox"), 48, palette::textTertiary), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(
-        textLabel(QStringLiteral("No backups yet"), style_parts::text(palette::textTertiary, 14)),
-        0, Qt::AlignHCenter);
-    layout->addWidget(textLabel(QStringLiteral("Backups are created automatically when you save"),
-                                style_parts::text(palette::textTertiary, 12)),
+    layout->addWidget(textLabel(tr("No backups yet"), style_parts::text(palette::textTertiary, 14)),
                       0, Qt::AlignHCenter);
-    return centred(box);
+    auto* hint = textLabel(tr("Backups are created automatically when you save"),
+                           style_parts::text(palette::textTertiary, 12));
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(hint);
+    // Full width, so that the hint wraps in a language with longer words.
+    return centred(box, {});
 }
 
 QWidget* BackupHistoryDialog::_buildLoadFailure() {
@@ -558,9 +563,9 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
     layout->addWidget(iconLabel(QStringLiteral("error_outline"), 48, QColor(red())), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
-    layout->addWidget(textLabel(QStringLiteral("Could not read the backups"),
-                                style_parts::text(palette::textPrimary, 14)),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        textLabel(tr("Could not read the backups"), style_parts::text(palette::textPrimary, 14)), 0,
+        Qt::AlignHCenter);
     _failureReason = textLabel(QString(), style_parts::text(palette::textTertiary, 12));
     _failureReason->setObjectName(QStringLiteral("loadFailureReason"));
     _failureReason->setWordWrap(true);
@@ -573,7 +578,7 @@ QWidget* BackupHistoryDialog::_buildLoadFailure() {
 QWidget* BackupHistoryDialog::_buildList() {
     // The rows' buttons take the focus, and the area scrolls to the one that has it.
     QScrollArea* scroll = rowScrollArea(new QWidget, QStringLiteral("backupList"));
-    scroll->setAccessibleName(QStringLiteral("Backups"));
+    scroll->setAccessibleName(tr("Backups"));
     return scroll;
 }
 
@@ -585,9 +590,10 @@ QWidget* BackupHistoryDialog::_buildNote() {
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
     layout->addWidget(iconLabel(QStringLiteral("info_outline"), 16, palette::textTertiary));
-    layout->addWidget(textLabel(QStringLiteral("Up to 10 backups per file are kept automatically."),
-                                style_parts::text(palette::textTertiary, 12)),
-                      1);
+    auto* text = textLabel(tr("Up to 10 backups per file are kept automatically."),
+                           style_parts::text(palette::textTertiary, 12));
+    text->setWordWrap(true);
+    layout->addWidget(text, 1);
     return note;
 }
 

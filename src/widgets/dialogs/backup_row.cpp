@@ -5,6 +5,7 @@
 #include "widgets/common/file_place.h"
 #include "widgets/common/widget_factory.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,7 +26,9 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
     setObjectName(QStringLiteral("backupRow"));
     // Every row has the same buttons; their names say which backup they act on.
     const QString which =
-        QStringLiteral("%1 from %2").arg(backup.originalName, backup.formattedTimestamp());
+        QCoreApplication::translate("hobwright::BackupHistoryDialog", "%1 from %2",
+                                    "a backup: its file and its age")
+            .arg(backup.originalName, backup.formattedTimestamp());
     setAccessibleName(which);
 
     auto* layout = new QHBoxLayout(this);
@@ -63,12 +66,12 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(_makeButton(Action::restore, icons.restore, QStringLiteral("Restore"),
+    buttons->addWidget(_makeButton(Action::restore, icons.restore, tr("Restore"),
                                    QStringLiteral("restoreButton"), which));
     buttons->addWidget(_makeButton(Action::compare, icons.compare,
-                                   QStringLiteral("Compare with the list on screen"),
+                                   tr("Compare with the list on screen"),
                                    QStringLiteral("compareButton"), which));
-    buttons->addWidget(_makeButton(Action::remove, icons.remove, QStringLiteral("Delete"),
+    buttons->addWidget(_makeButton(Action::remove, icons.remove, tr("Delete"),
                                    QStringLiteral("deleteButton"), which));
     layout->addLayout(buttons);
     setCurrent(false);

@@ -54,12 +54,12 @@ LicencesDialog::LicencesDialog(QWidget* parent)
     : OverlayDialog(parent, cardWidth, cardMargin, true) {
     registerLicenceTexts();
     setObjectName(QStringLiteral("licencesDialog"));
-    setWindowTitle(QStringLiteral("Licences"));
+    setWindowTitle(tr("Licences"));
     setCardHeight(cardHeight);
     QVBoxLayout* column = content();
     column->setSpacing(16);
     auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Licences"), card());
+    auto* title = new QLabel(tr("Licences"), card());
     title->setFont(HobwrightTheme::font(TextStyle::headlineSmall));
     titleRow->addWidget(title, 1);
     titleRow->addWidget(makeCloseButton(card()));
@@ -74,14 +74,13 @@ LicencesDialog::LicencesDialog(QWidget* parent)
         " border: none; border-bottom: 1px solid {border}; }"
         " QTabBar::tab:selected { color: {primary}; border-bottom: 2px solid {primary}; }")));
     column->addWidget(_tabs, 1);
-    _addLicence(QStringLiteral("Recipe Manager"), {QStringLiteral("LICENSE")});
-    _addLicence(QStringLiteral("RobotoMono font"), {QStringLiteral("RobotoMono-OFL.txt"),
-                                                    QStringLiteral("RobotoMono-package-MIT.txt")});
-    _addLicence(QStringLiteral("Material Icons font"),
-                {QStringLiteral("MaterialIcons-copyright.txt"),
-                 QStringLiteral("MaterialIcons-Apache-2.0.txt")});
+    _addLicence(tr("Recipe Manager"), {QStringLiteral("LICENSE")});
+    _addLicence(tr("RobotoMono font"), {QStringLiteral("RobotoMono-OFL.txt"),
+                                        QStringLiteral("RobotoMono-package-MIT.txt")});
+    _addLicence(tr("Material Icons font"), {QStringLiteral("MaterialIcons-copyright.txt"),
+                                            QStringLiteral("MaterialIcons-Apache-2.0.txt")});
 
-    QPushButton* close = makeButton(QStringLiteral("Close"), QStringLiteral("doneButton"), card());
+    QPushButton* close = makeButton(tr("Close"), QStringLiteral("doneButton"), card());
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     footer()->addSpacing(column->spacing());
     footer()->addWidget(close, 0, Qt::AlignRight);

@@ -28,22 +28,40 @@ struct OnboardingPage {
 
 const std::array<OnboardingPage, OnboardingDialog::pageCount>& pages() {
     static const std::array<OnboardingPage, OnboardingDialog::pageCount> all = {{
-        {"waving_hand", palette::warmYellow, "Welcome!",
-         "Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright "
-         "induction cooktop."},
-        {"folder_open", palette::coolBlue, "Open .FA1 Files",
-         "Load recipe files from your Hobwright. The file is named HWD310.FA1 on the USB drive."},
-        {"add_circle_outline", palette::mildGreen, "Create Recipes",
-         "Add new recipes with custom temperatures, timers, and intensity settings. Choose from "
-         "50+ built-in presets."},
-        {"drag_indicator", palette::hotCoral, "Organize",
-         "Drag and drop to reorder recipes. Search and filter by category. Export to CSV or "
-         "JSON."},
-        {"keyboard", palette::keyboardPurple, "Keyboard Shortcuts",
-         "Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys to navigate."},
-        {"save_alt", palette::primary, "Save & Transfer",
-         "Save your recipes as an .FA1 file and copy it to your Hobwright's USB drive. That's "
-         "it!"},
+        {"waving_hand", palette::warmYellow,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Welcome!"),
+         QT_TRANSLATE_NOOP(
+             "hobwright::OnboardingDialog",
+             "Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright "
+             "induction cooktop.")},
+        {"folder_open", palette::coolBlue,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Open .FA1 Files"),
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog",
+                           "Load recipe files from your Hobwright. The file is named HWD310.FA1 on "
+                           "the USB drive.")},
+        {"add_circle_outline", palette::mildGreen,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Create Recipes"),
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog",
+                           "Add new recipes with custom temperatures, timers, and intensity "
+                           "settings. Choose from "
+                           "50+ built-in presets.")},
+        {"drag_indicator", palette::hotCoral,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Organize"),
+         QT_TRANSLATE_NOOP(
+             "hobwright::OnboardingDialog",
+             "Drag and drop to reorder recipes. Search and filter by category. Export to CSV or "
+             "JSON.")},
+        {"keyboard", palette::keyboardPurple,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Keyboard Shortcuts"),
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog",
+                           "Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, and arrow keys "
+                           "to navigate.")},
+        {"save_alt", palette::primary,
+         QT_TRANSLATE_NOOP("hobwright::OnboardingDialog", "Save & Transfer"),
+         QT_TRANSLATE_NOOP(
+             "hobwright::OnboardingDialog",
+             "Save your recipes as an .FA1 file and copy it to your Hobwright's USB drive. That's "
+             "it!")},
     }};
     return all;
 }
@@ -65,7 +83,7 @@ QWidget* buildPage(const OnboardingPage& page) {
     column->addWidget(icon, 0, Qt::AlignHCenter);
     column->addSpacing(24);
 
-    auto* title = new QLabel(QString::fromUtf8(page.title), widget);
+    auto* title = new QLabel(OnboardingDialog::tr(page.title), widget);
     title->setObjectName(QStringLiteral("pageTitle"));
     title->setAlignment(Qt::AlignCenter);
     QFont titleFont = title->font();
@@ -78,7 +96,7 @@ QWidget* buildPage(const OnboardingPage& page) {
 
     // 14 with a line height of 1.5: 21 pixels from one line to the next.
     constexpr int textPixelSize = 14;
-    const QString text = shortcutText(QString::fromUtf8(page.description)).toHtmlEscaped();
+    const QString text = shortcutText(OnboardingDialog::tr(page.description)).toHtmlEscaped();
     auto* description =
         new QLabel(QStringLiteral("<p align=\"center\" style=\"line-height: %1px;\">%2</p>")
                        .arg(textPixelSize * 3 / 2)
@@ -102,7 +120,7 @@ QWidget* buildPage(const OnboardingPage& page) {
 OnboardingDialog::OnboardingDialog(QWidget* parent)
     : OverlayDialog(parent, 480, 24, false), _pageView(new PagedView(card())) {
     setObjectName(QStringLiteral("onboardingDialog"));
-    setWindowTitle(QStringLiteral("Welcome to Recipe Manager"));
+    setWindowTitle(tr("Welcome to Recipe Manager"));
     setCardHeight(400);
     _pageView->setObjectName(QStringLiteral("pageView"));
     for (const OnboardingPage& page : pages()) {
@@ -146,7 +164,7 @@ QWidget* OnboardingDialog::_buildButtons() {
     layout->setContentsMargins(0, 0, 0, 0);
     _skipButton = new QPushButton(row);
     _skipButton->setObjectName(QStringLiteral("skipButton"));
-    _skipButton->setAccessibleName(QStringLiteral("Skip"));
+    _skipButton->setAccessibleName(tr("Skip"));
     _skipButton->setProperty("kind", QStringLiteral("text"));
     _skipButton->setStyleSheet(
         QStringLiteral("QPushButton { %1 }").arg(style_parts::text(palette::textTertiary)));
@@ -184,22 +202,21 @@ void OnboardingDialog::_onPageSettled(int page) {
     if (turned) {
         // The focus stays on Next: a screen reader is told of the page that came into view.
         const OnboardingPage& shown = pages()[static_cast<std::size_t>(page)];
-        announce(this, QStringLiteral("Page %1 of %2: %3. %4")
+        announce(this, tr("Page %1 of %2: %3. %4")
                            .arg(page + 1)
                            .arg(pageCount)
-                           .arg(QString::fromUtf8(shown.title),
-                                shortcutText(QString::fromUtf8(shown.description))));
+                           .arg(tr(shown.title), shortcutText(tr(shown.description))));
     }
 }
 
 void OnboardingDialog::_refresh() {
     const bool lastPage = _currentPage == pageCount - 1;
-    _skipButton->setText(lastPage ? QString() : QStringLiteral("Skip"));
+    _skipButton->setText(lastPage ? QString() : tr("Skip"));
     // Without its text on the last page it is no place for the keyboard to stop.
     _skipButton->setFocusPolicy(lastPage ? Qt::NoFocus : Qt::StrongFocus);
     updateAccessibleName(_indicatorBars.front()->parentWidget(),
-                         QStringLiteral("Page %1 of %2").arg(_currentPage + 1).arg(pageCount));
-    _nextButton->setText(lastPage ? QStringLiteral("Get Started") : QStringLiteral("Next"));
+                         tr("Page %1 of %2").arg(_currentPage + 1).arg(pageCount));
+    _nextButton->setText(lastPage ? tr("Get Started") : tr("Next"));
     for (int i = 0; i < pageCount; ++i) {
         QFrame* bar = _indicatorBars[static_cast<size_t>(i)];
         const bool current = i == _currentPage;

@@ -266,8 +266,8 @@ QPushButton* OverlayDialog::makeButton(const QString& text, const QString& objec
 QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
     auto* close = new QToolButton(parent);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
-    close->setToolTip(QStringLiteral("Close"));
+    close->setAccessibleName(tr("Close"));
+    close->setToolTip(tr("Close"));
     close->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 22));
     close->setIconSize(QSize(22, 22));
     close->setCursor(Qt::PointingHandCursor);

@@ -44,7 +44,9 @@ struct SortChoice {
     const char* label;
 };
 constexpr SortChoice sortChoices[] = {
-    {SortOrder::custom, "Custom"}, {SortOrder::name, "Name"}, {SortOrder::temperature, "Temp"}};
+    {SortOrder::custom, QT_TRANSLATE_NOOP("hobwright::RecipeListPanel", "Custom")},
+    {SortOrder::name, QT_TRANSLATE_NOOP("hobwright::RecipeListPanel", "Name")},
+    {SortOrder::temperature, QT_TRANSLATE_NOOP("hobwright::RecipeListPanel", "Temp")}};
 
 QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     QFont font;
@@ -73,9 +75,9 @@ QListView* RecipeListPanel::listView() const {
 
 QString RecipeListPanel::countText(bool filtered, int shown, int total) {
     if (filtered) {
-        return QStringLiteral("SHOWING %1 OF %2").arg(shown).arg(total);
+        return tr("SHOWING %1 OF %2", "recipes shown and recipes in all").arg(shown).arg(total);
     }
-    return QStringLiteral("RECIPES (%1)").arg(total);
+    return tr("RECIPES (%1)", "the number of recipes").arg(total);
 }
 
 void RecipeListPanel::setState(const State& state) {
@@ -378,7 +380,7 @@ QWidget* RecipeListPanel::_buildListPage() {
     _model = new RecipeListModel(this);
     _list = new RecipeCardListView(page);
     _list->setObjectName(QStringLiteral("recipeList"));
-    _list->setAccessibleName(QStringLiteral("Recipes"));
+    _list->setAccessibleName(tr("Recipes"));
     _list->setModel(_model);
     _list->setItemDelegate(new RecipeCardDelegate(_list));
     _list->setUniformItemSizes(true);
@@ -410,20 +412,20 @@ QWidget* RecipeListPanel::_buildSearchField() {
     layout->setContentsMargins(8, 8, 8, 8);
     _search = new QLineEdit(box);
     _search->setObjectName(QStringLiteral("searchField"));
-    _search->setPlaceholderText(QStringLiteral("Search recipes..."));
-    _search->setAccessibleName(QStringLiteral("Search recipes"));
+    _search->setPlaceholderText(tr("Search recipes..."));
+    _search->setAccessibleName(tr("Search recipes"));
     _search->setAccessibleDescription(
-        shortcutText(QStringLiteral("Shows the recipes whose name contains the text (Cmd+F)")));
+        shortcutText(tr("Shows the recipes whose name contains the text (Cmd+F)")));
     HobwrightTheme::useHintColor(*_search);
     QAction* magnifier = _search->addAction(
         RecipeViewIcons::icon(QStringLiteral("search"), 18, palette::textSecondary),
         QLineEdit::LeadingPosition);
-    magnifier->setText(QStringLiteral("Search"));
+    magnifier->setText(tr("Search"));
     _clearSearch = _search->addAction(
         RecipeViewIcons::icon(QStringLiteral("close"), 16, palette::textSecondary),
         QLineEdit::TrailingPosition);
     _clearSearch->setObjectName(QStringLiteral("clearSearch"));
-    _clearSearch->setText(QStringLiteral("Clear search"));
+    _clearSearch->setText(tr("Clear search"));
     _clearSearch->setVisible(false);
     connect(_search, &QLineEdit::textEdited, this, &RecipeListPanel::searchChanged);
     connect(_clearSearch, &QAction::triggered, this, [this] {
@@ -441,17 +443,21 @@ QWidget* RecipeListPanel::_buildSelectorRow() {
     layout->setSpacing(8);
     _category = new QComboBox(row);
     _category->setObjectName(QStringLiteral("categorySelector"));
-    _category->setAccessibleName(QStringLiteral("Category"));
-    _category->setAccessibleDescription(QStringLiteral("Shows only the recipes of one category"));
+    _category->setAccessibleName(tr("Category"));
+    _category->setAccessibleDescription(tr("Shows only the recipes of one category"));
     _category->setFont(pixelFont(12));
-    _category->addItems(categories());
+    // Shown in the user's language; the filter's keys stay the English names.
+    const QStringList shownNames = RecipeCategoryUtils::translatedCategoryNames();
+    for (qsizetype i = 0; i < categories().size(); ++i) {
+        _category->addItem(shownNames.value(i, categories().at(i)), categories().at(i));
+    }
     _sort = new QComboBox(row);
     _sort->setObjectName(QStringLiteral("sortSelector"));
-    _sort->setAccessibleName(QStringLiteral("Sort order"));
-    _sort->setAccessibleDescription(QStringLiteral("Orders the list by name or temperature"));
+    _sort->setAccessibleName(tr("Sort order"));
+    _sort->setAccessibleDescription(tr("Orders the list by name or temperature"));
     _sort->setFont(pixelFont(12));
     for (const SortChoice& choice : sortChoices) {
-        _sort->addItem(QString::fromLatin1(choice.label), QVariant::fromValue(choice.order));
+        _sort->addItem(tr(choice.label), QVariant::fromValue(choice.order));
     }
     connect(_category, &QComboBox::activated, this, [this](int index) {
         emit categoryChanged(index < 0 ? RecipeListFilter::allCategories : categories().at(index));
@@ -479,10 +485,10 @@ QWidget* RecipeListPanel::_buildCountLine() {
     _count->setFont(countFont);
     // A colour in the style sheet: the application's sheet would override the palette.
     _count->setStyleSheet(style_parts::text(palette::textTertiary));
-    _clear = new QPushButton(QStringLiteral("Clear"), row);
+    _clear = new QPushButton(tr("Clear"), row);
     _clear->setObjectName(QStringLiteral("clearFilters"));
     _clear->setAccessibleDescription(
-        QStringLiteral("Clears the search, the category and the sort order (Escape)"));
+        tr("Clears the search, the category and the sort order (Escape)"));
     _clear->setProperty("kind", QStringLiteral("text"));
     _clear->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
     _clear->setFont(pixelFont(11, QFont::Medium));

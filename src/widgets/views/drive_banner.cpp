@@ -30,7 +30,7 @@ DriveBanner::DriveBanner(QWidget* parent) : QFrame(parent) {
     _text->setStyleSheet(style_parts::text(palette::textSecondary));
     row->addWidget(_text);
 
-    auto* open = new QPushButton(QStringLiteral("Open"), this);
+    auto* open = new QPushButton(tr("Open"), this);
     open->setObjectName(QStringLiteral("driveBannerOpen"));
     open->setProperty("kind", QStringLiteral("text"));
     open->setCursor(Qt::PointingHandCursor);
@@ -45,8 +45,8 @@ DriveBanner::DriveBanner(QWidget* parent) : QFrame(parent) {
     auto* dismiss = new QToolButton(this);
     dismiss->setObjectName(QStringLiteral("driveBannerDismiss"));
     dismiss->setIcon(HobwrightTheme::icon(QStringLiteral("close"), palette::textSecondary, 16));
-    dismiss->setToolTip(QStringLiteral("Dismiss"));
-    dismiss->setAccessibleName(QStringLiteral("Dismiss"));
+    dismiss->setToolTip(tr("Dismiss"));
+    dismiss->setAccessibleName(tr("Dismiss"));
     dismiss->setCursor(Qt::PointingHandCursor);
     connect(dismiss, &QToolButton::clicked, this, &DriveBanner::withdraw);
     row->addWidget(dismiss);
@@ -55,10 +55,10 @@ DriveBanner::DriveBanner(QWidget* parent) : QFrame(parent) {
 
 void DriveBanner::offer(const QString& path, const QString& volumeName) {
     _path = path;
-    const QString text =
-        QStringLiteral("%1 found on %2 —").arg(QFileInfo(path).fileName(), volumeName);
+    const QString text = tr("%1 found on %2 —", "a file and the drive it is on")
+                             .arg(QFileInfo(path).fileName(), volumeName);
     _text->setText(text);
-    setAccessibleName(text + QStringLiteral(" Open"));
+    setAccessibleName(tr("%1 Open", "the banner's text and its button").arg(text));
     show();
 }
 

@@ -27,10 +27,10 @@ EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
         RecipeViewIcons::label(QStringLiteral("restaurant_menu"), 64, palette::textTertiary, this),
         0, Qt::AlignHCenter);
     layout->addSpacing(16);
-    layout->addWidget(greyText(QStringLiteral("Select a recipe"), TextStyle::titleLarge, this));
+    layout->addWidget(greyText(tr("Select a recipe"), TextStyle::titleLarge, this));
     layout->addSpacing(8);
-    layout->addWidget(greyText(QStringLiteral("Choose a recipe from the list to view details"),
-                               TextStyle::bodyMedium, this));
+    layout->addWidget(
+        greyText(tr("Choose a recipe from the list to view details"), TextStyle::bodyMedium, this));
     layout->addStretch();
 }
 

@@ -16,7 +16,7 @@ constexpr int arcSpanDegrees = 270;
 
 LoadingSpinner::LoadingSpinner(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("loadingSpinner"));
-    setAccessibleName(QStringLiteral("Loading"));
+    setAccessibleName(tr("Loading"));
     setFixedSize(diameter, diameter);
     _frameTimer.setInterval(frameIntervalMs);
     connect(&_frameTimer, &QTimer::timeout, this, [this] {

@@ -63,7 +63,8 @@ public:
 
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
-        return QSize(metrics.horizontalAdvance(label(_intensity)) + 8 + 4 * (barGap + barWidth),
+        return QSize(metrics.horizontalAdvance(translatedLabel(_intensity)) + 8 +
+                         4 * (barGap + barWidth),
                      std::max(metrics.height(), barHeight));
     }
 
@@ -73,7 +74,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setFont(textFont());
         painter.setPen(palette::textPrimary);
-        const QString text = label(_intensity);
+        const QString text = translatedLabel(_intensity);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
         qreal x = QFontMetricsF(textFont()).horizontalAdvance(text) + 8;
         const qreal top = (height() - barHeight) / 2.0;
@@ -125,8 +126,12 @@ QPushButton* outlinedButton(const QString& icon, const QString& text, const QCol
     auto* button = new QPushButton(RecipeViewIcons::icon(icon, 18, color), text, parent);
     button->setIconSize(QSize(18, 18));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(style_parts::outlinedButton(
-        QStringLiteral("QPushButton"), color, color == red ? red : outline, palette::raised));
+    // Less padding at the sides than other outlined buttons: the three of them fit side by side
+    // in the narrowest window with the longer words of other languages.
+    button->setStyleSheet(style_parts::outlinedButton(QStringLiteral("QPushButton"), color,
+                                                      color == red ? red : outline,
+                                                      palette::raised) +
+                          QStringLiteral(" QPushButton { padding: 12px 16px; }"));
     return button;
 }
 
@@ -191,8 +196,8 @@ void RecipeDetail::_update(const Recipe& recipe) {
             _timerRows->findChildren<QLabel*>(QStringLiteral("settingValue"));
         values.at(0)->setText(recipe.timerDisplay());
         values.at(0)->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
-        values.at(1)->setText(label(info.timerStart));
-        values.at(2)->setText(label(info.timerEnd));
+        values.at(1)->setText(translatedLabel(info.timerStart));
+        values.at(2)->setText(translatedLabel(info.timerEnd));
     }
     _content->findChild<QLabel*>(QStringLiteral("rawData"))
         ->setText(recipe.settingsHex().toUpper());
@@ -253,25 +258,24 @@ void RecipeDetail::_addTimerViews(const Recipe& recipe) {
     auto* rows = new QVBoxLayout(_timerRows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(_settingRows->spacing());
-    auto* timer = new SettingRow(QStringLiteral("timer"), QStringLiteral("Timer"),
-                                 recipe.timerDisplay(), nullptr, _timerRows);
+    auto* timer = new SettingRow(QStringLiteral("timer"), tr("Timer"), recipe.timerDisplay(),
+                                 nullptr, _timerRows);
     // "3m" could be read as metres.
     timer->findChild<QLabel*>(QStringLiteral("settingValue"))
         ->setAccessibleName(RecipeSpokenText::duration(recipe.timer()));
     rows->addWidget(timer);
     rows->addWidget(divider(_timerRows));
-    rows->addWidget(new SettingRow(QStringLiteral("play_arrow"), QStringLiteral("Timer Start"),
-                                   label(info.timerStart), nullptr, _timerRows));
+    rows->addWidget(new SettingRow(QStringLiteral("play_arrow"), tr("Timer Start"),
+                                   translatedLabel(info.timerStart), nullptr, _timerRows));
     rows->addWidget(divider(_timerRows));
-    rows->addWidget(new SettingRow(QStringLiteral("stop"), QStringLiteral("Timer End"),
-                                   label(info.timerEnd), nullptr, _timerRows));
+    rows->addWidget(new SettingRow(QStringLiteral("stop"), tr("Timer End"),
+                                   translatedLabel(info.timerEnd), nullptr, _timerRows));
     _settingRows->addWidget(_timerRows);
 }
 
 void RecipeDetail::_addHoldRow() {
-    _holdRow =
-        new SettingRow(QStringLiteral("timer_off"), QStringLiteral("Timer"),
-                       QStringLiteral("None (hold temp)"), nullptr, _settingRows->parentWidget());
+    _holdRow = new SettingRow(QStringLiteral("timer_off"), tr("Timer"), tr("None (hold temp)"),
+                              nullptr, _settingRows->parentWidget());
     _settingRows->addWidget(_holdRow);
 }
 
@@ -284,7 +288,7 @@ QWidget* RecipeDetail::_buildSettingsPanel(const Recipe& recipe) {
     layout->setSpacing(4);
     const ControlInfo info = recipe.controlInfo();
     const QString flame = QStringLiteral("local_fire_department");
-    layout->addWidget(new SettingRow(flame, QStringLiteral("Intensity"), label(info.intensity),
+    layout->addWidget(new SettingRow(flame, tr("Intensity"), translatedLabel(info.intensity),
                                      new IntensityIndicator(info.intensity, nullptr), panel));
     layout->addWidget(divider(panel));
     _settingRows = layout;
@@ -297,10 +301,9 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* toggle = new QToolButton(section);
     toggle->setObjectName(QStringLiteral("rawDataToggle"));
-    toggle->setText(QStringLiteral("RAW DATA"));
-    toggle->setAccessibleName(QStringLiteral("Raw data"));
-    toggle->setAccessibleDescription(
-        QStringLiteral("Shows the recipe's settings bytes in hexadecimal"));
+    toggle->setText(tr("RAW DATA"));
+    toggle->setAccessibleName(tr("Raw data"));
+    toggle->setAccessibleDescription(tr("Shows the recipe's settings bytes in hexadecimal"));
     toggle->setCheckable(true);
     toggle->setChecked(_rawDataOpen);
     toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -312,7 +315,7 @@ QWidget* RecipeDetail::_buildRawData(const Recipe& recipe) {
         "QToolButton { color: {tertiary}; border: none; background: transparent; }")));
     auto* hex = new QLabel(recipe.settingsHex().toUpper(), section);
     hex->setObjectName(QStringLiteral("rawData"));
-    hex->setAccessibleDescription(QStringLiteral("Settings bytes in hexadecimal"));
+    hex->setAccessibleDescription(tr("Settings bytes in hexadecimal"));
     QFont mono = HobwrightTheme::monoFont(10);
     mono.setPixelSize(14);
     hex->setFont(mono);
@@ -344,20 +347,18 @@ QWidget* RecipeDetail::_buildButtons() {
     row->setObjectName(QStringLiteral("recipeCommands"));
     row->setEnabled(_commandsEnabled);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(24, 0, 24, 24);
+    layout->setContentsMargins(16, 0, 16, 24);
     layout->setSpacing(12);
-    auto* edit =
-        outlinedButton(QStringLiteral("edit"), QStringLiteral("Edit"), palette::textPrimary, row);
-    auto* copy = outlinedButton(QStringLiteral("content_copy"), QStringLiteral("Copy"),
-                                palette::textPrimary, row);
-    auto* remove = outlinedButton(QStringLiteral("delete"), QStringLiteral("Delete"), red, row);
+    auto* edit = outlinedButton(QStringLiteral("edit"), tr("Edit"), palette::textPrimary, row);
+    auto* copy =
+        outlinedButton(QStringLiteral("content_copy"), tr("Copy"), palette::textPrimary, row);
+    auto* remove = outlinedButton(QStringLiteral("delete"), tr("Delete"), red, row);
     edit->setObjectName(QStringLiteral("editButton"));
     copy->setObjectName(QStringLiteral("copyButton"));
     remove->setObjectName(QStringLiteral("deleteButton"));
-    edit->setAccessibleDescription(shortcutText(QStringLiteral("Edit this recipe (Return)")));
-    copy->setAccessibleDescription(
-        shortcutText(QStringLiteral("Copy this recipe under a new name (Cmd+D)")));
-    remove->setAccessibleDescription(QStringLiteral("Delete this recipe (Delete)"));
+    edit->setAccessibleDescription(shortcutText(tr("Edit this recipe (Return)")));
+    copy->setAccessibleDescription(shortcutText(tr("Copy this recipe under a new name (Cmd+D)")));
+    remove->setAccessibleDescription(tr("Delete this recipe (Delete)"));
     connect(edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
     connect(copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
     connect(remove, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);
