@@ -1540,6 +1540,113 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Recette suivante</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Recette précédente</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Placer en haut</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Placer en bas</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>Basculer °F/°C</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer depuis CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importer depuis JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>À propos de Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Ouvrir (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Enregistrer sous (Cmd+S)</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

@@ -1540,6 +1540,113 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Procedura guidata</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Ricetta successiva</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Ricetta precedente</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Sposta in fondo</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Cancella filtri</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>Cambia °F/°C</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Cronologia dei backup</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esporta in CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Esporta in JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importa da JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Informazioni su Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Apri (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Salva come (Cmd+S)</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

@@ -1540,6 +1540,113 @@
     </message>
 </context>
 <context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Volgend recept</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Vorig recept</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Helemaal omhoog</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Helemaal omlaag</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filters wissen</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>°F/°C wisselen</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Reservekopiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporteren naar CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporteren naar JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importeren uit JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Over Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoog contrast</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Openen (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Opslaan als (Cmd+S)</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>

@@ -4,6 +4,7 @@
 #include "screens/exchange_controller.h"
 #include "screens/file_controller.h"
 #include "screens/file_workers.h"
+#include "screens/screen_commands.h"
 #include "services/recipe_book.h"
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
@@ -62,36 +63,55 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
         // No recipes to export, one and two exported, the unsaved changes question's title and
-        // its button that drops them.
+        // its button that drops them, a command and a tool tip.
         QTest::newRow("German") << "de"
                                 << QStringList{"Keine Rezepte zum Exportieren",
                                                "1 Rezept nach CSV exportiert",
                                                "2 Rezepte nach CSV exportiert",
-                                               "Ungespeicherte Änderungen", "Verwerfen"};
+                                               "Ungespeicherte Änderungen",
+                                               "Verwerfen",
+                                               "Aus JSON importieren",
+                                               "Speichern unter (Ctrl+S)"};
         QTest::newRow("French") << "fr"
                                 << QStringList{"Aucune recette à exporter",
                                                "1 recette exportée en CSV",
                                                "2 recettes exportées en CSV",
-                                               "Modifications non enregistrées", "Abandonner"};
+                                               "Modifications non enregistrées",
+                                               "Abandonner",
+                                               "Importer depuis JSON",
+                                               "Enregistrer sous (Ctrl+S)"};
         QTest::newRow("Spanish") << "es"
                                  << QStringList{"No hay recetas para exportar",
                                                 "1 receta exportada a CSV",
-                                                "2 recetas exportadas a CSV", "Cambios sin guardar",
-                                                "Descartar"};
+                                                "2 recetas exportadas a CSV",
+                                                "Cambios sin guardar",
+                                                "Descartar",
+                                                "Importar desde JSON",
+                                                "Guardar como (Ctrl+S)"};
         QTest::newRow("Italian") << "it"
                                  << QStringList{"Nessuna ricetta da esportare",
                                                 "1 ricetta esportata in CSV",
                                                 "2 ricette esportate in CSV",
-                                                "Modifiche non salvate", "Scarta"};
+                                                "Modifiche non salvate",
+                                                "Scarta",
+                                                "Importa da JSON",
+                                                "Salva come (Ctrl+S)"};
         QTest::newRow("Dutch") << "nl"
                                << QStringList{"Geen recepten om te exporteren",
                                               "1 recept naar CSV geëxporteerd",
                                               "2 recepten naar CSV geëxporteerd",
-                                              "Niet-opgeslagen wijzigingen", "Verwerpen"};
+                                              "Niet-opgeslagen wijzigingen",
+                                              "Verwerpen",
+                                              "Importeren uit JSON",
+                                              "Opslaan als (Ctrl+S)"};
         QTest::newRow("English") << "en"
-                                 << QStringList{"No recipes to export", "Exported 1 recipes to CSV",
-                                                "Exported 2 recipes to CSV", "Unsaved Changes",
-                                                "Discard"};
+                                 << QStringList{"No recipes to export",
+                                                "Exported 1 recipes to CSV",
+                                                "Exported 2 recipes to CSV",
+                                                "Unsaved Changes",
+                                                "Discard",
+                                                "Import from JSON",
+                                                "Save As (Ctrl+S)"};
     }
     void messagesAndQuestionsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -113,6 +133,10 @@ private slots:
         });
         QVERIFY(_files->confirmLeavingUnsavedChanges(QStringLiteral("?")));
         QCOMPARE(title, expected.at(3));
+
+        const ScreenCommands commands(*_book, *_workers, _screen.get());
+        QCOMPARE(commands.importFromJSON->text(), expected.at(5));
+        QCOMPARE(commands.save->toolTip(), expected.at(6));
     }
 };
 
