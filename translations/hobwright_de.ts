@@ -522,6 +522,49 @@
     </message>
 </context>
 <context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Hoher Kontrast wird ab dem nächsten Start angezeigt</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>Das Standardaussehen wird ab dem nächsten Start angezeigt</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Keine Rezepte geladen</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>.FA1-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Import abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Beendet das Lesen der Datei; die Liste bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Verschoben an Position %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Vor dem Schließen in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Schließen Sie den offenen Dialog und öffnen Sie %1 dann erneut</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>%1 kann nicht geöffnet werden: keine .FA1-, .json- oder .csv-Datei</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::ImportChoiceDialog</name>
     <message numerus="yes">
         <source>Import %n Recipes</source>

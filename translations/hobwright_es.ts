@@ -522,6 +522,49 @@
     </message>
 </context>
 <context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>El alto contraste se muestra a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>El aspecto estándar se muestra a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>No hay recetas cargadas</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Abrir archivo .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Cancelar importación</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Deja de leer el archivo; la lista queda como está</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Movida a la posición %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>¿Guardarlos en un archivo antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Cierre el cuadro de diálogo abierto y vuelva a abrir %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>No se puede abrir %1: no es un archivo .FA1, .json ni .csv</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::ImportChoiceDialog</name>
     <message numerus="yes">
         <source>Import %n Recipes</source>

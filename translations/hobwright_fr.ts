@@ -522,6 +522,49 @@
     </message>
 </context>
 <context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Le contraste élevé s&apos;affiche au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>L&apos;apparence standard s&apos;affiche au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Aucune recette chargée</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Ouvrir un fichier .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Annuler l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Arrête la lecture du fichier ; la liste reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Déplacée en position %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Les enregistrer dans un fichier avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Fermez la boîte de dialogue ouverte, puis ouvrez à nouveau %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier .FA1, .json ou .csv</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::ImportChoiceDialog</name>
     <message numerus="yes">
         <source>Import %n Recipes</source>

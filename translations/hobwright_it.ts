@@ -522,6 +522,49 @@
     </message>
 </context>
 <context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Il contrasto elevato viene mostrato dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>L&apos;aspetto standard viene mostrato dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Nessuna ricetta caricata</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Apri file .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Annulla importazione</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Interrompe la lettura del file; l&apos;elenco resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Spostata in posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Salvarle in un file prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Chiudi la finestra di dialogo aperta, poi apri di nuovo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>Impossibile aprire %1: non è un file .FA1, .json o .csv</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::ImportChoiceDialog</name>
     <message numerus="yes">
         <source>Import %n Recipes</source>

@@ -522,6 +522,49 @@
     </message>
 </context>
 <context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Hoog contrast wordt vanaf de volgende start getoond</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>Het standaarduiterlijk wordt vanaf de volgende start getoond</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Geen recepten geladen</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>.FA1-bestand openen</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Importeren annuleren</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Stopt met het lezen van het bestand; de lijst blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Verplaatst naar %1 van %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Eerst in een bestand opslaan voordat u afsluit?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Sluit het geopende venster en open %1 daarna opnieuw</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>%1 kan niet worden geopend: geen .FA1-, .json- of .csv-bestand</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::ImportChoiceDialog</name>
     <message numerus="yes">
         <source>Import %n Recipes</source>

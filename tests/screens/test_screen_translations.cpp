@@ -4,6 +4,7 @@
 #include "screens/exchange_controller.h"
 #include "screens/file_controller.h"
 #include "screens/file_workers.h"
+#include "screens/home_screen.h"
 #include "screens/screen_commands.h"
 #include "services/recipe_book.h"
 #include "services/ui_language.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -63,7 +65,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("expected");
         // No recipes to export, one and two exported, the unsaved changes question's title and
-        // its button that drops them, a command and a tool tip.
+        // its button that drops them, a command, a tool tip and the
+        // empty home screen's invitation.
         QTest::newRow("German") << "de"
                                 << QStringList{"Keine Rezepte zum Exportieren",
                                                "1 Rezept nach CSV exportiert",
@@ -71,7 +74,8 @@ private slots:
                                                "Ungespeicherte Änderungen",
                                                "Verwerfen",
                                                "Aus JSON importieren",
-                                               "Speichern unter (Ctrl+S)"};
+                                               "Speichern unter (Ctrl+S)",
+                                               "Keine Rezepte geladen"};
         QTest::newRow("French") << "fr"
                                 << QStringList{"Aucune recette à exporter",
                                                "1 recette exportée en CSV",
@@ -79,7 +83,8 @@ private slots:
                                                "Modifications non enregistrées",
                                                "Abandonner",
                                                "Importer depuis JSON",
-                                               "Enregistrer sous (Ctrl+S)"};
+                                               "Enregistrer sous (Ctrl+S)",
+                                               "Aucune recette chargée"};
         QTest::newRow("Spanish") << "es"
                                  << QStringList{"No hay recetas para exportar",
                                                 "1 receta exportada a CSV",
@@ -87,7 +92,8 @@ private slots:
                                                 "Cambios sin guardar",
                                                 "Descartar",
                                                 "Importar desde JSON",
-                                                "Guardar como (Ctrl+S)"};
+                                                "Guardar como (Ctrl+S)",
+                                                "No hay recetas cargadas"};
         QTest::newRow("Italian") << "it"
                                  << QStringList{"Nessuna ricetta da esportare",
                                                 "1 ricetta esportata in CSV",
@@ -95,7 +101,8 @@ private slots:
                                                 "Modifiche non salvate",
                                                 "Scarta",
                                                 "Importa da JSON",
-                                                "Salva come (Ctrl+S)"};
+                                                "Salva come (Ctrl+S)",
+                                                "Nessuna ricetta caricata"};
         QTest::newRow("Dutch") << "nl"
                                << QStringList{"Geen recepten om te exporteren",
                                               "1 recept naar CSV geëxporteerd",
@@ -103,7 +110,8 @@ private slots:
                                               "Niet-opgeslagen wijzigingen",
                                               "Verwerpen",
                                               "Importeren uit JSON",
-                                              "Opslaan als (Ctrl+S)"};
+                                              "Opslaan als (Ctrl+S)",
+                                              "Geen recepten geladen"};
         QTest::newRow("English") << "en"
                                  << QStringList{"No recipes to export",
                                                 "Exported 1 recipes to CSV",
@@ -111,7 +119,8 @@ private slots:
                                                 "Unsaved Changes",
                                                 "Discard",
                                                 "Import from JSON",
-                                                "Save As (Ctrl+S)"};
+                                                "Save As (Ctrl+S)",
+                                                "No recipes loaded"};
     }
     void messagesAndQuestionsSpeakTheLanguage() {
         QFETCH(QString, language);
@@ -137,6 +146,13 @@ private slots:
         const ScreenCommands commands(*_book, *_workers, _screen.get());
         QCOMPARE(commands.importFromJSON->text(), expected.at(5));
         QCOMPARE(commands.save->toolTip(), expected.at(6));
+
+        const HomeScreen home;
+        QStringList labels;
+        for (const QLabel* label : home.findChildren<QLabel*>()) {
+            labels << label->text();
+        }
+        QVERIFY2(labels.contains(expected.at(7)), qPrintable(labels.join(QLatin1Char('|'))));
     }
 };
 
