@@ -515,6 +515,223 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::ExchangeController</name>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting: %1</source>
+        <translation>Fehler beim Exportieren: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n recipes to %1</source>
+        <translation>
+            <numerusform>%n Rezept nach %1 exportiert</numerusform>
+            <numerusform>%n Rezepte nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Import abgebrochen</translation>
+    </message>
+    <message>
+        <source>Error importing: %1</source>
+        <translation>Fehler beim Importieren: %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file; %1</source>
+        <translation>Keine Rezepte in der Datei gefunden; %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file</source>
+        <translation>Keine Rezepte in der Datei gefunden</translation>
+    </message>
+    <message>
+        <source>Save them to a file before replacing the list?</source>
+        <translation>Vor dem Ersetzen der Liste in einer Datei speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n recipes</source>
+        <translation>
+            <numerusform>%n Rezept hinzugefügt</numerusform>
+            <numerusform>%n Rezepte hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced with %n recipes</source>
+        <translation>
+            <numerusform>Durch %n Rezept ersetzt</numerusform>
+            <numerusform>Durch %n Rezepte ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recipes to export</source>
+        <translation>Keine Rezepte zum Exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n recipes…</source>
+        <translation>
+            <numerusform>%n Rezept wird exportiert…</numerusform>
+            <numerusform>%n Rezepte werden exportiert…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ExportService</name>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>„%1“ muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an integer</source>
+        <translation>„%1“ muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>&quot;timer&quot; must be an object</source>
+        <translation>„timer“ muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
+        <translation>%1 „%2“ ist keine Zahl (als %3 gelesen)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
+        <translation>%1 kann nicht gelesen werden: Austauschdateien über %2 MiB werden nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text: %1</source>
+        <translation>Die Datei ist kein gültiger UTF-8-Text: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 fields</source>
+        <translation>nur %1 von %2 Feldern</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
+        <translation>Die Datei enthält mehr als %1 Rezepte; Hobwright liest höchstens %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Keine Datei, sondern ein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Keine gewöhnliche Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileController</name>
+    <message>
+        <source>Save them to a file before opening another?</source>
+        <translation>Vor dem Öffnen einer anderen Datei in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1 *.fa1)</source>
+        <translation>Rezeptdateien (*.FA1 *.fa1)</translation>
+    </message>
+    <message>
+        <source>File not found - removed from recent files</source>
+        <translation>Datei nicht gefunden – aus den zuletzt verwendeten Dateien entfernt</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Fehler beim Laden der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
+        <translation>Gespeichert, aber das Laufwerk hat es nicht bestätigt; lassen Sie das Laufwerk eingesteckt und speichern Sie erneut</translation>
+    </message>
+    <message>
+        <source>Save Recipe File</source>
+        <translation>Rezeptdatei speichern</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1)</source>
+        <translation>Rezeptdateien (*.FA1)</translation>
+    </message>
+    <message>
+        <source>Read-Only File</source>
+        <translation>Schreibgeschützte Datei</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 ist schreibgeschützt. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
+        <translation>Laut ihren Berechtigungen soll die Datei nicht geändert werden. Beim Ersetzen tritt die Liste an ihre Stelle, ebenfalls schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>File Has Other Names</source>
+        <translation>Datei hat weitere Namen</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 hat weitere Namen (harte Verknüpfungen); diese behalten den alten Inhalt</translation>
+    </message>
+    <message>
+        <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
+        <translation>Beim Ersetzen steht die Liste nur unter diesem Namen. Speichern Sie woanders, um die Datei und ihre Namen unverändert zu lassen.</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Fehler beim Speichern der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes.</source>
+        <translation>Sie haben ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Save them to a file before restoring the backup?</source>
+        <translation>Vor dem Wiederherstellen der Sicherung in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Error loading backup: %1</source>
+        <translation>Fehler beim Laden der Sicherung: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored. Save to keep changes.</source>
+        <translation>Sicherung wiederhergestellt. Speichern Sie, um die Änderungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
+        <translation>%1 wurde entfernt. Ihre Änderungen bleiben erhalten: Stecken Sie das Laufwerk wieder ein und speichern Sie sie.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -531,6 +748,49 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Keine Datei, sondern ein Ordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Hoher Kontrast wird ab dem nächsten Start angezeigt</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>Das Standardaussehen wird ab dem nächsten Start angezeigt</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Keine Rezepte geladen</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>.FA1-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Import abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Beendet das Lesen der Datei; die Liste bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Verschoben an Position %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Vor dem Schließen in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Schließen Sie den offenen Dialog und öffnen Sie %1 dann erneut</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>%1 kann nicht geöffnet werden: keine .FA1-, .json- oder .csv-Datei</translation>
     </message>
 </context>
 <context>
@@ -564,6 +824,56 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Replace All</source>
         <translation>Alle ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportReport</name>
+    <message>
+        <source>1 line skipped: %1</source>
+        <translation>1 Zeile übersprungen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen: %1</numerusform>
+            <numerusform>%n Zeilen übersprungen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line read with defaults: %1</source>
+        <translation>1 Zeile mit Standardwerten gelesen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines read with defaults: %1</source>
+        <translation>
+            <numerusform>%n Zeile mit Standardwerten gelesen: %1</numerusform>
+            <numerusform>%n Zeilen mit Standardwerten gelesen: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes; %1</source>
+        <translation>
+            <numerusform>%n Rezept importiert; %1</numerusform>
+            <numerusform>%n Rezepte importiert; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes</source>
+        <translation>
+            <numerusform>%n Rezept importiert</numerusform>
+            <numerusform>%n Rezepte importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1770,25 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeJsonReader</name>
+    <message>
+        <source>Invalid JSON: %1</source>
+        <translation>Ungültiges JSON: %1</translation>
+    </message>
+    <message>
+        <source>The JSON document must be an object</source>
+        <translation>Das JSON-Dokument muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>&quot;recipes&quot; must be an array</source>
+        <translation>„recipes“ muss ein Array sein</translation>
+    </message>
+    <message>
+        <source>Every recipe must be a JSON object</source>
+        <translation>Jedes Rezept muss ein JSON-Objekt sein</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1821,6 +2150,113 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Nächstes Rezept</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Vorheriges Rezept</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>°F/°C umschalten</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Sicherungsverlauf</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Als JSON exportieren</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Aus CSV importieren</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Aus JSON importieren</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Über Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Öffnen (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Speichern unter (Cmd+S)</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2635,130 @@ deren Name mit - beginnt.
     <message>
         <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
         <translation>Ein Rezept ohne Namen wird in der Datei des Kochfelds nicht aufbewahrt</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::save_questions</name>
+    <message>
+        <source>%1 and %2 would both be “%3” on the cooktop</source>
+        <translation>%1 und %2 hießen auf dem Kochfeld beide „%3“</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be “%3” on the cooktop</source>
+        <translation>%1 und %2 hießen auf dem Kochfeld alle „%3“</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 recipe has a name the cooktop&apos;s file cannot hold.</source>
+        <translation>1 Rezept hat einen Namen, den die Datei des Kochfelds nicht aufnehmen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
+        <translation>
+            <numerusform>%n Rezept hat einen Namen, den die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
+            <numerusform>%n Rezepte haben Namen, die die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
+        <translation>Sie gingen in der Datei verloren oder würden verändert. Benennen Sie sie um oder speichern Sie ohne sie; sie bleiben in der Liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes would share a name on the cooktop.</source>
+        <translation>
+            <numerusform>%n Rezept hätte auf dem Kochfeld denselben Namen wie ein anderes.</numerusform>
+            <numerusform>%n Rezepte hätten auf dem Kochfeld denselben Namen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
+        <translation>Das Kochfeld behält die ersten %1 Zeichen eines Namens. Benennen Sie sie um, um sie dort zu unterscheiden, oder speichern Sie sie so, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Names the Cooktop Cannot Store</source>
+        <translation>Namen, die das Kochfeld nicht speichern kann</translation>
+    </message>
+    <message>
+        <source>Save Without Them</source>
+        <translation>Ohne sie speichern</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Too Many Recipes</source>
+        <translation>Zu viele Rezepte</translation>
+    </message>
+    <message>
+        <source>The cooktop&apos;s file holds at most %1 recipes.</source>
+        <translation>Die Datei des Kochfelds fasst höchstens %1 Rezepte.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
+        <translation>Nur die ersten %1 Ihrer %2 Rezepte werden in der Datei gespeichert; die übrigen bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <source>Save First %1</source>
+        <translation>Erste %1 speichern</translation>
+    </message>
+    <message>
+        <source>Drive Not Plugged In</source>
+        <translation>Laufwerk nicht eingesteckt</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, and your changes are kept. Put the drive back and save again, or save the list somewhere else.</source>
+        <translation>Es wurde nichts gespeichert, und Ihre Änderungen bleiben erhalten. Stecken Sie das Laufwerk wieder ein und speichern Sie erneut, oder speichern Sie die Liste an einem anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Speichern unter…</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Woanders speichern…</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Datei auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since you opened it</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what was written to it elsewhere.</source>
+        <translation>Beim Überschreiben wird ersetzt, was anderswo hineingeschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2</source>
+        <translation>%1 existiert bereits in %2</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what it holds with the list.</source>
+        <translation>Beim Überschreiben wird ihr Inhalt durch die Liste ersetzt.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 </TS>

@@ -515,6 +515,223 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::ExchangeController</name>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exportar a JSON</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting: %1</source>
+        <translation>Error al exportar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n recipes to %1</source>
+        <translation>
+            <numerusform>%n receta exportada a %1</numerusform>
+            <numerusform>%n recetas exportadas a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Importación cancelada</translation>
+    </message>
+    <message>
+        <source>Error importing: %1</source>
+        <translation>Error al importar: %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file; %1</source>
+        <translation>No se encontraron recetas en el archivo; %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file</source>
+        <translation>No se encontraron recetas en el archivo</translation>
+    </message>
+    <message>
+        <source>Save them to a file before replacing the list?</source>
+        <translation>¿Guardarlos en un archivo antes de reemplazar la lista?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n recipes</source>
+        <translation>
+            <numerusform>%n receta añadida</numerusform>
+            <numerusform>%n recetas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced with %n recipes</source>
+        <translation>
+            <numerusform>Reemplazada por %n receta</numerusform>
+            <numerusform>Reemplazada por %n recetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recipes to export</source>
+        <translation>No hay recetas para exportar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n recipes…</source>
+        <translation>
+            <numerusform>Exportando %n receta…</numerusform>
+            <numerusform>Exportando %n recetas…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ExportService</name>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>«%1» debe ser una cadena de texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an integer</source>
+        <translation>«%1» debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;timer&quot; must be an object</source>
+        <translation>«timer» debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
+        <translation>%1 «%2» no es un número (leído como %3)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
+        <translation>No se puede leer %1: los archivos de intercambio de más de %2 MiB no se leen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text: %1</source>
+        <translation>El archivo no es texto UTF-8 válido: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 fields</source>
+        <translation>solo %1 de %2 campos</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
+        <translation>El archivo contiene más de %1 recetas; Hobwright lee como máximo %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>No es un archivo sino una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>No es un archivo normal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileController</name>
+    <message>
+        <source>Save them to a file before opening another?</source>
+        <translation>¿Guardarlos en un archivo antes de abrir otro?</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1 *.fa1)</source>
+        <translation>Archivos de recetas (*.FA1 *.fa1)</translation>
+    </message>
+    <message>
+        <source>File not found - removed from recent files</source>
+        <translation>Archivo no encontrado: quitado de los archivos recientes</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Error al cargar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
+        <translation>Guardado, pero la unidad no lo confirmó; deje la unidad conectada y vuelva a guardar</translation>
+    </message>
+    <message>
+        <source>Save Recipe File</source>
+        <translation>Guardar archivo de recetas</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1)</source>
+        <translation>Archivos de recetas (*.FA1)</translation>
+    </message>
+    <message>
+        <source>Read-Only File</source>
+        <translation>Archivo de solo lectura</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 es de solo lectura. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
+        <translation>Sus permisos indican que no debe modificarse. Al reemplazarlo, la lista ocupa su lugar, también de solo lectura.</translation>
+    </message>
+    <message>
+        <source>File Has Other Names</source>
+        <translation>El archivo tiene otros nombres</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 tiene otros nombres (enlaces físicos); conservan el contenido anterior</translation>
+    </message>
+    <message>
+        <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
+        <translation>Al reemplazarlo, la lista queda solo con este nombre. Guarde en otro lugar para dejar el archivo y sus nombres como están.</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Error al guardar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes.</source>
+        <translation>Tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Save them to a file before restoring the backup?</source>
+        <translation>¿Guardarlos en un archivo antes de restaurar la copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Error loading backup: %1</source>
+        <translation>Error al cargar la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored. Save to keep changes.</source>
+        <translation>Copia de seguridad restaurada. Guarde para conservar los cambios.</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
+        <translation>Se ha quitado %1. Sus cambios se conservan: vuelva a conectar la unidad y guárdelos.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -531,6 +748,49 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>No es un archivo sino una carpeta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>El alto contraste se muestra a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>El aspecto estándar se muestra a partir del próximo inicio</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>No hay recetas cargadas</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Abrir archivo .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Cancelar importación</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Deja de leer el archivo; la lista queda como está</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Movida a la posición %1 de %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>¿Guardarlos en un archivo antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Cierre el cuadro de diálogo abierto y vuelva a abrir %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>No se puede abrir %1: no es un archivo .FA1, .json ni .csv</translation>
     </message>
 </context>
 <context>
@@ -564,6 +824,56 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Replace All</source>
         <translation>Reemplazar todas</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportReport</name>
+    <message>
+        <source>1 line skipped: %1</source>
+        <translation>1 línea omitida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n línea omitida: %1</numerusform>
+            <numerusform>%n líneas omitidas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line read with defaults: %1</source>
+        <translation>1 línea leída con valores predeterminados: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines read with defaults: %1</source>
+        <translation>
+            <numerusform>%n línea leída con valores predeterminados: %1</numerusform>
+            <numerusform>%n líneas leídas con valores predeterminados: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes; %1</source>
+        <translation>
+            <numerusform>%n receta importada; %1</numerusform>
+            <numerusform>%n recetas importadas; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes</source>
+        <translation>
+            <numerusform>%n receta importada</numerusform>
+            <numerusform>%n recetas importadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>línea %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1770,25 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeJsonReader</name>
+    <message>
+        <source>Invalid JSON: %1</source>
+        <translation>JSON no válido: %1</translation>
+    </message>
+    <message>
+        <source>The JSON document must be an object</source>
+        <translation>El documento JSON debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>&quot;recipes&quot; must be an array</source>
+        <translation>«recipes» debe ser una matriz</translation>
+    </message>
+    <message>
+        <source>Every recipe must be a JSON object</source>
+        <translation>Cada receta debe ser un objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1821,6 +2150,113 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Receta siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Receta anterior</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Mover al principio</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Mover al final</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>Cambiar °F/°C</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Historial de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exportar a JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importar desde CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importar desde JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Acerca de Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Abrir (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Guardar como (Cmd+S)</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2635,130 @@ un archivo cuyo nombre empieza por -.
     <message>
         <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
         <translation>Una receta sin nombre no se guarda en el archivo de la placa</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::save_questions</name>
+    <message>
+        <source>%1 and %2 would both be “%3” on the cooktop</source>
+        <translation>%1 y %2 serían ambas «%3» en la placa</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be “%3” on the cooktop</source>
+        <translation>%1 y %2 serían todas «%3» en la placa</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 recipe has a name the cooktop&apos;s file cannot hold.</source>
+        <translation>1 receta tiene un nombre que el archivo de la placa no puede guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
+        <translation>
+            <numerusform>%n receta tiene un nombre que el archivo de la placa no puede guardar.</numerusform>
+            <numerusform>%n recetas tienen nombres que el archivo de la placa no puede guardar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
+        <translation>Se perderían o cambiarían en el archivo. Cámbieles el nombre o guarde sin ellas; se quedan en la lista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes would share a name on the cooktop.</source>
+        <translation>
+            <numerusform>%n receta compartiría nombre en la placa.</numerusform>
+            <numerusform>%n recetas compartirían nombre en la placa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
+        <translation>La placa conserva los primeros %1 caracteres de un nombre. Cámbieles el nombre para distinguirlas allí o guárdelas tal como están.</translation>
+    </message>
+    <message>
+        <source>Names the Cooktop Cannot Store</source>
+        <translation>Nombres que la placa no puede guardar</translation>
+    </message>
+    <message>
+        <source>Save Without Them</source>
+        <translation>Guardar sin ellas</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Too Many Recipes</source>
+        <translation>Demasiadas recetas</translation>
+    </message>
+    <message>
+        <source>The cooktop&apos;s file holds at most %1 recipes.</source>
+        <translation>El archivo de la placa admite como máximo %1 recetas.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
+        <translation>Solo las primeras %1 de sus %2 recetas se guardarán en el archivo; el resto se queda en la lista.</translation>
+    </message>
+    <message>
+        <source>Save First %1</source>
+        <translation>Guardar las primeras %1</translation>
+    </message>
+    <message>
+        <source>Drive Not Plugged In</source>
+        <translation>Unidad no conectada</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, and your changes are kept. Put the drive back and save again, or save the list somewhere else.</source>
+        <translation>No se ha guardado nada y sus cambios se conservan. Vuelva a conectar la unidad y guarde de nuevo, o guarde la lista en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Guardar en otro lugar…</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Archivo modificado en el disco</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since you opened it</source>
+        <translation>%1 ha cambiado en el disco desde que lo abrió</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what was written to it elsewhere.</source>
+        <translation>Al sobrescribirlo se reemplaza lo que se escribió en él desde otro lugar.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2</source>
+        <translation>%1 ya existe en %2</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what it holds with the list.</source>
+        <translation>Al sobrescribirlo, su contenido se reemplaza por la lista.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
     </message>
 </context>
 </TS>

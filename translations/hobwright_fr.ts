@@ -515,6 +515,223 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
 </context>
 <context>
+    <name>hobwright::ExchangeController</name>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting: %1</source>
+        <translation>Erreur lors de l&apos;exportation : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n recipes to %1</source>
+        <translation>
+            <numerusform>%n recette exportée en %1</numerusform>
+            <numerusform>%n recettes exportées en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Importation annulée</translation>
+    </message>
+    <message>
+        <source>Error importing: %1</source>
+        <translation>Erreur lors de l&apos;importation : %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file; %1</source>
+        <translation>Aucune recette trouvée dans le fichier ; %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file</source>
+        <translation>Aucune recette trouvée dans le fichier</translation>
+    </message>
+    <message>
+        <source>Save them to a file before replacing the list?</source>
+        <translation>Les enregistrer dans un fichier avant de remplacer la liste ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n recipes</source>
+        <translation>
+            <numerusform>%n recette ajoutée</numerusform>
+            <numerusform>%n recettes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced with %n recipes</source>
+        <translation>
+            <numerusform>Remplacée par %n recette</numerusform>
+            <numerusform>Remplacée par %n recettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recipes to export</source>
+        <translation>Aucune recette à exporter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n recipes…</source>
+        <translation>
+            <numerusform>Exportation de %n recette…</numerusform>
+            <numerusform>Exportation de %n recettes…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ExportService</name>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>« %1 » doit être une chaîne de caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an integer</source>
+        <translation>« %1 » doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;timer&quot; must be an object</source>
+        <translation>« timer » doit être un objet</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
+        <translation>%1 « %2 » n&apos;est pas un nombre (lu comme %3)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
+        <translation>Impossible de lire %1 : les fichiers d&apos;échange de plus de %2 Mio ne sont pas lus</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text: %1</source>
+        <translation>Le fichier n&apos;est pas un texte UTF-8 valide : %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 fields</source>
+        <translation>seulement %1 champs sur %2</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
+        <translation>Le fichier contient plus de %1 recettes ; Hobwright en lit au plus %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileController</name>
+    <message>
+        <source>Save them to a file before opening another?</source>
+        <translation>Les enregistrer dans un fichier avant d&apos;en ouvrir un autre ?</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1 *.fa1)</source>
+        <translation>Fichiers de recettes (*.FA1 *.fa1)</translation>
+    </message>
+    <message>
+        <source>File not found - removed from recent files</source>
+        <translation>Fichier introuvable – retiré des fichiers récents</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Erreur lors du chargement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
+        <translation>Enregistré, mais le lecteur ne l&apos;a pas confirmé ; laissez le lecteur branché et enregistrez à nouveau</translation>
+    </message>
+    <message>
+        <source>Save Recipe File</source>
+        <translation>Enregistrer le fichier de recettes</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1)</source>
+        <translation>Fichiers de recettes (*.FA1)</translation>
+    </message>
+    <message>
+        <source>Read-Only File</source>
+        <translation>Fichier en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 est en lecture seule. Le remplacer quand même ?</translation>
+    </message>
+    <message>
+        <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
+        <translation>Ses droits indiquent qu&apos;il ne doit pas être modifié. Le remplacer met la liste à sa place, elle aussi en lecture seule.</translation>
+    </message>
+    <message>
+        <source>File Has Other Names</source>
+        <translation>Le fichier a d&apos;autres noms</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 a d&apos;autres noms (liens physiques) ; ils gardent l&apos;ancien contenu</translation>
+    </message>
+    <message>
+        <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
+        <translation>Le remplacer met la liste sous ce nom seulement. Enregistrez ailleurs pour laisser le fichier et ses noms tels quels.</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes.</source>
+        <translation>Vous avez des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Save them to a file before restoring the backup?</source>
+        <translation>Les enregistrer dans un fichier avant de restaurer la sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Error loading backup: %1</source>
+        <translation>Erreur lors du chargement de la sauvegarde : %1</translation>
+    </message>
+    <message>
+        <source>Backup restored. Save to keep changes.</source>
+        <translation>Sauvegarde restaurée. Enregistrez pour garder les modifications.</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
+        <translation>%1 a été retiré. Vos modifications sont conservées : rebranchez le lecteur et enregistrez-les.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -531,6 +748,49 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Le contraste élevé s&apos;affiche au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>L&apos;apparence standard s&apos;affiche au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Aucune recette chargée</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Ouvrir un fichier .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Annuler l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Arrête la lecture du fichier ; la liste reste telle quelle</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Déplacée en position %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Les enregistrer dans un fichier avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Fermez la boîte de dialogue ouverte, puis ouvrez à nouveau %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier .FA1, .json ou .csv</translation>
     </message>
 </context>
 <context>
@@ -564,6 +824,56 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Replace All</source>
         <translation>Tout remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportReport</name>
+    <message>
+        <source>1 line skipped: %1</source>
+        <translation>1 ligne ignorée : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n ligne ignorée : %1</numerusform>
+            <numerusform>%n lignes ignorées : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line read with defaults: %1</source>
+        <translation>1 ligne lue avec des valeurs par défaut : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines read with defaults: %1</source>
+        <translation>
+            <numerusform>%n ligne lue avec des valeurs par défaut : %1</numerusform>
+            <numerusform>%n lignes lues avec des valeurs par défaut : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes; %1</source>
+        <translation>
+            <numerusform>%n recette importée ; %1</numerusform>
+            <numerusform>%n recettes importées ; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes</source>
+        <translation>
+            <numerusform>%n recette importée</numerusform>
+            <numerusform>%n recettes importées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>ligne %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1770,25 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeJsonReader</name>
+    <message>
+        <source>Invalid JSON: %1</source>
+        <translation>JSON non valide : %1</translation>
+    </message>
+    <message>
+        <source>The JSON document must be an object</source>
+        <translation>Le document JSON doit être un objet</translation>
+    </message>
+    <message>
+        <source>&quot;recipes&quot; must be an array</source>
+        <translation>« recipes » doit être un tableau</translation>
+    </message>
+    <message>
+        <source>Every recipe must be a JSON object</source>
+        <translation>Chaque recette doit être un objet JSON</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1821,6 +2150,113 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Recette suivante</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Recette précédente</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Placer en haut</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Placer en bas</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>Basculer °F/°C</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importer depuis CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importer depuis JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>À propos de Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Ouvrir (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Enregistrer sous (Cmd+S)</translation>
     </message>
 </context>
 <context>
@@ -2202,6 +2638,130 @@ fichier dont le nom commence par -.
     <message>
         <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
         <translation>Une recette sans nom n&apos;est pas conservée dans le fichier de la plaque</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::save_questions</name>
+    <message>
+        <source>%1 and %2 would both be “%3” on the cooktop</source>
+        <translation>%1 et %2 seraient toutes deux « %3 » sur la plaque</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be “%3” on the cooktop</source>
+        <translation>%1 et %2 seraient toutes « %3 » sur la plaque</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 recipe has a name the cooktop&apos;s file cannot hold.</source>
+        <translation>1 recette a un nom que le fichier de la plaque ne peut pas contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
+        <translation>
+            <numerusform>%n recette a un nom que le fichier de la plaque ne peut pas contenir.</numerusform>
+            <numerusform>%n recettes ont des noms que le fichier de la plaque ne peut pas contenir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
+        <translation>Elles seraient perdues ou modifiées dans le fichier. Renommez-les ou enregistrez sans elles ; elles restent dans la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes would share a name on the cooktop.</source>
+        <translation>
+            <numerusform>%n recette partagerait un nom sur la plaque.</numerusform>
+            <numerusform>%n recettes partageraient un nom sur la plaque.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
+        <translation>La plaque garde les %1 premiers caractères d&apos;un nom. Renommez-les pour les distinguer sur la plaque, ou enregistrez-les telles quelles.</translation>
+    </message>
+    <message>
+        <source>Names the Cooktop Cannot Store</source>
+        <translation>Noms que la plaque ne peut pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Without Them</source>
+        <translation>Enregistrer sans elles</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Too Many Recipes</source>
+        <translation>Trop de recettes</translation>
+    </message>
+    <message>
+        <source>The cooktop&apos;s file holds at most %1 recipes.</source>
+        <translation>Le fichier de la plaque contient au plus %1 recettes.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
+        <translation>Seules les %1 premières de vos %2 recettes seront enregistrées dans le fichier ; les autres restent dans la liste.</translation>
+    </message>
+    <message>
+        <source>Save First %1</source>
+        <translation>Enregistrer les %1 premières</translation>
+    </message>
+    <message>
+        <source>Drive Not Plugged In</source>
+        <translation>Lecteur non branché</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, and your changes are kept. Put the drive back and save again, or save the list somewhere else.</source>
+        <translation>Rien n&apos;a été enregistré et vos modifications sont conservées. Rebranchez le lecteur et enregistrez à nouveau, ou enregistrez la liste ailleurs.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Enregistrer ailleurs…</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since you opened it</source>
+        <translation>%1 a changé sur le disque depuis son ouverture</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what was written to it elsewhere.</source>
+        <translation>L&apos;écraser remplace ce qui y a été écrit ailleurs.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2</source>
+        <translation>%1 existe déjà dans %2</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what it holds with the list.</source>
+        <translation>L&apos;écraser remplace son contenu par la liste.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 </TS>

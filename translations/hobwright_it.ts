@@ -515,6 +515,223 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::ExchangeController</name>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Esporta in JSON</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>File JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esporta in CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting: %1</source>
+        <translation>Errore durante l&apos;esportazione: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n recipes to %1</source>
+        <translation>
+            <numerusform>%n ricetta esportata in %1</numerusform>
+            <numerusform>%n ricette esportate in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Importazione annullata</translation>
+    </message>
+    <message>
+        <source>Error importing: %1</source>
+        <translation>Errore durante l&apos;importazione: %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file; %1</source>
+        <translation>Nessuna ricetta trovata nel file; %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file</source>
+        <translation>Nessuna ricetta trovata nel file</translation>
+    </message>
+    <message>
+        <source>Save them to a file before replacing the list?</source>
+        <translation>Salvarle in un file prima di sostituire l&apos;elenco?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n recipes</source>
+        <translation>
+            <numerusform>%n ricetta aggiunta</numerusform>
+            <numerusform>%n ricette aggiunte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced with %n recipes</source>
+        <translation>
+            <numerusform>Sostituito con %n ricetta</numerusform>
+            <numerusform>Sostituito con %n ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recipes to export</source>
+        <translation>Nessuna ricetta da esportare</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n recipes…</source>
+        <translation>
+            <numerusform>Esportazione di %n ricetta…</numerusform>
+            <numerusform>Esportazione di %n ricette…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ExportService</name>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>«%1» deve essere una stringa</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an integer</source>
+        <translation>«%1» deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>&quot;timer&quot; must be an object</source>
+        <translation>«timer» deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
+        <translation>%1 «%2» non è un numero (letto come %3)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
+        <translation>Impossibile leggere %1: i file di scambio più grandi di %2 MiB non vengono letti</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text: %1</source>
+        <translation>Il file non è un testo UTF-8 valido: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 fields</source>
+        <translation>solo %1 campi su %2</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
+        <translation>Il file contiene più di %1 ricette; Hobwright ne legge al massimo %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Non è un file ma una cartella: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Non è un file normale: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileController</name>
+    <message>
+        <source>Save them to a file before opening another?</source>
+        <translation>Salvarle in un file prima di aprirne un altro?</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1 *.fa1)</source>
+        <translation>File di ricette (*.FA1 *.fa1)</translation>
+    </message>
+    <message>
+        <source>File not found - removed from recent files</source>
+        <translation>File non trovato - rimosso dai file recenti</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Errore durante il caricamento del file: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
+        <translation>Salvato, ma l&apos;unità non l&apos;ha confermato; lascia l&apos;unità collegata e salva di nuovo</translation>
+    </message>
+    <message>
+        <source>Save Recipe File</source>
+        <translation>Salva file di ricette</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1)</source>
+        <translation>File di ricette (*.FA1)</translation>
+    </message>
+    <message>
+        <source>Read-Only File</source>
+        <translation>File di sola lettura</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 è di sola lettura. Sostituirlo comunque?</translation>
+    </message>
+    <message>
+        <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
+        <translation>I suoi permessi indicano che non va modificato. Sostituendolo, l&apos;elenco prende il suo posto, anch&apos;esso di sola lettura.</translation>
+    </message>
+    <message>
+        <source>File Has Other Names</source>
+        <translation>Il file ha altri nomi</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 ha altri nomi (collegamenti fisici); mantengono il contenuto precedente</translation>
+    </message>
+    <message>
+        <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
+        <translation>Sostituendolo, l&apos;elenco resta solo con questo nome. Salva altrove per lasciare il file e i suoi nomi come sono.</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Errore durante il salvataggio del file: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes.</source>
+        <translation>Ci sono modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Salva…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Save them to a file before restoring the backup?</source>
+        <translation>Salvarle in un file prima di ripristinare il backup?</translation>
+    </message>
+    <message>
+        <source>Error loading backup: %1</source>
+        <translation>Errore durante il caricamento del backup: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored. Save to keep changes.</source>
+        <translation>Backup ripristinato. Salva per mantenere le modifiche.</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
+        <translation>%1 è stato rimosso. Le modifiche sono mantenute: ricollega l&apos;unità e salvale.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -531,6 +748,49 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Non è un file ma una cartella: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Il contrasto elevato viene mostrato dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>L&apos;aspetto standard viene mostrato dal prossimo avvio</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Nessuna ricetta caricata</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>Apri file .FA1</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Annulla importazione</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Interrompe la lettura del file; l&apos;elenco resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Spostata in posizione %1 di %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Salvarle in un file prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Chiudi la finestra di dialogo aperta, poi apri di nuovo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>Impossibile aprire %1: non è un file .FA1, .json o .csv</translation>
     </message>
 </context>
 <context>
@@ -564,6 +824,56 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Replace All</source>
         <translation>Sostituisci tutte</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportReport</name>
+    <message>
+        <source>1 line skipped: %1</source>
+        <translation>1 riga saltata: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n riga saltata: %1</numerusform>
+            <numerusform>%n righe saltate: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line read with defaults: %1</source>
+        <translation>1 riga letta con valori predefiniti: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines read with defaults: %1</source>
+        <translation>
+            <numerusform>%n riga letta con valori predefiniti: %1</numerusform>
+            <numerusform>%n righe lette con valori predefiniti: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes; %1</source>
+        <translation>
+            <numerusform>%n ricetta importata; %1</numerusform>
+            <numerusform>%n ricette importate; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes</source>
+        <translation>
+            <numerusform>%n ricetta importata</numerusform>
+            <numerusform>%n ricette importate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>riga %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… e altre %n</numerusform>
+            <numerusform>… e altre %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1770,25 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeJsonReader</name>
+    <message>
+        <source>Invalid JSON: %1</source>
+        <translation>JSON non valido: %1</translation>
+    </message>
+    <message>
+        <source>The JSON document must be an object</source>
+        <translation>Il documento JSON deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>&quot;recipes&quot; must be an array</source>
+        <translation>«recipes» deve essere un array</translation>
+    </message>
+    <message>
+        <source>Every recipe must be a JSON object</source>
+        <translation>Ogni ricetta deve essere un oggetto JSON</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1821,6 +2150,113 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Procedura guidata</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Ricetta successiva</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Ricetta precedente</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Sposta in fondo</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Cancella filtri</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>Cambia °F/°C</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Cronologia dei backup</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Esporta in CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Esporta in JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importa da CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importa da JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Informazioni su Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contrasto elevato</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Apri (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Salva come (Cmd+S)</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2634,130 @@ con -.
     <message>
         <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
         <translation>Una ricetta senza nome non viene conservata nel file del piano cottura</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::save_questions</name>
+    <message>
+        <source>%1 and %2 would both be “%3” on the cooktop</source>
+        <translation>%1 e %2 sarebbero entrambe «%3» sul piano cottura</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be “%3” on the cooktop</source>
+        <translation>%1 e %2 sarebbero tutte «%3» sul piano cottura</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e altre %n</numerusform>
+            <numerusform>e altre %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 recipe has a name the cooktop&apos;s file cannot hold.</source>
+        <translation>1 ricetta ha un nome che il file del piano cottura non può contenere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
+        <translation>
+            <numerusform>%n ricetta ha un nome che il file del piano cottura non può contenere.</numerusform>
+            <numerusform>%n ricette hanno nomi che il file del piano cottura non può contenere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
+        <translation>Andrebbero perse o modificate nel file. Rinominale o salva senza di esse; restano nell&apos;elenco.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes would share a name on the cooktop.</source>
+        <translation>
+            <numerusform>%n ricetta condividerebbe un nome sul piano cottura.</numerusform>
+            <numerusform>%n ricette condividerebbero un nome sul piano cottura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
+        <translation>Il piano cottura conserva i primi %1 caratteri di un nome. Rinominale per distinguerle lì, o salvale così come sono.</translation>
+    </message>
+    <message>
+        <source>Names the Cooktop Cannot Store</source>
+        <translation>Nomi che il piano cottura non può memorizzare</translation>
+    </message>
+    <message>
+        <source>Save Without Them</source>
+        <translation>Salva senza di esse</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Salva comunque</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message>
+        <source>Too Many Recipes</source>
+        <translation>Troppe ricette</translation>
+    </message>
+    <message>
+        <source>The cooktop&apos;s file holds at most %1 recipes.</source>
+        <translation>Il file del piano cottura contiene al massimo %1 ricette.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
+        <translation>Solo le prime %1 delle tue %2 ricette verranno salvate nel file; le altre restano nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Save First %1</source>
+        <translation>Salva le prime %1</translation>
+    </message>
+    <message>
+        <source>Drive Not Plugged In</source>
+        <translation>Unità non collegata</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, and your changes are kept. Put the drive back and save again, or save the list somewhere else.</source>
+        <translation>Non è stato salvato nulla e le modifiche sono mantenute. Ricollega l&apos;unità e salva di nuovo, o salva l&apos;elenco altrove.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Salva come…</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Salva altrove…</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File modificato sul disco</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since you opened it</source>
+        <translation>%1 è cambiato sul disco da quando l&apos;hai aperto</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what was written to it elsewhere.</source>
+        <translation>Sovrascrivendolo si sostituisce ciò che vi è stato scritto altrove.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2</source>
+        <translation>%1 esiste già in %2</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what it holds with the list.</source>
+        <translation>Sovrascrivendolo, il suo contenuto viene sostituito dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
     </message>
 </context>
 </TS>

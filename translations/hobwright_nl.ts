@@ -515,6 +515,223 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::ExchangeController</name>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporteren naar JSON</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-bestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporteren naar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Error exporting: %1</source>
+        <translation>Fout bij het exporteren: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n recipes to %1</source>
+        <translation>
+            <numerusform>%n recept naar %1 geëxporteerd</numerusform>
+            <numerusform>%n recepten naar %1 geëxporteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import cancelled</source>
+        <translation>Importeren geannuleerd</translation>
+    </message>
+    <message>
+        <source>Error importing: %1</source>
+        <translation>Fout bij het importeren: %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file; %1</source>
+        <translation>Geen recepten gevonden in het bestand; %1</translation>
+    </message>
+    <message>
+        <source>No recipes found in file</source>
+        <translation>Geen recepten gevonden in het bestand</translation>
+    </message>
+    <message>
+        <source>Save them to a file before replacing the list?</source>
+        <translation>Eerst in een bestand opslaan voordat de lijst wordt vervangen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n recipes</source>
+        <translation>
+            <numerusform>%n recept toegevoegd</numerusform>
+            <numerusform>%n recepten toegevoegd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaced with %n recipes</source>
+        <translation>
+            <numerusform>Vervangen door %n recept</numerusform>
+            <numerusform>Vervangen door %n recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No recipes to export</source>
+        <translation>Geen recepten om te exporteren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n recipes…</source>
+        <translation>
+            <numerusform>%n recept wordt geëxporteerd…</numerusform>
+            <numerusform>%n recepten worden geëxporteerd…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ExportService</name>
+    <message>
+        <source>&quot;%1&quot; must be a string</source>
+        <translation>&apos;%1&apos; moet een tekenreeks zijn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be an integer</source>
+        <translation>&apos;%1&apos; moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>&quot;timer&quot; must be an object</source>
+        <translation>&apos;timer&apos; moet een object zijn</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
+        <translation>%1 &apos;%2&apos; is geen getal (gelezen als %3)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
+        <translation>%1 kan niet worden gelezen: uitwisselingsbestanden groter dan %2 MiB worden niet gelezen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The file is not valid UTF-8 text: %1</source>
+        <translation>Het bestand is geen geldige UTF-8-tekst: %1</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 fields</source>
+        <translation>slechts %1 van %2 velden</translation>
+    </message>
+    <message>
+        <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
+        <translation>Het bestand bevat meer dan %1 recepten; Hobwright leest er hoogstens %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Not a file but a folder: %1</source>
+        <translation>Geen bestand maar een map: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Geen gewoon bestand: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::FileController</name>
+    <message>
+        <source>Save them to a file before opening another?</source>
+        <translation>Eerst in een bestand opslaan voordat een ander wordt geopend?</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1 *.fa1)</source>
+        <translation>Receptbestanden (*.FA1 *.fa1)</translation>
+    </message>
+    <message>
+        <source>File not found - removed from recent files</source>
+        <translation>Bestand niet gevonden - verwijderd uit de recente bestanden</translation>
+    </message>
+    <message>
+        <source>Error loading file: %1</source>
+        <translation>Fout bij het laden van het bestand: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
+        <translation>Opgeslagen, maar het station heeft het niet bevestigd; laat het station aangesloten en sla opnieuw op</translation>
+    </message>
+    <message>
+        <source>Save Recipe File</source>
+        <translation>Receptbestand opslaan</translation>
+    </message>
+    <message>
+        <source>Recipe files (*.FA1)</source>
+        <translation>Receptbestanden (*.FA1)</translation>
+    </message>
+    <message>
+        <source>Read-Only File</source>
+        <translation>Alleen-lezen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Replace it anyway?</source>
+        <translation>%1 is alleen-lezen. Toch vervangen?</translation>
+    </message>
+    <message>
+        <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
+        <translation>Volgens de rechten mag het niet worden gewijzigd. Vervangen zet de lijst op die plek, ook alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>File Has Other Names</source>
+        <translation>Bestand heeft andere namen</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links); they keep the old contents</source>
+        <translation>%1 heeft andere namen (harde koppelingen); die houden de oude inhoud</translation>
+    </message>
+    <message>
+        <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
+        <translation>Vervangen zet de lijst alleen onder deze naam. Sla elders op om het bestand en zijn namen te laten zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>Error saving file: %1</source>
+        <translation>Fout bij het opslaan van het bestand: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes.</source>
+        <translation>U hebt niet-opgeslagen wijzigingen.</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Opslaan…</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Save them to a file before restoring the backup?</source>
+        <translation>Eerst in een bestand opslaan voordat de reservekopie wordt teruggezet?</translation>
+    </message>
+    <message>
+        <source>Error loading backup: %1</source>
+        <translation>Fout bij het laden van de reservekopie: %1</translation>
+    </message>
+    <message>
+        <source>Backup restored. Save to keep changes.</source>
+        <translation>Reservekopie teruggezet. Sla op om de wijzigingen te bewaren.</translation>
+    </message>
+    <message>
+        <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
+        <translation>%1 is verwijderd. Uw wijzigingen blijven bewaard: sluit het station weer aan en sla ze op.</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
@@ -531,6 +748,49 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Not a file but a folder: %1</source>
         <translation>Geen bestand maar een map: %1</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::HomeScreen</name>
+    <message>
+        <source>High contrast is shown from the next start</source>
+        <translation>Hoog contrast wordt vanaf de volgende start getoond</translation>
+    </message>
+    <message>
+        <source>The standard look is shown from the next start</source>
+        <translation>Het standaarduiterlijk wordt vanaf de volgende start getoond</translation>
+    </message>
+    <message>
+        <source>No recipes loaded</source>
+        <translation>Geen recepten geladen</translation>
+    </message>
+    <message>
+        <source>Open .FA1 file</source>
+        <translation>.FA1-bestand openen</translation>
+    </message>
+    <message>
+        <source>Cancel Import</source>
+        <translation>Importeren annuleren</translation>
+    </message>
+    <message>
+        <source>Stops reading the file; the list stays as it is</source>
+        <translation>Stopt met het lezen van het bestand; de lijst blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>Moved to %1 of %2</source>
+        <translation>Verplaatst naar %1 van %2</translation>
+    </message>
+    <message>
+        <source>Save them to a file before closing?</source>
+        <translation>Eerst in een bestand opslaan voordat u afsluit?</translation>
+    </message>
+    <message>
+        <source>Close the open dialog, then open %1 again</source>
+        <translation>Sluit het geopende venster en open %1 daarna opnieuw</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a .FA1, .json or .csv file</source>
+        <translation>%1 kan niet worden geopend: geen .FA1-, .json- of .csv-bestand</translation>
     </message>
 </context>
 <context>
@@ -564,6 +824,56 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Replace All</source>
         <translation>Alle vervangen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ImportReport</name>
+    <message>
+        <source>1 line skipped: %1</source>
+        <translation>1 regel overgeslagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines skipped: %1</source>
+        <translation>
+            <numerusform>%n regel overgeslagen: %1</numerusform>
+            <numerusform>%n regels overgeslagen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 line read with defaults: %1</source>
+        <translation>1 regel gelezen met standaardwaarden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines read with defaults: %1</source>
+        <translation>
+            <numerusform>%n regel gelezen met standaardwaarden: %1</numerusform>
+            <numerusform>%n regels gelezen met standaardwaarden: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes; %1</source>
+        <translation>
+            <numerusform>%n recept geïmporteerd; %1</numerusform>
+            <numerusform>%n recepten geïmporteerd; %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n recipes</source>
+        <translation>
+            <numerusform>%n recept geïmporteerd</numerusform>
+            <numerusform>%n recepten geïmporteerd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1, %2</source>
+        <translation>regel %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1770,25 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeJsonReader</name>
+    <message>
+        <source>Invalid JSON: %1</source>
+        <translation>Ongeldige JSON: %1</translation>
+    </message>
+    <message>
+        <source>The JSON document must be an object</source>
+        <translation>Het JSON-document moet een object zijn</translation>
+    </message>
+    <message>
+        <source>&quot;recipes&quot; must be an array</source>
+        <translation>&apos;recipes&apos; moet een array zijn</translation>
+    </message>
+    <message>
+        <source>Every recipe must be a JSON object</source>
+        <translation>Elk recept moet een JSON-object zijn</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1821,6 +2150,113 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::ScreenCommands</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Next Recipe</source>
+        <translation>Volgend recept</translation>
+    </message>
+    <message>
+        <source>Previous Recipe</source>
+        <translation>Vorig recept</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Helemaal omhoog</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Helemaal omlaag</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filters wissen</translation>
+    </message>
+    <message>
+        <source>Toggle °F/°C</source>
+        <translation>°F/°C wisselen</translation>
+    </message>
+    <message>
+        <source>Backup History</source>
+        <translation>Reservekopiegeschiedenis</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Exporteren naar CSV</translation>
+    </message>
+    <message>
+        <source>Export to JSON</source>
+        <translation>Exporteren naar JSON</translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation>Importeren uit CSV</translation>
+    </message>
+    <message>
+        <source>Import from JSON</source>
+        <translation>Importeren uit JSON</translation>
+    </message>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Over Recipe Manager</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoog contrast</translation>
+    </message>
+    <message>
+        <source>Open (Cmd+O)</source>
+        <translation>Openen (Cmd+O)</translation>
+    </message>
+    <message>
+        <source>Save As (Cmd+S)</source>
+        <translation>Opslaan als (Cmd+S)</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2635,130 @@ begint kan worden genoemd.
     <message>
         <source>A recipe without a name is not kept in the cooktop&apos;s file</source>
         <translation>Een recept zonder naam wordt niet bewaard in het bestand van de kookplaat</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::save_questions</name>
+    <message>
+        <source>%1 and %2 would both be “%3” on the cooktop</source>
+        <translation>%1 en %2 zouden op de kookplaat allebei &apos;%3&apos; heten</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would all be “%3” on the cooktop</source>
+        <translation>%1 en %2 zouden op de kookplaat allemaal &apos;%3&apos; heten</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 recipe has a name the cooktop&apos;s file cannot hold.</source>
+        <translation>1 recept heeft een naam die het bestand van de kookplaat niet kan bevatten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
+        <translation>
+            <numerusform>%n recept heeft een naam die het bestand van de kookplaat niet kan bevatten.</numerusform>
+            <numerusform>%n recepten hebben namen die het bestand van de kookplaat niet kan bevatten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
+        <translation>Ze zouden in het bestand verloren gaan of veranderen. Hernoem ze of sla op zonder ze; ze blijven in de lijst.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recipes would share a name on the cooktop.</source>
+        <translation>
+            <numerusform>%n recept zou op de kookplaat een naam delen.</numerusform>
+            <numerusform>%n recepten zouden op de kookplaat een naam delen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
+        <translation>De kookplaat bewaart de eerste %1 tekens van een naam. Hernoem ze om ze daar uit elkaar te houden, of sla ze op zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>Names the Cooktop Cannot Store</source>
+        <translation>Namen die de kookplaat niet kan opslaan</translation>
+    </message>
+    <message>
+        <source>Save Without Them</source>
+        <translation>Opslaan zonder ze</translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <translation>Toch opslaan</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Too Many Recipes</source>
+        <translation>Te veel recepten</translation>
+    </message>
+    <message>
+        <source>The cooktop&apos;s file holds at most %1 recipes.</source>
+        <translation>Het bestand van de kookplaat bevat hoogstens %1 recepten.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
+        <translation>Alleen de eerste %1 van uw %2 recepten worden in het bestand opgeslagen; de rest blijft in de lijst.</translation>
+    </message>
+    <message>
+        <source>Save First %1</source>
+        <translation>Eerste %1 opslaan</translation>
+    </message>
+    <message>
+        <source>Drive Not Plugged In</source>
+        <translation>Station niet aangesloten</translation>
+    </message>
+    <message>
+        <source>Nothing was saved, and your changes are kept. Put the drive back and save again, or save the list somewhere else.</source>
+        <translation>Er is niets opgeslagen en uw wijzigingen blijven bewaard. Sluit het station weer aan en sla opnieuw op, of sla de lijst ergens anders op.</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Opslaan als…</translation>
+    </message>
+    <message>
+        <source>Save Elsewhere…</source>
+        <translation>Elders opslaan…</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Bestand gewijzigd op schijf</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since you opened it</source>
+        <translation>%1 is op schijf gewijzigd sinds u het opende</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what was written to it elsewhere.</source>
+        <translation>Overschrijven vervangt wat er elders in is geschreven.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2</source>
+        <translation>%1 bestaat al in %2</translation>
+    </message>
+    <message>
+        <source>Overwriting replaces what it holds with the list.</source>
+        <translation>Overschrijven vervangt de inhoud door de lijst.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
     </message>
 </context>
 </TS>

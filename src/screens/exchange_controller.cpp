@@ -11,6 +11,7 @@
 #include "widgets/dialogs/import_choice_dialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -36,11 +37,16 @@ struct ExchangeFormat {
 
 ExchangeFormat exchangeFormat(ExportService::Format format) {
     if (format == ExportService::Format::json) {
-        return {QStringLiteral("JSON"), QStringLiteral("Export to JSON"),
-                QStringLiteral("recipes.json"), QStringLiteral("JSON files (*.json)")};
+        return {
+            QStringLiteral("JSON"),
+            QCoreApplication::translate("hobwright::ExchangeController", "Export to JSON"),
+            QStringLiteral("recipes.json"),
+            QCoreApplication::translate("hobwright::ExchangeController", "JSON files (*.json)")};
     }
-    return {QStringLiteral("CSV"), QStringLiteral("Export to CSV"), QStringLiteral("recipes.csv"),
-            QStringLiteral("CSV files (*.csv)")};
+    return {QStringLiteral("CSV"),
+            QCoreApplication::translate("hobwright::ExchangeController", "Export to CSV"),
+            QStringLiteral("recipes.csv"),
+            QCoreApplication::translate("hobwright::ExchangeController", "CSV files (*.csv)")};
 }
 
 // Files up to this size are read in a few milliseconds, on the window's thread; larger ones on a
@@ -79,10 +85,11 @@ QString writeExport(const QString& path, ExportService::Format format, const Rec
     try {
         ExportService::exportFile(path, format, recipes);
     } catch (const std::exception& failure) {
-        return QStringLiteral("Error exporting: ") + errorText(failure);
+        return QCoreApplication::translate("hobwright::ExchangeController", "Error exporting: %1")
+            .arg(errorText(failure));
     }
-    return QStringLiteral("Exported %1 recipes to %2")
-        .arg(recipes.size())
+    return QCoreApplication::translate("hobwright::ExchangeController", "Exported %n recipes to %1",
+                                       nullptr, int(recipes.size()))
         .arg(exchangeFormat(format).name);
 }
 
@@ -138,7 +145,7 @@ void ExchangeController::importFile(const QString& path, ExportService::Format f
         _workers.endReading();
         bool replaced = false;
         if (stop->load()) {
-            emit message(QStringLiteral("Import cancelled"), usualDurationMs);
+            emit message(tr("Import cancelled"), usualDurationMs);
         } else {
             ImportRead read = reading->future().takeResult();
             replaced = _finishImport(std::move(read.recipes), read.report, read.failure);
@@ -158,7 +165,7 @@ bool ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& r
         try {
             std::rethrow_exception(failure);
         } catch (const std::exception& failure) {
-            emit message(QStringLiteral("Error importing: ") + errorText(failure), usualDurationMs);
+            emit message(tr("Error importing: %1").arg(errorText(failure)), usualDurationMs);
         }
         return false;
     }
@@ -170,11 +177,11 @@ bool ExchangeController::_finishImport(RecipeRefs recipes, const ImportReport& r
 bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& report) {
     const auto count = static_cast<int>(recipes.size());
     if (count == 0) {
-        const QString nothing = QStringLiteral("No recipes found in file");
         if (report.hasNotes()) {
-            emit message(nothing + QStringLiteral("; ") + report.notes(), importNotesDurationMs);
+            emit message(tr("No recipes found in file; %1").arg(report.notes()),
+                         importNotesDurationMs);
         } else {
-            emit message(nothing, usualDurationMs);
+            emit message(tr("No recipes found in file"), usualDurationMs);
         }
         return false;
     }
@@ -185,13 +192,13 @@ bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
     }
     const bool adding = choice == ImportChoiceDialog::Choice::addToExisting;
     if (!adding && !_files.confirmLeavingUnsavedChanges(
-                       QStringLiteral("Save them to a file before replacing the list?"))) {
+                       tr("Save them to a file before replacing the list?"))) {
         return false;
     }
     _book.importRecipes(std::move(recipes), adding ? RecipeBook::ImportMode::addToExisting
                                                    : RecipeBook::ImportMode::replaceAll);
-    emit message(adding ? QStringLiteral("Added %1 recipes").arg(count)
-                        : QStringLiteral("Replaced with %1 recipes").arg(count),
+    emit message(adding ? tr("Added %n recipes", nullptr, count)
+                        : tr("Replaced with %n recipes", nullptr, count),
                  usualDurationMs);
     return !adding;
 }
@@ -200,7 +207,7 @@ bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
 // now, so that a long export on a worker writes what the person saw when asking for it.
 void ExchangeController::exportTo(ExportService::Format format) {
     if (_book.isEmpty()) {
-        emit message(QStringLiteral("No recipes to export"), usualDurationMs);
+        emit message(tr("No recipes to export"), usualDurationMs);
         return;
     }
     const ExchangeFormat shown = exchangeFormat(format);
@@ -226,7 +233,8 @@ void ExchangeController::exportTo(ExportService::Format format) {
         emit message(writeExport(path, format, recipes), usualDurationMs);
         return;
     }
-    emit message(QStringLiteral("Exporting %1 recipes…").arg(recipes.size()), usualDurationMs);
+    emit message(tr("Exporting %n recipes…", nullptr, static_cast<int>(recipes.size())),
+                 usualDurationMs);
     auto* writing = new QFutureWatcher<QString>(this);
     connect(writing, &QFutureWatcherBase::finished, this, [this, writing] {
         writing->deleteLater();

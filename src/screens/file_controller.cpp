@@ -23,11 +23,12 @@ namespace hobwright {
 
 namespace {
 
-const QString openFilter = QStringLiteral("Recipe files (*.FA1 *.fa1)");
-const QString saveFilter = QStringLiteral("Recipe files (*.FA1)");
 constexpr int fileNotFoundDurationMs = 4000;
 constexpr int usualDurationMs = -1;
-const QString beforeOpening = QStringLiteral("Save them to a file before opening another?");
+
+QString beforeOpening() {
+    return FileController::tr("Save them to a file before opening another?");
+}
 
 struct DeviceFileRead {
     RecipeList recipes;
@@ -64,11 +65,11 @@ void FileController::connectCommands(ScreenCommands& commands) {
 }
 
 void FileController::open() {
-    if (!confirmLeavingUnsavedChanges(beforeOpening)) {
+    if (!confirmLeavingUnsavedChanges(beforeOpening())) {
         return;
     }
-    const QString path =
-        fileDialog()->getOpenFileName(_screen, QString(), openFilter, _lastUsedFolder());
+    const QString path = fileDialog()->getOpenFileName(
+        _screen, QString(), tr("Recipe files (*.FA1 *.fa1)"), _lastUsedFolder());
     if (!path.isEmpty()) {
         _load(path);
     }
@@ -97,8 +98,7 @@ void FileController::openRecent(const QString& path) {
     }
     if (!QFileInfo::exists(path)) {
         settingsService().removeRecentFile(path);
-        emit message(QStringLiteral("File not found - removed from recent files"),
-                     fileNotFoundDurationMs);
+        emit message(tr("File not found - removed from recent files"), fileNotFoundDurationMs);
         emit recentFilesChanged();
         return;
     }
@@ -106,7 +106,7 @@ void FileController::openRecent(const QString& path) {
 }
 
 void FileController::openDeviceFile(const QString& path) {
-    if (!_workers.isReading() && confirmLeavingUnsavedChanges(beforeOpening)) {
+    if (!_workers.isReading() && confirmLeavingUnsavedChanges(beforeOpening())) {
         _load(path);
     }
 }
@@ -141,7 +141,7 @@ void FileController::_finishLoading(const QString& path, const RecipeList& recip
         settingsService().addRecentFile(path);
         emit recentFilesChanged();
     } catch (const std::exception& failure) {
-        emit message(QStringLiteral("Error loading file: ") + errorText(failure), usualDurationMs);
+        emit message(tr("Error loading file: %1").arg(errorText(failure)), usualDurationMs);
     }
 }
 
@@ -161,8 +161,8 @@ bool FileController::saveAs(bool confirm) {
         return false;
     }
     if (!outcome->unconfirmed.isEmpty()) {
-        emit message(QStringLiteral("Saved, but the drive did not confirm it; keep the drive "
-                                    "plugged in and save again"),
+        emit message(tr("Saved, but the drive did not confirm it; keep the drive "
+                        "plugged in and save again"),
                      usualDurationMs);
         return false;
     }
@@ -187,8 +187,8 @@ QString FileController::_chooseFirstSavePath() {
 }
 
 QString FileController::_chooseSavePath(const QString& proposed) {
-    return fileDialog()->getSaveFileName(_screen, QStringLiteral("Save Recipe File"), proposed,
-                                         saveFilter, QStringLiteral("FA1"));
+    return fileDialog()->getSaveFileName(_screen, tr("Save Recipe File"), proposed,
+                                         tr("Recipe files (*.FA1)"), QStringLiteral("FA1"));
 }
 
 // Saves to `path` once nothing speaks against it: a drive that is gone (nothing is written into
@@ -257,23 +257,22 @@ std::optional<RecipeBook::SaveOutcome> FileController::_saveTo(QString path,
             // Another copy of the application saved the file a moment ago: the next round asks.
         } catch (const ReadOnlyFileError&) {
             follow(save_questions::askBeforeReplacing(
-                       _screen, QStringLiteral("Read-Only File"),
-                       QStringLiteral("%1 is read-only. Replace it anyway?").arg(name),
-                       QStringLiteral("Its permissions say it is not to be changed. Replacing it "
-                                      "puts the list in its place, read-only as well.")),
+                       _screen, tr("Read-Only File"),
+                       tr("%1 is read-only. Replace it anyway?").arg(name),
+                       tr("Its permissions say it is not to be changed. Replacing it "
+                          "puts the list in its place, read-only as well.")),
                    consent.replaceReadOnly);
         } catch (const HardLinkedFileError&) {
             follow(save_questions::askBeforeReplacing(
-                       _screen, QStringLiteral("File Has Other Names"),
-                       QStringLiteral("%1 has other names (hard links); they keep the old "
-                                      "contents")
+                       _screen, tr("File Has Other Names"),
+                       tr("%1 has other names (hard links); they keep the old "
+                          "contents")
                            .arg(name),
-                       QStringLiteral("Replacing it puts the list under this name only. Save "
-                                      "elsewhere to leave the file and its names as they are.")),
+                       tr("Replacing it puts the list under this name only. Save "
+                          "elsewhere to leave the file and its names as they are.")),
                    consent.breakHardLinks);
         } catch (const std::exception& failure) {
-            emit message(QStringLiteral("Error saving file: ") + errorText(failure),
-                         usualDurationMs);
+            emit message(tr("Error saving file: %1").arg(errorText(failure)), usualDurationMs);
             return std::nullopt;
         }
     }
@@ -292,9 +291,8 @@ bool FileController::confirmLeavingUnsavedChanges(const QString& question) {
     if (!_book.hasUnsavedChanges()) {
         return true;
     }
-    switch (WarningQuestion::ask(_screen, QStringLiteral("Unsaved Changes"),
-                                 QStringLiteral("You have unsaved changes."), question,
-                                 QStringLiteral("Save…"), QStringLiteral("Discard"))) {
+    switch (WarningQuestion::ask(_screen, tr("Unsaved Changes"), tr("You have unsaved changes."),
+                                 question, tr("Save…"), tr("Discard"))) {
     case WarningQuestion::Answer::main:
         return saveAs(false);
     case WarningQuestion::Answer::destructive:
@@ -308,8 +306,8 @@ bool FileController::confirmLeavingUnsavedChanges(const QString& question) {
 void FileController::showBackupHistory() {
     const std::optional<QString> path =
         BackupHistoryDialog::showModal(_screen, _book.recipeCopies());
-    if (!path || !confirmLeavingUnsavedChanges(
-                     QStringLiteral("Save them to a file before restoring the backup?"))) {
+    if (!path ||
+        !confirmLeavingUnsavedChanges(tr("Save them to a file before restoring the backup?"))) {
         return;
     }
     _workers.beginReading();
@@ -317,12 +315,11 @@ void FileController::showBackupHistory() {
         _book.restore(*path);
     } catch (const std::exception& failure) {
         _workers.endReading();
-        emit message(QStringLiteral("Error loading backup: ") + errorText(failure),
-                     usualDurationMs);
+        emit message(tr("Error loading backup: %1").arg(errorText(failure)), usualDurationMs);
         return;
     }
     _workers.endReading();
-    emit message(QStringLiteral("Backup restored. Save to keep changes."), usualDurationMs);
+    emit message(tr("Backup restored. Save to keep changes."), usualDurationMs);
 }
 
 // The list on screen stays as it is: its changes are saved once the drive is back, and Save then
@@ -330,8 +327,8 @@ void FileController::showBackupHistory() {
 void FileController::_driveRemoved(const MountedVolume& volume) {
     const std::optional<QString>& open = _book.filePath();
     if (open && OpenFileDrive::isOnVolume(*open, volume) && _book.hasUnsavedChanges()) {
-        emit message(QStringLiteral("%1 was removed. Your changes are kept: put the drive back "
-                                    "and save them.")
+        emit message(tr("%1 was removed. Your changes are kept: put the drive back "
+                        "and save them.")
                          .arg(volume.name),
                      usualDurationMs);
     }

@@ -119,9 +119,8 @@ void HomeScreen::_rememberTheLook() {
     _commands->highContrast->setChecked(settingsService().getHighContrast());
     connect(_commands->highContrast, &QAction::toggled, this, [this](bool highContrast) {
         settingsService().setHighContrast(highContrast);
-        _showSnackBar(highContrast
-                          ? QStringLiteral("High contrast is shown from the next start")
-                          : QStringLiteral("The standard look is shown from the next start"),
+        _showSnackBar(highContrast ? tr("High contrast is shown from the next start")
+                                   : tr("The standard look is shown from the next start"),
                       0);
     });
 }
@@ -190,14 +189,14 @@ QWidget* HomeScreen::_buildListPane() {
         HobwrightTheme::iconPixmap(QStringLiteral("folder_open"), palette::textTertiary, 64));
     invitation->addWidget(icon, 0, Qt::AlignHCenter);
     invitation->addSpacing(16);
-    auto* text = new QLabel(QStringLiteral("No recipes loaded"), _invitationPage);
+    auto* text = new QLabel(tr("No recipes loaded"), _invitationPage);
     text->setFont(HobwrightTheme::font(TextStyle::bodyLarge));
     text->setStyleSheet(style_parts::text(palette::textSecondary));
     invitation->addWidget(text, 0, Qt::AlignHCenter);
     invitation->addSpacing(16);
     auto* open =
         new QPushButton(HobwrightTheme::icon(QStringLiteral("folder_open"), palette::primary, 18),
-                        QStringLiteral("Open .FA1 file"), _invitationPage);
+                        tr("Open .FA1 file"), _invitationPage);
     open->setObjectName(QStringLiteral("invitationOpenButton"));
     open->setProperty("kind", QStringLiteral("text"));
     open->setCursor(Qt::PointingHandCursor);
@@ -218,12 +217,12 @@ QWidget* HomeScreen::_buildLoadingPage() {
     loading->addStretch();
     loading->addWidget(new LoadingSpinner(_loadingPage), 0, Qt::AlignHCenter);
     loading->addSpacing(16);
-    _cancelImportButton = new QPushButton(QStringLiteral("Cancel Import"), _loadingPage);
+    _cancelImportButton = new QPushButton(tr("Cancel Import"), _loadingPage);
     _cancelImportButton->setObjectName(QStringLiteral("cancelImportButton"));
     _cancelImportButton->setProperty("kind", QStringLiteral("text"));
     _cancelImportButton->setCursor(Qt::PointingHandCursor);
     _cancelImportButton->setAccessibleDescription(
-        QStringLiteral("Stops reading the file; the list stays as it is"));
+        tr("Stops reading the file; the list stays as it is"));
     connect(_cancelImportButton, &QPushButton::clicked, _workers, &FileWorkers::cancel);
     loading->addWidget(_cancelImportButton, 0, Qt::AlignHCenter);
     loading->addStretch();
@@ -419,7 +418,7 @@ void HomeScreen::_moveSelectedRecipe(MovePlace place) {
     }
     // The book counts the place before the recipe is taken out.
     _book->move(from, landing > from ? landing + 1 : landing);
-    _showSnackBar(QStringLiteral("Moved to %1 of %2").arg(landing + 1).arg(last + 1));
+    _showSnackBar(tr("Moved to %1 of %2").arg(landing + 1).arg(last + 1));
 }
 
 // The list's "Clear" button and Escape: back to the unfiltered view in custom order.
@@ -624,8 +623,7 @@ void HomeScreen::_showSnackBar(const QString& message, int durationMs) {
 }
 
 void HomeScreen::closeEvent(QCloseEvent* event) {
-    if (!_files->confirmLeavingUnsavedChanges(
-            QStringLiteral("Save them to a file before closing?"))) {
+    if (!_files->confirmLeavingUnsavedChanges(tr("Save them to a file before closing?"))) {
         event->ignore();
         return;
     }

@@ -129,12 +129,12 @@ void HomeScreen::_openGivenFile(const QString& path) {
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {
-        _showSnackBar(QStringLiteral("Close the open dialog, then open %1 again").arg(name));
+        _showSnackBar(tr("Close the open dialog, then open %1 again").arg(name));
         return;
     }
     const std::optional<GivenKind> kind = kindOf(path);
     if (!kind) {
-        _showSnackBar(QStringLiteral("Cannot open %1: not a .FA1, .json or .csv file").arg(name));
+        _showSnackBar(tr("Cannot open %1: not a .FA1, .json or .csv file").arg(name));
         return;
     }
     switch (*kind) {

@@ -4,6 +4,7 @@
 #include "services/file_service.h"
 #include "utils/recipe_name_rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -49,11 +50,14 @@ NamesCutAlike namesCutAlike(const RecipeList& recipes) {
             quoted << QStringLiteral("\u201C%1\u201D").arg(name);
         }
         const QString last = quoted.takeLast();
-        cutAlike.lines << QStringLiteral("%1 and %2 would %3 be \u201C%4\u201D on the cooktop")
-                              .arg(quoted.join(QStringLiteral(", ")), last,
-                                   distinct.size() == 2 ? QStringLiteral("both")
-                                                        : QStringLiteral("all"),
-                                   stored);
+        const QString others = quoted.join(QStringLiteral(", "));
+        cutAlike.lines << (distinct.size() == 2 ? QCoreApplication::translate(
+                                                      "hobwright::save_questions",
+                                                      "%1 and %2 would both be “%3” on the cooktop")
+                                                : QCoreApplication::translate(
+                                                      "hobwright::save_questions",
+                                                      "%1 and %2 would all be “%3” on the cooktop"))
+                              .arg(others, last, stored);
         cutAlike.recipes += names.size();
     }
     return cutAlike;
@@ -65,53 +69,73 @@ bool confirmUnstorableNames(QWidget* parent, const QStringList& problems,
     const QStringList all = problems + cutAlike.lines;
     QStringList lines = all.mid(0, shownAtMost);
     if (all.size() > shownAtMost) {
-        lines << QStringLiteral("and %1 more").arg(all.size() - shownAtMost);
+        lines << QCoreApplication::translate("hobwright::save_questions", "and %n more", nullptr,
+                                             int(all.size() - shownAtMost));
     }
     QStringList text;
     QStringList details{lines.join(QLatin1Char('\n'))};
     const auto count = problems.size();
     if (count > 0) {
-        text << (count == 1 ? QStringLiteral("1 recipe has a name the cooktop's file cannot hold.")
-                            : QStringLiteral("%1 recipes have names the cooktop's file cannot "
-                                             "hold.")
-                                  .arg(count));
-        details << QStringLiteral("They would be lost or changed in the file. Rename them, or save "
-                                  "without them; they stay in the list.");
+        text << (count == 1 ? QCoreApplication::translate(
+                                  "hobwright::save_questions",
+                                  "1 recipe has a name the cooktop's file cannot hold.")
+                            : QCoreApplication::translate(
+                                  "hobwright::save_questions",
+                                  "%n recipes have names the cooktop's file cannot hold.", nullptr,
+                                  int(count)));
+        details << QCoreApplication::translate(
+            "hobwright::save_questions",
+            "They would be lost or changed in the file. Rename them, or save "
+            "without them; they stay in the list.");
     }
     if (cutAlike.recipes > 0) {
-        text << QStringLiteral("%1 recipes would share a name on the cooktop.")
-                    .arg(cutAlike.recipes);
-        details << QStringLiteral("The cooktop keeps the first %1 characters of a name. Rename "
-                                  "them to tell them apart there, or save them as they are.")
+        text << QCoreApplication::translate("hobwright::save_questions",
+                                            "%n recipes would share a name on the cooktop.",
+                                            nullptr, int(cutAlike.recipes));
+        details << QCoreApplication::translate(
+                       "hobwright::save_questions",
+                       "The cooktop keeps the first %1 characters of a name. Rename "
+                       "them to tell them apart there, or save them as they are.")
                        .arg(Recipe::nameSize);
     }
     return WarningQuestion::confirmRisk(
-        parent, QStringLiteral("Names the Cooktop Cannot Store"), text.join(QLatin1Char(' ')),
-        details.join(QStringLiteral("\n\n")),
-        count > 0 ? QStringLiteral("Save Without Them") : QStringLiteral("Save Anyway"),
-        QStringLiteral("Go Back"));
+        parent,
+        QCoreApplication::translate("hobwright::save_questions", "Names the Cooktop Cannot Store"),
+        text.join(QLatin1Char(' ')), details.join(QStringLiteral("\n\n")),
+        count > 0 ? QCoreApplication::translate("hobwright::save_questions", "Save Without Them")
+                  : QCoreApplication::translate("hobwright::save_questions", "Save Anyway"),
+        QCoreApplication::translate("hobwright::save_questions", "Go Back"));
 }
 
 // The device file holds 224 recipes; say so before leaving the rest out of it.
 bool confirmTruncation(QWidget* parent, int count) {
     return WarningQuestion::confirmRisk(
-        parent, QStringLiteral("Too Many Recipes"),
-        QStringLiteral("The cooktop's file holds at most %1 recipes.").arg(FileService::maxRecipes),
-        QStringLiteral("Only the first %1 of your %2 recipes will be saved in the file; the rest "
-                       "stay in the list.")
+        parent, QCoreApplication::translate("hobwright::save_questions", "Too Many Recipes"),
+        QCoreApplication::translate("hobwright::save_questions",
+                                    "The cooktop's file holds at most %1 recipes.")
+            .arg(FileService::maxRecipes),
+        QCoreApplication::translate(
+            "hobwright::save_questions",
+            "Only the first %1 of your %2 recipes will be saved in the file; the rest "
+            "stay in the list.")
             .arg(FileService::maxRecipes)
             .arg(count),
-        QStringLiteral("Save First %1").arg(FileService::maxRecipes), QStringLiteral("Go Back"));
+        QCoreApplication::translate("hobwright::save_questions", "Save First %1")
+            .arg(FileService::maxRecipes),
+        QCoreApplication::translate("hobwright::save_questions", "Go Back"));
 }
 
 } // namespace
 
 bool askAboutGoneDrive(QWidget* parent, const QString& text) {
-    return WarningQuestion::offer(parent, QStringLiteral("Drive Not Plugged In"), text,
-                                  QStringLiteral("Nothing was saved, and your changes are kept. "
-                                                 "Put the drive back and save again, or save "
-                                                 "the list somewhere else."),
-                                  QStringLiteral("Save As\u2026"));
+    return WarningQuestion::offer(
+        parent, QCoreApplication::translate("hobwright::save_questions", "Drive Not Plugged In"),
+        text,
+        QCoreApplication::translate("hobwright::save_questions",
+                                    "Nothing was saved, and your changes are kept. "
+                                    "Put the drive back and save again, or save "
+                                    "the list somewhere else."),
+        QCoreApplication::translate("hobwright::save_questions", "Save As…"));
 }
 
 namespace {
@@ -119,9 +143,10 @@ namespace {
 // "Save Elsewhere…" (the safe answer), "Overwrite" or "Cancel" about a file that is there.
 ChangedFileAnswer askSaveElsewhereOrOverwrite(QWidget* parent, const QString& title,
                                               const QString& text, const QString& details) {
-    switch (WarningQuestion::ask(parent, title, text, details,
-                                 QStringLiteral("Save Elsewhere\u2026"),
-                                 QStringLiteral("Overwrite"))) {
+    switch (WarningQuestion::ask(
+        parent, title, text, details,
+        QCoreApplication::translate("hobwright::save_questions", "Save Elsewhere…"),
+        QCoreApplication::translate("hobwright::save_questions", "Overwrite"))) {
     case WarningQuestion::Answer::main:
         return ChangedFileAnswer::saveElsewhere;
     case WarningQuestion::Answer::destructive:
@@ -136,9 +161,12 @@ ChangedFileAnswer askSaveElsewhereOrOverwrite(QWidget* parent, const QString& ti
 
 ChangedFileAnswer askAboutChangedFile(QWidget* parent, const QString& path) {
     return askSaveElsewhereOrOverwrite(
-        parent, QStringLiteral("File Changed on Disk"),
-        QStringLiteral("%1 changed on disk since you opened it").arg(QFileInfo(path).fileName()),
-        QStringLiteral("Overwriting replaces what was written to it elsewhere."));
+        parent, QCoreApplication::translate("hobwright::save_questions", "File Changed on Disk"),
+        QCoreApplication::translate("hobwright::save_questions",
+                                    "%1 changed on disk since you opened it")
+            .arg(QFileInfo(path).fileName()),
+        QCoreApplication::translate("hobwright::save_questions",
+                                    "Overwriting replaces what was written to it elsewhere."));
 }
 
 ChangedFileAnswer askBeforeOverwriting(QWidget* parent, const QString& path,
@@ -148,15 +176,19 @@ ChangedFileAnswer askBeforeOverwriting(QWidget* parent, const QString& path,
     }
     const QFileInfo file(path);
     return askSaveElsewhereOrOverwrite(
-        parent, QStringLiteral("File Already Exists"),
-        QStringLiteral("%1 already exists in %2").arg(file.fileName(), file.dir().dirName()),
-        QStringLiteral("Overwriting replaces what it holds with the list."));
+        parent, QCoreApplication::translate("hobwright::save_questions", "File Already Exists"),
+        QCoreApplication::translate("hobwright::save_questions", "%1 already exists in %2")
+            .arg(file.fileName(), file.dir().dirName()),
+        QCoreApplication::translate("hobwright::save_questions",
+                                    "Overwriting replaces what it holds with the list."));
 }
 
 WarningQuestion::Answer askBeforeReplacing(QWidget* parent, const QString& title,
                                            const QString& text, const QString& details) {
-    return WarningQuestion::ask(parent, title, text, details,
-                                QStringLiteral("Save Elsewhere\u2026"), QStringLiteral("Replace"));
+    return WarningQuestion::ask(
+        parent, title, text, details,
+        QCoreApplication::translate("hobwright::save_questions", "Save Elsewhere…"),
+        QCoreApplication::translate("hobwright::save_questions", "Replace"));
 }
 
 std::optional<RecipeList> recipesToWrite(QWidget* parent, const RecipeRefs& list) {
@@ -176,7 +208,7 @@ std::optional<RecipeList> recipesToWrite(QWidget* parent, const RecipeRefs& list
         return std::nullopt;
     }
     if (recipes.size() > std::size_t(FileService::maxRecipes)) {
-        if (!confirmTruncation(parent, static_cast<int>(recipes.size()))) {
+        if (!confirmTruncation(parent, int(recipes.size()))) {
             return std::nullopt;
         }
         recipes.resize(FileService::maxRecipes);

@@ -66,48 +66,44 @@ QString historyText(const QString& verb, const QString& step) {
 } // namespace
 
 ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWidget* screen)
-    : QObject(screen),
-      open(declared(this, "openAction", QStringLiteral("Open"), {key(Qt::CTRL | Qt::Key_O)})),
-      save(declared(this, "saveAction", QStringLiteral("Save As"), {key(Qt::CTRL | Qt::Key_S)})),
-      add(declared(this, "addAction", QStringLiteral("Add"), {key(Qt::CTRL | Qt::Key_N)})),
-      wizard(declared(this, "wizardAction", QStringLiteral("Wizard"),
-                      {key(Qt::CTRL | Qt::SHIFT | Qt::Key_N)})),
-      edit(declared(this, "editAction", QStringLiteral("Edit"),
+    : QObject(screen), open(declared(this, "openAction", tr("Open"), {key(Qt::CTRL | Qt::Key_O)})),
+      save(declared(this, "saveAction", tr("Save As"), {key(Qt::CTRL | Qt::Key_S)})),
+      add(declared(this, "addAction", tr("Add"), {key(Qt::CTRL | Qt::Key_N)})),
+      wizard(declared(this, "wizardAction", tr("Wizard"), {key(Qt::CTRL | Qt::SHIFT | Qt::Key_N)})),
+      edit(declared(this, "editAction", tr("Edit"),
                     {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})),
-      copy(declared(this, "copyAction", QStringLiteral("Copy"), {key(Qt::CTRL | Qt::Key_D)})),
-      remove(declared(this, "deleteAction", QStringLiteral("Delete"),
+      copy(declared(this, "copyAction", tr("Copy"), {key(Qt::CTRL | Qt::Key_D)})),
+      remove(declared(this, "deleteAction", tr("Delete"),
                       {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)})),
       undo(declared(this, "undoAction", QStringLiteral("Undo"), {key(Qt::CTRL | Qt::Key_Z)})),
       redo(declared(this, "redoAction", QStringLiteral("Redo"), redoKeys())),
-      find(declared(this, "findAction", QStringLiteral("Search"), {key(Qt::CTRL | Qt::Key_F)})),
-      selectNext(declared(this, "selectNextAction", QStringLiteral("Next Recipe"),
-                          {QKeySequence(Qt::Key_Down)})),
-      selectPrevious(declared(this, "selectPreviousAction", QStringLiteral("Previous Recipe"),
+      find(declared(this, "findAction", tr("Search"), {key(Qt::CTRL | Qt::Key_F)})),
+      selectNext(
+          declared(this, "selectNextAction", tr("Next Recipe"), {QKeySequence(Qt::Key_Down)})),
+      selectPrevious(declared(this, "selectPreviousAction", tr("Previous Recipe"),
                               {QKeySequence(Qt::Key_Up)})),
-      moveUp(
-          declared(this, "moveUpAction", QStringLiteral("Move Up"), {key(Qt::ALT | Qt::Key_Up)})),
-      moveDown(declared(this, "moveDownAction", QStringLiteral("Move Down"),
-                        {key(Qt::ALT | Qt::Key_Down)})),
-      moveToTop(declared(this, "moveToTopAction", QStringLiteral("Move to Top"),
-                         {key(Qt::ALT | Qt::Key_Home)})),
-      moveToBottom(declared(this, "moveToBottomAction", QStringLiteral("Move to Bottom"),
-                            {key(Qt::ALT | Qt::Key_End)})),
-      clearFilters(declared(this, "clearFiltersAction", QStringLiteral("Clear Filters"),
+      moveUp(declared(this, "moveUpAction", tr("Move Up"), {key(Qt::ALT | Qt::Key_Up)})),
+      moveDown(declared(this, "moveDownAction", tr("Move Down"), {key(Qt::ALT | Qt::Key_Down)})),
+      moveToTop(
+          declared(this, "moveToTopAction", tr("Move to Top"), {key(Qt::ALT | Qt::Key_Home)})),
+      moveToBottom(
+          declared(this, "moveToBottomAction", tr("Move to Bottom"), {key(Qt::ALT | Qt::Key_End)})),
+      clearFilters(declared(this, "clearFiltersAction", tr("Clear Filters"),
                             {QKeySequence(Qt::Key_Escape)})),
-      toggleUnit(declared(this, "toggleUnitAction", QStringLiteral("Toggle °F/°C"))),
-      backupHistory(declared(this, "backupHistoryAction", QStringLiteral("Backup History"),
-                             {key(Qt::CTRL | Qt::Key_B)})),
-      exportToCSV(declared(this, "exportToCSVAction", QStringLiteral("Export to CSV"))),
-      exportToJSON(declared(this, "exportToJSONAction", QStringLiteral("Export to JSON"))),
-      importFromCSV(declared(this, "importFromCSVAction", QStringLiteral("Import from CSV"))),
-      importFromJSON(declared(this, "importFromJSONAction", QStringLiteral("Import from JSON"))),
-      about(declared(this, "aboutAction", QStringLiteral("About Recipe Manager"))),
-      quit(declared(this, "quitAction", QStringLiteral("Quit"), quitKeys())),
-      highContrast(declared(this, "highContrastAction", QStringLiteral("High contrast"))),
+      toggleUnit(declared(this, "toggleUnitAction", tr("Toggle °F/°C"))),
+      backupHistory(
+          declared(this, "backupHistoryAction", tr("Backup History"), {key(Qt::CTRL | Qt::Key_B)})),
+      exportToCSV(declared(this, "exportToCSVAction", tr("Export to CSV"))),
+      exportToJSON(declared(this, "exportToJSONAction", tr("Export to JSON"))),
+      importFromCSV(declared(this, "importFromCSVAction", tr("Import from CSV"))),
+      importFromJSON(declared(this, "importFromJSONAction", tr("Import from JSON"))),
+      about(declared(this, "aboutAction", tr("About Recipe Manager"))),
+      quit(declared(this, "quitAction", tr("Quit"), quitKeys())),
+      highContrast(declared(this, "highContrastAction", tr("High contrast"))),
       languages(new LanguageChoices(this)), _book(book), _workers(workers), _screen(screen) {
     highContrast->setCheckable(true);
-    open->setToolTip(shortcutText(QStringLiteral("Open (Cmd+O)")));
-    save->setToolTip(shortcutText(QStringLiteral("Save As (Cmd+S)")));
+    open->setToolTip(shortcutText(tr("Open (Cmd+O)")));
+    save->setToolTip(shortcutText(tr("Save As (Cmd+S)")));
     for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         screen->addAction(action);
     }

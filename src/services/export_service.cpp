@@ -152,7 +152,9 @@ QString readString(const Json& object, const char* key, const QString& fallback)
         return fallback;
     }
     if (!value->is_string()) {
-        throw FormatError(QStringLiteral("\"%1\" must be a string").arg(QLatin1String(key)));
+        throw FormatError(
+            QCoreApplication::translate("hobwright::ExportService", "\"%1\" must be a string")
+                .arg(QLatin1String(key)));
     }
     return fromUtf8KeepingByteOrderMark(value->get_ref<const std::string&>());
 }
@@ -165,7 +167,9 @@ std::int64_t readInteger(const Json& object, const char* key, std::int64_t fallb
         return fallback;
     }
     if (!value->is_number_integer()) {
-        throw FormatError(QStringLiteral("\"%1\" must be an integer").arg(QLatin1String(key)));
+        throw FormatError(
+            QCoreApplication::translate("hobwright::ExportService", "\"%1\" must be an integer")
+                .arg(QLatin1String(key)));
     }
     if (value->is_number_unsigned()) {
         const auto unsignedValue = value->get<std::uint64_t>();
@@ -184,7 +188,8 @@ const Json& readTimerObject(const Json& recipe) {
         return noTimer;
     }
     if (!timer->is_object()) {
-        throw FormatError(QStringLiteral("\"timer\" must be an object"));
+        throw FormatError(
+            QCoreApplication::translate("hobwright::ExportService", "\"timer\" must be an object"));
     }
     return *timer;
 }
@@ -246,7 +251,8 @@ std::int64_t readCsvNumber(const QString& field, const char* column, std::int64_
         return *number;
     }
     if (!field.trimmed().isEmpty()) {
-        notes << QStringLiteral("%1 '%2' is not a number (read as %3)")
+        notes << QCoreApplication::translate("hobwright::ExportService",
+                                             "%1 '%2' is not a number (read as %3)")
                      .arg(QLatin1String(column), ImportReport::shownValue(field))
                      .arg(fallback);
     }
@@ -276,9 +282,10 @@ template <typename View> View firstLine(View text) {
 
 QString tooLargeMessage(const QString& path) {
     constexpr qint64 mebibyte = qint64{1024} * 1024;
-    return QStringLiteral("Cannot read %1: exchange files larger than %2 MiB are not read")
-        .arg(path)
-        .arg(ExportService::maxFileSize / mebibyte);
+    return QCoreApplication::translate(
+               "hobwright::ExportService",
+               "Cannot read %1: exchange files larger than %2 MiB are not read")
+        .arg(path, QString::number(ExportService::maxFileSize / mebibyte));
 }
 
 void checkIsReadableFile(const QString& path) {
@@ -289,8 +296,10 @@ void checkIsReadableFile(const QString& path) {
 }
 
 FileSystemError cannotRead(const QString& path, const QFile& file) {
-    return FileSystemError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()),
-                           path);
+    return FileSystemError(
+        QCoreApplication::translate("hobwright::ExportService", "Cannot read %1: %2")
+            .arg(path, file.errorString()),
+        path);
 }
 
 // At most `count` bytes, fewer when the file ends first.
@@ -342,7 +351,9 @@ void checkUtf8(const QByteArray& bytes, const QString& path) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes).sliced(start, end - start));
         if (decoder.hasError()) {
-            throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+            throw FormatError(QCoreApplication::translate("hobwright::ExportService",
+                                                          "The file is not valid UTF-8 text: %1")
+                                  .arg(path));
         }
         start = end;
     }
@@ -358,7 +369,9 @@ QString decodeUtf8(const QByteArray& bytes, const QString& path) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(path));
+        throw FormatError(QCoreApplication::translate("hobwright::ExportService",
+                                                      "The file is not valid UTF-8 text: %1")
+                              .arg(path));
     }
     return text;
 }
@@ -507,8 +520,8 @@ std::optional<Recipe> ExportService::recipeOfCSVRecord(QStringView record, char1
     }
     const QStringList fields = CsvLineSplitter::fields(trimmed, separator);
     if (fields.size() < csvColumnCount) {
-        report.addSkippedLine(
-            line, QStringLiteral("only %1 of %2 fields").arg(fields.size()).arg(csvColumnCount));
+        report.addSkippedLine(line,
+                              tr("only %1 of %2 fields").arg(fields.size()).arg(csvColumnCount));
         return std::nullopt;
     }
     QStringList notes;
@@ -547,8 +560,7 @@ RecipeList ExportService::importBytes(const QByteArray& bytes, Format format, co
 
 FormatError ExportService::tooManyRecipes() {
     return FormatError(
-        QStringLiteral("The file holds more than %1 recipes; Hobwright reads at most %1")
-            .arg(maxRecipes));
+        tr("The file holds more than %1 recipes; Hobwright reads at most %1").arg(maxRecipes));
 }
 
 void ExportService::exportFile(const QString& path, Format format, const RecipeList& recipes) {
@@ -564,13 +576,13 @@ QString ExportService::readFile(const QString& path) {
 void ExportService::checkReadableFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
+        throw FileSystemError(tr("File not found"), path);
     }
     if (info.isDir()) {
-        throw FileSystemError(QStringLiteral("Not a file but a folder: %1").arg(path), path);
+        throw FileSystemError(tr("Not a file but a folder: %1").arg(path), path);
     }
     if (!info.isFile()) {
-        throw FileSystemError(QStringLiteral("Not a regular file: %1").arg(path), path);
+        throw FileSystemError(tr("Not a regular file: %1").arg(path), path);
     }
 }
 

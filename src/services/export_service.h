@@ -5,6 +5,7 @@
 #include "utils/errors.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -22,6 +23,8 @@ namespace hobwright {
 // the same shape; reading is lenient about missing keys, letter case and out-of-range
 // temperatures. Imported recipes are always new recipes. Holds no state.
 class ExportService {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::ExportService)
+
 public:
     enum class Format { json, csv };
 

@@ -30,17 +30,25 @@ void ImportReport::addDefaultedLine(qsizetype line, const QString& reason) {
 QString ImportReport::notes() const {
     QStringList parts;
     if (_skippedCount > 0) {
-        parts << _listed(QStringLiteral("skipped"), _skippedCount, _skipped);
+        const QString entries = _entries(_skippedCount, _skipped);
+        parts << (_skippedCount == 1
+                      ? tr("1 line skipped: %1").arg(entries)
+                      : tr("%n lines skipped: %1", nullptr, int(_skippedCount)).arg(entries));
     }
     if (_defaultedCount > 0) {
-        parts << _listed(QStringLiteral("read with defaults"), _defaultedCount, _defaulted);
+        const QString entries = _entries(_defaultedCount, _defaulted);
+        parts << (_defaultedCount == 1
+                      ? tr("1 line read with defaults: %1").arg(entries)
+                      : tr("%n lines read with defaults: %1", nullptr, int(_defaultedCount))
+                            .arg(entries));
     }
     return parts.join(QStringLiteral("; "));
 }
 
 QString ImportReport::summary() const {
-    const QString imported = QStringLiteral("Imported %1 recipes").arg(_recipeCount);
-    return hasNotes() ? imported + QStringLiteral("; ") + notes() : imported;
+    const int count = static_cast<int>(_recipeCount);
+    return hasNotes() ? tr("Imported %n recipes; %1", nullptr, count).arg(notes())
+                      : tr("Imported %n recipes", nullptr, count);
 }
 
 QString ImportReport::shownValue(const QString& text) {
@@ -61,21 +69,17 @@ QString ImportReport::visibleText(const QString& text) {
     return shown;
 }
 
-// "2 lines skipped: line 4, …; line 9, …" with "; … and n more" past the lines kept.
-QString ImportReport::_listed(const QString& kind, qsizetype count,
-                              const std::vector<LineNote>& lines) {
+// "line 4, …; line 9, …" with "; … and n more" past the lines kept.
+QString ImportReport::_entries(qsizetype count, const std::vector<LineNote>& lines) {
     QStringList entries;
     for (const LineNote& note : lines) {
-        entries << QStringLiteral("line %1, %2").arg(note.line).arg(note.reason);
+        entries << tr("line %1, %2").arg(note.line).arg(note.reason);
     }
     const auto left = count - qsizetype(lines.size());
     if (left > 0) {
-        entries << QStringLiteral("… and %1 more").arg(left);
+        entries << tr("… and %n more", nullptr, int(left));
     }
-    return QStringLiteral("%1 %2 %3: ")
-               .arg(count)
-               .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"), kind) +
-           entries.join(QStringLiteral("; "));
+    return entries.join(QStringLiteral("; "));
 }
 
 } // namespace hobwright

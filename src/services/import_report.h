@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +14,8 @@ namespace hobwright {
 // The window and the command-line tool both tell it in the words of summary(). Only the first
 // few lines of each kind are kept; the rest are counted.
 class ImportReport {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::ImportReport)
+
 public:
     struct LineNote {
         qsizetype line = 0; // 1-based, counting every line break of the file
@@ -53,8 +56,7 @@ public:
     static QString visibleText(const QString& text);
 
 private:
-    static QString _listed(const QString& kind, qsizetype count,
-                           const std::vector<LineNote>& lines);
+    static QString _entries(qsizetype count, const std::vector<LineNote>& lines);
 
     std::size_t _recipeCount = 0;
     qsizetype _skippedCount = 0;

@@ -40,12 +40,13 @@ void throwOnNulAfterDocument(std::string_view utf8) {
     const std::size_t line = 1 + std::size_t(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? nul + 1 : nul - lineStart;
-    throw FormatError(
-        QStringLiteral("Invalid JSON: parse error at line %1, column %2: syntax error "
-                       "while parsing value - unexpected '<U+0000>'; expected end "
-                       "of input")
-            .arg(line)
-            .arg(column));
+    // The reason reads as the parser's own, which stay in its English.
+    throw FormatError(RecipeJsonReader::tr("Invalid JSON: %1")
+                          .arg(QStringLiteral("parse error at line %1, column %2: syntax error "
+                                              "while parsing value - unexpected '<U+0000>'; "
+                                              "expected end of input")
+                                   .arg(line)
+                                   .arg(column)));
 }
 
 } // namespace
@@ -72,18 +73,20 @@ void RecipeJsonReader::stream(std::istream& in, Convert convert, const Take& tak
     Json::sax_parse(in, &reader);
     // The parser stops at a NUL byte as at the end of the text; one must come after the document.
     if (in.peek() != std::istream::traits_type::eof()) {
-        throw FormatError(QStringLiteral("Invalid JSON: syntax error while parsing value - "
-                                         "unexpected '<U+0000>'; expected end of input"));
+        throw FormatError(tr("Invalid JSON: %1")
+                              .arg(QStringLiteral("syntax error while parsing value - "
+                                                  "unexpected '<U+0000>'; expected end of "
+                                                  "input")));
     }
     reader.throwFirstProblem();
 }
 
 void RecipeJsonReader::throwFirstProblem() const {
     if (!_documentIsObject) {
-        throw FormatError(QStringLiteral("The JSON document must be an object"));
+        throw FormatError(tr("The JSON document must be an object"));
     }
     if (_recipesIsNoArray) {
-        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
+        throw FormatError(tr("\"recipes\" must be an array"));
     }
     if (_refusedRecipe) {
         throw FormatError(*_refusedRecipe);
@@ -151,7 +154,7 @@ bool RecipeJsonReader::parse_error(std::size_t, const std::string&,
                                    const nlohmann::detail::exception& error) {
     // Drop the library's "[json.exception.parse_error.101] " prefix.
     const QString reason = QString::fromUtf8(error.what()).section(QLatin1Char(']'), 1).trimmed();
-    throw FormatError(QStringLiteral("Invalid JSON: %1").arg(reason));
+    throw FormatError(tr("Invalid JSON: %1").arg(reason));
 }
 
 // A later "recipes" replaces what an earlier one gave, problems included.
@@ -212,7 +215,7 @@ bool RecipeJsonReader::storeValue(Json value) {
         }
         break;
     case Level::recipeList:
-        refuseRecipe(QStringLiteral("Every recipe must be a JSON object"));
+        refuseRecipe(tr("Every recipe must be a JSON object"));
         break;
     case Level::recipe:
         if (isOneOf(frame.key, recipeKeys)) {
@@ -256,7 +259,7 @@ bool RecipeJsonReader::startContainer(bool isObject) {
                 _recipe = Json::object();
                 next = Frame{&_recipe, Level::recipe, {}};
             } else {
-                refuseRecipe(QStringLiteral("Every recipe must be a JSON object"));
+                refuseRecipe(tr("Every recipe must be a JSON object"));
             }
             break;
         case Level::recipe:

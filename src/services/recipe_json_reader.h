@@ -2,6 +2,8 @@
 
 #include "models/recipe.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <atomic>
@@ -32,6 +34,8 @@ namespace hobwright {
 // An integer too large for 64 bits (digits alone, no fraction or exponent) is kept as the nearest
 // 64-bit integer, so that it reads as the huge integer it is rather than as a fraction.
 class RecipeJsonReader : public nlohmann::json_sax<nlohmann::ordered_json> {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::RecipeJsonReader)
+
 public:
     using Json = nlohmann::ordered_json;
     // Makes a recipe of one element of "recipes"; throws FormatError for one it refuses.

@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "services/import_report.h"
 #include "services/ui_language.h"
 #include "support/recipe_fixtures.h"
 #include "utils/errors.h"
@@ -67,6 +68,29 @@ BackupInfo eightKilobytes() {
     BackupInfo backup;
     backup.size = 8192;
     return backup;
+}
+
+// What an import tells of CSV text whose lines 2 to 1 + `shortLines` lack fields, after one
+// recipe that reads.
+QString csvImportSummary(int shortLines) {
+    QByteArray csv = "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer "
+                     "Start,Timer End\nTea,160,0,5,0,High,At Temp,Off\n";
+    for (int line = 0; line < shortLines; ++line) {
+        csv += "Egg,160\n";
+    }
+    ImportReport report;
+    ExportService::fromCSVBytes(csv, nullptr, &report);
+    return report.summary();
+}
+
+QString jsonFailure(const QByteArray& json) {
+    try {
+        ExportService::importBytes(json, ExportService::Format::json, QStringLiteral("a.json"),
+                                   nullptr, nullptr);
+    } catch (const HobwrightError& error) {
+        return error.message();
+    }
+    return QString();
 }
 
 void removeTranslations() {
@@ -195,6 +219,65 @@ private slots:
         QCOMPARE(label(Intensity::medLow), QStringLiteral("Med-Low"));
         QCOMPARE(RecipeCategoryUtils::displayName(RecipeCategory::eggs), QStringLiteral("Eggs"));
         QCOMPARE(RecipeCategoryUtils::categoryNames().first(), QStringLiteral("All"));
+    }
+
+    // The notes of an import count in the language, one line as well as several, and name the
+    // lines in its words; a refused exchange file says why in them.
+    void importNotesSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German")
+            << "de"
+            << QStringList{
+                   "1 Rezept importiert; 1 Zeile übersprungen: Zeile 3, nur 2 von 8 Feldern",
+                   "1 Rezept importiert; 3 Zeilen übersprungen: Zeile 3, nur 2 von 8 "
+                   "Feldern; Zeile 4, nur 2 von 8 Feldern; Zeile 5, nur 2 von 8 Feldern",
+                   "Ungültiges JSON: %1", "Das JSON-Dokument muss ein Objekt sein"};
+        QTest::newRow("French")
+            << "fr"
+            << QStringList{
+                   "1 recette importée ; 1 ligne ignorée : ligne 3, seulement 2 champs sur 8",
+                   "1 recette importée ; 3 lignes ignorées : ligne 3, seulement 2 champs "
+                   "sur 8; ligne 4, seulement 2 champs sur 8; ligne 5, seulement 2 champs "
+                   "sur 8",
+                   "JSON non valide : %1", "Le document JSON doit être un objet"};
+        QTest::newRow("Spanish")
+            << "es"
+            << QStringList{"1 receta importada; 1 línea omitida: línea 3, solo 2 de 8 campos",
+                           "1 receta importada; 3 líneas omitidas: línea 3, solo 2 de 8 campos; "
+                           "línea 4, solo 2 de 8 campos; línea 5, solo 2 de 8 campos",
+                           "JSON no válido: %1", "El documento JSON debe ser un objeto"};
+        QTest::newRow("Italian")
+            << "it"
+            << QStringList{"1 ricetta importata; 1 riga saltata: riga 3, solo 2 campi su 8",
+                           "1 ricetta importata; 3 righe saltate: riga 3, solo 2 campi su 8; riga "
+                           "4, solo 2 campi su 8; riga 5, solo 2 campi su 8",
+                           "JSON non valido: %1", "Il documento JSON deve essere un oggetto"};
+        QTest::newRow("Dutch")
+            << "nl"
+            << QStringList{"1 recept geïmporteerd; 1 regel overgeslagen: regel 3, slechts 2 van 8 "
+                           "velden",
+                           "1 recept geïmporteerd; 3 regels overgeslagen: regel 3, slechts 2 van 8 "
+                           "velden; regel 4, slechts 2 van 8 velden; regel 5, slechts 2 van 8 "
+                           "velden",
+                           "Ongeldige JSON: %1", "Het JSON-document moet een object zijn"};
+        QTest::newRow("English")
+            << "en"
+            << QStringList{"Imported 1 recipes; 1 line skipped: line 3, only 2 of 8 fields",
+                           "Imported 1 recipes; 3 lines skipped: line 3, only 2 of 8 fields; line "
+                           "4, only 2 of 8 fields; line 5, only 2 of 8 fields",
+                           "Invalid JSON: %1", "The JSON document must be an object"};
+    }
+    void importNotesSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        QCOMPARE(csvImportSummary(1), expected.at(0));
+        QCOMPARE(csvImportSummary(3), expected.at(1));
+        const QString notJson = jsonFailure("{\"recipes\": [");
+        const QString prefix = expected.at(2).section(QStringLiteral("%1"), 0, 0);
+        QVERIFY2(notJson.startsWith(prefix), qPrintable(notJson));
+        QCOMPARE(jsonFailure("[]"), expected.at(3));
     }
 
     void commandLineToolSpeaksTheSystemsLanguage_data() { addLanguages(); }
