@@ -116,12 +116,12 @@ private slots:
         QFETCH(int, duration);
         QFETCH(TimerStart, start);
         QFETCH(QString, spoken);
-        QCOMPARE(UiLanguage::install(*qApp, language), language);
+        QCOMPARE(UiLanguage::install(*QCoreApplication::instance(), language), language);
         QCOMPARE(RecipeSpokenText::timer(seconds(duration), start), spoken);
     }
 
     void cleanup() {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
