@@ -5,48 +5,22 @@
 #include "services/file_service.h"
 #include "services/import_report.h"
 #include "services/ui_language.h"
+#include "support/cli_runner.h"
 #include "support/recipe_fixtures.h"
 #include "utils/errors.h"
 #include "utils/recipe_category.h"
 #include "utils/recipe_name_rules.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTranslator>
 
 using namespace hobwright;
 using namespace std::chrono_literals;
+using hobwright::testing::CliRun;
+using hobwright::testing::runCliInLanguage;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The tool as started on a system whose language is `language` (LANGUAGE), whatever the
-// language of the machine the tests run on.
-CliRun runCliIn(const QString& language, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LANGUAGE"), language);
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
-    process.closeWriteChannel();
-    CliRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QString loadFailure(const QString& path) {
     try {
@@ -316,11 +290,11 @@ private slots:
     void commandLineToolSpeaksTheSystemsLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, expected);
-        const CliRun refused = runCliIn(language, {QStringLiteral("bake")});
+        const CliRun refused = runCliInLanguage(language, {QStringLiteral("bake")});
         QCOMPARE(refused.exitCode, 2);
         QCOMPARE(refused.err, expected.at(7) + '\n' + expected.at(8) + '\n');
-        const CliRun failed =
-            runCliIn(language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
+        const CliRun failed = runCliInLanguage(
+            language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
         QCOMPARE(failed.exitCode, 2);
         QCOMPARE(failed.err,
                  QStringLiteral("hobwright-cli: /nonexistent/a.FA1: %1\n").arg(expected.at(9)));
@@ -346,7 +320,7 @@ private slots:
     void helpIsTranslatedAroundTheCommands() {
         QFETCH(QString, language);
         QFETCH(QString, firstLine);
-        const CliRun help = runCliIn(language, {QStringLiteral("--help")});
+        const CliRun help = runCliInLanguage(language, {QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(help.out.section('\n', 0, 0), firstLine);
         for (const char* synopsis :
@@ -367,10 +341,11 @@ private slots:
     }
     void commandLineToolStaysEnglishOtherwise() {
         QFETCH(QString, language);
-        const CliRun refused = runCliIn(language, {QStringLiteral("convert"), QStringLiteral("a")});
+        const CliRun refused =
+            runCliInLanguage(language, {QStringLiteral("convert"), QStringLiteral("a")});
         QCOMPARE(refused.err, QStringLiteral("hobwright-cli: convert needs IN and OUT\n"
                                              "Try 'hobwright-cli --help' for more information.\n"));
-        QVERIFY(runCliIn(language, {QStringLiteral("--help")})
+        QVERIFY(runCliInLanguage(language, {QStringLiteral("--help")})
                     .out.startsWith(QLatin1String("Usage:\n  hobwright-cli show FILE")));
     }
 };
