@@ -53,10 +53,13 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
     _title->setAccessibleName(backup.originalName);
     _title->installEventFilter(this);
     // The folder tells apart the backups of files of one name kept in different places.
-    QString details = backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize();
-    if (!backup.originalPath.isEmpty()) {
-        details += QStringLiteral(" • ") + file_place::placeOf(backup.originalPath, {});
-    }
+    const QString details =
+        backup.originalPath.isEmpty()
+            ? tr("%1 • %2", "a backup's age and its size")
+                  .arg(backup.formattedTimestamp(), backup.formattedSize())
+            : tr("%1 • %2 • %3", "a backup's age, its size and the folder its file was in")
+                  .arg(backup.formattedTimestamp(), backup.formattedSize(),
+                       file_place::placeOf(backup.originalPath, {}));
     auto* subtitle = textLabel(details);
     subtitle->setObjectName(QStringLiteral("backupSubtitle"));
     subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
