@@ -319,6 +319,21 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <comment>a backup&apos;s age, its size and the folder its file was in</comment>
         <translation>%1 • %2 • %3</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergleichen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 löschen</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -1791,6 +1806,21 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Jedes Rezept muss ein JSON-Objekt sein</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Suche leeren, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Alle Kategorien zeigen, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>„Eigene“ Sortierung wählen, um die Reihenfolge zu ändern</translation>
     </message>
 </context>
 <context>

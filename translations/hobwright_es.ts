@@ -319,6 +319,21 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <comment>a backup&apos;s age, its size and the folder its file was in</comment>
         <translation>%1 • %2 • %3</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Comparar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Eliminar %1</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -1791,6 +1806,21 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Cada receta debe ser un objeto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Borra la búsqueda para reordenar</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Muestra todas las categorías para reordenar</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Ordena por «Propio» para reordenar</translation>
     </message>
 </context>
 <context>

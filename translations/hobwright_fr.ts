@@ -319,6 +319,21 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <comment>a backup&apos;s age, its size and the folder its file was in</comment>
         <translation>%1 • %2 • %3</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Restaurer %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Comparer %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -1791,6 +1806,21 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Chaque recette doit être un objet JSON</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Effacez la recherche pour réordonner</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Affichez toutes les catégories pour réordonner</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Choisissez le tri « Perso. » pour réordonner</translation>
     </message>
 </context>
 <context>

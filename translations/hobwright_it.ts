@@ -319,6 +319,21 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <comment>a backup&apos;s age, its size and the folder its file was in</comment>
         <translation>%1 • %2 • %3</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Ripristina %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Confronta %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Elimina %1</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -1791,6 +1806,21 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Ogni ricetta deve essere un oggetto JSON</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Cancella la ricerca per riordinare</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Mostra tutte le categorie per riordinare</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Ordina per «Personale» per riordinare</translation>
     </message>
 </context>
 <context>

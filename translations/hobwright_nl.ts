@@ -319,6 +319,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <comment>a backup&apos;s age, its size and the folder its file was in</comment>
         <translation>%1 • %2 • %3</translation>
     </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergelijken</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 verwijderen</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -1791,6 +1806,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Elk recept moet een JSON-object zijn</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Wis de zoekopdracht om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Toon alle categorieën om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Sorteer op ‘Eigen’ om de volgorde te wijzigen</translation>
     </message>
 </context>
 <context>

@@ -345,45 +345,52 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
     QTest::addColumn<QString>("oldSize");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("compareName");
     const QChar thin(0x202F);
     QTest::newRow("English") << "en"
                              << "5m ago • 1024.0 KB"
                              << "M/d/yyyy"
                              << "8.0 KB"
                              << "2 backups"
-                             << "1.0 MB";
+                             << "1.0 MB"
+                             << "Compare HWD310.FA1 from 5m ago";
     QTest::newRow("German") << "de"
                             << "vor 5 Min. • 1.024,0 KB"
                             << "dd.MM.yyyy"
                             << "8,0 KB"
                             << "2 Sicherungen"
-                            << "1,0 MB";
+                            << "1,0 MB"
+                            << "HWD310.FA1 (vor 5 Min.) vergleichen";
     QTest::newRow("French") << "fr"
                             << QStringLiteral("il y a 5 min • 1") + thin +
                                    QStringLiteral("024,0 Ko")
                             << "dd/MM/yyyy"
                             << "8,0 Ko"
                             << "2 sauvegardes"
-                            << "1,0 Mo";
+                            << "1,0 Mo"
+                            << "Comparer HWD310.FA1 (il y a 5 min)";
     // Spanish groups thousands only from five digits on.
     QTest::newRow("Spanish") << "es"
                              << "hace 5 min • 1024,0 KB"
                              << "d/M/yyyy"
                              << "8,0 KB"
                              << "2 copias"
-                             << "1,0 MB";
+                             << "1,0 MB"
+                             << "Comparar HWD310.FA1 (hace 5 min)";
     QTest::newRow("Italian") << "it"
                              << "5 min fa • 1.024,0 KB"
                              << "dd/MM/yyyy"
                              << "8,0 KB"
                              << "2 backup"
-                             << "1,0 MB";
+                             << "1,0 MB"
+                             << "Confronta HWD310.FA1 (5 min fa)";
     QTest::newRow("Dutch") << "nl"
                            << "5 min geleden • 1.024,0 KB"
                            << "dd-MM-yyyy"
                            << "8,0 KB"
                            << "2 back-ups"
-                           << "1,0 MB";
+                           << "1,0 MB"
+                           << "HWD310.FA1 (5 min geleden) vergelijken";
 }
 
 void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage() {
@@ -415,6 +422,7 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage() {
              longAgo.date().toString(dateFormat) + QStringLiteral(" • ") + oldSize + place);
     QTEST(labelText(dialog, QStringLiteral("backupCount")), "count");
     QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "total");
+    QTEST(rowButton(list[0], QStringLiteral("compareButton"))->accessibleName(), "compareName");
 }
 
 void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {

@@ -69,13 +69,16 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(_makeButton(Action::restore, icons.restore, tr("Restore"),
-                                   QStringLiteral("restoreButton"), which));
-    buttons->addWidget(_makeButton(Action::compare, icons.compare,
-                                   tr("Compare with the list on screen"),
-                                   QStringLiteral("compareButton"), which));
-    buttons->addWidget(_makeButton(Action::remove, icons.remove, tr("Delete"),
-                                   QStringLiteral("deleteButton"), which));
+    buttons->addWidget(_makeButton(
+        Action::restore, icons.restore, tr("Restore"), QStringLiteral("restoreButton"),
+        tr("Restore %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
+    buttons->addWidget(_makeButton(
+        Action::compare, icons.compare, tr("Compare with the list on screen"),
+        QStringLiteral("compareButton"),
+        tr("Compare %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
+    buttons->addWidget(_makeButton(
+        Action::remove, icons.remove, tr("Delete"), QStringLiteral("deleteButton"),
+        tr("Delete %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
     layout->addLayout(buttons);
     setCurrent(false);
 }
@@ -139,13 +142,13 @@ bool BackupRow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QToolButton* BackupRow::_makeButton(Action action, const QIcon& icon, const QString& toolTip,
-                                    const QString& objectName, const QString& which) {
+                                    const QString& objectName, const QString& accessibleName) {
     auto* button = new QToolButton;
     button->setObjectName(objectName);
     button->setIcon(icon);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + which);
+    button->setAccessibleName(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, action] { emit triggered(this, action); });
