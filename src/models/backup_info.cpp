@@ -12,18 +12,21 @@ constexpr qint64 minuteMs = qint64{60} * 1000;
 constexpr qint64 hourMs = 60 * minuteMs;
 constexpr qint64 dayMs = 24 * hourMs;
 
-// The locale's short date with the year in full: "M/d/yy" becomes "M/d/yyyy". The C locale
-// has no date form of its own people use, so it writes the American one.
-QString fullYearShortDate(const QDate& date) {
-    QLocale locale;
-    if (locale.language() == QLocale::C) {
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+// The default locale; the C locale has no date form of its own people use, so it writes the
+// American one.
+QLocale shownLocale() {
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : locale;
+}
+
+// The locale's short date with the year in full: "M/d/yy" becomes "M/d/yyyy".
+QString fullYearShortDateFormat(const QLocale& locale) {
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy"))) {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     }
-    return locale.toString(date, format);
+    return format;
 }
 
 } // namespace
@@ -61,7 +64,14 @@ QString BackupInfo::formattedTimestamp(const QDateTime& now) const {
     if (elapsed < 7 * dayMs) {
         return tr("%1d ago", "days").arg(elapsed / dayMs);
     }
-    return fullYearShortDate(timestamp.date());
+    const QLocale locale = shownLocale();
+    return locale.toString(timestamp.date(), fullYearShortDateFormat(locale));
+}
+
+QString BackupInfo::formattedDateTime() const {
+    const QLocale locale = shownLocale();
+    return locale.toString(timestamp, fullYearShortDateFormat(locale) + QLatin1Char(' ') +
+                                          locale.timeFormat(QLocale::ShortFormat));
 }
 
 } // namespace hobwright

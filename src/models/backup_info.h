@@ -27,6 +27,9 @@ public:
     // in American English, "15.01.2024" in German), in the user's language.
     QString formattedTimestamp() const;
     QString formattedTimestamp(const QDateTime& now) const;
+    // When the backup was made, date and time in the default locale's short forms with the year
+    // in full ("1/15/2024 2:05 PM" in American English, "15.01.2024 14:05" in German).
+    QString formattedDateTime() const;
 };
 
 } // namespace hobwright

@@ -346,6 +346,7 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("compareName");
+    QTest::addColumn<QString>("timeFormat");
     const QChar thin(0x202F);
     QTest::newRow("English") << "en"
                              << "5m ago • 1024.0 KB"
@@ -353,14 +354,16 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
                              << "8.0 KB"
                              << "2 backups"
                              << "1.0 MB"
-                             << "Compare HWD310.FA1 from 5m ago";
+                             << "Compare HWD310.FA1 from 5m ago"
+                             << "h:mm AP";
     QTest::newRow("German") << "de"
                             << "vor 5 Min. • 1.024,0 KB"
                             << "dd.MM.yyyy"
                             << "8,0 KB"
                             << "2 Sicherungen"
                             << "1,0 MB"
-                            << "HWD310.FA1 (vor 5 Min.) vergleichen";
+                            << "HWD310.FA1 (vor 5 Min.) vergleichen"
+                            << "HH:mm";
     QTest::newRow("French") << "fr"
                             << QStringLiteral("il y a 5 min • 1") + thin +
                                    QStringLiteral("024,0 Ko")
@@ -368,7 +371,8 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
                             << "8,0 Ko"
                             << "2 sauvegardes"
                             << "1,0 Mo"
-                            << "Comparer HWD310.FA1 (il y a 5 min)";
+                            << "Comparer HWD310.FA1 (il y a 5 min)"
+                            << "HH:mm";
     // Spanish groups thousands only from five digits on.
     QTest::newRow("Spanish") << "es"
                              << "hace 5 min • 1024,0 KB"
@@ -376,21 +380,24 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
                              << "8,0 KB"
                              << "2 copias"
                              << "1,0 MB"
-                             << "Comparar HWD310.FA1 (hace 5 min)";
+                             << "Comparar HWD310.FA1 (hace 5 min)"
+                             << "H:mm";
     QTest::newRow("Italian") << "it"
                              << "5 min fa • 1.024,0 KB"
                              << "dd/MM/yyyy"
                              << "8,0 KB"
                              << "2 backup"
                              << "1,0 MB"
-                             << "Confronta HWD310.FA1 (5 min fa)";
+                             << "Confronta HWD310.FA1 (5 min fa)"
+                             << "HH:mm";
     QTest::newRow("Dutch") << "nl"
                            << "5 min geleden • 1.024,0 KB"
                            << "dd-MM-yyyy"
                            << "8,0 KB"
                            << "2 back-ups"
                            << "1,0 MB"
-                           << "HWD310.FA1 (5 min geleden) vergelijken";
+                           << "HWD310.FA1 (5 min geleden) vergelijken"
+                           << "HH:mm";
 }
 
 void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage() {
@@ -423,6 +430,9 @@ void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage() {
     QTEST(labelText(dialog, QStringLiteral("backupCount")), "count");
     QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "total");
     QTEST(rowButton(list[0], QStringLiteral("compareButton"))->accessibleName(), "compareName");
+    QFETCH(QString, timeFormat);
+    QCOMPARE(list[1]->findChild<QLabel*>(QStringLiteral("backupSubtitle"))->toolTip(),
+             longAgo.toString(dateFormat + QLatin1Char(' ') + timeFormat));
 }
 
 void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {

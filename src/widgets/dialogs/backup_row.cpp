@@ -62,6 +62,7 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
                        file_place::placeOf(backup.originalPath, {}));
     auto* subtitle = textLabel(details);
     subtitle->setObjectName(QStringLiteral("backupSubtitle"));
+    subtitle->setToolTip(backup.formattedDateTime());
     subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(_title);
     texts->addWidget(subtitle);
