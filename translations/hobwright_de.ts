@@ -132,7 +132,7 @@ Kein Angebot von Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +148,7 @@ Kein Angebot von Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Geändert (%1)</translation>
+        <translation>Geändert (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +156,7 @@ Kein Angebot von Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 nur in der Sicherung, %2 nur angezeigt, %3 geändert</translation>
+        <translation>%L1 nur in der Sicherung, %L2 nur angezeigt, %L3 geändert</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +294,6 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <comment>days</comment>
         <translation>vor %1 Tg.</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2.%1.%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +308,31 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergleichen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 löschen</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1809,21 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Suche leeren, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Alle Kategorien zeigen, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>„Eigene“ Sortierung wählen, um die Reihenfolge zu ändern</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +1840,12 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 VON %2 ANGEZEIGT</translation>
+        <translation>%L1 VON %L2 ANGEZEIGT</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>REZEPTE (%1)</translation>
+        <translation>REZEPTE (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -2257,6 +2292,34 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Save As (Cmd+S)</source>
         <translation>Speichern unter (Cmd+S)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>BEI TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUELL</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>SOFORT</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>Std    Min    Sek</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>Min    Sek</translation>
     </message>
 </context>
 <context>

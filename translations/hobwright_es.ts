@@ -132,7 +132,7 @@ Sin relación con Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +148,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Modificadas (%1)</translation>
+        <translation>Modificadas (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +156,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 solo en la copia, %2 solo en pantalla, %3 modificadas</translation>
+        <translation>%L1 solo en la copia, %L2 solo en pantalla, %L3 modificadas</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +294,6 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <comment>days</comment>
         <translation>hace %1 d</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2/%1/%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +308,31 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Comparar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Eliminar %1</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1809,21 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Borra la búsqueda para reordenar</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Muestra todas las categorías para reordenar</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Ordena por «Propio» para reordenar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +1840,12 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>MOSTRANDO %1 DE %2</translation>
+        <translation>MOSTRANDO %L1 DE %L2</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RECETAS (%1)</translation>
+        <translation>RECETAS (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -2257,6 +2292,34 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Save As (Cmd+S)</source>
         <translation>Guardar como (Cmd+S)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>A TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>AHORA</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>h    min    s</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    s</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ Niet verbonden aan Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +148,7 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Gewijzigd (%1)</translation>
+        <translation>Gewijzigd (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +156,7 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 alleen in de back-up, %2 alleen op het scherm, %3 gewijzigd</translation>
+        <translation>%L1 alleen in de back-up, %L2 alleen op het scherm, %L3 gewijzigd</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +294,6 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <comment>days</comment>
         <translation>%1 d geleden</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2-%1-%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +308,31 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergelijken</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1809,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Wis de zoekopdracht om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Toon alle categorieën om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Sorteer op ‘Eigen’ om de volgorde te wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +1840,12 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 VAN %2 GETOOND</translation>
+        <translation>%L1 VAN %L2 GETOOND</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RECEPTEN (%1)</translation>
+        <translation>RECEPTEN (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -2257,6 +2292,34 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Save As (Cmd+S)</source>
         <translation>Opslaan als (Cmd+S)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>OP TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>HANDMATIG</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>DIRECT</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>uur    min    sec</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    sec</translation>
     </message>
 </context>
 <context>
