@@ -93,6 +93,41 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Probeer &apos;%1 --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Toont deze hulp en sluit af.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Toont de versie-informatie en sluit af.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Opent, bewerkt en bewaart de .FA1-receptbestanden van de kookplaat.
+De standaardopties van Qt, zoals -platform, -style en -reverse, worden ook
+aangenomen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Een apparaatbestand (.FA1) om te openen, of een .json- of .csv-bestand om te importeren.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>er kan maar één bestand tegelijk worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
