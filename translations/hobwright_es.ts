@@ -214,7 +214,7 @@ También se admiten las opciones estándar de Qt, como -platform, -style y
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Historial de copias</translation>
+        <translation>Historial de copias de seguridad</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot; from %2?

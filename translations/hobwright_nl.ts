@@ -751,15 +751,15 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Save them to a file before restoring the backup?</source>
-        <translation>Eerst in een bestand opslaan voordat de reservekopie wordt teruggezet?</translation>
+        <translation>Eerst in een bestand opslaan voordat de back-up wordt teruggezet?</translation>
     </message>
     <message>
         <source>Error loading backup: %1</source>
-        <translation>Fout bij het laden van de reservekopie: %1</translation>
+        <translation>Fout bij het laden van de back-up: %1</translation>
     </message>
     <message>
         <source>Backup restored. Save to keep changes.</source>
-        <translation>Reservekopie teruggezet. Sla op om de wijzigingen te bewaren.</translation>
+        <translation>Back-up teruggezet. Sla op om de wijzigingen te bewaren.</translation>
     </message>
     <message>
         <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
@@ -2255,7 +2255,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Reservekopiegeschiedenis</translation>
+        <translation>Back-upgeschiedenis</translation>
     </message>
     <message>
         <source>Export to CSV</source>
