@@ -93,6 +93,41 @@ Kein Angebot von Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Zeigt die Versionsinformationen an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Öffnet, bearbeitet und speichert die .FA1-Rezeptdateien des Kochfelds.
+Die Standardoptionen von Qt wie -platform, -style und -reverse werden
+ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Eine zu öffnende Gerätedatei (.FA1) oder eine zu importierende .json- oder .csv-Datei.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>es kann nur eine Datei auf einmal geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

@@ -93,6 +93,41 @@ Sin relación con Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Muestra la información de versión y termina.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Abre, edita y guarda los archivos de recetas .FA1 de la placa.
+También se admiten las opciones estándar de Qt, como -platform, -style y
+-reverse.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un archivo del aparato (.FA1) que abrir, o un archivo .json o .csv que importar.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>solo se puede abrir un archivo a la vez</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -179,7 +214,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Historial de copias</translation>
+        <translation>Historial de copias de seguridad</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot; from %2?

@@ -93,6 +93,41 @@ Sans lien avec Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Affiche les informations de version et quitte.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Ouvre, modifie et enregistre les fichiers de recettes .FA1 de la plaque.
+Les options standard de Qt, comme -platform, -style et -reverse, sont
+également acceptées.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un fichier d&apos;appareil (.FA1) à ouvrir, ou un fichier .json ou .csv à importer.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>un seul fichier peut être ouvert à la fois</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

@@ -93,6 +93,41 @@ Non affiliato a Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Mostra le informazioni sulla versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Apre, modifica e salva i file di ricette .FA1 del piano cottura.
+Sono accettate anche le opzioni standard di Qt, come -platform, -style e
+-reverse.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un file del dispositivo (.FA1) da aprire, oppure un file .json o .csv da importare.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>si può aprire un solo file alla volta</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>

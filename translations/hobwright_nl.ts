@@ -93,6 +93,41 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Probeer &apos;%1 --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Toont deze hulp en sluit af.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Toont de versie-informatie en sluit af.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Opent, bewerkt en bewaart de .FA1-receptbestanden van de kookplaat.
+De standaardopties van Qt, zoals -platform, -style en -reverse, worden ook
+aangenomen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Een apparaatbestand (.FA1) om te openen, of een .json- of .csv-bestand om te importeren.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>er kan maar één bestand tegelijk worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -736,15 +771,15 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Save them to a file before restoring the backup?</source>
-        <translation>Eerst in een bestand opslaan voordat de reservekopie wordt teruggezet?</translation>
+        <translation>Eerst in een bestand opslaan voordat de back-up wordt teruggezet?</translation>
     </message>
     <message>
         <source>Error loading backup: %1</source>
-        <translation>Fout bij het laden van de reservekopie: %1</translation>
+        <translation>Fout bij het laden van de back-up: %1</translation>
     </message>
     <message>
         <source>Backup restored. Save to keep changes.</source>
-        <translation>Reservekopie teruggezet. Sla op om de wijzigingen te bewaren.</translation>
+        <translation>Back-up teruggezet. Sla op om de wijzigingen te bewaren.</translation>
     </message>
     <message>
         <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
@@ -2255,7 +2290,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Reservekopiegeschiedenis</translation>
+        <translation>Back-upgeschiedenis</translation>
     </message>
     <message>
         <source>Export to CSV</source>

@@ -17,16 +17,25 @@ CliRun finishCli(QProcess& process) {
     return run;
 }
 
+namespace {
+
+// The machine's environment, with LANGUAGE deciding the language whatever the locale says.
+QProcessEnvironment environmentInLanguage(const QString& language) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+} // namespace
+
 CliRun runCli(const CliStart& start) {
     QProcess process;
     if (!start.directory.isEmpty()) {
         process.setWorkingDirectory(start.directory);
     }
     if (!start.language.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LANGUAGE"), start.language);
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(environmentInLanguage(start.language));
     }
     process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), start.arguments);
     process.write(start.input);
@@ -40,6 +49,22 @@ CliRun runCli(const QStringList& arguments, const QByteArray& input) {
 
 CliRun runCliInLanguage(const QString& language, const QStringList& arguments) {
     return runCli(CliStart{arguments, QByteArray(), QString(), language});
+}
+
+CliRun runApplicationInLanguage(const QString& language, const QStringList& arguments,
+                                const QString& home) {
+    QProcessEnvironment environment = environmentInLanguage(language);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(HOBWRIGHT_APP_PATH), arguments);
+    process.closeWriteChannel();
+    return finishCli(process);
 }
 
 } // namespace hobwright::testing

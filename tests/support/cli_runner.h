@@ -37,4 +37,10 @@ CliRun runCli(const QStringList& arguments, const QByteArray& input = QByteArray
 // tests run on.
 CliRun runCliInLanguage(const QString& language, const QStringList& arguments);
 
+// The window program `hobwright` with these arguments, as its command line alone meets them: no
+// display (Qt's offscreen platform), its preferences and runtime folder under `home` (a private
+// folder), on a system whose language is `language`.
+CliRun runApplicationInLanguage(const QString& language, const QStringList& arguments,
+                                const QString& home);
+
 } // namespace hobwright::testing
