@@ -126,8 +126,8 @@ void addLanguages() {
                                            "Fichier introuvable",
                                            "Tee copie",
                                            "8,0 Ko",
-                                           "hobwright-cli: commande « bake » inconnue",
-                                           "Essayez « hobwright-cli --help » pour plus "
+                                           "hobwright-cli: commande «\u00A0bake\u00A0» inconnue",
+                                           "Essayez «\u00A0hobwright-cli --help\u00A0» pour plus "
                                            "d'informations.",
                                            "Fichier introuvable"};
     QTest::newRow("Spanish") << "es"
@@ -236,11 +236,13 @@ private slots:
         QTest::newRow("French")
             << "fr"
             << QStringList{
-                   "1 recette importée ; 1 ligne ignorée : ligne 3, seulement 2 champs sur 8",
-                   "1 recette importée ; 3 lignes ignorées : ligne 3, seulement 2 champs "
-                   "sur 8; ligne 4, seulement 2 champs sur 8; ligne 5, seulement 2 champs "
+                   "1 recette importée\u00A0; 1 ligne ignorée\u00A0: ligne 3, seulement 2 champs "
                    "sur 8",
-                   "JSON non valide : %1", "Le document JSON doit être un objet"};
+                   "1 recette importée\u00A0; 3 lignes ignorées\u00A0: ligne 3, seulement 2 champs "
+                   "sur 8\u00A0; ligne 4, seulement 2 champs sur 8\u00A0; ligne 5, seulement 2 "
+                   "champs "
+                   "sur 8",
+                   "JSON non valide\u00A0: %1", "Le document JSON doit être un objet"};
         QTest::newRow("Spanish")
             << "es"
             << QStringList{"1 receta importada; 1 línea omitida: línea 3, solo 2 de 8 campos",
@@ -333,7 +335,7 @@ private slots:
         QTest::newRow("German") << "de"
                                 << "Aufruf:";
         QTest::newRow("French") << "fr"
-                                << "Utilisation :";
+                                << "Utilisation\u00A0:";
         QTest::newRow("Spanish") << "es"
                                  << "Uso:";
         QTest::newRow("Italian") << "it"

@@ -46,7 +46,8 @@ void perform(RecipeBook& book, const QString& command, const QString& backupPath
     if (command == QLatin1String("add")) {
         book.add(makeRecipe("Pancakes", 350));
     } else if (command == QLatin1String("copy")) {
-        book.add(egg->copyWith(QStringLiteral("Egg 2")), QStringLiteral("Copy \"Egg\""));
+        book.add(egg->copyWith(QStringLiteral("Egg 2")), RecipeBookStep::Command::copy,
+                 egg->name());
     } else if (command == QLatin1String("edit")) {
         book.replace(egg, makeRecipe("Boiled Egg", 210));
     } else if (command == QLatin1String("delete")) {
