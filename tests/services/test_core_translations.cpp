@@ -4,6 +4,7 @@
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "services/import_report.h"
+#include "services/recipe_book.h"
 #include "services/ui_language.h"
 #include "support/recipe_fixtures.h"
 #include "utils/errors.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -374,6 +376,86 @@ private slots:
                                              "Try 'hobwright-cli --help' for more information.\n"));
         QVERIFY(runCliIn(language, {QStringLiteral("--help")})
                     .out.startsWith(QLatin1String("Usage:\n  hobwright-cli show FILE")));
+    }
+
+    // Each command's Undo and Redo is one sentence of the language, with the recipe's name or
+    // the number of recipes in it.
+    void historyStepsAreWholeSentences_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("redo");
+        const auto row = [](const char* language, const char* command, const char* undo,
+                            const char* redo) {
+            QTest::addRow("%s %s", language, command) << language << command << undo << redo;
+        };
+        row("de", "add", "Rückgängig: „Pancakes“ hinzufügen", "Wiederholen: „Pancakes“ hinzufügen");
+        row("de", "create", "Rückgängig: „Pancakes“ erstellen",
+            "Wiederholen: „Pancakes“ erstellen");
+        row("de", "copy", "Rückgängig: „Egg“ kopieren", "Wiederholen: „Egg“ kopieren");
+        row("de", "edit", "Rückgängig: „Egg“ bearbeiten", "Wiederholen: „Egg“ bearbeiten");
+        row("de", "delete", "Rückgängig: „Egg“ löschen", "Wiederholen: „Egg“ löschen");
+        row("de", "move", "Rückgängig: „Egg“ verschieben", "Wiederholen: „Egg“ verschieben");
+        row("de", "import one", "Rückgängig: 1 Rezept importieren",
+            "Wiederholen: 1 Rezept importieren");
+        row("de", "import", "Rückgängig: 2 Rezepte importieren",
+            "Wiederholen: 2 Rezepte importieren");
+        row("de", "replace all", "Rückgängig: Liste durch 2 Rezepte ersetzen",
+            "Wiederholen: Liste durch 2 Rezepte ersetzen");
+        row("de", "restore", "Rückgängig: Sicherung wiederherstellen",
+            "Wiederholen: Sicherung wiederherstellen");
+        row("fr", "copy", "Annuler la copie de «\u00A0Egg\u00A0»",
+            "Rétablir la copie de «\u00A0Egg\u00A0»");
+        row("fr", "import one", "Annuler l'importation de 1 recette",
+            "Rétablir l'importation de 1 recette");
+        row("es", "replace all", "Deshacer: reemplazar la lista por 2 recetas",
+            "Rehacer: reemplazar la lista por 2 recetas");
+        row("it", "edit", "Annulla: modifica «Egg»", "Ripeti: modifica «Egg»");
+        row("nl", "import", "Ongedaan maken: 2 recepten importeren",
+            "Opnieuw: 2 recepten importeren");
+        row("en", "import one", "Undo Import 1 Recipe", "Redo Import 1 Recipe");
+        row("en", "replace all", "Undo Replace List with 2 Recipes",
+            "Redo Replace List with 2 Recipes");
+    }
+    void historyStepsAreWholeSentences() {
+        QFETCH(QString, language);
+        QFETCH(QString, command);
+        QFETCH(QString, undo);
+        QFETCH(QString, redo);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        RecipeBook book;
+        book.setRecipes(testing::refsNamed({"Tea", "Egg", "Soup"}), false);
+        const RecipeRef egg = book.recipes().at(1);
+        book.select(egg);
+        const RecipeList two{testing::makeRecipe("A", 200), testing::makeRecipe("B", 200)};
+        QTemporaryDir folder;
+        const QString backup = folder.filePath(QStringLiteral("backup.FA1"));
+        if (command == QLatin1String("add")) {
+            book.add(testing::makeRecipe("Pancakes", 350));
+        } else if (command == QLatin1String("create")) {
+            book.add(testing::makeRecipe("Pancakes", 350), RecipeBookStep::Command::create);
+        } else if (command == QLatin1String("copy")) {
+            book.add(egg->copyWith(QStringLiteral("Egg 2")), RecipeBookStep::Command::copy,
+                     egg->name());
+        } else if (command == QLatin1String("edit")) {
+            book.replace(egg, testing::makeRecipe("Boiled Egg", 210));
+        } else if (command == QLatin1String("delete")) {
+            book.remove(egg);
+        } else if (command == QLatin1String("move")) {
+            book.move(1, 3);
+        } else if (command == QLatin1String("import one")) {
+            book.importRecipes(RecipeList{two.front()}, RecipeBook::ImportMode::addToExisting);
+        } else if (command == QLatin1String("import")) {
+            book.importRecipes(two, RecipeBook::ImportMode::addToExisting);
+        } else if (command == QLatin1String("replace all")) {
+            book.importRecipes(two, RecipeBook::ImportMode::replaceAll);
+        } else if (command == QLatin1String("restore")) {
+            FileService::saveFile(backup, two);
+            book.restore(backup);
+        }
+        QCOMPARE(book.undoCommandText(), undo);
+        book.undo();
+        QCOMPARE(book.redoCommandText(), redo);
     }
 };
 
