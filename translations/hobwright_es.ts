@@ -2569,6 +2569,14 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::cli::CliArguments</name>
     <message>
         <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
