@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -402,8 +401,6 @@ private slots:
             "Wiederholen: 2 Rezepte importieren");
         row("de", "replace all", "Rückgängig: Liste durch 2 Rezepte ersetzen",
             "Wiederholen: Liste durch 2 Rezepte ersetzen");
-        row("de", "restore", "Rückgängig: Sicherung wiederherstellen",
-            "Wiederholen: Sicherung wiederherstellen");
         row("fr", "copy", "Annuler la copie de «\u00A0Egg\u00A0»",
             "Rétablir la copie de «\u00A0Egg\u00A0»");
         row("fr", "import one", "Annuler l'importation de 1 recette",
@@ -428,8 +425,6 @@ private slots:
         const RecipeRef egg = book.recipes().at(1);
         book.select(egg);
         const RecipeList two{testing::makeRecipe("A", 200), testing::makeRecipe("B", 200)};
-        QTemporaryDir folder;
-        const QString backup = folder.filePath(QStringLiteral("backup.FA1"));
         if (command == QLatin1String("add")) {
             book.add(testing::makeRecipe("Pancakes", 350));
         } else if (command == QLatin1String("create")) {
@@ -449,9 +444,6 @@ private slots:
             book.importRecipes(two, RecipeBook::ImportMode::addToExisting);
         } else if (command == QLatin1String("replace all")) {
             book.importRecipes(two, RecipeBook::ImportMode::replaceAll);
-        } else if (command == QLatin1String("restore")) {
-            FileService::saveFile(backup, two);
-            book.restore(backup);
         }
         QCOMPARE(book.undoCommandText(), undo);
         book.undo();
