@@ -826,7 +826,7 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>Backup history, export to and import from CSV or JSON</source>
-        <translation>Historial de copias, exportar a CSV o JSON e importar desde ellos</translation>
+        <translation>Historial de copias de seguridad, exportar a CSV o JSON e importar desde ellos</translation>
     </message>
     <message>
         <source>No file loaded</source>
