@@ -847,6 +847,101 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>Impossibile aprire %1: non è un file .FA1, .json o .csv</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Senza titolo[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 si aprirà non appena il file in lettura sarà pronto</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>per Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>NON SALVATO</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Cronologia dei backup, esportazione e importazione in CSV o JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Nessun file caricato</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Unità di temperatura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>Il piano cottura contiene %Ln ricetta; il salvataggio tralascia quelle dopo la %1ª</numerusform>
+            <numerusform>Il piano cottura contiene %Ln ricette; il salvataggio tralascia quelle dopo la %1ª</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Ricette nell&apos;elenco, della %Ln che il piano cottura contiene</numerusform>
+            <numerusform>Ricette nell&apos;elenco, delle %Ln che il piano cottura contiene</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 di %Ln ricetta, troppe</numerusform>
+            <numerusform>%1 di %Ln ricette, troppe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 di %Ln ricetta</numerusform>
+            <numerusform>%1 di %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Sfoglia i file o apri uno dei file recenti</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Cancella recenti</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::ImportChoiceDialog</name>
@@ -929,6 +1024,16 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
             <numerusform>… e altre %n</numerusform>
             <numerusform>… e altre %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1173,19 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 non è collegato</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>L&apos;unità su cui si trovava %1 non è collegata</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1825,141 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>L&apos;unità su cui si trovava %1 non è collegata</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 è cambiato sul disco da quando è stato aperto</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Annulla: aggiungi «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Annulla: crea «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Annulla: copia «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Annulla: modifica «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Annulla: elimina «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Annulla: sposta «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Annulla: importa %Ln ricetta</numerusform>
+            <numerusform>Annulla: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Annulla: importa %Ln ricetta</numerusform>
+            <numerusform>Annulla: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Annulla: ripristina backup</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Ripeti: aggiungi «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Ripeti: crea «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Ripeti: copia «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Ripeti: modifica «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Ripeti: elimina «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Ripeti: sposta «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Ripeti: importa %Ln ricetta</numerusform>
+            <numerusform>Ripeti: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Ripeti: importa %Ln ricetta</numerusform>
+            <numerusform>Ripeti: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Ripeti: ripristina backup</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -2018,10 +2271,21 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Intensity %1</source>
         <translation>Intensità %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 di %2 mostrate</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2664,14 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3128,21 @@ con -.
     <message>
         <source>Replace</source>
         <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -847,6 +847,101 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>%1 kan niet worden geopend: geen .FA1-, .json- of .csv-bestand</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Naamloos[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 wordt geopend zodra het bestand dat nu wordt gelezen klaar is</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>voor Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>NIET OPGESLAGEN</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Back-upgeschiedenis, exporteren naar en importeren uit CSV of JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Geen bestand geladen</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>Bestand %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Temperatuureenheid %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>De kookplaat bevat %Ln recept; bij het opslaan vallen de recepten na het %1e weg</numerusform>
+            <numerusform>De kookplaat bevat %Ln recepten; bij het opslaan vallen de recepten na het %1e weg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Recepten in de lijst, van het %Ln dat de kookplaat bevat</numerusform>
+            <numerusform>Recepten in de lijst, van de %Ln die de kookplaat bevat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 van %Ln recept, te veel</numerusform>
+            <numerusform>%1 van %Ln recepten, te veel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 van %Ln recept</numerusform>
+            <numerusform>%1 van %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Naar een bestand bladeren of een van de recente bestanden openen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Recente bestanden wissen</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::ImportChoiceDialog</name>
@@ -929,6 +1024,16 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
             <numerusform>… en nog %n</numerusform>
             <numerusform>… en nog %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1173,19 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Next</source>
         <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 is niet aangesloten</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Het station waarop %1 stond, is niet aangesloten</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1825,141 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Het station waarop %1 stond, is niet aangesloten</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 is op schijf gewijzigd sinds het werd geopend</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ toevoegen</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ maken</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ kopiëren</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ bewerken</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Ongedaan maken: %Ln recept importeren</numerusform>
+            <numerusform>Ongedaan maken: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Ongedaan maken: %Ln recept importeren</numerusform>
+            <numerusform>Ongedaan maken: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Ongedaan maken: back-up terugzetten</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ toevoegen</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ maken</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ kopiëren</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ bewerken</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Opnieuw: %Ln recept importeren</numerusform>
+            <numerusform>Opnieuw: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Opnieuw: %Ln recept importeren</numerusform>
+            <numerusform>Opnieuw: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Opnieuw: back-up terugzetten</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -2018,10 +2271,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>Intensity %1</source>
         <translation>Intensiteit %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 van %2 getoond</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 van %Ln recept getoond</numerusform>
+            <numerusform>%1 van %Ln recepten getoond</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 van %Ln recept getoond</numerusform>
+            <numerusform>%1 van %Ln recepten getoond</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2664,14 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2857,6 +3129,21 @@ begint kan worden genoemd.
     <message>
         <source>Replace</source>
         <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>‘%1’: %2</translation>
     </message>
 </context>
 </TS>

@@ -145,9 +145,10 @@ private slots:
                                            << "hobwright: es kann nur eine Datei auf einmal "
                                               "geöffnet werden\n"
                                               "„hobwright --help“ gibt weitere Informationen.\n";
-        QTest::newRow("French") << "fr" << twoFiles
-                                << "hobwright: un seul fichier peut être ouvert à la fois\n"
-                                   "Essayez « hobwright --help » pour plus d'informations.\n";
+        QTest::newRow("French")
+            << "fr" << twoFiles
+            << "hobwright: un seul fichier peut être ouvert à la fois\n"
+               "Essayez «\u00a0hobwright --help\u00a0» pour plus d'informations.\n";
         QTest::newRow("Spanish") << "es" << twoFiles
                                  << "hobwright: solo se puede abrir un archivo a la vez\n"
                                     "Pruebe «hobwright --help» para más información.\n";
