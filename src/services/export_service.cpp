@@ -2,6 +2,9 @@
 
 #include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
+#include "services/csv_record_reader.h"
+#include "services/exchange_record.h"
+#include "services/exchange_record_writer.h"
 #include "services/recipe_json_reader.h"
 #include "utils/errors.h"
 
@@ -46,18 +49,6 @@ QString exportTimestamp() {
     return text;
 }
 
-struct TimerParts {
-    std::int64_t hours;
-    std::int64_t minutes;
-    std::int64_t seconds;
-};
-
-TimerParts splitTimer(std::chrono::seconds timer) {
-    const std::int64_t total = timer.count();
-    return {total / secondsPerHour, (total % secondsPerHour) / secondsPerMinute,
-            total % secondsPerMinute};
-}
-
 // hours·3600 + minutes·60 + seconds, added up exactly. A total beyond 64 bits is held at the
 // nearest 64-bit value, which the recipe refuses as longer than 255 hours or as negative.
 std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
@@ -90,7 +81,6 @@ public:
         _out.append(escaped.data(), static_cast<qsizetype>(escaped.size()));
     }
     void string(const QString& text) { string(text.toStdString()); }
-    void number(std::int64_t value) { _out.append(QByteArray::number(value)); }
     void raw(const char* text) { _out.append(text); }
     void key(int indent, const char* name) {
         _out.append(indent, ' ');
@@ -100,38 +90,6 @@ public:
 private:
     QByteArray& _out;
 };
-
-void writeRecipe(JsonWriter& json, const Recipe& recipe) {
-    const TimerParts timer = splitTimer(recipe.timer());
-    const ControlInfo info = recipe.controlInfo();
-    json.raw("    {\n");
-    json.key(6, "name");
-    json.string(recipe.name());
-    json.raw(",\n");
-    json.key(6, "temperature");
-    json.number(recipe.temperature());
-    json.raw(",\n");
-    json.key(6, "timer");
-    json.raw("{\n");
-    json.key(8, "hours");
-    json.number(timer.hours);
-    json.raw(",\n");
-    json.key(8, "minutes");
-    json.number(timer.minutes);
-    json.raw(",\n");
-    json.key(8, "seconds");
-    json.number(timer.seconds);
-    json.raw("\n      },\n");
-    json.key(6, "intensity");
-    json.string(label(info.intensity));
-    json.raw(",\n");
-    json.key(6, "timerStart");
-    json.string(label(info.timerStart));
-    json.raw(",\n");
-    json.key(6, "timerEnd");
-    json.string(label(info.timerEnd));
-    json.raw("\n    }");
-}
 
 // The value of `key`, or nothing when the key is missing or null.
 const Json* presentValue(const Json& object, const char* key) {
@@ -384,8 +342,9 @@ QString ExportService::toJSON(const RecipeList& recipes) {
 
 QByteArray ExportService::toJSONBytes(const RecipeList& recipes) {
     QByteArray out = jsonStart();
+    QByteArray name;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        out.append(jsonRecipe(recipes[i], i == 0));
+        ExchangeRecordWriter::appendJson(out, ExchangeRecord::of(recipes[i], name), i == 0);
     }
     out.append(jsonEnd(recipes.size()));
     return out;
@@ -406,9 +365,9 @@ QByteArray ExportService::jsonStart() {
 }
 
 QByteArray ExportService::jsonRecipe(const Recipe& recipe, bool first) {
-    QByteArray out(first ? "[\n" : ",\n");
-    JsonWriter json(out);
-    writeRecipe(json, recipe);
+    QByteArray out;
+    QByteArray name;
+    ExchangeRecordWriter::appendJson(out, ExchangeRecord::of(recipe, name), first);
     return out;
 }
 
@@ -437,8 +396,9 @@ QString ExportService::toCSV(const RecipeList& recipes) {
 
 QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
     QByteArray out = csvHeaderLine();
+    QByteArray name;
     for (const Recipe& recipe : recipes) {
-        out.append(csvLine(recipe));
+        ExchangeRecordWriter::appendCsv(out, ExchangeRecord::of(recipe, name));
     }
     return out;
 }
@@ -448,16 +408,9 @@ QByteArray ExportService::csvHeaderLine() {
 }
 
 QByteArray ExportService::csvLine(const Recipe& recipe) {
-    const TimerParts timer = splitTimer(recipe.timer());
-    const ControlInfo info = recipe.controlInfo();
-    QByteArray out = _escapeCSV(recipe.name()).toUtf8();
-    out.append(',').append(QByteArray::number(recipe.temperature())).append(',');
-    out.append(QByteArray::number(timer.hours)).append(',');
-    out.append(QByteArray::number(timer.minutes)).append(',');
-    out.append(QByteArray::number(timer.seconds)).append(',');
-    out.append(label(info.intensity).toLatin1()).append(',');
-    out.append(label(info.timerStart).toLatin1()).append(',');
-    out.append(label(info.timerEnd).toLatin1()).append('\n');
+    QByteArray out;
+    QByteArray name;
+    ExchangeRecordWriter::appendCsv(out, ExchangeRecord::of(recipe, name));
     return out;
 }
 
@@ -465,30 +418,42 @@ RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* s
                                   ImportReport* report) {
     ImportReport unused;
     return _readCSVLines(
-        QStringView(text), [](QStringView record) { return record; }, stop,
-        report != nullptr ? *report : unused);
-}
-
-// Each record is decoded on its own, so that the file's text is never held whole beside its
-// bytes. A byte order mark starting a line stays in the text, as it does when the file is decoded
-// whole.
-RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop,
-                                       ImportReport* report) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    QString decoded;
-    ImportReport unused;
-    return _readCSVLines(
-        utf8,
-        [&](QByteArrayView record) -> QStringView {
-            decoded = decoder.decode(record);
-            return decoded;
+        QStringView(text),
+        [](QStringView record, char16_t separator, qsizetype line, ImportReport& notes) {
+            return recipeOfCSVRecord(record, separator, line, notes);
         },
         stop, report != nullptr ? *report : unused);
 }
 
-template <typename View, typename Decode>
-RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::atomic_bool* stop,
+// The usual record is read from its bytes; any other is decoded on its own, so that the file's
+// text is never held whole beside its bytes. A byte order mark starting a line stays in the text,
+// as it does when the file is decoded whole.
+RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop,
+                                       ImportReport* report) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    CsvRecordReader reader;
+    ExchangeRecord values;
+    ImportReport unused;
+    return _readCSVLines(
+        utf8,
+        [&](QByteArrayView record, char16_t separator, qsizetype line,
+            ImportReport& notes) -> std::optional<Recipe> {
+            switch (reader.read(record, char(separator), values)) {
+            case CsvRecordReader::Outcome::recipe:
+                return values.toRecipe();
+            case CsvRecordReader::Outcome::blank:
+                return std::nullopt;
+            case CsvRecordReader::Outcome::other:
+                break;
+            }
+            return recipeOfCSVRecord(QString(decoder.decode(record)), separator, line, notes);
+        },
+        stop, report != nullptr ? *report : unused);
+}
+
+template <typename View, typename Read>
+RecipeList ExportService::_readCSVLines(View text, Read read, const std::atomic_bool* stop,
                                         ImportReport& report) {
     RecipeList result;
     const char16_t separator = CsvLineSplitter::separatorOf(firstLine(text));
@@ -498,8 +463,7 @@ RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::ato
         if (std::exchange(header, false)) {
             return true;
         }
-        if (std::optional<Recipe> recipe =
-                recipeOfCSVRecord(decode(rawRecord), separator, lineNumber, report)) {
+        if (std::optional<Recipe> recipe = read(rawRecord, separator, lineNumber, report)) {
             // Part of a file is never returned as if it were all of it.
             if (result.size() == maxRecipes) {
                 throw tooManyRecipes();
@@ -646,21 +610,6 @@ TimerEnd ExportService::_parseTimerEnd(const QString& text) {
         return TimerEnd::repeat;
     }
     return TimerEnd::off;
-}
-
-// Besides what must be quoted in any CSV, a line break of either kind is quoted, so that the
-// reader keeps it in the name, and so is a blank starting the name, which would otherwise be
-// trimmed off with the line's.
-QString ExportService::_escapeCSV(const QString& text) {
-    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-                       !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
-                       (text.isEmpty() || !text.front().isSpace());
-    if (plain) {
-        return text;
-    }
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 Recipe ExportService::createRecipe(const QString& name, std::int64_t temperature,

@@ -143,6 +143,82 @@ private slots:
         QCOMPARE(converted.report.import.summary(), whole.summary());
     }
 
+    // Every kind of record, read from its bytes or by the whole file's reader, gives the recipe,
+    // the note and the written bytes that reading and writing the whole file gives.
+    void readsEachRecordAsTheWholeFileDoes_data() {
+        QTest::addColumn<QByteArray>("records");
+        QTest::newRow("plain") << QByteArray("Tea,200,0,1,0,Low,Manual,Repeat");
+        QTest::newRow("quoted, with a comma and quotation marks")
+            << QByteArray(R"("Salt, ""fine"" pepper",200,0,1,0,Low,Manual,Repeat)");
+        QTest::newRow("quoted in the middle of a field")
+            << QByteArray(R"(Tea"s, "cup,200,0,1,0,Low,"Man"ual,Repeat)");
+        QTest::newRow("quoted across a line break")
+            << QByteArray("\"Two\r\nlines\",200,0,1,0,Low,Manual,Repeat");
+        QTest::newRow("blanks around the record and the numbers")
+            << QByteArray("  Tea ,\t200 , +1 , -0 ,  5 ,High,At Temp,Off  ");
+        QTest::newRow("a blank beyond ASCII starting the record")
+            << QByteArray("\xC2\xA0Tea,200,0,1,0,Low,Manual,Repeat");
+        QTest::newRow("blanks beyond ASCII ending the record")
+            << QByteArray("Tea,200,0,1,0,Low,Manual,Repeat\xE3\x80\x80\n"
+                          "Soup,200,0,1,0,Low,Manual,Repeat,more\xE2\x80\xA8");
+        QTest::newRow("a name starting with a blank beyond ASCII")
+            << QByteArray("\"\xE3\x80\x80Tea\",200,0,1,0,Low,Manual,Repeat");
+        QTest::newRow("a name beyond ASCII") << QByteArray("Cr\xC3\xA8me,200,0,1,0,Low,Manual,Off");
+        QTest::newRow("a byte order mark starting a name")
+            << QByteArray("\xEF\xBB\xBFTea,200,0,1,0,Low,Manual,Off");
+        QTest::newRow("control characters and a backslash in a name")
+            << QByteArray("T\x01\\a\t,200,0,1,0,Low,Manual,Off");
+        QTest::newRow("labels in any case")
+            << QByteArray("Tea,200,0,1,0,MED-low,IMMEDIATE,keepwarm\nSoup,200,0,1,0,medhigh,"
+                          "manual,REPEAT\nStew,200,0,1,0,warm,later,never");
+        QTest::newRow("a label that lower-cases into one")
+            << QByteArray("Tea,200,0,1,0,Low,Manual,\xE2\x84\xAA"
+                          "eep Warm");
+        QTest::newRow("empty numbers") << QByteArray("Tea,,,,,Low,Manual,Off");
+        QTest::newRow("numbers that are not numbers")
+            << QByteArray("Tea,hot,1h,-,\xEF\xBC\x92,Low,Manual,Off");
+        QTest::newRow("temperatures out of range")
+            << QByteArray("Tea,0,0,1,0,Low,Manual,Off\nSoup,600,0,1,0,Low,Manual,Off\n"
+                          "Stew,99999999999999999999,0,0,0,Low,Manual,Off\n"
+                          "Pie,-99999999999999999999,0,0,0,Low,Manual,Off");
+        QTest::newRow("timers added up, at the end of the range and beyond")
+            << QByteArray("Tea,200,0,0,921599,Low,Manual,Off\nSoup,200,255,59,60,Low,Manual,Off\n"
+                          "Stew,200,0,0,-1,Low,Manual,Off\nPie,200,1,-60,0,Low,Manual,Off\n"
+                          "Jam,200,0,0,9999999999999,Low,Manual,Off");
+        QTest::newRow("too few fields, and more than enough")
+            << QByteArray("Tea,200,0\nSoup,200,0,1,0,Low,Manual,Off,extra,\"more\"");
+        QTest::newRow("blank lines") << QByteArray("\n   \n\xC2\xA0\n\t");
+        QTest::newRow("line ends of every kind")
+            << QByteArray("Tea,200,0,1,0,Low,Manual,Off\r\nSoup,200,0,1,0,Low,Manual,Off\r"
+                          "Stew,200,0,1,0,Low,Manual,Off");
+    }
+    void readsEachRecordAsTheWholeFileDoes() {
+        QFETCH(QByteArray, records);
+        for (const char* separator : {",", ";"}) {
+            QByteArray input =
+                "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,"
+                "Intensity,Timer Start,Timer End\nFirst,200,0,0,0,High,At Temp,Off\n" +
+                records + "\nLast,75,0,0,1,Low,At Temp,Off\n";
+            input.replace(",", separator);
+            // The reader of decoded text, which never reads a record from its bytes.
+            ImportReport whole;
+            const RecipeList read = ExportService::fromCSV(
+                ExportService::decodeText(input, QStringLiteral("input")), nullptr, &whole);
+            ImportReport fromBytes;
+            QCOMPARE(namesOf(decoded(Format::csv, input, &fromBytes)), namesOf(read));
+            QCOMPARE(fromBytes.notes(), whole.notes());
+            const Converted toCsv = convert(input, Format::csv, Format::csv);
+            QCOMPARE(toCsv.output, ExportService::toCSVBytes(read));
+            QCOMPARE(toCsv.report.import.notes(), whole.notes());
+            QCOMPARE(toCsv.report.import.summary(), whole.summary());
+            const Converted toJson = convert(input, Format::csv, Format::json);
+            const auto recipesPart = [](const QByteArray& json) {
+                return json.sliced(json.indexOf("\"recipes\""));
+            };
+            QCOMPARE(recipesPart(toJson.output), recipesPart(ExportService::toJSONBytes(read)));
+        }
+    }
+
     void aDeviceFileTakesWhatFitsOnlyWhenAskedTo() {
         const QByteArray input = ExportService::toCSVBytes(recipes(300));
         QVERIFY_THROWS_EXCEPTION(FormatError, convert(input, Format::csv, Format::device));
