@@ -76,56 +76,6 @@ std::optional<std::int64_t> readNumber(QByteArrayView field, std::int64_t fallba
     return negative ? -value : value;
 }
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-// Equal in ASCII letters of either case; `lowered` is in lower case.
-bool equalsLowered(QByteArrayView text, std::string_view lowered) {
-    if (std::size_t(text.size()) != lowered.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < lowered.size(); ++i) {
-        if (lower(text[qsizetype(i)]) != lowered[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-Intensity intensityOf(QByteArrayView text) {
-    if (equalsLowered(text, "low")) {
-        return Intensity::low;
-    }
-    if (equalsLowered(text, "med-low") || equalsLowered(text, "medlow")) {
-        return Intensity::medLow;
-    }
-    if (equalsLowered(text, "med-high") || equalsLowered(text, "medhigh")) {
-        return Intensity::medHigh;
-    }
-    return Intensity::high;
-}
-
-TimerStart timerStartOf(QByteArrayView text) {
-    if (equalsLowered(text, "immediate")) {
-        return TimerStart::immediate;
-    }
-    if (equalsLowered(text, "manual")) {
-        return TimerStart::manual;
-    }
-    return TimerStart::atTemp;
-}
-
-TimerEnd timerEndOf(QByteArrayView text) {
-    if (equalsLowered(text, "keep warm") || equalsLowered(text, "keepwarm")) {
-        return TimerEnd::keepWarm;
-    }
-    if (equalsLowered(text, "repeat")) {
-        return TimerEnd::repeat;
-    }
-    return TimerEnd::off;
-}
-
 } // namespace
 
 bool CsvRecordReader::split(QByteArrayView record, char separator) {
@@ -210,9 +160,9 @@ CsvRecordReader::Outcome CsvRecordReader::read(QByteArrayView record, char separ
     into.temperature =
         int(std::clamp<std::int64_t>(*temperature, Recipe::minTemperature, Recipe::maxTemperature));
     into.timer = std::chrono::seconds(timer);
-    into.intensity = intensityOf(_fields[5]);
-    into.timerStart = timerStartOf(_fields[6]);
-    into.timerEnd = timerEndOf(_fields[7]);
+    into.intensity = ExchangeRecord::intensityOf(_fields[5]);
+    into.timerStart = ExchangeRecord::timerStartOf(_fields[6]);
+    into.timerEnd = ExchangeRecord::timerEndOf(_fields[7]);
     return Outcome::recipe;
 }
 

@@ -2,7 +2,30 @@
 
 #include <QStringDecoder>
 
+#include <string_view>
+
 namespace hobwright {
+
+namespace {
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Equal in ASCII letters of either case; `lowered` is in lower case.
+bool equalsLowered(QByteArrayView text, std::string_view lowered) {
+    if (std::size_t(text.size()) != lowered.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lowered.size(); ++i) {
+        if (lower(text[qsizetype(i)]) != lowered[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 ExchangeRecord ExchangeRecord::of(const Recipe& recipe, QByteArray& nameBytes) {
     nameBytes = recipe.name().toUtf8();
@@ -26,6 +49,39 @@ Recipe ExchangeRecord::toRecipe() const {
     recipe.setControlInfo(
         ControlInfo{.timerEnd = timerEnd, .intensity = intensity, .timerStart = timerStart});
     return recipe;
+}
+
+Intensity ExchangeRecord::intensityOf(QByteArrayView text) {
+    if (equalsLowered(text, "low")) {
+        return Intensity::low;
+    }
+    if (equalsLowered(text, "med-low") || equalsLowered(text, "medlow")) {
+        return Intensity::medLow;
+    }
+    if (equalsLowered(text, "med-high") || equalsLowered(text, "medhigh")) {
+        return Intensity::medHigh;
+    }
+    return Intensity::high;
+}
+
+TimerStart ExchangeRecord::timerStartOf(QByteArrayView text) {
+    if (equalsLowered(text, "immediate")) {
+        return TimerStart::immediate;
+    }
+    if (equalsLowered(text, "manual")) {
+        return TimerStart::manual;
+    }
+    return TimerStart::atTemp;
+}
+
+TimerEnd ExchangeRecord::timerEndOf(QByteArrayView text) {
+    if (equalsLowered(text, "keep warm") || equalsLowered(text, "keepwarm")) {
+        return TimerEnd::keepWarm;
+    }
+    if (equalsLowered(text, "repeat")) {
+        return TimerEnd::repeat;
+    }
+    return TimerEnd::off;
 }
 
 } // namespace hobwright

@@ -25,6 +25,12 @@ struct ExchangeRecord {
     static ExchangeRecord of(const Recipe& recipe, QByteArray& nameBytes);
     // The recipe an exchange file's reader makes of these values.
     Recipe toRecipe() const;
+
+    // The labels as the importer reads them, for ASCII text: in any letter case, "Med-Low" also
+    // as "MedLow", "Keep Warm" as "KeepWarm"; anything else is the default (High, At Temp, Off).
+    static Intensity intensityOf(QByteArrayView ascii);
+    static TimerStart timerStartOf(QByteArrayView ascii);
+    static TimerEnd timerEndOf(QByteArrayView ascii);
 };
 
 } // namespace hobwright

@@ -6,6 +6,7 @@
 #include "services/exchange_record.h"
 #include "services/exchange_record_writer.h"
 #include "services/recipe_json_reader.h"
+#include "services/recipe_json_reader_fast.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -380,7 +382,30 @@ RecipeList ExportService::fromJSON(const QString& text) {
     return RecipeJsonReader::read(utf8, &recipeFromJson);
 }
 
+// The usual document is read by RecipeJsonReaderFast; any other, or one with a NUL byte, again from
+// the start by RecipeJsonReader, which words its problems.
 RecipeList ExportService::fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+    if (!utf8.isEmpty() && std::memchr(utf8.data(), 0, std::size_t(utf8.size())) == nullptr) {
+        try {
+            RecipeList recipes;
+            RecipeJsonReaderFast reader(
+                [&](const ExchangeRecord& record) { recipes.push_back(record.toRecipe()); },
+                [&](Recipe&& recipe) { recipes.push_back(std::move(recipe)); });
+            constexpr qsizetype slice = qsizetype(1) << 20;
+            for (qsizetype at = 0; at < utf8.size(); at += slice) {
+                reader.feed(utf8.sliced(at, std::min(slice, utf8.size() - at)));
+                if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+                    return {};
+                }
+                if (recipes.size() > maxRecipes) {
+                    throw RecipeJsonReaderFast::Irregular{};
+                }
+            }
+            reader.finish();
+            return recipes;
+        } catch (const RecipeJsonReaderFast::Irregular&) {
+        }
+    }
     return RecipeJsonReader::read(std::string_view(utf8.data(), std::size_t(utf8.size())),
                                   &recipeFromJson, stop);
 }

@@ -7,6 +7,7 @@
 #include "services/exchange_record_writer.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "services/recipe_json_reader_fast.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 
@@ -299,6 +300,40 @@ bool readJson(std::istream& input, const QString& name, const Take& take, const 
     return checked.wasEmpty();
 }
 
+// Reads the usual document at simdjson's speed (RecipeJsonReaderFast), throwing Irregular for any
+// other, which is for readJson to read from the start: text that is not UTF-8, a NUL byte or an
+// empty input among them, so that their problems are told in the order and words of that reader.
+void readJsonFast(std::istream& input, const QString& name, const TakeRecord& takeRecord,
+                  const Take& take) {
+    RecipeJsonReaderFast reader(takeRecord, take);
+    std::vector<char> bytes;
+    QByteArray text;
+    std::size_t total = 0;
+    bool atStart = true;
+    bool more = true;
+    while (more) {
+        more = readChunk(input, bytes, name, total);
+        text.append(bytes.data(), qsizetype(bytes.size()));
+        if (atStart && text.size() < 3 && more) {
+            continue; // too little yet to tell a byte order mark
+        }
+        if (std::exchange(atStart, false) && text.startsWith("\xEF\xBB\xBF")) {
+            text.remove(0, 3);
+        }
+        const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
+        const QByteArrayView whole = QByteArrayView(text).first(end);
+        if (!isValidUtf8(whole) || std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
+            throw RecipeJsonReaderFast::Irregular{};
+        }
+        reader.feed(whole);
+        text.remove(0, end);
+    }
+    if (total == 0) {
+        throw RecipeJsonReaderFast::Irregular{};
+    }
+    reader.finish();
+}
+
 RecipeList readDevice(std::istream& input, const QString& name) {
     QByteArray bytes(FileService::fileSize + 1, '\0');
     input.read(bytes.data(), bytes.size());
@@ -408,6 +443,23 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         start();
     };
 
+    // The usual JSON document is read quickly, any other from the start again by the reader that
+    // words its problems: the input must be one that can be read again, and the output one that
+    // can start again (a device file's is written at the end).
+    const std::istream::pos_type origin =
+        from == Format::json ? input.tellg() : std::istream::pos_type(-1);
+    const bool canReadAgain =
+        origin != std::istream::pos_type(-1) && (to == Format::device || options.rewindOutput);
+    const auto startAgain = [&] {
+        if (handedOver && !options.rewindOutput()) {
+            throw FormatError(QStringLiteral("The JSON document could not be read again"));
+        }
+        report = Report{};
+        pending.resize(0);
+        handedOver = false;
+        start();
+    };
+
     start();
     switch (from) {
     case Format::device:
@@ -416,6 +468,16 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         }
         break;
     case Format::json:
+        if (canReadAgain) {
+            try {
+                readJsonFast(input, options.inputName, takeRecord, take);
+                break;
+            } catch (const RecipeJsonReaderFast::Irregular&) {
+                startAgain();
+                input.clear();
+                input.seekg(origin);
+            }
+        }
         report.inputWasEmpty = readJson(input, options.inputName, take, restart);
         break;
     case Format::csv:

@@ -64,13 +64,26 @@ struct Converted {
     RecipeStreamConverter::Report report;
 };
 
+// The output can start again, as a file's can.
 Converted convert(const QByteArray& input, Format from, Format to, bool truncate = false) {
     std::istringstream in(input.toStdString());
     Converted result;
     result.report = RecipeStreamConverter::convert(
         in, from, [&](const QByteArray& bytes) { result.output += bytes; }, to,
-        {.truncate = truncate, .inputName = QStringLiteral("input"), .rewindOutput = {}});
+        {.truncate = truncate, .inputName = QStringLiteral("input"), .rewindOutput = [&] {
+             result.output.clear();
+             return true;
+         }});
     return result;
+}
+
+// What a reader made of a JSON document, as CSV, or the problem it told.
+template <typename Read> QString outcomeOf(const Read& read) {
+    try {
+        return QStringLiteral("read: ") + QString::fromUtf8(read());
+    } catch (const FormatError& error) {
+        return error.message();
+    }
 }
 
 // What the exchange formats tell of each recipe.
@@ -235,6 +248,82 @@ private slots:
         const Converted converted = convert(input, Format::json, Format::csv);
         QCOMPARE(namesOf(decoded(Format::csv, converted.output)),
                  namesOf(decoded(Format::json, input)));
+    }
+
+    // Every kind of JSON document, whether read quickly or left to the reader of the whole text,
+    // gives the recipes or the problem that reader gives, streamed and imported alike.
+    void readsEachJsonDocumentAsTheWholeTextReaderDoes_data() {
+        QTest::addColumn<QByteArray>("input");
+        const auto row = [](const char* name, const QByteArray& input) {
+            QTest::newRow(name) << input;
+        };
+        // JSON written with single quotation marks, each one standing for a double one.
+        const auto quotes = [](const char* json) { return QByteArray(json).replace('\'', '"'); };
+        row("the usual layout", ExportService::toJSONBytes(recipes(300)));
+        row("no blanks, other keys around the list",
+            quotes(
+                "{'a':[1,{'b':']'}],'recipes':[{'name':'Tea','temperature':200}],'z':{'y':null}}"));
+        row("blanks of every kind", "\t{\r\n\"recipes\" :\n[ {\"name\" :\"Tea\"} ,\r\n{ } ]\n}\n ");
+        row("an empty list", quotes("{'recipes': [ ]}"));
+        row("a top-level string with an escape", quotes("{'exported': 'a\\'b', 'recipes': [{}]}"));
+        row("recipes given twice",
+            quotes("{'recipes': [{'name': 'Tea'}], 'x': 1, 'recipes': [{'name': 'Soup'}]}"));
+        row("recipes given twice, the second escaped",
+            quotes("{'recipes': [{'name': 'Tea'}], 'recip\\u0065s': [{'name': 'Soup'}]}"));
+        row("recipes null, an object, a number", quotes("{'recipes': null}"));
+        row("recipes an object", quotes("{'recipes': {'name': 'Tea'}}"));
+        row("the document an array", quotes("[{'recipes': []}]"));
+        row("no recipes", quotes("{'version': '1.0'}"));
+        row("a comma too many", quotes("{'recipes': [{'name': 'Tea'},]}"));
+        row("a comma too few", quotes("{'recipes': [{'name': 'Tea'} {'name': 'Soup'}]}"));
+        row("an empty element", quotes("{'recipes': [,{'name': 'Tea'}]}"));
+        row("brackets that do not match", quotes("{'recipes': [{'name': 'Tea'}}]}"));
+        row("a recipe that is no object", quotes("{'recipes': [{'name': 'Tea'}, 5]}"));
+        row("keys given twice, nulls and other keys",
+            quotes("{'recipes': [{'name': 'Tea', 'name': 'Soup', 'timer': {'hours': 1},"
+                   "                'timer': {'minutes': 2, 'minutes': 3}, 'intensity': null,"
+                   "                'notes': [[{'deep': [']']}]], 'temperature': null}]}"));
+        row("a timer given, then null",
+            quotes("{'recipes': [{'timer': {'hours': 2}, 'timer': null}]}"));
+        row("integers at the ends of 64 bits",
+            quotes("{'recipes': [{'temperature': 18446744073709551615}, {'temperature': "
+                   "-9223372036854775808}, "
+                   "{'temperature': -0}]}"));
+        row("integers beyond 64 bits",
+            quotes("{'recipes': [{'temperature': 100000000000000000000}, {'temperature': "
+                   "-100000000000000000000}]}"));
+        row("a fraction", quotes("{'recipes': [{'temperature': 200.0}]}"));
+        row("an exponent", quotes("{'recipes': [{'timer': {'seconds': 1e2}}]}"));
+        row("a timer out of range", quotes("{'recipes': [{'timer': {'hours': 256}}]}"));
+        row("a negative timer", quotes("{'recipes': [{'timer': {'hours': 1, 'seconds': -3601}}]}"));
+        row("a name of the wrong type", quotes("{'recipes': [{'name': 5}]}"));
+        row("a timer of the wrong type", quotes("{'recipes': [{'timer': [1]}]}"));
+        row("escapes in a name",
+            quotes(
+                "{'recipes': [{'name': 'a\\n\\t\\'\\\\\\/\\u0000\\u00e8\\ud83d\\ude00,]}[{'}]}"));
+        row("a lone surrogate", quotes("{'recipes': [{'name': '\\udc00'}]}"));
+        row("a high surrogate alone", quotes("{'recipes': [{'name': '\\ud800x'}]}"));
+        row("a byte order mark starting a name",
+            "{\"recipes\": [{\"name\": \"\xEF\xBB\xBFTea\"}]}");
+        row("labels in any case and beyond ASCII",
+            "{\"recipes\": [{\"intensity\": \"MEDLOW\", \"timerStart\": \"manual\", "
+            "\"timerEnd\": \"\\u212Aeep Warm\"}, {\"timerEnd\": \"\xE2\x84\xAA"
+            "EEPWARM\"}]}");
+        row("text after the document", quotes("{'recipes': []} x"));
+        row("an unfinished document", quotes("{'recipes': [{'name': 'Tea'}"));
+        row("an unfinished string", quotes("{'recipes': [{'name': 'Tea"));
+        row("deep nesting in a recipe",
+            "{\"recipes\": [{\"x\": " + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]}");
+    }
+    void readsEachJsonDocumentAsTheWholeTextReaderDoes() {
+        QFETCH(QByteArray, input);
+        const QString whole = outcomeOf([&] {
+            return ExportService::toCSVBytes(ExportService::fromJSON(QString::fromUtf8(input)));
+        });
+        QCOMPARE(outcomeOf([&] { return ExportService::toCSVBytes(decoded(Format::json, input)); }),
+                 whole);
+        QCOMPARE(outcomeOf([&] { return convert(input, Format::json, Format::csv).output; }),
+                 whole);
     }
 
     // JSON that is no UTF-8 text, or has a NUL byte after the document, is refused in the whole
