@@ -242,8 +242,9 @@ BENCHMARK(BM_AgainstFloor)
 Outcome runPython(const char* script, const std::string& input, const std::string& output) {
     Outcome python = run({"python3", "-c", script, input, output});
     const Outcome startup = run({"python3", "-c", pythonStartup});
-    python.seconds -= startup.seconds;
-    python.cpuSeconds -= startup.cpuSeconds;
+    // A tiny conversion can take less than the noise of start-up: nothing is left then.
+    python.seconds = std::max(0.0, python.seconds - startup.seconds);
+    python.cpuSeconds = std::max(0.0, python.cpuSeconds - startup.cpuSeconds);
     return python;
 }
 

@@ -18,9 +18,10 @@ namespace {
 using Irregular = RecipeJsonReaderFast::Irregular;
 
 // The elements read at a time, and the most a single element, or the document around the list,
-// may take before it is left to the reader that never holds them.
-constexpr std::size_t batchBytes = std::size_t(1) << 20;
-constexpr std::size_t largestBatch = std::size_t(16) << 20;
+// may take before it is left to the reader that never holds them. simdjson takes about fourteen
+// times a batch's size to parse it.
+constexpr std::size_t batchBytes = std::size_t(512) << 10;
+constexpr std::size_t largestBatch = std::size_t(2) << 20;
 constexpr std::size_t largestOutside = std::size_t(1) << 20;
 
 constexpr std::int64_t secondsPerHour = 3600;

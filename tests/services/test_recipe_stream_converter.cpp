@@ -312,6 +312,9 @@ private slots:
         row("text after the document", quotes("{'recipes': []} x"));
         row("an unfinished document", quotes("{'recipes': [{'name': 'Tea'}"));
         row("an unfinished string", quotes("{'recipes': [{'name': 'Tea"));
+        row("a recipe larger than a batch",
+            quotes("{'recipes': [{'name': 'Tea'}, {'name': 'Soup', 'notes': '") +
+                QByteArray(3 << 20, 'x') + quotes("'}]}"));
         row("deep nesting in a recipe",
             "{\"recipes\": [{\"x\": " + QByteArray(3000, '[') + QByteArray(3000, ']') + "}]}");
     }
