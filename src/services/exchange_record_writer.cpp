@@ -32,8 +32,10 @@ public:
         _at += size - 1;
     }
     void bytes(QByteArrayView view) {
-        std::memcpy(_at, view.data(), std::size_t(view.size()));
-        _at += view.size();
+        if (!view.isEmpty()) {
+            std::memcpy(_at, view.data(), std::size_t(view.size()));
+            _at += view.size();
+        }
     }
     void byte(char c) { *_at++ = c; }
     void number(std::int64_t value) { _at = std::to_chars(_at, _at + 20, value).ptr; }

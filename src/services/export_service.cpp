@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -295,27 +296,12 @@ QByteArray readAtMostTheLimit(const QString& path) {
     return bytes;
 }
 
-// The same check as decodeUtf8, a slice at a time, so that the text is never held twice. Slices
-// end before a character that starts in them is complete.
+// The same check as decodeUtf8, without decoding: the text is never held twice.
 void checkUtf8(const QByteArray& bytes, const QString& path) {
-    constexpr qsizetype slice = qsizetype{64} * 1024;
-    std::vector<QChar> decoded(std::size_t{slice});
-    for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = std::min(bytes.size(), start + slice);
-        while (end < bytes.size() && end > start && (uchar(bytes.at(end)) & 0xC0) == 0x80) {
-            --end;
-        }
-        if (end == start) {
-            end = std::min(bytes.size(), start + slice);
-        }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes).sliced(start, end - start));
-        if (decoder.hasError()) {
-            throw FormatError(QCoreApplication::translate("hobwright::ExportService",
-                                                          "The file is not valid UTF-8 text: %1")
-                                  .arg(path));
-        }
-        start = end;
+    if (!ExportService::isValidUtf8(bytes)) {
+        throw FormatError(QCoreApplication::translate("hobwright::ExportService",
+                                                      "The file is not valid UTF-8 text: %1")
+                              .arg(path));
     }
 }
 
@@ -385,7 +371,9 @@ RecipeList ExportService::fromJSON(const QString& text) {
 // The usual document is read by RecipeJsonReaderFast; any other, or one with a NUL byte, again from
 // the start by RecipeJsonReader, which words its problems.
 RecipeList ExportService::fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
-    if (!utf8.isEmpty() && std::memchr(utf8.data(), 0, std::size_t(utf8.size())) == nullptr) {
+    // A byte order mark, which that reader takes off, goes to it too.
+    if (!utf8.isEmpty() && !utf8.startsWith("\xEF") &&
+        std::memchr(utf8.data(), 0, std::size_t(utf8.size())) == nullptr) {
         try {
             RecipeList recipes;
             RecipeJsonReaderFast reader(
@@ -573,6 +561,22 @@ void ExportService::checkReadableFile(const QString& path) {
     if (!info.isFile()) {
         throw FileSystemError(tr("Not a regular file: %1").arg(path), path);
     }
+}
+
+// Eight bytes at a time while they are ASCII; Qt's own check from the first byte that is not.
+bool ExportService::isValidUtf8(QByteArrayView bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    while (end - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if ((word & highBits) != 0) {
+            break;
+        }
+        at += 8;
+    }
+    return QByteArrayView(at, end - at).isValidUtf8();
 }
 
 QString ExportService::decodeText(const QByteArray& bytes, const QString& source) {

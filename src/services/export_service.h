@@ -91,6 +91,9 @@ public:
     // The text of bytes read elsewhere (standard input), as readFile checks it; `source` names
     // them in the failure.
     static QString decodeText(const QByteArray& bytes, const QString& source);
+    // Whether the bytes are well-formed UTF-8, as a strict decoder takes them (no overlong forms,
+    // no surrogates, nothing above U+10FFFF, no character cut off); quick over ASCII.
+    static bool isValidUtf8(QByteArrayView bytes);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
     static void writeBytes(const QString& path, const QByteArray& utf8);

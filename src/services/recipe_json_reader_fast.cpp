@@ -2,6 +2,8 @@
 
 #include "services/export_service.h"
 
+#include <QStringDecoder>
+
 #include <simdjson.h>
 
 #include <algorithm>
@@ -38,6 +40,13 @@ bool isAscii(std::string_view text) {
 
 QByteArrayView viewOf(std::string_view text) {
     return {text.data(), qsizetype(text.size())};
+}
+
+// Keeps a U+FEFF starting the text: inside a JSON string it is text like any other.
+QString textOf(std::string_view utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(viewOf(utf8));
 }
 
 // A string value, or the default for null (a value given twice keeps the last).
@@ -335,13 +344,9 @@ void RecipeJsonReaderFast::readBatch() {
             continue;
         }
         // Labels beyond ASCII are lower-cased as the importer does (a Kelvin sign is a "k").
-        const ExchangeRecord named{
-            .name = viewOf(values.name), .temperature = temperature, .timer = *timer};
-        _takeRecipe(ExportService::createRecipe(named.toRecipe().name(), values.temperature,
-                                                values.hours, values.minutes, values.seconds,
-                                                QString::fromUtf8(viewOf(values.intensity)),
-                                                QString::fromUtf8(viewOf(values.timerStart)),
-                                                QString::fromUtf8(viewOf(values.timerEnd))));
+        _takeRecipe(ExportService::createRecipe(
+            textOf(values.name), values.temperature, values.hours, values.minutes, values.seconds,
+            textOf(values.intensity), textOf(values.timerStart), textOf(values.timerEnd)));
     }
 }
 

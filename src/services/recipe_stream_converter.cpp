@@ -78,22 +78,6 @@ qsizetype endOfWholeCharacters(QByteArrayView bytes) {
     return end;
 }
 
-// The same check as a UTF-8 decoder's, quicker over the ASCII text exchange files mostly are.
-bool isValidUtf8(QByteArrayView bytes) {
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
-    while (end - at >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, sizeof word);
-        if ((word & highBits) != 0) {
-            break;
-        }
-        at += 8;
-    }
-    return QByteArrayView(at, end - at).isValidUtf8();
-}
-
 // CSV bytes a chunk at a time, checked as the whole file's reader checks them and read as it reads
 // them, with their line numbers counted from the file's start. The usual record is read from its
 // bytes; any other is decoded and read by the whole file's own reader.
@@ -115,7 +99,7 @@ std::size_t readCsv(std::istream& input, const QString& name, const TakeRecord& 
         more = readChunk(input, bytes, name, total);
         text.append(bytes.data(), qsizetype(bytes.size()));
         const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
-        if (!isValidUtf8(QByteArrayView(text).sliced(checked, end - checked))) {
+        if (!ExportService::isValidUtf8(QByteArrayView(text).sliced(checked, end - checked))) {
             throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(name));
         }
         checked = end;
@@ -322,7 +306,8 @@ void readJsonFast(std::istream& input, const QString& name, const TakeRecord& ta
         }
         const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
         const QByteArrayView whole = QByteArrayView(text).first(end);
-        if (!isValidUtf8(whole) || std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
+        if (!ExportService::isValidUtf8(whole) ||
+            std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
             throw RecipeJsonReaderFast::Irregular{};
         }
         reader.feed(whole);

@@ -309,6 +309,9 @@ private slots:
             "{\"recipes\": [{\"intensity\": \"MEDLOW\", \"timerStart\": \"manual\", "
             "\"timerEnd\": \"\\u212Aeep Warm\"}, {\"timerEnd\": \"\xE2\x84\xAA"
             "EEPWARM\"}]}");
+        row("byte order marks starting labels",
+            "{\"recipes\": [{\"intensity\": \"\xEF\xBB\xBFLow\", \"timerEnd\": "
+            "\"\\uFEFFRepeat\"}]}");
         row("text after the document", quotes("{'recipes': []} x"));
         row("an unfinished document", quotes("{'recipes': [{'name': 'Tea'}"));
         row("an unfinished string", quotes("{'recipes': [{'name': 'Tea"));
