@@ -98,16 +98,15 @@ std::size_t readCsv(std::istream& input, const QString& name, const TakeRecord& 
     while (more) {
         more = readChunk(input, bytes, name, total);
         text.append(bytes.data(), qsizetype(bytes.size()));
+        // A byte order mark is skipped at the file's start only.
+        if (total == bytes.size() && text.startsWith("\xEF\xBB\xBF")) {
+            text.remove(0, 3);
+        }
         const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
         if (!ExportService::isValidUtf8(QByteArrayView(text).sliced(checked, end - checked))) {
             throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(name));
         }
         checked = end;
-        // A byte order mark is skipped at the file's start only.
-        if (total == bytes.size() && text.startsWith("\xEF\xBB\xBF")) {
-            text.remove(0, 3);
-            checked -= 3;
-        }
         const QByteArrayView whole = QByteArrayView(text).first(checked);
         const QByteArrayView first = firstLineOf(whole);
         if (!separator && (first.size() < whole.size() || !more)) {

@@ -232,6 +232,23 @@ private slots:
         }
     }
 
+    // A file of a byte order mark alone, or cut off inside one, reads as the whole file does.
+    void readsAByteOrderMarkAloneAsTheWholeFileDoes_data() {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<QByteArray>("input");
+        for (const auto& [name, format] : {std::pair{"csv", Format::csv}, {"json", Format::json}}) {
+            QTest::addRow("%s, a mark", name) << format << QByteArray("\xEF\xBB\xBF");
+            QTest::addRow("%s, part of one", name) << format << QByteArray("\xEF\xBB");
+        }
+    }
+    void readsAByteOrderMarkAloneAsTheWholeFileDoes() {
+        QFETCH(Format, format);
+        QFETCH(QByteArray, input);
+        const QString whole =
+            outcomeOf([&] { return encoded(Format::csv, decoded(format, input)); });
+        QCOMPARE(outcomeOf([&] { return convert(input, format, Format::csv).output; }), whole);
+    }
+
     void aDeviceFileTakesWhatFitsOnlyWhenAskedTo() {
         const QByteArray input = ExportService::toCSVBytes(recipes(300));
         QVERIFY_THROWS_EXCEPTION(FormatError, convert(input, Format::csv, Format::device));
