@@ -2187,8 +2187,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <source>SHOWING %1 OF %n</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%L1 VON %Ln REZEPT ANGEZEIGT</numerusform>
-            <numerusform>%L1 VON %Ln REZEPTEN ANGEZEIGT</numerusform>
+            <numerusform>%L1 VON %Ln REZEPT</numerusform>
+            <numerusform>%L1 VON %Ln REZEPTEN</numerusform>
         </translation>
     </message>
 </context>

@@ -2187,8 +2187,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <source>SHOWING %1 OF %n</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>MOSTRANDO %L1 DE %Ln RECETA</numerusform>
-            <numerusform>MOSTRANDO %L1 DE %Ln RECETAS</numerusform>
+            <numerusform>%L1 DE %Ln RECETA</numerusform>
+            <numerusform>%L1 DE %Ln RECETAS</numerusform>
         </translation>
     </message>
 </context>

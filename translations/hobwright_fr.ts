@@ -2187,8 +2187,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>SHOWING %1 OF %n</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%L1 SUR %Ln RECETTE AFFICHÉE</numerusform>
-            <numerusform>%L1 SUR %Ln RECETTES AFFICHÉES</numerusform>
+            <numerusform>%L1 SUR %Ln RECETTE</numerusform>
+            <numerusform>%L1 SUR %Ln RECETTES</numerusform>
         </translation>
     </message>
 </context>

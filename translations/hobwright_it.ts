@@ -2187,8 +2187,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>SHOWING %1 OF %n</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%L1 DI %Ln RICETTA MOSTRATA</numerusform>
-            <numerusform>%L1 DI %Ln RICETTE MOSTRATE</numerusform>
+            <numerusform>%L1 DI %Ln RICETTA</numerusform>
+            <numerusform>%L1 DI %Ln RICETTE</numerusform>
         </translation>
     </message>
 </context>

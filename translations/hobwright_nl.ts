@@ -2187,8 +2187,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>SHOWING %1 OF %n</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%L1 VAN %Ln RECEPT GETOOND</numerusform>
-            <numerusform>%L1 VAN %Ln RECEPTEN GETOOND</numerusform>
+            <numerusform>%L1 VAN %Ln RECEPT</numerusform>
+            <numerusform>%L1 VAN %Ln RECEPTEN</numerusform>
         </translation>
     </message>
 </context>

@@ -219,7 +219,7 @@ private slots:
                                                "12.500 Rezepte hinzugefügt",
                                                "12.500 / 224",
                                                "12.500 von 224 Rezepten, zu viele",
-                                               "3.612 VON 12.500 REZEPTEN ANGEZEIGT",
+                                               "3.612 VON 12.500 REZEPTEN",
                                                "3.612 von 12.500 Rezepten angezeigt",
                                                "Nur die ersten 224 Ihrer 12.500 Rezepte werden in "
                                                "der Datei gespeichert; die übrigen bleiben in der "
@@ -234,7 +234,7 @@ private slots:
                    "12\u202F500 recettes ajoutées",
                    "12\u202F500 / 224",
                    "12\u202F500 sur 224 recettes, trop nombreuses",
-                   "3\u202F612 SUR 12\u202F500 RECETTES AFFICHÉES",
+                   "3\u202F612 SUR 12\u202F500 RECETTES",
                    "Recettes affichées\u00A0: 3\u202F612 sur 12\u202F500",
                    "Seules les 224 premières de vos 12\u202F500 recettes seront enregistrées dans "
                    "le fichier\u00A0; les autres restent dans la "
@@ -248,7 +248,7 @@ private slots:
                            "12.500 recetas añadidas",
                            "12.500 / 224",
                            "12.500 de 224 recetas, demasiadas",
-                           "MOSTRANDO 3612 DE 12.500 RECETAS",
+                           "3612 DE 12.500 RECETAS",
                            "Mostrando 3612 de 12.500 recetas",
                            "Solo las primeras 224 de sus 12.500 recetas se guardarán en el "
                            "archivo; el resto se queda en la lista."};
@@ -260,7 +260,7 @@ private slots:
                            "12.500 ricette aggiunte",
                            "12.500 / 224",
                            "12.500 di 224 ricette, troppe",
-                           "3.612 DI 12.500 RICETTE MOSTRATE",
+                           "3.612 DI 12.500 RICETTE",
                            "Ricette mostrate: 3.612 di 12.500",
                            "Solo le prime 224 delle tue 12.500 ricette verranno salvate nel "
                            "file; le altre restano nell'elenco."};
@@ -273,7 +273,7 @@ private slots:
                                       "12.500 recepten toegevoegd",
                                       "12.500 / 224",
                                       "12.500 van 224 recepten, te veel",
-                                      "3.612 VAN 12.500 RECEPTEN GETOOND",
+                                      "3.612 VAN 12.500 RECEPTEN",
                                       "3.612 van 12.500 recepten getoond",
                                       "Alleen de eerste 224 van uw 12.500 recepten worden in het "
                                       "bestand opgeslagen; de rest blijft in de lijst."};
