@@ -473,8 +473,9 @@ private slots:
             std::none_of(rings.begin(), rings.end(), [](QWidget* w) { return w->isVisible(); }));
     }
 
-    // Return, and Enter on the keypad, press the focused button as in any desktop dialog; in a
-    // text field they press the dialog's main button, and in the copy prompt's field nothing.
+    // Return, and Enter on the keypad, press the focused button as in any desktop dialog, except
+    // where an answer must be chosen deliberately (Delete); in a text field they press the
+    // dialog's main button, and in the copy prompt's field nothing.
     void returnPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("control");
@@ -514,9 +515,9 @@ private slots:
         QTest::newRow("delete, Cancel, keypad") << "delete"
                                                 << "cancelButton" << keypad << rejected << false;
         QTest::newRow("delete, Delete") << "delete"
-                                        << "deleteButton" << main << accepted << false;
+                                        << "deleteButton" << main << rejected << true;
         QTest::newRow("delete, Delete, keypad") << "delete"
-                                                << "deleteButton" << keypad << accepted << false;
+                                                << "deleteButton" << keypad << rejected << true;
     }
 
     void returnPressesTheFocusedButton() {

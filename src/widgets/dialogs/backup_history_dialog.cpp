@@ -64,7 +64,7 @@ QWidget* centred(QWidget* content, Qt::Alignment alignment = Qt::AlignHCenter) {
 }
 
 // One of the history's confirmations. True only when the action was chosen; closing the
-// confirmation any other way counts as "Cancel".
+// confirmation any other way counts as "Cancel". Return never deletes.
 bool confirm(QWidget* parent, const QString& title, const QString& text, const QString& action,
              bool destructive) {
     QuestionDialog question(parent, title, text);

@@ -6,8 +6,8 @@
 
 namespace hobwright {
 
-// Asks before a recipe is removed from the list. The focus starts on "Cancel", so Return or Space
-// right after it opens keeps the recipe; "Delete" is reached with Tab.
+// Asks before a recipe is removed from the list. "Delete" is pressed deliberately: Return on it
+// does nothing, and the focus starts on "Cancel".
 class DeleteRecipeConfirmation : public QuestionDialog {
     Q_OBJECT
 

@@ -21,6 +21,7 @@ namespace hobwright {
 
 namespace {
 const QColor& barrierColor = palette::barrier;
+const char* const returnDoesNotPress = "hobwrightReturnDoesNotPress";
 // What the card leaves of the window around it when the window is smaller than the card.
 constexpr int windowMargin = 8;
 } // namespace
@@ -135,7 +136,9 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     auto* button = qobject_cast<QAbstractButton*>(focusWidget());
     if (isReturn && button && button->isEnabled() && button->isVisible() && isAncestorOf(button)) {
-        button->animateClick();
+        if (!button->property(returnDoesNotPress).toBool()) {
+            button->animateClick();
+        }
         event->accept();
         return;
     }
@@ -274,6 +277,10 @@ QAbstractButton* OverlayDialog::makeCloseButton(QWidget* parent) {
 
 void OverlayDialog::setMainButton(QAbstractButton* button) {
     _mainButton = button;
+}
+
+void OverlayDialog::keepReturnFromPressing(QAbstractButton* button) {
+    button->setProperty(returnDoesNotPress, true);
 }
 
 } // namespace hobwright

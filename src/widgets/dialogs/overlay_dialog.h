@@ -20,9 +20,9 @@ namespace hobwright {
 // or the text large, its body then scrolls while the footer, with the dialog's buttons, stays in
 // view.
 //
-// Keys: Return or Enter on a focused button presses it, Return in a text field presses the main
-// button where the dialog names one, Escape closes the dialog, and the first focus never lands on
-// the close button.
+// Keys: Return or Enter on a focused button presses it (unless the button is kept from it), Return
+// in a text field presses the main button where the dialog names one, Escape closes the dialog, and
+// the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 
@@ -49,6 +49,10 @@ public:
     static QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
     // The card's close button (a cross in the title row), which rejects the dialog.
     QAbstractButton* makeCloseButton(QWidget* parent);
+    // Return on this button does nothing (Space still presses it): for answers that must be
+    // chosen deliberately, such as deleting.
+    static void keepReturnFromPressing(QAbstractButton* button);
+
     // The button Return in one of the dialog's text fields presses (Save, Add, Next).
     void setMainButton(QAbstractButton* button);
 

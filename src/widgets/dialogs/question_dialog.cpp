@@ -79,6 +79,9 @@ int QuestionDialog::addAnswer(const QString& text, Look look, const QString& obj
         button->setProperty("kind", QStringLiteral("text"));
     }
     button->setStyleSheet(lookStyle(look));
+    if (look == Look::danger) {
+        keepReturnFromPressing(button);
+    }
     if (look == Look::prominent && !_hasFirstFocus) {
         _hasFirstFocus = true;
         setFirstFocus(button);

@@ -29,7 +29,7 @@ public:
                    const QString& details = QString(), bool closesOnOutsideClick = true);
 
     // Adds an answer at the right end of the row and returns its number. The first prominent
-    // answer has the focus when the question opens.
+    // answer has the focus when the question opens. Return on a `danger` answer does nothing.
     int addAnswer(const QString& text, Look look, const QString& objectName = QString());
 
     // Shows the question modally: the number of the chosen answer, or -1 when none was chosen.
