@@ -594,8 +594,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
         <translation>
-            <numerusform>%n Rezept nach %1 exportiert</numerusform>
-            <numerusform>%n Rezepte nach %1 exportiert</numerusform>
+            <numerusform>%Ln Rezept nach %1 exportiert</numerusform>
+            <numerusform>%Ln Rezepte nach %1 exportiert</numerusform>
         </translation>
     </message>
     <message>
@@ -621,15 +621,15 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>Added %n recipes</source>
         <translation>
-            <numerusform>%n Rezept hinzugefügt</numerusform>
-            <numerusform>%n Rezepte hinzugefügt</numerusform>
+            <numerusform>%Ln Rezept hinzugefügt</numerusform>
+            <numerusform>%Ln Rezepte hinzugefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced with %n recipes</source>
         <translation>
-            <numerusform>Durch %n Rezept ersetzt</numerusform>
-            <numerusform>Durch %n Rezepte ersetzt</numerusform>
+            <numerusform>Durch %Ln Rezept ersetzt</numerusform>
+            <numerusform>Durch %Ln Rezepte ersetzt</numerusform>
         </translation>
     </message>
     <message>
@@ -639,8 +639,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>Exporting %n recipes…</source>
         <translation>
-            <numerusform>%n Rezept wird exportiert…</numerusform>
-            <numerusform>%n Rezepte werden exportiert…</numerusform>
+            <numerusform>%Ln Rezept wird exportiert…</numerusform>
+            <numerusform>%Ln Rezepte werden exportiert…</numerusform>
         </translation>
     </message>
 </context>
@@ -676,11 +676,11 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
     <message>
         <source>only %1 of %2 fields</source>
-        <translation>nur %1 von %2 Feldern</translation>
+        <translation>nur %L1 von %L2 Feldern</translation>
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>Die Datei enthält mehr als %1 Rezepte; Hobwright liest höchstens %1</translation>
+        <translation>Die Datei enthält mehr als %L1 Rezepte; Hobwright liest höchstens %L1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -833,7 +833,7 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
     <message>
         <source>Moved to %1 of %2</source>
-        <translation>Verschoben an Position %1 von %2</translation>
+        <translation>Verschoben an Position %L1 von %L2</translation>
     </message>
     <message>
         <source>Save them to a file before closing?</source>
@@ -900,8 +900,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
         <translation>
-            <numerusform>Das Kochfeld fasst %Ln Rezept; beim Speichern fehlen die Rezepte nach dem %1.</numerusform>
-            <numerusform>Das Kochfeld fasst %Ln Rezepte; beim Speichern fehlen die Rezepte nach dem %1.</numerusform>
+            <numerusform>Das Kochfeld fasst %Ln Rezept; beim Speichern fehlen die Rezepte nach dem %L1.</numerusform>
+            <numerusform>Das Kochfeld fasst %Ln Rezepte; beim Speichern fehlen die Rezepte nach dem %L1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -914,15 +914,15 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>%1 of %n recipes, too many</source>
         <translation>
-            <numerusform>%1 von %Ln Rezept, zu viele</numerusform>
-            <numerusform>%1 von %Ln Rezepten, zu viele</numerusform>
+            <numerusform>%L1 von %Ln Rezept, zu viele</numerusform>
+            <numerusform>%L1 von %Ln Rezepten, zu viele</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes</source>
         <translation>
-            <numerusform>%1 von %Ln Rezept</numerusform>
-            <numerusform>%1 von %Ln Rezepten</numerusform>
+            <numerusform>%L1 von %Ln Rezept</numerusform>
+            <numerusform>%L1 von %Ln Rezepten</numerusform>
         </translation>
     </message>
     <message>
@@ -941,6 +941,11 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Clear Recent</source>
         <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>recipes in the list / recipes the cooktop holds</comment>
+        <translation>%L1 / %L2</translation>
     </message>
 </context>
 <context>
@@ -985,8 +990,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n Zeile übersprungen: %1</numerusform>
-            <numerusform>%n Zeilen übersprungen: %1</numerusform>
+            <numerusform>%Ln Zeile übersprungen: %1</numerusform>
+            <numerusform>%Ln Zeilen übersprungen: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -996,22 +1001,22 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n Zeile mit Standardwerten gelesen: %1</numerusform>
-            <numerusform>%n Zeilen mit Standardwerten gelesen: %1</numerusform>
+            <numerusform>%Ln Zeile mit Standardwerten gelesen: %1</numerusform>
+            <numerusform>%Ln Zeilen mit Standardwerten gelesen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n Rezept importiert; %1</numerusform>
-            <numerusform>%n Rezepte importiert; %1</numerusform>
+            <numerusform>%Ln Rezept importiert; %1</numerusform>
+            <numerusform>%Ln Rezepte importiert; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes</source>
         <translation>
-            <numerusform>%n Rezept importiert</numerusform>
-            <numerusform>%n Rezepte importiert</numerusform>
+            <numerusform>%Ln Rezept importiert</numerusform>
+            <numerusform>%Ln Rezepte importiert</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,8 +1026,8 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message numerus="yes">
         <source>… and %n more</source>
         <translation>
-            <numerusform>… und %n weitere</numerusform>
-            <numerusform>… und %n weitere</numerusform>
+            <numerusform>… und %Ln weitere</numerusform>
+            <numerusform>… und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -2126,11 +2131,6 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <translation>Temp.</translation>
     </message>
     <message>
-        <source>SHOWING %1 OF %2</source>
-        <comment>recipes shown and recipes in all</comment>
-        <translation>%L1 VON %L2 ANGEZEIGT</translation>
-    </message>
-    <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
         <translation>REZEPTE (%L1)</translation>
@@ -2183,49 +2183,57 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <source>Clears the search, the category and the sort order (Escape)</source>
         <translation>Setzt Suche, Kategorie und Sortierung zurück (Escape)</translation>
     </message>
+    <message numerus="yes">
+        <source>SHOWING %1 OF %n</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%L1 VON %Ln REZEPT</numerusform>
+            <numerusform>%L1 VON %Ln REZEPTEN</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>
     <message numerus="yes">
         <source>%n hour</source>
         <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
+            <numerusform>%Ln Stunde</numerusform>
+            <numerusform>%Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>%n Stunde</numerusform>
-            <numerusform>%n Stunden</numerusform>
+            <numerusform>%Ln Stunde</numerusform>
+            <numerusform>%Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
         <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
+            <numerusform>%Ln Sekunde</numerusform>
+            <numerusform>%Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2275,16 +2283,16 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <source>Showing %1 of %n recipe</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%1 von %Ln Rezept angezeigt</numerusform>
-            <numerusform>%1 von %Ln Rezepten angezeigt</numerusform>
+            <numerusform>%L1 von %Ln Rezept angezeigt</numerusform>
+            <numerusform>%L1 von %Ln Rezepten angezeigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing %1 of %n recipes</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%1 von %Ln Rezept angezeigt</numerusform>
-            <numerusform>%1 von %Ln Rezepten angezeigt</numerusform>
+            <numerusform>%L1 von %Ln Rezept angezeigt</numerusform>
+            <numerusform>%L1 von %Ln Rezepten angezeigt</numerusform>
         </translation>
     </message>
 </context>
@@ -2991,7 +2999,7 @@ deren Name mit - beginnt.
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Ein Name fasst höchstens %1 Zeichen; dieser hat %2</translation>
+        <translation>Ein Name fasst höchstens %L1 Zeichen; dieser hat %L2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -3020,8 +3028,8 @@ deren Name mit - beginnt.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weitere</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -3031,8 +3039,8 @@ deren Name mit - beginnt.
     <message numerus="yes">
         <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
         <translation>
-            <numerusform>%n Rezept hat einen Namen, den die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
-            <numerusform>%n Rezepte haben Namen, die die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
+            <numerusform>%Ln Rezept hat einen Namen, den die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
+            <numerusform>%Ln Rezepte haben Namen, die die Datei des Kochfelds nicht aufnehmen kann.</numerusform>
         </translation>
     </message>
     <message>
@@ -3042,13 +3050,13 @@ deren Name mit - beginnt.
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
         <translation>
-            <numerusform>%n Rezept hätte auf dem Kochfeld denselben Namen wie ein anderes.</numerusform>
-            <numerusform>%n Rezepte hätten auf dem Kochfeld denselben Namen.</numerusform>
+            <numerusform>%Ln Rezept hätte auf dem Kochfeld denselben Namen wie ein anderes.</numerusform>
+            <numerusform>%Ln Rezepte hätten auf dem Kochfeld denselben Namen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
-        <translation>Das Kochfeld behält die ersten %1 Zeichen eines Namens. Benennen Sie sie um, um sie dort zu unterscheiden, oder speichern Sie sie so, wie sie sind.</translation>
+        <translation>Das Kochfeld behält die ersten %L1 Zeichen eines Namens. Benennen Sie sie um, um sie dort zu unterscheiden, oder speichern Sie sie so, wie sie sind.</translation>
     </message>
     <message>
         <source>Names the Cooktop Cannot Store</source>
@@ -3072,15 +3080,15 @@ deren Name mit - beginnt.
     </message>
     <message>
         <source>The cooktop&apos;s file holds at most %1 recipes.</source>
-        <translation>Die Datei des Kochfelds fasst höchstens %1 Rezepte.</translation>
+        <translation>Die Datei des Kochfelds fasst höchstens %L1 Rezepte.</translation>
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Nur die ersten %1 Ihrer %2 Rezepte werden in der Datei gespeichert; die übrigen bleiben in der Liste.</translation>
+        <translation>Nur die ersten %L1 Ihrer %L2 Rezepte werden in der Datei gespeichert; die übrigen bleiben in der Liste.</translation>
     </message>
     <message>
         <source>Save First %1</source>
-        <translation>Erste %1 speichern</translation>
+        <translation>Erste %L1 speichern</translation>
     </message>
     <message>
         <source>Drive Not Plugged In</source>

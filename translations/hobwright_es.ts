@@ -594,8 +594,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
         <translation>
-            <numerusform>%n receta exportada a %1</numerusform>
-            <numerusform>%n recetas exportadas a %1</numerusform>
+            <numerusform>%Ln receta exportada a %1</numerusform>
+            <numerusform>%Ln recetas exportadas a %1</numerusform>
         </translation>
     </message>
     <message>
@@ -621,15 +621,15 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>Added %n recipes</source>
         <translation>
-            <numerusform>%n receta añadida</numerusform>
-            <numerusform>%n recetas añadidas</numerusform>
+            <numerusform>%Ln receta añadida</numerusform>
+            <numerusform>%Ln recetas añadidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced with %n recipes</source>
         <translation>
-            <numerusform>Reemplazada por %n receta</numerusform>
-            <numerusform>Reemplazada por %n recetas</numerusform>
+            <numerusform>Reemplazada por %Ln receta</numerusform>
+            <numerusform>Reemplazada por %Ln recetas</numerusform>
         </translation>
     </message>
     <message>
@@ -639,8 +639,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>Exporting %n recipes…</source>
         <translation>
-            <numerusform>Exportando %n receta…</numerusform>
-            <numerusform>Exportando %n recetas…</numerusform>
+            <numerusform>Exportando %Ln receta…</numerusform>
+            <numerusform>Exportando %Ln recetas…</numerusform>
         </translation>
     </message>
 </context>
@@ -676,11 +676,11 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>only %1 of %2 fields</source>
-        <translation>solo %1 de %2 campos</translation>
+        <translation>solo %L1 de %L2 campos</translation>
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>El archivo contiene más de %1 recetas; Hobwright lee como máximo %1</translation>
+        <translation>El archivo contiene más de %L1 recetas; Hobwright lee como máximo %L1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -833,7 +833,7 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>Moved to %1 of %2</source>
-        <translation>Movida a la posición %1 de %2</translation>
+        <translation>Movida a la posición %L1 de %L2</translation>
     </message>
     <message>
         <source>Save them to a file before closing?</source>
@@ -900,8 +900,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
         <translation>
-            <numerusform>La placa admite %Ln receta; al guardar se omiten las posteriores a la %1.ª</numerusform>
-            <numerusform>La placa admite %Ln recetas; al guardar se omiten las posteriores a la %1.ª</numerusform>
+            <numerusform>La placa admite %Ln receta; al guardar se omiten las posteriores a la %L1.ª</numerusform>
+            <numerusform>La placa admite %Ln recetas; al guardar se omiten las posteriores a la %L1.ª</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -914,15 +914,15 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>%1 of %n recipes, too many</source>
         <translation>
-            <numerusform>%1 de %Ln receta, demasiadas</numerusform>
-            <numerusform>%1 de %Ln recetas, demasiadas</numerusform>
+            <numerusform>%L1 de %Ln receta, demasiadas</numerusform>
+            <numerusform>%L1 de %Ln recetas, demasiadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes</source>
         <translation>
-            <numerusform>%1 de %Ln receta</numerusform>
-            <numerusform>%1 de %Ln recetas</numerusform>
+            <numerusform>%L1 de %Ln receta</numerusform>
+            <numerusform>%L1 de %Ln recetas</numerusform>
         </translation>
     </message>
     <message>
@@ -941,6 +941,11 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Clear Recent</source>
         <translation>Borrar recientes</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>recipes in the list / recipes the cooktop holds</comment>
+        <translation>%L1 / %L2</translation>
     </message>
 </context>
 <context>
@@ -985,8 +990,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n línea omitida: %1</numerusform>
-            <numerusform>%n líneas omitidas: %1</numerusform>
+            <numerusform>%Ln línea omitida: %1</numerusform>
+            <numerusform>%Ln líneas omitidas: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -996,22 +1001,22 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n línea leída con valores predeterminados: %1</numerusform>
-            <numerusform>%n líneas leídas con valores predeterminados: %1</numerusform>
+            <numerusform>%Ln línea leída con valores predeterminados: %1</numerusform>
+            <numerusform>%Ln líneas leídas con valores predeterminados: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n receta importada; %1</numerusform>
-            <numerusform>%n recetas importadas; %1</numerusform>
+            <numerusform>%Ln receta importada; %1</numerusform>
+            <numerusform>%Ln recetas importadas; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes</source>
         <translation>
-            <numerusform>%n receta importada</numerusform>
-            <numerusform>%n recetas importadas</numerusform>
+            <numerusform>%Ln receta importada</numerusform>
+            <numerusform>%Ln recetas importadas</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,8 +1026,8 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message numerus="yes">
         <source>… and %n more</source>
         <translation>
-            <numerusform>… y %n más</numerusform>
-            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %Ln más</numerusform>
+            <numerusform>… y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -2126,11 +2131,6 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <translation>Temp.</translation>
     </message>
     <message>
-        <source>SHOWING %1 OF %2</source>
-        <comment>recipes shown and recipes in all</comment>
-        <translation>MOSTRANDO %L1 DE %L2</translation>
-    </message>
-    <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
         <translation>RECETAS (%L1)</translation>
@@ -2183,49 +2183,57 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <source>Clears the search, the category and the sort order (Escape)</source>
         <translation>Restablece la búsqueda, la categoría y el orden (Escape)</translation>
     </message>
+    <message numerus="yes">
+        <source>SHOWING %1 OF %n</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%L1 DE %Ln RECETA</numerusform>
+            <numerusform>%L1 DE %Ln RECETAS</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>
     <message numerus="yes">
         <source>%n hour</source>
         <translation>
-            <numerusform>%n hora</numerusform>
-            <numerusform>%n horas</numerusform>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>%n hora</numerusform>
-            <numerusform>%n horas</numerusform>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
         <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
+            <numerusform>%Ln segundo</numerusform>
+            <numerusform>%Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2275,16 +2283,16 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <source>Showing %1 of %n recipe</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Mostrando %1 de %Ln receta</numerusform>
-            <numerusform>Mostrando %1 de %Ln recetas</numerusform>
+            <numerusform>Mostrando %L1 de %Ln receta</numerusform>
+            <numerusform>Mostrando %L1 de %Ln recetas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing %1 of %n recipes</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Mostrando %1 de %Ln receta</numerusform>
-            <numerusform>Mostrando %1 de %Ln recetas</numerusform>
+            <numerusform>Mostrando %L1 de %Ln receta</numerusform>
+            <numerusform>Mostrando %L1 de %Ln recetas</numerusform>
         </translation>
     </message>
 </context>
@@ -2991,7 +2999,7 @@ un archivo cuyo nombre empieza por -.
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Un nombre admite como máximo %1 caracteres; este tiene %2</translation>
+        <translation>Un nombre admite como máximo %L1 caracteres; este tiene %L2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -3020,8 +3028,8 @@ un archivo cuyo nombre empieza por -.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -3031,8 +3039,8 @@ un archivo cuyo nombre empieza por -.
     <message numerus="yes">
         <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
         <translation>
-            <numerusform>%n receta tiene un nombre que el archivo de la placa no puede guardar.</numerusform>
-            <numerusform>%n recetas tienen nombres que el archivo de la placa no puede guardar.</numerusform>
+            <numerusform>%Ln receta tiene un nombre que el archivo de la placa no puede guardar.</numerusform>
+            <numerusform>%Ln recetas tienen nombres que el archivo de la placa no puede guardar.</numerusform>
         </translation>
     </message>
     <message>
@@ -3042,13 +3050,13 @@ un archivo cuyo nombre empieza por -.
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
         <translation>
-            <numerusform>%n receta compartiría nombre en la placa.</numerusform>
-            <numerusform>%n recetas compartirían nombre en la placa.</numerusform>
+            <numerusform>%Ln receta compartiría nombre en la placa.</numerusform>
+            <numerusform>%Ln recetas compartirían nombre en la placa.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
-        <translation>La placa conserva los primeros %1 caracteres de un nombre. Cámbieles el nombre para distinguirlas allí o guárdelas tal como están.</translation>
+        <translation>La placa conserva los primeros %L1 caracteres de un nombre. Cámbieles el nombre para distinguirlas allí o guárdelas tal como están.</translation>
     </message>
     <message>
         <source>Names the Cooktop Cannot Store</source>
@@ -3072,15 +3080,15 @@ un archivo cuyo nombre empieza por -.
     </message>
     <message>
         <source>The cooktop&apos;s file holds at most %1 recipes.</source>
-        <translation>El archivo de la placa admite como máximo %1 recetas.</translation>
+        <translation>El archivo de la placa admite como máximo %L1 recetas.</translation>
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Solo las primeras %1 de sus %2 recetas se guardarán en el archivo; el resto se queda en la lista.</translation>
+        <translation>Solo las primeras %L1 de sus %L2 recetas se guardarán en el archivo; el resto se queda en la lista.</translation>
     </message>
     <message>
         <source>Save First %1</source>
-        <translation>Guardar las primeras %1</translation>
+        <translation>Guardar las primeras %L1</translation>
     </message>
     <message>
         <source>Drive Not Plugged In</source>

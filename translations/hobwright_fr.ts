@@ -594,8 +594,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
         <translation>
-            <numerusform>%n recette exportée en %1</numerusform>
-            <numerusform>%n recettes exportées en %1</numerusform>
+            <numerusform>%Ln recette exportée en %1</numerusform>
+            <numerusform>%Ln recettes exportées en %1</numerusform>
         </translation>
     </message>
     <message>
@@ -621,15 +621,15 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>Added %n recipes</source>
         <translation>
-            <numerusform>%n recette ajoutée</numerusform>
-            <numerusform>%n recettes ajoutées</numerusform>
+            <numerusform>%Ln recette ajoutée</numerusform>
+            <numerusform>%Ln recettes ajoutées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced with %n recipes</source>
         <translation>
-            <numerusform>Remplacée par %n recette</numerusform>
-            <numerusform>Remplacée par %n recettes</numerusform>
+            <numerusform>Remplacée par %Ln recette</numerusform>
+            <numerusform>Remplacée par %Ln recettes</numerusform>
         </translation>
     </message>
     <message>
@@ -639,8 +639,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>Exporting %n recipes…</source>
         <translation>
-            <numerusform>Exportation de %n recette…</numerusform>
-            <numerusform>Exportation de %n recettes…</numerusform>
+            <numerusform>Exportation de %Ln recette…</numerusform>
+            <numerusform>Exportation de %Ln recettes…</numerusform>
         </translation>
     </message>
 </context>
@@ -676,11 +676,11 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>only %1 of %2 fields</source>
-        <translation>seulement %1 champs sur %2</translation>
+        <translation>seulement %L1 champs sur %L2</translation>
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>Le fichier contient plus de %1 recettes&#xa0;; Hobwright en lit au plus %1</translation>
+        <translation>Le fichier contient plus de %L1 recettes&#xa0;; Hobwright en lit au plus %L1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -833,7 +833,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Moved to %1 of %2</source>
-        <translation>Déplacée en position %1 sur %2</translation>
+        <translation>Déplacée en position %L1 sur %L2</translation>
     </message>
     <message>
         <source>Save them to a file before closing?</source>
@@ -900,8 +900,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
         <translation>
-            <numerusform>La plaque contient %Ln recette&#xa0;; l&apos;enregistrement laisse de côté celles après la %1e</numerusform>
-            <numerusform>La plaque contient %Ln recettes&#xa0;; l&apos;enregistrement laisse de côté celles après la %1e</numerusform>
+            <numerusform>La plaque contient %Ln recette&#xa0;; l&apos;enregistrement laisse de côté celles après la %L1e</numerusform>
+            <numerusform>La plaque contient %Ln recettes&#xa0;; l&apos;enregistrement laisse de côté celles après la %L1e</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -914,15 +914,15 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>%1 of %n recipes, too many</source>
         <translation>
-            <numerusform>%1 sur %Ln recette, trop nombreuses</numerusform>
-            <numerusform>%1 sur %Ln recettes, trop nombreuses</numerusform>
+            <numerusform>%L1 sur %Ln recette, trop nombreuses</numerusform>
+            <numerusform>%L1 sur %Ln recettes, trop nombreuses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes</source>
         <translation>
-            <numerusform>%1 sur %Ln recette</numerusform>
-            <numerusform>%1 sur %Ln recettes</numerusform>
+            <numerusform>%L1 sur %Ln recette</numerusform>
+            <numerusform>%L1 sur %Ln recettes</numerusform>
         </translation>
     </message>
     <message>
@@ -941,6 +941,11 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Clear Recent</source>
         <translation>Effacer les fichiers récents</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>recipes in the list / recipes the cooktop holds</comment>
+        <translation>%L1 / %L2</translation>
     </message>
 </context>
 <context>
@@ -985,8 +990,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
-            <numerusform>%n lignes ignorées&#xa0;: %1</numerusform>
+            <numerusform>%Ln ligne ignorée&#xa0;: %1</numerusform>
+            <numerusform>%Ln lignes ignorées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -996,22 +1001,22 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n ligne lue avec des valeurs par défaut&#xa0;: %1</numerusform>
-            <numerusform>%n lignes lues avec des valeurs par défaut&#xa0;: %1</numerusform>
+            <numerusform>%Ln ligne lue avec des valeurs par défaut&#xa0;: %1</numerusform>
+            <numerusform>%Ln lignes lues avec des valeurs par défaut&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n recette importée&#xa0;; %1</numerusform>
-            <numerusform>%n recettes importées&#xa0;; %1</numerusform>
+            <numerusform>%Ln recette importée&#xa0;; %1</numerusform>
+            <numerusform>%Ln recettes importées&#xa0;; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes</source>
         <translation>
-            <numerusform>%n recette importée</numerusform>
-            <numerusform>%n recettes importées</numerusform>
+            <numerusform>%Ln recette importée</numerusform>
+            <numerusform>%Ln recettes importées</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,8 +1026,8 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message numerus="yes">
         <source>… and %n more</source>
         <translation>
-            <numerusform>… et %n autre</numerusform>
-            <numerusform>… et %n autres</numerusform>
+            <numerusform>… et %Ln autre</numerusform>
+            <numerusform>… et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -2126,11 +2131,6 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <translation>Temp.</translation>
     </message>
     <message>
-        <source>SHOWING %1 OF %2</source>
-        <comment>recipes shown and recipes in all</comment>
-        <translation>%L1 SUR %L2 AFFICHÉES</translation>
-    </message>
-    <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
         <translation>RECETTES (%L1)</translation>
@@ -2183,49 +2183,57 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>Clears the search, the category and the sort order (Escape)</source>
         <translation>Réinitialise la recherche, la catégorie et le tri (Escape)</translation>
     </message>
+    <message numerus="yes">
+        <source>SHOWING %1 OF %n</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%L1 SUR %Ln RECETTE</numerusform>
+            <numerusform>%L1 SUR %Ln RECETTES</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>
     <message numerus="yes">
         <source>%n hour</source>
         <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
+            <numerusform>%Ln heure</numerusform>
+            <numerusform>%Ln heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
+            <numerusform>%Ln heure</numerusform>
+            <numerusform>%Ln heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2275,16 +2283,16 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>Showing %1 of %n recipe</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
-            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %L1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %L1 sur %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing %1 of %n recipes</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
-            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %L1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %L1 sur %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2994,7 +3002,7 @@ fichier dont le nom commence par -.
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Un nom contient au plus %1 caractères&#xa0;; celui-ci en a %2</translation>
+        <translation>Un nom contient au plus %L1 caractères&#xa0;; celui-ci en a %L2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -3023,8 +3031,8 @@ fichier dont le nom commence par -.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -3034,8 +3042,8 @@ fichier dont le nom commence par -.
     <message numerus="yes">
         <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
         <translation>
-            <numerusform>%n recette a un nom que le fichier de la plaque ne peut pas contenir.</numerusform>
-            <numerusform>%n recettes ont des noms que le fichier de la plaque ne peut pas contenir.</numerusform>
+            <numerusform>%Ln recette a un nom que le fichier de la plaque ne peut pas contenir.</numerusform>
+            <numerusform>%Ln recettes ont des noms que le fichier de la plaque ne peut pas contenir.</numerusform>
         </translation>
     </message>
     <message>
@@ -3045,13 +3053,13 @@ fichier dont le nom commence par -.
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
         <translation>
-            <numerusform>%n recette partagerait un nom sur la plaque.</numerusform>
-            <numerusform>%n recettes partageraient un nom sur la plaque.</numerusform>
+            <numerusform>%Ln recette partagerait un nom sur la plaque.</numerusform>
+            <numerusform>%Ln recettes partageraient un nom sur la plaque.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
-        <translation>La plaque garde les %1 premiers caractères d&apos;un nom. Renommez-les pour les distinguer sur la plaque, ou enregistrez-les telles quelles.</translation>
+        <translation>La plaque garde les %L1 premiers caractères d&apos;un nom. Renommez-les pour les distinguer sur la plaque, ou enregistrez-les telles quelles.</translation>
     </message>
     <message>
         <source>Names the Cooktop Cannot Store</source>
@@ -3075,15 +3083,15 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>The cooktop&apos;s file holds at most %1 recipes.</source>
-        <translation>Le fichier de la plaque contient au plus %1 recettes.</translation>
+        <translation>Le fichier de la plaque contient au plus %L1 recettes.</translation>
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Seules les %1 premières de vos %2 recettes seront enregistrées dans le fichier&#xa0;; les autres restent dans la liste.</translation>
+        <translation>Seules les %L1 premières de vos %L2 recettes seront enregistrées dans le fichier&#xa0;; les autres restent dans la liste.</translation>
     </message>
     <message>
         <source>Save First %1</source>
-        <translation>Enregistrer les %1 premières</translation>
+        <translation>Enregistrer les %L1 premières</translation>
     </message>
     <message>
         <source>Drive Not Plugged In</source>

@@ -594,8 +594,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
         <translation>
-            <numerusform>%n ricetta esportata in %1</numerusform>
-            <numerusform>%n ricette esportate in %1</numerusform>
+            <numerusform>%Ln ricetta esportata in %1</numerusform>
+            <numerusform>%Ln ricette esportate in %1</numerusform>
         </translation>
     </message>
     <message>
@@ -621,15 +621,15 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>Added %n recipes</source>
         <translation>
-            <numerusform>%n ricetta aggiunta</numerusform>
-            <numerusform>%n ricette aggiunte</numerusform>
+            <numerusform>%Ln ricetta aggiunta</numerusform>
+            <numerusform>%Ln ricette aggiunte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced with %n recipes</source>
         <translation>
-            <numerusform>Sostituito con %n ricetta</numerusform>
-            <numerusform>Sostituito con %n ricette</numerusform>
+            <numerusform>Sostituito con %Ln ricetta</numerusform>
+            <numerusform>Sostituito con %Ln ricette</numerusform>
         </translation>
     </message>
     <message>
@@ -639,8 +639,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>Exporting %n recipes…</source>
         <translation>
-            <numerusform>Esportazione di %n ricetta…</numerusform>
-            <numerusform>Esportazione di %n ricette…</numerusform>
+            <numerusform>Esportazione di %Ln ricetta…</numerusform>
+            <numerusform>Esportazione di %Ln ricette…</numerusform>
         </translation>
     </message>
 </context>
@@ -676,11 +676,11 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
     <message>
         <source>only %1 of %2 fields</source>
-        <translation>solo %1 campi su %2</translation>
+        <translation>solo %L1 campi su %L2</translation>
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>Il file contiene più di %1 ricette; Hobwright ne legge al massimo %1</translation>
+        <translation>Il file contiene più di %L1 ricette; Hobwright ne legge al massimo %L1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -833,7 +833,7 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
     <message>
         <source>Moved to %1 of %2</source>
-        <translation>Spostata in posizione %1 di %2</translation>
+        <translation>Spostata in posizione %L1 di %L2</translation>
     </message>
     <message>
         <source>Save them to a file before closing?</source>
@@ -900,8 +900,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
         <translation>
-            <numerusform>Il piano cottura contiene %Ln ricetta; il salvataggio tralascia quelle dopo la %1ª</numerusform>
-            <numerusform>Il piano cottura contiene %Ln ricette; il salvataggio tralascia quelle dopo la %1ª</numerusform>
+            <numerusform>Il piano cottura contiene %Ln ricetta; il salvataggio tralascia quelle dopo la %L1ª</numerusform>
+            <numerusform>Il piano cottura contiene %Ln ricette; il salvataggio tralascia quelle dopo la %L1ª</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -914,15 +914,15 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>%1 of %n recipes, too many</source>
         <translation>
-            <numerusform>%1 di %Ln ricetta, troppe</numerusform>
-            <numerusform>%1 di %Ln ricette, troppe</numerusform>
+            <numerusform>%L1 di %Ln ricetta, troppe</numerusform>
+            <numerusform>%L1 di %Ln ricette, troppe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes</source>
         <translation>
-            <numerusform>%1 di %Ln ricetta</numerusform>
-            <numerusform>%1 di %Ln ricette</numerusform>
+            <numerusform>%L1 di %Ln ricetta</numerusform>
+            <numerusform>%L1 di %Ln ricette</numerusform>
         </translation>
     </message>
     <message>
@@ -941,6 +941,11 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Clear Recent</source>
         <translation>Cancella recenti</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>recipes in the list / recipes the cooktop holds</comment>
+        <translation>%L1 / %L2</translation>
     </message>
 </context>
 <context>
@@ -985,8 +990,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n riga saltata: %1</numerusform>
-            <numerusform>%n righe saltate: %1</numerusform>
+            <numerusform>%Ln riga saltata: %1</numerusform>
+            <numerusform>%Ln righe saltate: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -996,22 +1001,22 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n riga letta con valori predefiniti: %1</numerusform>
-            <numerusform>%n righe lette con valori predefiniti: %1</numerusform>
+            <numerusform>%Ln riga letta con valori predefiniti: %1</numerusform>
+            <numerusform>%Ln righe lette con valori predefiniti: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n ricetta importata; %1</numerusform>
-            <numerusform>%n ricette importate; %1</numerusform>
+            <numerusform>%Ln ricetta importata; %1</numerusform>
+            <numerusform>%Ln ricette importate; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes</source>
         <translation>
-            <numerusform>%n ricetta importata</numerusform>
-            <numerusform>%n ricette importate</numerusform>
+            <numerusform>%Ln ricetta importata</numerusform>
+            <numerusform>%Ln ricette importate</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,8 +1026,8 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message numerus="yes">
         <source>… and %n more</source>
         <translation>
-            <numerusform>… e altre %n</numerusform>
-            <numerusform>… e altre %n</numerusform>
+            <numerusform>… e altre %Ln</numerusform>
+            <numerusform>… e altre %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -2126,11 +2131,6 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <translation>Temp.</translation>
     </message>
     <message>
-        <source>SHOWING %1 OF %2</source>
-        <comment>recipes shown and recipes in all</comment>
-        <translation>%L1 DI %L2 MOSTRATE</translation>
-    </message>
-    <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
         <translation>RICETTE (%L1)</translation>
@@ -2183,49 +2183,57 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Clears the search, the category and the sort order (Escape)</source>
         <translation>Azzera la ricerca, la categoria e l’ordinamento (Escape)</translation>
     </message>
+    <message numerus="yes">
+        <source>SHOWING %1 OF %n</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%L1 DI %Ln RICETTA</numerusform>
+            <numerusform>%L1 DI %Ln RICETTE</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>
     <message numerus="yes">
         <source>%n hour</source>
         <translation>
-            <numerusform>%n ora</numerusform>
-            <numerusform>%n ore</numerusform>
+            <numerusform>%Ln ora</numerusform>
+            <numerusform>%Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>%n ora</numerusform>
-            <numerusform>%n ore</numerusform>
+            <numerusform>%Ln ora</numerusform>
+            <numerusform>%Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
         <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
+            <numerusform>%Ln secondo</numerusform>
+            <numerusform>%Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
+            <numerusform>%Ln secondo</numerusform>
+            <numerusform>%Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2275,16 +2283,16 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Showing %1 of %n recipe</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
-            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %L1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %L1 di %Ln</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing %1 of %n recipes</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
-            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %L1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %L1 di %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -2990,7 +2998,7 @@ con -.
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Un nome contiene al massimo %1 caratteri; questo ne ha %2</translation>
+        <translation>Un nome contiene al massimo %L1 caratteri; questo ne ha %L2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -3019,8 +3027,8 @@ con -.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e altre %n</numerusform>
-            <numerusform>e altre %n</numerusform>
+            <numerusform>e altre %Ln</numerusform>
+            <numerusform>e altre %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -3030,8 +3038,8 @@ con -.
     <message numerus="yes">
         <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
         <translation>
-            <numerusform>%n ricetta ha un nome che il file del piano cottura non può contenere.</numerusform>
-            <numerusform>%n ricette hanno nomi che il file del piano cottura non può contenere.</numerusform>
+            <numerusform>%Ln ricetta ha un nome che il file del piano cottura non può contenere.</numerusform>
+            <numerusform>%Ln ricette hanno nomi che il file del piano cottura non può contenere.</numerusform>
         </translation>
     </message>
     <message>
@@ -3041,13 +3049,13 @@ con -.
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
         <translation>
-            <numerusform>%n ricetta condividerebbe un nome sul piano cottura.</numerusform>
-            <numerusform>%n ricette condividerebbero un nome sul piano cottura.</numerusform>
+            <numerusform>%Ln ricetta condividerebbe un nome sul piano cottura.</numerusform>
+            <numerusform>%Ln ricette condividerebbero un nome sul piano cottura.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
-        <translation>Il piano cottura conserva i primi %1 caratteri di un nome. Rinominale per distinguerle lì, o salvale così come sono.</translation>
+        <translation>Il piano cottura conserva i primi %L1 caratteri di un nome. Rinominale per distinguerle lì, o salvale così come sono.</translation>
     </message>
     <message>
         <source>Names the Cooktop Cannot Store</source>
@@ -3071,15 +3079,15 @@ con -.
     </message>
     <message>
         <source>The cooktop&apos;s file holds at most %1 recipes.</source>
-        <translation>Il file del piano cottura contiene al massimo %1 ricette.</translation>
+        <translation>Il file del piano cottura contiene al massimo %L1 ricette.</translation>
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Solo le prime %1 delle tue %2 ricette verranno salvate nel file; le altre restano nell&apos;elenco.</translation>
+        <translation>Solo le prime %L1 delle tue %L2 ricette verranno salvate nel file; le altre restano nell&apos;elenco.</translation>
     </message>
     <message>
         <source>Save First %1</source>
-        <translation>Salva le prime %1</translation>
+        <translation>Salva le prime %L1</translation>
     </message>
     <message>
         <source>Drive Not Plugged In</source>

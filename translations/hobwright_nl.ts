@@ -594,8 +594,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
         <translation>
-            <numerusform>%n recept naar %1 geëxporteerd</numerusform>
-            <numerusform>%n recepten naar %1 geëxporteerd</numerusform>
+            <numerusform>%Ln recept naar %1 geëxporteerd</numerusform>
+            <numerusform>%Ln recepten naar %1 geëxporteerd</numerusform>
         </translation>
     </message>
     <message>
@@ -621,15 +621,15 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>Added %n recipes</source>
         <translation>
-            <numerusform>%n recept toegevoegd</numerusform>
-            <numerusform>%n recepten toegevoegd</numerusform>
+            <numerusform>%Ln recept toegevoegd</numerusform>
+            <numerusform>%Ln recepten toegevoegd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaced with %n recipes</source>
         <translation>
-            <numerusform>Vervangen door %n recept</numerusform>
-            <numerusform>Vervangen door %n recepten</numerusform>
+            <numerusform>Vervangen door %Ln recept</numerusform>
+            <numerusform>Vervangen door %Ln recepten</numerusform>
         </translation>
     </message>
     <message>
@@ -639,8 +639,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>Exporting %n recipes…</source>
         <translation>
-            <numerusform>%n recept wordt geëxporteerd…</numerusform>
-            <numerusform>%n recepten worden geëxporteerd…</numerusform>
+            <numerusform>%Ln recept wordt geëxporteerd…</numerusform>
+            <numerusform>%Ln recepten worden geëxporteerd…</numerusform>
         </translation>
     </message>
 </context>
@@ -676,11 +676,11 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>only %1 of %2 fields</source>
-        <translation>slechts %1 van %2 velden</translation>
+        <translation>slechts %L1 van %L2 velden</translation>
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>Het bestand bevat meer dan %1 recepten; Hobwright leest er hoogstens %1</translation>
+        <translation>Het bestand bevat meer dan %L1 recepten; Hobwright leest er hoogstens %L1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -833,7 +833,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Moved to %1 of %2</source>
-        <translation>Verplaatst naar %1 van %2</translation>
+        <translation>Verplaatst naar %L1 van %L2</translation>
     </message>
     <message>
         <source>Save them to a file before closing?</source>
@@ -900,8 +900,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
         <translation>
-            <numerusform>De kookplaat bevat %Ln recept; bij het opslaan vallen de recepten na het %1e weg</numerusform>
-            <numerusform>De kookplaat bevat %Ln recepten; bij het opslaan vallen de recepten na het %1e weg</numerusform>
+            <numerusform>De kookplaat bevat %Ln recept; bij het opslaan vallen de recepten na het %L1e weg</numerusform>
+            <numerusform>De kookplaat bevat %Ln recepten; bij het opslaan vallen de recepten na het %L1e weg</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -914,15 +914,15 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>%1 of %n recipes, too many</source>
         <translation>
-            <numerusform>%1 van %Ln recept, te veel</numerusform>
-            <numerusform>%1 van %Ln recepten, te veel</numerusform>
+            <numerusform>%L1 van %Ln recept, te veel</numerusform>
+            <numerusform>%L1 van %Ln recepten, te veel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes</source>
         <translation>
-            <numerusform>%1 van %Ln recept</numerusform>
-            <numerusform>%1 van %Ln recepten</numerusform>
+            <numerusform>%L1 van %Ln recept</numerusform>
+            <numerusform>%L1 van %Ln recepten</numerusform>
         </translation>
     </message>
     <message>
@@ -941,6 +941,11 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Clear Recent</source>
         <translation>Recente bestanden wissen</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <comment>recipes in the list / recipes the cooktop holds</comment>
+        <translation>%L1 / %L2</translation>
     </message>
 </context>
 <context>
@@ -985,8 +990,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n regel overgeslagen: %1</numerusform>
-            <numerusform>%n regels overgeslagen: %1</numerusform>
+            <numerusform>%Ln regel overgeslagen: %1</numerusform>
+            <numerusform>%Ln regels overgeslagen: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -996,22 +1001,22 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n regel gelezen met standaardwaarden: %1</numerusform>
-            <numerusform>%n regels gelezen met standaardwaarden: %1</numerusform>
+            <numerusform>%Ln regel gelezen met standaardwaarden: %1</numerusform>
+            <numerusform>%Ln regels gelezen met standaardwaarden: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n recept geïmporteerd; %1</numerusform>
-            <numerusform>%n recepten geïmporteerd; %1</numerusform>
+            <numerusform>%Ln recept geïmporteerd; %1</numerusform>
+            <numerusform>%Ln recepten geïmporteerd; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes</source>
         <translation>
-            <numerusform>%n recept geïmporteerd</numerusform>
-            <numerusform>%n recepten geïmporteerd</numerusform>
+            <numerusform>%Ln recept geïmporteerd</numerusform>
+            <numerusform>%Ln recepten geïmporteerd</numerusform>
         </translation>
     </message>
     <message>
@@ -1021,8 +1026,8 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message numerus="yes">
         <source>… and %n more</source>
         <translation>
-            <numerusform>… en nog %n</numerusform>
-            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %Ln</numerusform>
+            <numerusform>… en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -2126,11 +2131,6 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <translation>Temp.</translation>
     </message>
     <message>
-        <source>SHOWING %1 OF %2</source>
-        <comment>recipes shown and recipes in all</comment>
-        <translation>%L1 VAN %L2 GETOOND</translation>
-    </message>
-    <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
         <translation>RECEPTEN (%L1)</translation>
@@ -2183,49 +2183,57 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>Clears the search, the category and the sort order (Escape)</source>
         <translation>Wist de zoekopdracht, de categorie en de sortering (Escape)</translation>
     </message>
+    <message numerus="yes">
+        <source>SHOWING %1 OF %n</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%L1 VAN %Ln RECEPT</numerusform>
+            <numerusform>%L1 VAN %Ln RECEPTEN</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>
     <message numerus="yes">
         <source>%n hour</source>
         <translation>
-            <numerusform>%n uur</numerusform>
-            <numerusform>%n uur</numerusform>
+            <numerusform>%Ln uur</numerusform>
+            <numerusform>%Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <translation>
-            <numerusform>%n uur</numerusform>
-            <numerusform>%n uur</numerusform>
+            <numerusform>%Ln uur</numerusform>
+            <numerusform>%Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute</source>
         <translation>
-            <numerusform>%n minuut</numerusform>
-            <numerusform>%n minuten</numerusform>
+            <numerusform>%Ln minuut</numerusform>
+            <numerusform>%Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <translation>
-            <numerusform>%n minuut</numerusform>
-            <numerusform>%n minuten</numerusform>
+            <numerusform>%Ln minuut</numerusform>
+            <numerusform>%Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second</source>
         <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
+            <numerusform>%Ln seconde</numerusform>
+            <numerusform>%Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2275,16 +2283,16 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>Showing %1 of %n recipe</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%1 van %Ln recept getoond</numerusform>
-            <numerusform>%1 van %Ln recepten getoond</numerusform>
+            <numerusform>%L1 van %Ln recept getoond</numerusform>
+            <numerusform>%L1 van %Ln recepten getoond</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Showing %1 of %n recipes</source>
         <comment>recipes shown of the recipes in all</comment>
         <translation>
-            <numerusform>%1 van %Ln recept getoond</numerusform>
-            <numerusform>%1 van %Ln recepten getoond</numerusform>
+            <numerusform>%L1 van %Ln recept getoond</numerusform>
+            <numerusform>%L1 van %Ln recepten getoond</numerusform>
         </translation>
     </message>
 </context>
@@ -2991,7 +2999,7 @@ begint kan worden genoemd.
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Een naam bevat hoogstens %1 tekens; deze heeft er %2</translation>
+        <translation>Een naam bevat hoogstens %L1 tekens; deze heeft er %L2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -3020,8 +3028,8 @@ begint kan worden genoemd.
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -3031,8 +3039,8 @@ begint kan worden genoemd.
     <message numerus="yes">
         <source>%n recipes have names the cooktop&apos;s file cannot hold.</source>
         <translation>
-            <numerusform>%n recept heeft een naam die het bestand van de kookplaat niet kan bevatten.</numerusform>
-            <numerusform>%n recepten hebben namen die het bestand van de kookplaat niet kan bevatten.</numerusform>
+            <numerusform>%Ln recept heeft een naam die het bestand van de kookplaat niet kan bevatten.</numerusform>
+            <numerusform>%Ln recepten hebben namen die het bestand van de kookplaat niet kan bevatten.</numerusform>
         </translation>
     </message>
     <message>
@@ -3042,13 +3050,13 @@ begint kan worden genoemd.
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
         <translation>
-            <numerusform>%n recept zou op de kookplaat een naam delen.</numerusform>
-            <numerusform>%n recepten zouden op de kookplaat een naam delen.</numerusform>
+            <numerusform>%Ln recept zou op de kookplaat een naam delen.</numerusform>
+            <numerusform>%Ln recepten zouden op de kookplaat een naam delen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The cooktop keeps the first %1 characters of a name. Rename them to tell them apart there, or save them as they are.</source>
-        <translation>De kookplaat bewaart de eerste %1 tekens van een naam. Hernoem ze om ze daar uit elkaar te houden, of sla ze op zoals ze zijn.</translation>
+        <translation>De kookplaat bewaart de eerste %L1 tekens van een naam. Hernoem ze om ze daar uit elkaar te houden, of sla ze op zoals ze zijn.</translation>
     </message>
     <message>
         <source>Names the Cooktop Cannot Store</source>
@@ -3072,15 +3080,15 @@ begint kan worden genoemd.
     </message>
     <message>
         <source>The cooktop&apos;s file holds at most %1 recipes.</source>
-        <translation>Het bestand van de kookplaat bevat hoogstens %1 recepten.</translation>
+        <translation>Het bestand van de kookplaat bevat hoogstens %L1 recepten.</translation>
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Alleen de eerste %1 van uw %2 recepten worden in het bestand opgeslagen; de rest blijft in de lijst.</translation>
+        <translation>Alleen de eerste %L1 van uw %L2 recepten worden in het bestand opgeslagen; de rest blijft in de lijst.</translation>
     </message>
     <message>
         <source>Save First %1</source>
-        <translation>Eerste %1 opslaan</translation>
+        <translation>Eerste %L1 opslaan</translation>
     </message>
     <message>
         <source>Drive Not Plugged In</source>

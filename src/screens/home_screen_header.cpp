@@ -270,7 +270,9 @@ void HomeScreen::_refreshCapacity() {
     const auto count = static_cast<int>(_book->recipes().size());
     _capacityLabel->setVisible(count > 0 || _book->filePath());
     const bool tooMany = count > FileService::maxRecipes;
-    _capacityLabel->setText(QStringLiteral("%1 / %2").arg(count).arg(FileService::maxRecipes));
+    _capacityLabel->setText(tr("%1 / %2", "recipes in the list / recipes the cooktop holds")
+                                .arg(count)
+                                .arg(FileService::maxRecipes));
     _capacityLabel->setStyleSheet(
         style_parts::text(tooMany ? palette::error : palette::textSecondary));
     const int room = FileService::maxRecipes;

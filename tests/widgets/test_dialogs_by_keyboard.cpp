@@ -473,38 +473,57 @@ private slots:
             std::none_of(rings.begin(), rings.end(), [](QWidget* w) { return w->isVisible(); }));
     }
 
-    // Return presses the focused button, except where an answer must be chosen deliberately.
+    // Return, and Enter on the keypad, press the focused button as in any desktop dialog, except
+    // where an answer must be chosen deliberately (Delete); in a text field they press the
+    // dialog's main button, and in the copy prompt's field nothing.
     void returnPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::KeyboardModifiers>("keypad");
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("open");
         const int rejected = QDialog::Rejected;
         const int accepted = QDialog::Accepted;
+        const Qt::KeyboardModifiers main = Qt::NoModifier;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         QTest::newRow("edit, Cancel") << "edit"
-                                      << "cancelButton" << rejected << false;
+                                      << "cancelButton" << main << rejected << false;
         QTest::newRow("edit, Save Changes") << "edit"
-                                            << "saveButton" << accepted << false;
+                                            << "saveButton" << main << accepted << false;
+        QTest::newRow("edit, Save Changes, keypad") << "edit"
+                                                    << "saveButton" << keypad << accepted << false;
         QTest::newRow("edit, close") << "edit"
-                                     << "closeButton" << rejected << false;
+                                     << "closeButton" << main << rejected << false;
         QTest::newRow("copy, Copy") << "copy"
-                                    << "copyButton" << accepted << false;
+                                    << "copyButton" << main << accepted << false;
+        QTest::newRow("copy, Cancel, keypad") << "copy"
+                                              << "cancelButton" << keypad << rejected << false;
         QTest::newRow("copy, in the name field") << "copy"
-                                                 << "copyNameField" << rejected << true;
-        // Return in a text field presses the dialog's main button.
+                                                 << "copyNameField" << main << rejected << true;
+        QTest::newRow("copy, in the name field, keypad")
+            << "copy"
+            << "copyNameField" << keypad << rejected << true;
         QTest::newRow("edit, in the name field") << "edit"
-                                                 << "nameField" << accepted << false;
+                                                 << "nameField" << main << accepted << false;
+        QTest::newRow("edit, in the name field, keypad")
+            << "edit"
+            << "nameField" << keypad << accepted << false;
         QTest::newRow("edit, in the timer field") << "edit-timer"
-                                                  << "timerField" << accepted << false;
+                                                  << "timerField" << main << accepted << false;
         QTest::newRow("delete, Cancel") << "delete"
-                                        << "cancelButton" << rejected << false;
+                                        << "cancelButton" << main << rejected << false;
+        QTest::newRow("delete, Cancel, keypad") << "delete"
+                                                << "cancelButton" << keypad << rejected << false;
         QTest::newRow("delete, Delete") << "delete"
-                                        << "deleteButton" << rejected << true;
+                                        << "deleteButton" << main << rejected << true;
+        QTest::newRow("delete, Delete, keypad") << "delete"
+                                                << "deleteButton" << keypad << rejected << true;
     }
 
     void returnPressesTheFocusedButton() {
         QFETCH(QString, dialog);
         QFETCH(QString, control);
+        QFETCH(Qt::KeyboardModifiers, keypad);
         QFETCH(int, result);
         QFETCH(bool, open);
         std::unique_ptr<QDialog> shown;
@@ -523,7 +542,7 @@ private slots:
         shown->show();
         QVERIFY(QTest::qWaitForWindowActive(shown.get()));
         QVERIFY(tabToName(control));
-        QTest::keyClick(focused(), Qt::Key_Return);
+        QTest::keyClick(focused(), keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
         QTRY_COMPARE_WITH_TIMEOUT(shown->isVisible(), open, 1000);
         if (!open) {
             QCOMPARE(shown->result(), result);

@@ -129,12 +129,13 @@ void OverlayDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 // Buttons here are never default buttons (Return in a field must not answer the dialog), so the
-// focused button's Return comes up to the dialog, which presses it.
+// focused button's Return comes up to the dialog, which presses it. Enter on the keypad counts as
+// Return, as it does in every desktop dialog.
 void OverlayDialog::keyPressEvent(QKeyEvent* event) {
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                          (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-    if (isReturn && event->modifiers() == Qt::NoModifier && button && button->isEnabled() &&
-        button->isVisible() && isAncestorOf(button)) {
+    if (isReturn && button && button->isEnabled() && button->isVisible() && isAncestorOf(button)) {
         if (!button->property(returnDoesNotPress).toBool()) {
             button->animateClick();
         }
@@ -142,8 +143,7 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A text field passes Return on once it has taken what it wanted of it.
-    if (isReturn && event->modifiers() == Qt::NoModifier && _mainButton &&
-        _mainButton->isEnabled() && _mainButton->isVisible() &&
+    if (isReturn && _mainButton && _mainButton->isEnabled() && _mainButton->isVisible() &&
         qobject_cast<QLineEdit*>(focusWidget())) {
         _mainButton->animateClick();
         event->accept();

@@ -20,9 +20,9 @@ namespace hobwright {
 // or the text large, its body then scrolls while the footer, with the dialog's buttons, stays in
 // view.
 //
-// Keys: Return on a focused button presses it (unless the button is kept from it), Return in a
-// text field presses the main button where the dialog names one, Escape closes
-// the dialog, and the first focus never lands on the close button.
+// Keys: Return or Enter on a focused button presses it (unless the button is kept from it), Return
+// in a text field presses the main button where the dialog names one, Escape closes the dialog, and
+// the first focus never lands on the close button.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 

@@ -75,7 +75,8 @@ QListView* RecipeListPanel::listView() const {
 
 QString RecipeListPanel::countText(bool filtered, int shown, int total) {
     if (filtered) {
-        return tr("SHOWING %1 OF %2", "recipes shown and recipes in all").arg(shown).arg(total);
+        // The recipes in all take the plural, which the noun agrees with where a language has one.
+        return tr("SHOWING %1 OF %n", "recipes shown of the recipes in all", total).arg(shown);
     }
     return tr("RECIPES (%1)", "the number of recipes").arg(total);
 }
