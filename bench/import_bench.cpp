@@ -7,7 +7,10 @@
 //
 // After each import, Ctrl+Z takes the Replace All back and Ctrl+Shift+Z does it again, each timed
 // the same way: until the window has painted, until the list is shown from its index, and the
-// longest pause of the window from the key until a while after that.
+// longest pause of the window from the key until a while after that. The longest pause is also
+// given from the last answer on (Replace All, or Discard when asked): the import being applied.
+// Last, the JSON file is added once to the list the imports left (Add to Existing), with its
+// undo and redo timed the same way.
 //
 // The window's resident memory is read before the first import, after it, after the last one,
 // and two seconds after opening a small device file, which replaces the list and forgets the
@@ -495,6 +498,15 @@ void openSmallFile() {
     }
 }
 
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -504,6 +516,7 @@ int main(int argc, char** argv) {
     fileDialog()->setTestMode(true);
 
     benchmark::Initialize(&argc, argv);
+    const std::string loadBefore = loadAverage();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (memory.imports == 0) {
@@ -513,7 +526,9 @@ int main(int argc, char** argv) {
     openSmallFile();
     memory.afterSmallFile = residentMiB();
 
-    std::printf("\n%d recipes\n%-6s %28s %9s %6s %14s %14s %14s %14s %14s\n", recipeCount, "import",
+    std::printf("\n%d recipes; load average %s before, %s after\n%-6s %28s %9s %6s %14s %14s %14s "
+                "%14s %14s\n",
+                recipeCount, loadBefore.c_str(), loadAverage().c_str(), "import",
                 "app ms (until the choice)", "python ms", "ratio", "pause reading",
                 "Replace All ms", "until indexed", "longest pause", "pause applying");
     for (const auto& [name, row] : rows) {
