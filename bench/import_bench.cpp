@@ -7,7 +7,10 @@
 //
 // After each import, Ctrl+Z takes the Replace All back and Ctrl+Shift+Z does it again, each timed
 // the same way: until the window has painted, until the list is shown from its index, and the
-// longest pause of the window from the key until a while after that.
+// longest pause of the window from the key until a while after that. The longest pause is also
+// given from the last answer on (Replace All, or Discard when asked): the import being applied.
+// Last, the JSON file is added once to the list the imports left (Add to Existing), with its
+// undo and redo timed the same way.
 //
 // The window's resident memory is read before the first import, after it, after the last one,
 // and two seconds after opening a small device file, which replaces the list and forgets the
@@ -138,22 +141,28 @@ QString inputFile(ExportService::Format format) {
 }
 
 // The longest time the window's event loop went without turning, measured by a timer that asks
-// to fire every 5 ms.
+// to fire every 5 ms; and the longest since the last mark (the answer that applies the import).
 class PauseMeter : public QObject {
 public:
     PauseMeter() {
         _timer.setInterval(5);
-        connect(&_timer, &QTimer::timeout, this,
-                [this] { _longest = std::max(_longest, _sinceLast.restart()); });
+        connect(&_timer, &QTimer::timeout, this, [this] {
+            const qint64 pause = _sinceLast.restart();
+            _longest = std::max(_longest, pause);
+            _longestSinceMark = std::max(_longestSinceMark, pause);
+        });
         _sinceLast.start();
         _timer.start();
     }
     qint64 longestMilliseconds() const { return _longest; }
+    qint64 longestSinceMarkMilliseconds() const { return _longestSinceMark; }
+    void mark() { _longestSinceMark = 0; }
 
 private:
     QTimer _timer;
     QElapsedTimer _sinceLast;
     qint64 _longest = 0;
+    qint64 _longestSinceMark = 0;
 };
 
 // Answers the dialogs as the user would, once each has painted: the import choice with Replace
@@ -161,7 +170,9 @@ private:
 // the longest pause of the window until then.
 class DialogAnswerer : public QObject {
 public:
-    explicit DialogAnswerer(const PauseMeter* pauses = nullptr) : _pauses(pauses) {}
+    explicit DialogAnswerer(PauseMeter* pauses = nullptr,
+                            QString choice = QStringLiteral("Replace All"))
+        : _pauses(pauses), _choice(std::move(choice)) {}
 
     std::chrono::steady_clock::time_point choicePainted;
     qint64 longestPauseUntilChoice = 0;
@@ -176,7 +187,7 @@ public:
             choicePainted = std::chrono::steady_clock::now();
             choiceSeen = true;
             longestPauseUntilChoice = _pauses ? _pauses->longestMilliseconds() : 0;
-            _clickLater(choice, QStringLiteral("Replace All"));
+            _clickLater(choice, _choice);
         } else if (auto* question = qobject_cast<QuestionDialog*>(watched)) {
             _clickLater(question, QStringLiteral("Discard"));
         }
@@ -189,6 +200,10 @@ private:
             const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
             for (QPushButton* button : buttons) {
                 if (button->text() == text) {
+                    // What follows the last answer is the import being applied.
+                    if (_pauses != nullptr) {
+                        _pauses->mark();
+                    }
                     button->click();
                     answered = true;
                     return;
@@ -198,7 +213,8 @@ private:
         });
     }
 
-    const PauseMeter* _pauses;
+    PauseMeter* _pauses;
+    QString _choice;
 };
 
 struct Fixture {
@@ -245,6 +261,8 @@ struct ImportTimes {
     // the new list included.
     double longestPauseUntilChoiceMs = 0;
     double longestPauseMs = 0;
+    // From the last answer (Replace All, or Discard when asked) on: the import being applied.
+    double longestPauseApplyingMs = 0;
 };
 
 // The pause meter runs on this long after an action's list is shown from its index: what the
@@ -268,12 +286,14 @@ void untilIndexed() {
     untilPainted();
 }
 
-// Imports the file through the menu and replaces the list with it.
-ImportTimes importThroughTheMenu(const QString& path, ExportService::Format format) {
+// Imports the file through the menu and replaces the list with it, or adds it to the list.
+ImportTimes importThroughTheMenu(const QString& path, ExportService::Format format,
+                                 const QString& choice = QStringLiteral("Replace All")) {
     Fixture& f = fixture();
     fileDialog()->setNextFileName(path);
+    const std::size_t countBefore = f.screen->book().recipes().size();
     PauseMeter pauses;
-    DialogAnswerer answerer(&pauses);
+    DialogAnswerer answerer(&pauses, choice);
     qApp->installEventFilter(&answerer);
     const auto start = std::chrono::steady_clock::now();
     f.chooseMenuEntry(format == ExportService::Format::json
@@ -294,9 +314,12 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     settle();
     times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
     times.longestPauseMs = double(pauses.longestMilliseconds());
+    times.longestPauseApplyingMs = double(pauses.longestSinceMarkMilliseconds());
     qApp->removeEventFilter(&answerer);
-    expect(f.screen->book().recipes().size() == static_cast<std::size_t>(recipeCount),
-           "the list is replaced");
+    const bool adding = choice != QStringLiteral("Replace All");
+    expect(f.screen->book().recipes().size() ==
+               (adding ? countBefore : 0) + static_cast<std::size_t>(recipeCount),
+           "the import is applied");
     return times;
 }
 
@@ -392,6 +415,8 @@ void importFile(benchmark::State& state, ExportService::Format format) {
         sum.app.replaceMs += app.replaceMs;
         sum.app.indexedMs += app.indexedMs;
         sum.app.longestPauseMs = std::max(sum.app.longestPauseMs, app.longestPauseMs);
+        sum.app.longestPauseApplyingMs =
+            std::max(sum.app.longestPauseApplyingMs, app.longestPauseApplyingMs);
         sum.app.longestPauseUntilChoiceMs =
             std::max(sum.app.longestPauseUntilChoiceMs, app.longestPauseUntilChoiceMs);
         sum.pythonMs += pythonMs;
@@ -411,7 +436,24 @@ void importFile(benchmark::State& state, ExportService::Format format) {
     state.counters["reading_pause_ms"] = sum.app.longestPauseUntilChoiceMs;
     state.counters["pause_ms"] = sum.app.longestPauseMs;
     state.counters["replace_ms"] = sum.app.replaceMs;
+    state.counters["applying_pause_ms"] = sum.app.longestPauseApplyingMs;
     rows[format == ExportService::Format::json ? "JSON" : "CSV"] = sum;
+}
+
+// Adds the JSON file to the list the imports above left, once, then takes it back with Ctrl+Z
+// and does it again with Ctrl+Shift+Z: the index of the longer list is built apart too.
+Row addedRow;
+bool added = false;
+
+void addToExisting() {
+    const QString path = inputFile(ExportService::Format::json);
+    const std::size_t before = fixture().screen->book().recipes().size();
+    addedRow.app =
+        importThroughTheMenu(path, ExportService::Format::json, QStringLiteral("Add to Existing"));
+    addUp(addedRow.undo, pressForList(Qt::Key_Z, Qt::ControlModifier, before));
+    addUp(addedRow.redo, pressForList(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                                      before + std::size_t(recipeCount)));
+    added = true;
 }
 
 void BM_ImportJson(benchmark::State& state) {
@@ -456,6 +498,15 @@ void openSmallFile() {
     }
 }
 
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -465,22 +516,34 @@ int main(int argc, char** argv) {
     fileDialog()->setTestMode(true);
 
     benchmark::Initialize(&argc, argv);
+    const std::string loadBefore = loadAverage();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (memory.imports == 0) {
         return 0;
     }
+    addToExisting();
     openSmallFile();
     memory.afterSmallFile = residentMiB();
 
-    std::printf("\n%d recipes\n%-6s %28s %9s %6s %14s %14s %14s %14s\n", recipeCount, "import",
+    std::printf("\n%d recipes; load average %s before, %s after\n%-6s %28s %9s %6s %14s %14s %14s "
+                "%14s %14s\n",
+                recipeCount, loadBefore.c_str(), loadAverage().c_str(), "import",
                 "app ms (until the choice)", "python ms", "ratio", "pause reading",
-                "Replace All ms", "until indexed", "longest pause");
+                "Replace All ms", "until indexed", "longest pause", "pause applying");
     for (const auto& [name, row] : rows) {
-        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.1f %14.0f %14.0f\n", name.c_str(),
+        std::printf("%-6s %28.0f %9.0f %6.2f %14.0f %14.1f %14.0f %14.0f %14.0f\n", name.c_str(),
                     row.app.untilChoiceMs, row.pythonMs, row.app.untilChoiceMs / row.pythonMs,
                     row.app.longestPauseUntilChoiceMs, row.app.replaceMs, row.app.indexedMs,
-                    row.app.longestPauseMs);
+                    row.app.longestPauseMs, row.app.longestPauseApplyingMs);
+    }
+    if (added) {
+        std::printf("%-6s %28.0f %9s %6s %14.0f %14.1f %14.0f %14.0f %14.0f   (Add to Existing)\n",
+                    "JSON+", addedRow.app.untilChoiceMs, "", "",
+                    addedRow.app.longestPauseUntilChoiceMs, addedRow.app.replaceMs,
+                    addedRow.app.indexedMs, addedRow.app.longestPauseMs,
+                    addedRow.app.longestPauseApplyingMs);
+        rows["JSON+"] = addedRow;
     }
     std::printf("\n%-6s %-28s %14s %14s %14s\n", "import", "key", "painted ms", "until indexed",
                 "longest pause");

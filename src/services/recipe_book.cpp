@@ -6,10 +6,12 @@
 #include "services/file_service.h"
 #include "services/recipe_book_step_text.h"
 #include "utils/errors.h"
+#include "utils/work_in_parts.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace hobwright {
@@ -397,23 +399,40 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
 }
 
 void RecipeBook::_insertRows(int row, const RecipeRefs& recipes) {
-    RecipeRefs& list = _ownRecipes();
-    list.insert(list.begin() + row, recipes.begin(), recipes.end());
+    if (recipes.size() >= workInPartsFrom) {
+        const std::span<const RecipeRef> list(this->recipes());
+        _setJoinedRecipes(
+            joinInParts({list.first(std::size_t(row)), recipes, list.subspan(std::size_t(row))}));
+    } else {
+        RecipeRefs& list = _ownRecipes();
+        list.insert(list.begin() + row, recipes.begin(), recipes.end());
+    }
     _touch();
     emit rowsInserted(row, row + static_cast<int>(recipes.size()) - 1);
 }
 
 void RecipeBook::_removeRows(int row, int count) {
     // Kept alive until the signals are out: listeners may still hold and compare them.
-    RecipeRefs& list = _ownRecipes();
-    const RecipeRefs removed(list.begin() + row, list.begin() + row + count);
-    list.erase(list.begin() + row, list.begin() + row + count);
+    std::shared_ptr<const RecipeRefs> before;
+    RecipeRefs removed;
+    if (std::size_t(count) >= workInPartsFrom) {
+        before = _shareRecipes();
+        const std::span<const RecipeRef> list(*before);
+        _setJoinedRecipes(joinInParts(
+            {list.first(std::size_t(row)), list.subspan(std::size_t(row) + std::size_t(count))}));
+    } else {
+        RecipeRefs& list = _ownRecipes();
+        removed.assign(list.begin() + row, list.begin() + row + count);
+        list.erase(list.begin() + row, list.begin() + row + count);
+    }
     _touch();
     if (count == 1) {
         emit rowRemoved(row);
     } else {
         emit listReset();
     }
+    const std::size_t held = before ? before->size() : 0;
+    releaseApart(std::move(before), held);
 }
 
 void RecipeBook::_moveRow(int from, int landing) {
@@ -485,6 +504,17 @@ void RecipeBook::_setFilePath(std::optional<QString> path) {
     emit filePathChanged(_filePath);
 }
 
+// A large change is made as a new list, shared as a whole-list step's is: the list panel builds
+// its index from it apart, without copying it.
+void RecipeBook::_setJoinedRecipes(RecipeRefs recipes) {
+    const std::size_t ownSize = _recipes.size();
+    releaseApart(std::exchange(_recipes, {}), ownSize);
+    std::shared_ptr<const RecipeRefs> before =
+        std::exchange(_sharedRecipes, std::make_shared<const RecipeRefs>(std::move(recipes)));
+    const std::size_t sharedSize = before ? before->size() : 0;
+    releaseApart(std::move(before), sharedSize);
+}
+
 std::shared_ptr<const RecipeRefs> RecipeBook::_shareRecipes() {
     if (!_sharedRecipes) {
         _sharedRecipes = std::make_shared<const RecipeRefs>(std::exchange(_recipes, {}));
@@ -492,11 +522,11 @@ std::shared_ptr<const RecipeRefs> RecipeBook::_shareRecipes() {
     return _sharedRecipes;
 }
 
-// The first change of a row after a whole-list step copies the list; a million recipes take
-// about as long as a frame then, once.
+// The first change of a row after a whole-list step copies the list, in parts on several
+// threads: a million recipes would take a thread longer than a frame.
 RecipeRefs& RecipeBook::_ownRecipes() {
     if (_sharedRecipes) {
-        _recipes = *_sharedRecipes;
+        _recipes = joinInParts({*_sharedRecipes});
         _sharedRecipes.reset();
     }
     return _recipes;

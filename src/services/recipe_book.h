@@ -152,6 +152,7 @@ private:
     void _touch() { _batchChanged = true; }
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
     void _setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes, const RecipeRef& selected);
+    void _setJoinedRecipes(RecipeRefs recipes);
     // The list as it is, made shared without a copy.
     std::shared_ptr<const RecipeRefs> _shareRecipes();
     // The list to change in place: a shared list is copied first, the history keeping it.

@@ -1,37 +1,14 @@
 #include "utils/recipe_list_index.h"
 
+#include "utils/work_in_parts.h"
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <thread>
 
 namespace hobwright {
 
 namespace {
-
-// Below this many recipes a filter or a sort runs on the calling thread alone: starting helper
-// threads would cost more than they save.
-constexpr std::size_t parallelFrom = 50000;
-
-// Runs `work(part, begin, end)` over `count` items cut into parts, one thread each; the caller's
-// thread takes the first part. Returns the number of parts. The parts allocate little: what a
-// helper thread allocates stays in its pool of the allocator.
-std::size_t inParts(std::size_t count,
-                    const std::function<void(std::size_t, std::size_t, std::size_t)>& work) {
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t parts = count < parallelFrom ? 1 : std::min<std::size_t>(cores, 8);
-    std::vector<std::thread> helpers;
-    helpers.reserve(parts - 1);
-    const auto boundary = [&](std::size_t part) { return count * part / parts; };
-    for (std::size_t part = 1; part < parts; ++part) {
-        helpers.emplace_back(work, part, boundary(part), boundary(part + 1));
-    }
-    work(0, 0, boundary(1));
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-    return parts;
-}
 
 // Whether `needle` occurs in `text`: the first letter is looked for with the library's vector
 // search, the rest compared where it is found. Faster than a general substring search for the
@@ -69,8 +46,8 @@ std::uint64_t prefixOf(QStringView name) {
 // Sorts `positions` by `less` in parts on several threads, then merges the parts.
 template <typename Item, typename Less> void sortInParts(std::vector<Item>& items, Less less) {
     std::vector<std::size_t> bounds;
-    const std::size_t parts = inParts(items.size(), [&](std::size_t, std::size_t begin,
-                                                        std::size_t end) {
+    const std::size_t parts = workInParts(items.size(), [&](std::size_t, std::size_t begin,
+                                                            std::size_t end) {
         std::sort(items.begin() + std::ptrdiff_t(begin), items.begin() + std::ptrdiff_t(end), less);
     });
     for (std::size_t part = 0; part <= parts; ++part) {
@@ -304,7 +281,7 @@ RecipeRefs RecipeListIndex::allRecipes() const {
 std::vector<std::uint8_t> RecipeListIndex::matches(const QString& lowerQuery,
                                                    const RecipeCategory* category) const {
     std::vector<std::uint8_t> passes(_entries.size());
-    inParts(_entries.size(), [&](std::size_t, std::size_t begin, std::size_t end) {
+    workInParts(_entries.size(), [&](std::size_t, std::size_t begin, std::size_t end) {
         for (auto position = static_cast<std::uint32_t>(begin); position < end; ++position) {
             passes[position] = (category == nullptr || _entries[position].category == *category) &&
                                occurs(lowerNameAt(position), lowerQuery);
@@ -345,7 +322,7 @@ RecipeListIndex::Positions RecipeListIndex::filter(const Positions& within,
                                                    const QString& lowerQuery) const {
     std::vector<Positions> parts(8);
     const std::size_t partCount =
-        inParts(within.size(), [&](std::size_t part, std::size_t begin, std::size_t end) {
+        workInParts(within.size(), [&](std::size_t part, std::size_t begin, std::size_t end) {
             Positions& found = parts[part];
             for (std::size_t i = begin; i < end; ++i) {
                 if (occurs(lowerNameAt(within[i]), lowerQuery)) {

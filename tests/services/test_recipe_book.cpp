@@ -658,6 +658,43 @@ private slots:
         QCOMPARE(namesOf(book), (QStringList{"Soup", "C"}));
     }
 
+    // A large import added to the list, and its undo, make a new list that a worker may read
+    // (the list's index is built from it apart), with the same row signals and the very recipes
+    // in order; a row changed afterwards changes neither that list nor the one before.
+    void aLargeAdditionAndItsUndoGiveTheListWholeInOrder() {
+        RecipeBook book;
+        book.setRecipes(refsNamed({"A", "B"}), false);
+        const RecipeRefs opened = book.recipes();
+        RecipeRefs imported;
+        for (int i = 0; i < 60000; ++i) {
+            imported.push_back(std::make_shared<Recipe>(makeRecipe(QString::number(i), 200)));
+        }
+        QSignalSpy inserted(&book, &RecipeBook::rowsInserted);
+        QSignalSpy reset(&book, &RecipeBook::listReset);
+        book.importRecipes(imported, RecipeBook::ImportMode::addToExisting);
+        RecipeRefs joined = opened;
+        joined.insert(joined.end(), imported.begin(), imported.end());
+        QVERIFY(book.recipes() == joined);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.front(), (QVariantList{2, 60001}));
+        QCOMPARE(book.selected(), imported.front());
+        const std::shared_ptr<const RecipeRefs> added = book.sharedRecipes();
+        QVERIFY(added && &*added == &book.recipes());
+
+        book.undo();
+        QVERIFY(book.recipes() == opened);
+        QCOMPARE(reset.size(), 1);
+        QVERIFY(*added == joined);
+        book.redo();
+        QVERIFY(book.recipes() == joined);
+        QCOMPARE(inserted.size(), 2);
+        const std::shared_ptr<const RecipeRefs> redone = book.sharedRecipes();
+        book.remove(imported[1]);
+        QCOMPARE(book.recipes().size(), joined.size() - 1);
+        QCOMPARE(book.recipes()[3], imported[2]);
+        QVERIFY(*redone == joined);
+    }
+
     // A large list the history held is let go of on a worker once a file is opened, and one
     // undone and then replaced by a new step once that step is done.
     void largeListsLeftBehindAreLetGoOf() {

@@ -263,6 +263,40 @@ private slots:
         QCOMPARE(panel.widget.listView()->currentIndex().row(), 1);
     }
 
+    // Many rows added to a large list, an import added to it, are shown at once and searched
+    // once the longer list's index, built apart, arrives: putting them into the sort orders one
+    // by one would hold the window for as long as the list is long, per row.
+    void aLargeAdditionIsShownAtOnceAndIndexedApart() {
+        Panel panel;
+        RecipeRefs list;
+        for (int i = 0; i < 60000; ++i) {
+            list.push_back(ref(QStringLiteral("Tea %1").arg(i)));
+        }
+        panel.widget.setState({.recipes = list});
+        QTRY_VERIFY(!panel.widget.isIndexing());
+        for (int i = 0; i < 60000; ++i) {
+            list.push_back(ref(i % 2 == 0 ? QStringLiteral("Eggnog") : QStringLiteral("Tea")));
+        }
+        const auto shared = std::make_shared<const RecipeRefs>(list);
+        const RecipeRef firstAdded = list[60000];
+        using Change = RecipeListPanel::RowChange;
+        panel.widget.setState({.recipes = *shared,
+                               .selectedRecipe = firstAdded,
+                               .rowChange = Change{Change::Kind::inserted, 60000, 119999},
+                               .sharedRecipes = shared});
+        QVERIFY(panel.widget.isIndexing());
+        QCOMPARE(panel.widget.model()->rowCount(), 120000);
+        QCOMPARE(panel.widget.model()->rowOf(firstAdded), 60000);
+        QTest::keyClicks(panel.search(), QStringLiteral("nog"));
+        panel.widget.setState({.recipes = *shared,
+                               .selectedRecipe = firstAdded,
+                               .searchQuery = "nog",
+                               .listUnchanged = true,
+                               .sharedRecipes = shared});
+        QTRY_COMPARE(panel.count()->text(), QStringLiteral("SHOWING 30000 OF 120000"));
+        QCOMPARE(panel.widget.model()->recipeAt(0), firstAdded);
+    }
+
     // The model keeps Qt's rules for its signals through every change the screen makes.
     void theModelKeepsTheItemModelRules() {
         RecipeListModel model;

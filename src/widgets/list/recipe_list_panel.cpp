@@ -9,6 +9,7 @@
 #include "utils/recipe_category.h"
 #include "utils/recipe_list_filter.h"
 #include "utils/recipe_spoken_text.h"
+#include "utils/work_in_parts.h"
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/widget_factory.h"
 #include "widgets/list/recipe_card_delegate.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
 
 namespace hobwright {
@@ -104,7 +106,8 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
         if (state.listUnchanged && _index.size() == static_cast<int>(state.recipes.size())) {
             return ListUpdate::none;
         }
-        if (state.rowChange && _applyRowChange(*state.rowChange, state.recipes)) {
+        if (state.rowChange && _isSmallChange(*state.rowChange) &&
+            _applyRowChange(*state.rowChange, state.recipes)) {
             return ListUpdate::oneRow;
         }
         if (_index.holds(state.recipes)) {
@@ -114,7 +117,11 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
     // Larger lists take longer than a frame to work out on the window's thread.
     constexpr std::size_t builtApartFrom = 50000;
     if (state.recipes.size() >= builtApartFrom) {
-        _standIn = std::make_shared<const RecipeRefs>(state.recipes);
+        // A list the book shares is taken as it is: copying a million recipe pointers costs
+        // the window's thread several frames, touching every recipe's count of holders.
+        _standIn = state.sharedRecipes && state.sharedRecipes.get() == &state.recipes
+                       ? state.sharedRecipes
+                       : std::make_shared<const RecipeRefs>(joinInParts({state.recipes}));
         _builder->start(_standIn);
         return ListUpdate::standIn;
     }
@@ -150,6 +157,17 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
         standIn.reset();
         giveFreedMemoryBack();
     });
+}
+
+// Each inserted row moves the positions after it in both sort orders: a few rows are put in
+// place, but an import added to a large list costs less read again as a whole, apart.
+bool RecipeListPanel::_isSmallChange(const RowChange& change) const {
+    if (change.kind != RowChange::Kind::inserted) {
+        return true;
+    }
+    constexpr qint64 rowsMovedInPlace = 4000000;
+    const qint64 inserted = qint64(change.last) - change.first + 1;
+    return inserted <= std::max<qint64>(1, rowsMovedInPlace / std::max(1, _index.size()));
 }
 
 // False when the change does not lead from the list held to `recipes`; the list is then read

@@ -103,6 +103,7 @@ private:
     void _repaintCardsNamed(const QString& name, const QString& otherName);
     void _announceSelection(int row);
     void _syncControls(const State& state, bool filtered, int shown);
+    bool _isSmallChange(const RowChange& change) const;
     void _takeIndex(const std::shared_ptr<RecipeListIndex>& index);
 
     QLineEdit* _search = nullptr;
