@@ -42,7 +42,7 @@ void retype(QDialog& dialog, const char* field, const QString& text) {
     }
 }
 
-void click(QDialog& dialog, const char* button) {
+void click(QWidget& dialog, const char* button) {
     QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(button)),
                       Qt::LeftButton);
 }
@@ -196,7 +196,7 @@ QList<DialogVisit> everyDialog() {
         {QStringLiteral("backup history listing"),
          [](QWidget* window) -> QDialog* {
              saveWithBackup();
-             return new BackupHistoryDialog(window);
+             return new BackupHistoryDialog(window, {makeRecipe(QStringLiteral("Green Tea"), 175)});
          },
          {{QString(),
            [](QDialog& dialog) {
@@ -204,6 +204,16 @@ QList<DialogVisit> everyDialog() {
                        return dialog.findChild<QWidget*>(QStringLiteral("backupRow")) != nullptr;
                    })) {
                    qFatal("the backup history listed no backup");
+               }
+           }},
+          {QStringLiteral("comparing"),
+           [](QDialog& dialog) {
+               click(*dialog.findChild<QWidget*>(QStringLiteral("backupRow")), "compareButton");
+               if (!QTest::qWaitFor([&dialog] {
+                       return dialog.findChild<QWidget*>(QStringLiteral("backupDifference"))
+                           ->isVisible();
+                   })) {
+                   qFatal("the backup was not compared");
                }
            }}}},
         {QStringLiteral("introduction"),
