@@ -20,12 +20,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -163,6 +165,16 @@ bool notYetTranslated(const QString& text) {
            text.startsWith(QLatin1String("Redo "));
 }
 
+// The length of what a person reads of a text, without its markup.
+qsizetype shownLength(const QString& text) {
+    if (!Qt::mightBeRichText(text)) {
+        return text.size();
+    }
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText().size();
+}
+
 QRect onScreen(const QWidget& widget) {
     return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
 }
@@ -286,6 +298,41 @@ private slots:
         finish();
         mountedVolumes()->setVolumesForTesting(QList<MountedVolume>{});
         removeTranslations();
+    }
+
+    // The made-up language keeps what texts carry besides their words, so that it breaks nothing
+    // but layouts, and it is two fifths longer at least.
+    void madeUpTextsKeepWhatTheyCarry_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("placeholders") << "%n recipes from %1 in %L2"
+                                      << "%n|%1|%L2";
+        QTest::newRow("mnemonic") << "&Save Changes"
+                                  << "&S";
+        QTest::newRow("markup") << "<b>Licences</b><br>for <a href=\"x\">Hobwright</a>"
+                                << "<b>|</b><br>|<a href=\"x\">|</a>";
+        QTest::newRow("lines") << "First line\nSecond line"
+                               << "\n";
+        QTest::newRow("short") << "OK"
+                               << "";
+    }
+
+    void madeUpTextsKeepWhatTheyCarry() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const QString made = PseudoTranslator::lengthen(text);
+        QVERIFY2(shownLength(made) >= shownLength(text) * 1.4, qPrintable(made));
+        QCOMPARE(made.count(QLatin1Char('\n')), text.count(QLatin1Char('\n')));
+        for (const QString& part : kept.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            QVERIFY2(made.contains(part), qPrintable(made + QStringLiteral(" lost ") + part));
+        }
+        QVERIFY(made != text);
+        QCOMPARE(QKeySequence::mnemonic(made), QKeySequence::mnemonic(text));
+        QCOMPARE(Qt::mightBeRichText(made), Qt::mightBeRichText(text));
+        PseudoTranslator translator;
+        QCOMPARE(translator.translate("hobwright::EditRecipeDialog", "Save", nullptr, -1),
+                 PseudoTranslator::lengthen(QStringLiteral("Save")));
+        QVERIFY(translator.translate("QPlatformTheme", "Save", nullptr, -1).isNull());
     }
 
     void everythingHoldsTheLanguage_data() {

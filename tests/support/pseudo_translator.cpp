@@ -65,17 +65,20 @@ QString PseudoTranslator::lengthen(const QString& text) {
     }
     const bool rich = Qt::mightBeRichText(text);
     QString made;
-    int letters = 0;
+    // What a person sees of the text, and what the made-up form has added to it so far.
+    int shown = 0;
     int added = 0;
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype kept = rich ? markupLength(text, at) : 0;
         const qsizetype placeholder = placeholderLength(text, at);
         if (kept > 0 || placeholder > 0) {
+            shown += static_cast<int>(placeholder);
             made += text.mid(at, std::max(kept, placeholder));
             at += std::max(kept, placeholder);
             continue;
         }
         const QChar c = text.at(at++);
+        ++shown;
         if (!rich && c == QLatin1Char('&') && at < text.size()) {
             // The mnemonic's letter stays, so Alt with it still works.
             made += c;
@@ -90,14 +93,14 @@ QString PseudoTranslator::lengthen(const QString& text) {
             made += c;
             continue;
         }
-        ++letters;
         if (isVowel(c)) {
             made += lowerAccented.at(c.toLower().unicode() - 'a');
             ++added;
         }
     }
-    const int needed = static_cast<int>(std::ceil(letters * 0.4));
-    const QString padding(std::max(0, needed - added), QLatin1Char('~'));
+    const int brackets = rich ? 0 : 2;
+    const int needed = static_cast<int>(std::ceil(shown * 0.4));
+    const QString padding(std::max(0, needed - added - brackets), QLatin1Char('~'));
     if (!rich) {
         return QLatin1Char('[') + made + padding + QLatin1Char(']');
     }
