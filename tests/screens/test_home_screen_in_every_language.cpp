@@ -253,6 +253,10 @@ class TestHomeScreenInEveryLanguage : public HomeScreenTestCase {
     void lookAtTheDialogs(const QString& size) {
         for (const DialogVisit& visit : everyDialog()) {
             walkThrough(visit, _screen.get(), [&](QDialog& dialog, const QString& step) {
+                if (!onScreen(screen()).contains(onScreen(dialog))) {
+                    _faults << QStringLiteral("%1 %2 %3: the dialog leaves the window")
+                                   .arg(size, visit.name, step);
+                }
                 for (const QString& fault : layoutFaults(dialog, dataNames())) {
                     _faults << QStringLiteral("%1 %2 %3: %4").arg(size, visit.name, step, fault);
                 }
