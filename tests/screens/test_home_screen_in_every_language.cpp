@@ -157,12 +157,12 @@ bool sameInEveryLanguage(const QString& text) {
         [&text](const UiLanguage::Choice& choice) { return choice.nativeName == text; });
 }
 
-// The header's badge and the menu's undo and redo entries, which are still English in every
-// language (the README says so); they are translated on their own.
+// The header's file name and badge and the menu's undo and redo entries, which are still English
+// in every language (the README says so); they are translated on their own.
 bool notYetTranslated(const QString& text) {
-    return text == QLatin1String("UNSAVED") || text == QLatin1String("Undo") ||
-           text == QLatin1String("Redo") || text.startsWith(QLatin1String("Undo ")) ||
-           text.startsWith(QLatin1String("Redo "));
+    return text == QLatin1String("No file loaded") || text == QLatin1String("UNSAVED") ||
+           text == QLatin1String("Undo") || text == QLatin1String("Redo") ||
+           text.startsWith(QLatin1String("Undo ")) || text.startsWith(QLatin1String("Redo "));
 }
 
 // The length of what a person reads of a text, without its markup.
@@ -238,6 +238,14 @@ class TestHomeScreenInEveryLanguage : public HomeScreenTestCase {
         pressKey(Qt::Key_O, Qt::ControlModifier);
         verifyArrangedWindowsOpened();
 
+        // A search that finds nothing, with its way back to the whole list.
+        QTest::keyClicks(child<QLineEdit>("searchField"), QStringLiteral("zzzz"));
+        QTRY_VERIFY(child<QWidget>("clearFilters")->isVisible());
+        QTest::qWait(20);
+        lookAt(screen(), size + QStringLiteral(" home screen finding nothing"));
+        QTest::mouseClick(child<QAbstractButton>("clearFilters"), Qt::LeftButton);
+        QTRY_VERIFY(!child<QWidget>("clearFilters")->isVisible());
+
         onNextPopup([this, size](QWidget* popup) {
             auto* menu = qobject_cast<QMenu*>(popup);
             note(size + QStringLiteral(" More Options"), menuTexts(*menu));
@@ -269,6 +277,9 @@ class TestHomeScreenInEveryLanguage : public HomeScreenTestCase {
         _shown.clear();
         _faults.clear();
         startScreen();
+        screen().resize(800, 600);
+        QTRY_COMPARE(screen().size(), QSize(800, 600));
+        lookAt(screen(), QStringLiteral("800x600 home screen without a file"));
         openFile();
         // A drive plugged in while the screen is open: the watcher looks every two seconds.
         mountedVolumes()->setVolumesForTesting(
