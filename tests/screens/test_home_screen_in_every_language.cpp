@@ -215,20 +215,25 @@ class TestHomeScreenInEveryLanguage : public HomeScreenTestCase {
         QTRY_COMPARE(Access::recipes(screen()).size(), someRecipes().size());
     }
 
-    // The screen with the first and then the second recipe chosen, the snack bar's message of a
-    // move, the question a move's unsaved change brings before another file is opened, the menu.
+    // The screen with the first and then the second recipe chosen (one with a timer and a long
+    // name, one without either), the snack bar's message when the second moves up, the question
+    // that move's unsaved change brings before another file is opened, a search that finds
+    // nothing and the menu.
     void lookAtTheScreen(const QString& size) {
         screen().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
         pressKey(Qt::Key_Home, Qt::ControlModifier);
-        QTRY_COMPARE(Access::selected(screen())->name(), longName);
+        QTRY_COMPARE(Access::selected(screen()), Access::recipes(screen()).front());
         QTest::qWait(20);
         lookAt(screen(), size + QStringLiteral(" home screen"));
-        pressKey(Qt::Key_Down, Qt::AltModifier);
-        QTRY_VERIFY(child<QWidget>("snackBar") == nullptr ||
-                    !Access::snackMessage(screen()).isEmpty());
+        pressKey(Qt::Key_Down);
+        QTRY_COMPARE(Access::selected(screen()), Access::recipes(screen()).at(1));
         QTest::qWait(20);
         lookAt(screen(), size + QStringLiteral(" home screen with the second recipe"));
+        pressKey(Qt::Key_Up, Qt::AltModifier);
+        QTRY_VERIFY(child<QWidget>("snackBar")->isVisible());
+        QTest::qWait(20);
+        lookAt(screen(), size + QStringLiteral(" home screen with a message"));
 
         onNextDialog([this, size](QWidget* question) {
             QTest::qWait(20);
