@@ -1,8 +1,17 @@
-// Converting exchange files from the command line against the same conversion in Python
-// (json.load and the csv module), on 1 000, 100 000 and 1 000 000 recipes: JSON to CSV and CSV to
-// JSON. Each iteration runs both programs one after the other; the table at the end gives their
-// times and peak memory (the largest resident size of the process, which includes the few
-// megabytes of this launcher's own) and the ratios.
+// The exchange formats' readers and converters, each process's CPU time (user and system) and
+// peak memory (its largest resident size, which includes the few megabytes of this launcher's
+// own), interleaved in each iteration with what they are measured against:
+//
+// - `hobwright-cli convert` (CSV to JSON, JSON to CSV, JSON to a device file with --truncate) and
+//   the window's import readers (ExportService::importFile, through build/bench/stream_convert
+//   --import) at 100 000 and 1 000 000 recipes, against the least hand-written C++ doing the same
+//   (build/bench/minimal_convert: a plain CSV splitter, simdjson for JSON, Recipe::create for
+//   the import's recipes);
+// - `hobwright-cli convert` against the same conversion in Python (json.load and the csv module)
+//   at 1 000, 100 000 and 1 000 000 recipes, the Python interpreter's own start-up (measured
+//   alone in the same iteration) taken off its figures.
+//
+// The tables at the end give the means and the ratios.
 #include "services/export_service.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +22,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -78,7 +88,13 @@ Outcome run(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    // What the programs print goes nowhere; their failures still show.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
         std::exit(1);
     }
@@ -137,110 +153,133 @@ std::string inputFile(int count, bool json) {
     return path;
 }
 
-struct Totals {
-    Outcome cli;
-    Outcome python;
-};
-std::map<std::string, Totals> totals;
+const char* const pythonStartup = "import csv, datetime, json, sys";
 
-void convert(benchmark::State& state, bool fromJson) {
-    const auto count = static_cast<int>(state.range(0));
+struct Pair {
+    Outcome ours;
+    Outcome floor;
+};
+
+void add(Outcome& sum, const Outcome& one) {
+    sum.seconds += one.seconds;
+    sum.cpuSeconds += one.cpuSeconds;
+    sum.peakMiB = std::max(sum.peakMiB, one.peakMiB);
+}
+
+// Runs both, one after the other, in each iteration; the means of their times and the largest of
+// their peaks go into `into`.
+template <typename Ours, typename Floor>
+void interleave(benchmark::State& state, Pair& into, const Ours& ours, const Floor& floor) {
+    Pair sum;
+    for (auto _ : state) {
+        const Outcome one = ours();
+        const Outcome other = floor();
+        state.SetIterationTime(one.cpuSeconds);
+        add(sum.ours, one);
+        add(sum.floor, other);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    for (Outcome* outcome : {&sum.ours, &sum.floor}) {
+        outcome->seconds /= n;
+        outcome->cpuSeconds /= n;
+    }
+    state.counters["ours_MiB"] = sum.ours.peakMiB;
+    state.counters["floor_cpu_s"] = sum.floor.cpuSeconds;
+    into = sum;
+}
+
+std::map<std::string, Pair> againstFloor;
+std::map<std::string, Pair> againstPython;
+
+enum class Job { csvToJson, jsonToCsv, jsonToDevice, importCsv, importJson };
+
+std::string nameOf(Job job, int count) {
+    const char* names[] = {"CSV->JSON", "JSON->CSV", "JSON->FA1", "import CSV", "import JSON"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%-11s %8d", names[int(job)], count);
+    return text;
+}
+
+void BM_AgainstFloor(benchmark::State& state) {
+    const auto job = static_cast<Job>(state.range(0));
+    const auto count = static_cast<int>(state.range(1));
+    const bool fromJson = job != Job::csvToJson && job != Job::importCsv;
+    const std::string input = inputFile(count, fromJson);
+    const char* outputs[] = {"out.json", "out.csv", "out.fa1"};
+    const std::string ours = pathOf(outputs[std::min(int(job), 2)]);
+    const std::string floor = pathOf(QStringLiteral("floor-") + outputs[std::min(int(job), 2)]);
+    const std::string format = fromJson ? "json" : "csv";
+    interleave(
+        state, againstFloor[nameOf(job, count)],
+        [&] {
+            switch (job) {
+            case Job::importCsv:
+            case Job::importJson:
+                return run({HOBWRIGHT_STREAM_CONVERT_PATH, "--import", input, format});
+            case Job::jsonToDevice:
+                return run({HOBWRIGHT_CLI_PATH, "convert", "--truncate", input, ours});
+            default:
+                return run({HOBWRIGHT_CLI_PATH, "convert", input, ours});
+            }
+        },
+        [&] {
+            if (job == Job::importCsv || job == Job::importJson) {
+                return run({HOBWRIGHT_MINIMAL_CONVERT_PATH, "--import", input, format});
+            }
+            return run({HOBWRIGHT_MINIMAL_CONVERT_PATH, input, floor});
+        });
+}
+
+BENCHMARK(BM_AgainstFloor)
+    ->ArgsProduct({{int(Job::csvToJson), int(Job::jsonToCsv), int(Job::jsonToDevice),
+                    int(Job::importCsv), int(Job::importJson)},
+                   {100000, 1000000}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Python's figures less those of its interpreter starting alone, run right after it.
+Outcome runPython(const char* script, const std::string& input, const std::string& output) {
+    Outcome python = run({"python3", "-c", script, input, output});
+    const Outcome startup = run({"python3", "-c", pythonStartup});
+    // A tiny conversion can take less than the noise of start-up: nothing is left then.
+    python.seconds = std::max(0.0, python.seconds - startup.seconds);
+    python.cpuSeconds = std::max(0.0, python.cpuSeconds - startup.cpuSeconds);
+    return python;
+}
+
+void BM_AgainstPython(benchmark::State& state) {
+    const bool fromJson = state.range(0) != 0;
+    const auto count = static_cast<int>(state.range(1));
     const std::string input = inputFile(count, fromJson);
     const std::string cliOutput = pathOf(fromJson ? "cli.csv" : "cli.json");
     const std::string pythonOutput = pathOf(fromJson ? "py.csv" : "py.json");
-    Totals sum;
-    for (auto _ : state) {
-        const Outcome cli = run({HOBWRIGHT_CLI_PATH, "convert", input, cliOutput});
-        const Outcome python = run(
-            {"python3", "-c", fromJson ? jsonToCsvPython : csvToJsonPython, input, pythonOutput});
-        state.SetIterationTime(cli.seconds);
-        sum.cli.seconds += cli.seconds;
-        sum.python.seconds += python.seconds;
-        sum.cli.peakMiB = std::max(sum.cli.peakMiB, cli.peakMiB);
-        sum.python.peakMiB = std::max(sum.python.peakMiB, python.peakMiB);
+    interleave(
+        state, againstPython[nameOf(fromJson ? Job::jsonToCsv : Job::csvToJson, count)],
+        [&] {
+            return run({HOBWRIGHT_CLI_PATH, "convert", input, cliOutput});
+        },
+        [&] {
+            return runPython(fromJson ? jsonToCsvPython : csvToJsonPython, input, pythonOutput);
+        });
+}
+
+BENCHMARK(BM_AgainstPython)
+    ->ArgsProduct({{1, 0}, {1000, 100000, 1000000}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void printTable(const char* title, const char* floorName, const std::map<std::string, Pair>& rows) {
+    std::printf("\n%-20s %9s %9s %6s %9s %9s %9s %9s\n", title, "CPU s", floorName, "ratio",
+                "wall s", "wall s", "MiB", "MiB");
+    for (const auto& [name, pair] : rows) {
+        std::printf("%-20s %9.3f %9.3f %6.2f %9.3f %9.3f %9.1f %9.1f\n", name.c_str(),
+                    pair.ours.cpuSeconds, pair.floor.cpuSeconds,
+                    pair.ours.cpuSeconds / pair.floor.cpuSeconds, pair.ours.seconds,
+                    pair.floor.seconds, pair.ours.peakMiB, pair.floor.peakMiB);
     }
-    const auto n = static_cast<double>(state.iterations());
-    sum.cli.seconds /= n;
-    sum.python.seconds /= n;
-    state.counters["cli_MiB"] = sum.cli.peakMiB;
-    state.counters["python_MiB"] = sum.python.peakMiB;
-    state.counters["python_s"] = sum.python.seconds;
-    totals[std::string(fromJson ? "JSON->CSV " : "CSV->JSON ") + std::to_string(count)] = sum;
 }
-
-// The core's streaming converter against its floor, interleaved: for CSV to JSON the least a
-// hand-written converter does; for JSON to CSV (no hand-written JSON reader here) today's
-// command line, which reads the whole file first. CPU time and peak memory of each process.
-struct StreamTotals {
-    Outcome stream;
-    Outcome floor;
-};
-std::map<std::string, StreamTotals> streamTotals;
-
-void streamConvert(benchmark::State& state, bool fromJson) {
-    const auto count = static_cast<int>(state.range(0));
-    const std::string input = inputFile(count, fromJson);
-    const std::string streamOutput = pathOf(fromJson ? "stream.csv" : "stream.json");
-    const std::string floorOutput = pathOf(fromJson ? "floor.csv" : "floor.json");
-    StreamTotals sum;
-    for (auto _ : state) {
-        const Outcome stream = run({HOBWRIGHT_STREAM_CONVERT_PATH, input, fromJson ? "json" : "csv",
-                                    streamOutput, fromJson ? "csv" : "json"});
-        const Outcome floor = fromJson ? run({HOBWRIGHT_CLI_PATH, "convert", input, floorOutput})
-                                       : run({HOBWRIGHT_MINIMAL_CONVERT_PATH, input, floorOutput});
-        state.SetIterationTime(stream.cpuSeconds);
-        sum.stream.cpuSeconds += stream.cpuSeconds;
-        sum.floor.cpuSeconds += floor.cpuSeconds;
-        sum.stream.peakMiB = std::max(sum.stream.peakMiB, stream.peakMiB);
-        sum.floor.peakMiB = std::max(sum.floor.peakMiB, floor.peakMiB);
-    }
-    const auto n = static_cast<double>(state.iterations());
-    sum.stream.cpuSeconds /= n;
-    sum.floor.cpuSeconds /= n;
-    streamTotals[std::string(fromJson ? "JSON->CSV " : "CSV->JSON ") + std::to_string(count)] = sum;
-}
-
-void BM_StreamCsvToJson(benchmark::State& state) {
-    streamConvert(state, false);
-}
-void BM_StreamJsonToCsv(benchmark::State& state) {
-    streamConvert(state, true);
-}
-
-BENCHMARK(BM_StreamCsvToJson)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StreamJsonToCsv)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-void BM_JsonToCsv(benchmark::State& state) {
-    convert(state, true);
-}
-void BM_CsvToJson(benchmark::State& state) {
-    convert(state, false);
-}
-
-BENCHMARK(BM_JsonToCsv)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CsvToJson)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -249,21 +288,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-20s %9s %9s %6s %9s %9s %6s\n", "conversion", "cli s", "python s", "ratio",
-                "cli MiB", "py MiB", "ratio");
-    for (const auto& [name, sum] : totals) {
-        std::printf("%-20s %9.3f %9.3f %6.2f %9.1f %9.1f %6.2f\n", name.c_str(), sum.cli.seconds,
-                    sum.python.seconds, sum.cli.seconds / sum.python.seconds, sum.cli.peakMiB,
-                    sum.python.peakMiB, sum.cli.peakMiB / sum.python.peakMiB);
-    }
-    // The floor: the hand-written converter for CSV to JSON, the command line for JSON to CSV.
-    std::printf("\n%-20s %12s %12s %6s %12s %12s\n", "streamed", "stream CPU s", "floor CPU s",
-                "ratio", "stream MiB", "floor MiB");
-    for (const auto& [name, sum] : streamTotals) {
-        std::printf("%-20s %12.3f %12.3f %6.2f %12.1f %12.1f\n", name.c_str(),
-                    sum.stream.cpuSeconds, sum.floor.cpuSeconds,
-                    sum.stream.cpuSeconds / sum.floor.cpuSeconds, sum.stream.peakMiB,
-                    sum.floor.peakMiB);
-    }
+    // Each table: ours (CPU, wall, peak) beside the other's.
+    printTable("against the floor", "floor s", againstFloor);
+    printTable("against Python", "python s", againstPython);
     return 0;
 }

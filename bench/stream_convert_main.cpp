@@ -1,11 +1,17 @@
-// The core's streaming converter between two files, as the command line will run it:
-// stream_convert INPUT FROM OUTPUT TO, the formats being fa1, json or csv.
+// The core's exchange readers and writers as the command line and the window run them:
+// stream_convert INPUT FROM OUTPUT TO converts a file a recipe at a time (the formats being fa1,
+// json or csv; a device file keeps the first 224 recipes), and stream_convert --import INPUT
+// FORMAT reads an exchange file whole into recipes, as the window's import does. Each prints its
+// CPU time and peak memory as it ends.
+#include "services/export_service.h"
 #include "services/recipe_stream_converter.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <sys/resource.h>
 
 using namespace hobwright;
 
@@ -20,17 +26,42 @@ RecipeStreamConverter::Format formatNamed(const char* name) {
                           : RecipeStreamConverter::Format::csv;
 }
 
+// This process's CPU time (user and system) and peak memory, printed as it ends.
+void printUsage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    std::printf("CPU %.3f s, peak %.1f MiB\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
+                double(usage.ru_maxrss) / 1024.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: stream_convert INPUT FROM OUTPUT TO\n");
+    std::atexit(printUsage);
+    const bool import = argc == 4 && QByteArray(argv[1]) == "--import";
+    if (argc != 5 && !import) {
+        std::fprintf(stderr, "usage: stream_convert INPUT FROM OUTPUT TO\n"
+                             "       stream_convert --import INPUT FORMAT\n");
         return 2;
     }
     try {
+        if (import) {
+            const RecipeList recipes = ExportService::importFile(QString::fromLocal8Bit(argv[2]),
+                                                                 QByteArray(argv[3]) == "json"
+                                                                     ? ExportService::Format::json
+                                                                     : ExportService::Format::csv);
+            std::printf("%zu recipes\n", recipes.size());
+            return 0;
+        }
+        const auto to = formatNamed(argv[4]);
+        RecipeStreamConverter::Options options;
+        options.truncate = to == RecipeStreamConverter::Format::device;
         const auto report = RecipeStreamConverter::convertFile(
             QString::fromLocal8Bit(argv[1]), formatNamed(argv[2]), QString::fromLocal8Bit(argv[3]),
-            formatNamed(argv[4]), {});
+            to, options);
         std::printf("%zu recipes\n", report.written);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());

@@ -7,7 +7,7 @@ HOBWRIGHT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 HOBWRIGHT_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    nlohmann-json3-dev python3
+    nlohmann-json3-dev libsimdjson-dev python3
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 

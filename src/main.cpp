@@ -17,11 +17,16 @@
 int main(int argc, char* argv[]) {
     hobwright::FirstFrameProbe::noteMainStarted();
     hobwright::ApplicationIdentity::apply();
-    if (hobwright::AppCommandLine::answeredHelpOrVersion(argc, argv)) {
+    // The store needs the application's name, not its object: the help and the usage errors
+    // speak the language chosen in the window too.
+    hobwright::settingsService().init();
+    if (hobwright::AppCommandLine::answeredHelpOrVersion(
+            argc, argv, hobwright::settingsService().getLanguage())) {
         return 0;
     }
     // Takes Qt's own options (-platform, -style, -reverse, ...) out of the arguments.
     QApplication app(argc, argv);
+    hobwright::UiLanguage::install(app, hobwright::settingsService().getLanguage());
     const std::optional<QStringList> files =
         hobwright::AppCommandLine::filesToOpen(QCoreApplication::arguments());
     if (!files) {
@@ -33,8 +38,6 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     instance.listen();
-    hobwright::settingsService().init();
-    hobwright::UiLanguage::install(app, hobwright::settingsService().getLanguage());
     hobwright::HobwrightTheme::apply(app, hobwright::settingsService().getHighContrast()
                                               ? hobwright::Look::highContrast
                                               : hobwright::Look::standard);

@@ -93,6 +93,41 @@ Kein Angebot von Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Zeigt die Versionsinformationen an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Öffnet, bearbeitet und speichert die .FA1-Rezeptdateien des Kochfelds.
+Die Standardoptionen von Qt wie -platform, -style und -reverse werden
+ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Eine zu öffnende Gerätedatei (.FA1) oder eine zu importierende .json- oder .csv-Datei.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>es kann nur eine Datei auf einmal geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -132,7 +167,7 @@ Kein Angebot von Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +183,7 @@ Kein Angebot von Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Geändert (%1)</translation>
+        <translation>Geändert (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +191,7 @@ Kein Angebot von Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 nur in der Sicherung, %2 nur angezeigt, %3 geändert</translation>
+        <translation>%L1 nur in der Sicherung, %L2 nur angezeigt, %L3 geändert</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +329,6 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <comment>days</comment>
         <translation>vor %1 Tg.</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2.%1.%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +343,31 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergleichen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 löschen</translation>
     </message>
 </context>
 <context>
@@ -792,6 +847,101 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>%1 kann nicht geöffnet werden: keine .FA1-, .json- oder .csv-Datei</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Unbenannt[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 wird geöffnet, sobald die Datei, die gerade gelesen wird, fertig ist</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>für Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>UNGESPEICHERT</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Sicherungsverlauf, Export nach und Import aus CSV oder JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Temperatureinheit %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>Das Kochfeld fasst %Ln Rezept; beim Speichern fehlen die Rezepte nach dem %1.</numerusform>
+            <numerusform>Das Kochfeld fasst %Ln Rezepte; beim Speichern fehlen die Rezepte nach dem %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Rezepte in der Liste, von dem %Ln, das das Kochfeld fasst</numerusform>
+            <numerusform>Rezepte in der Liste, von den %Ln, die das Kochfeld fasst</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 von %Ln Rezept, zu viele</numerusform>
+            <numerusform>%1 von %Ln Rezepten, zu viele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 von %Ln Rezept</numerusform>
+            <numerusform>%1 von %Ln Rezepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Nach einer Datei suchen oder eine der zuletzt geöffneten Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Liste leeren</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::ImportChoiceDialog</name>
@@ -874,6 +1024,16 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
             <numerusform>… und %n weitere</numerusform>
             <numerusform>… und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1173,19 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 ist nicht eingesteckt</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Das Laufwerk, auf dem %1 lag, ist nicht eingesteckt</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1825,141 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Das Laufwerk, auf dem %1 lag, ist nicht eingesteckt</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ erstellen</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ kopieren</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Rückgängig: „%1“ verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Rückgängig: %Ln Rezept importieren</numerusform>
+            <numerusform>Rückgängig: %Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Rückgängig: %Ln Rezept importieren</numerusform>
+            <numerusform>Rückgängig: %Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Rückgängig: Liste durch %Ln Rezept ersetzen</numerusform>
+            <numerusform>Rückgängig: Liste durch %Ln Rezepte ersetzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Rückgängig: Liste durch %Ln Rezept ersetzen</numerusform>
+            <numerusform>Rückgängig: Liste durch %Ln Rezepte ersetzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Rückgängig: Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ erstellen</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ kopieren</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Wiederholen: „%1“ verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Wiederholen: %Ln Rezept importieren</numerusform>
+            <numerusform>Wiederholen: %Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Wiederholen: %Ln Rezept importieren</numerusform>
+            <numerusform>Wiederholen: %Ln Rezepte importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Wiederholen: Liste durch %Ln Rezept ersetzen</numerusform>
+            <numerusform>Wiederholen: Liste durch %Ln Rezepte ersetzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Wiederholen: Liste durch %Ln Rezept ersetzen</numerusform>
+            <numerusform>Wiederholen: Liste durch %Ln Rezepte ersetzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Wiederholen: Sicherung wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -1789,6 +2097,21 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Suche leeren, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Alle Kategorien zeigen, um die Reihenfolge zu ändern</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>„Eigene“ Sortierung wählen, um die Reihenfolge zu ändern</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +2128,12 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 VON %2 ANGEZEIGT</translation>
+        <translation>%L1 VON %L2 ANGEZEIGT</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>REZEPTE (%1)</translation>
+        <translation>REZEPTE (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -1948,10 +2271,21 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
         <source>Intensity %1</source>
         <translation>Intensität %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 von %2 angezeigt</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 von %Ln Rezept angezeigt</numerusform>
+            <numerusform>%1 von %Ln Rezepten angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 von %Ln Rezept angezeigt</numerusform>
+            <numerusform>%1 von %Ln Rezepten angezeigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2260,6 +2594,34 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>BEI TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUELL</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>SOFORT</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>Std    Min    Sek</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>Min    Sek</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -2302,6 +2664,14 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +3129,21 @@ deren Name mit - beginnt.
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 </TS>

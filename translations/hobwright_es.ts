@@ -93,6 +93,41 @@ Sin relación con Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Muestra la información de versión y termina.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Abre, edita y guarda los archivos de recetas .FA1 de la placa.
+También se admiten las opciones estándar de Qt, como -platform, -style y
+-reverse.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un archivo del aparato (.FA1) que abrir, o un archivo .json o .csv que importar.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>solo se puede abrir un archivo a la vez</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -132,7 +167,7 @@ Sin relación con Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +183,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Modificadas (%1)</translation>
+        <translation>Modificadas (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +191,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 solo en la copia, %2 solo en pantalla, %3 modificadas</translation>
+        <translation>%L1 solo en la copia, %L2 solo en pantalla, %L3 modificadas</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -179,7 +214,7 @@ Sin relación con Dastmoor.</translation>
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Historial de copias</translation>
+        <translation>Historial de copias de seguridad</translation>
     </message>
     <message>
         <source>Restore &quot;%1&quot; from %2?
@@ -294,11 +329,6 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <comment>days</comment>
         <translation>hace %1 d</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2/%1/%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +343,31 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Comparar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Eliminar %1</translation>
     </message>
 </context>
 <context>
@@ -792,6 +847,101 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>No se puede abrir %1: no es un archivo .FA1, .json ni .csv</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Sin título[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 se abrirá en cuanto esté listo el archivo que se está leyendo</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>para Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>SIN GUARDAR</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Historial de copias de seguridad, exportar a CSV o JSON e importar desde ellos</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>No hay ningún archivo cargado</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Unidad de temperatura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>La placa admite %Ln receta; al guardar se omiten las posteriores a la %1.ª</numerusform>
+            <numerusform>La placa admite %Ln recetas; al guardar se omiten las posteriores a la %1.ª</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Recetas de la lista, de la %Ln que admite la placa</numerusform>
+            <numerusform>Recetas de la lista, de las %Ln que admite la placa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 de %Ln receta, demasiadas</numerusform>
+            <numerusform>%1 de %Ln recetas, demasiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 de %Ln receta</numerusform>
+            <numerusform>%1 de %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Buscar un archivo o abrir uno de los archivos recientes</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Borrar recientes</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::ImportChoiceDialog</name>
@@ -874,6 +1024,16 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
             <numerusform>… y %n más</numerusform>
             <numerusform>… y %n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1173,19 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 no está conectado</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>La unidad en la que estaba %1 no está conectada</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1825,141 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>La unidad en la que estaba %1 no está conectada</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 ha cambiado en el disco desde que se abrió</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Deshacer: añadir «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Deshacer: crear «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Deshacer: copiar «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Deshacer: editar «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Deshacer: eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Deshacer: mover «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Deshacer: importar %Ln receta</numerusform>
+            <numerusform>Deshacer: importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Deshacer: importar %Ln receta</numerusform>
+            <numerusform>Deshacer: importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Deshacer: reemplazar la lista por %Ln receta</numerusform>
+            <numerusform>Deshacer: reemplazar la lista por %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Deshacer: reemplazar la lista por %Ln receta</numerusform>
+            <numerusform>Deshacer: reemplazar la lista por %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Deshacer: restaurar copia</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Rehacer: añadir «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Rehacer: crear «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Rehacer: copiar «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Rehacer: editar «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Rehacer: eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Rehacer: mover «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Rehacer: importar %Ln receta</numerusform>
+            <numerusform>Rehacer: importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Rehacer: importar %Ln receta</numerusform>
+            <numerusform>Rehacer: importar %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Rehacer: reemplazar la lista por %Ln receta</numerusform>
+            <numerusform>Rehacer: reemplazar la lista por %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Rehacer: reemplazar la lista por %Ln receta</numerusform>
+            <numerusform>Rehacer: reemplazar la lista por %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Rehacer: restaurar copia</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -1789,6 +2097,21 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Borra la búsqueda para reordenar</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Muestra todas las categorías para reordenar</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Ordena por «Propio» para reordenar</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +2128,12 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>MOSTRANDO %1 DE %2</translation>
+        <translation>MOSTRANDO %L1 DE %L2</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RECETAS (%1)</translation>
+        <translation>RECETAS (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -1948,10 +2271,21 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
         <source>Intensity %1</source>
         <translation>Intensidad %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>Mostrando %1 de %2</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Mostrando %1 de %Ln receta</numerusform>
+            <numerusform>Mostrando %1 de %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Mostrando %1 de %Ln receta</numerusform>
+            <numerusform>Mostrando %1 de %Ln recetas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2260,6 +2594,34 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>A TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>AHORA</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>h    min    s</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    s</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -2302,6 +2664,14 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +3129,21 @@ un archivo cuyo nombre empieza por -.
     <message>
         <source>Replace</source>
         <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,41 @@ Sans lien avec Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Affiche les informations de version et quitte.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Ouvre, modifie et enregistre les fichiers de recettes .FA1 de la plaque.
+Les options standard de Qt, comme -platform, -style et -reverse, sont
+également acceptées.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un fichier d&apos;appareil (.FA1) à ouvrir, ou un fichier .json ou .csv à importer.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>un seul fichier peut être ouvert à la fois</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -104,27 +139,27 @@ Sans lien avec Dastmoor.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a link to %2, which does not exist</source>
-        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien vers %2, qui n&apos;existe pas</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: c&apos;est un lien vers %2, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: it is read-only; nothing was written</source>
-        <translation>Impossible d&apos;écrire %1 : il est en lecture seule ; rien n&apos;a été écrit</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: il est en lecture seule&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>%1 has other names (hard links); they keep the old contents</source>
-        <translation>%1 a d&apos;autres noms (liens physiques) ; ils gardent l&apos;ancien contenu</translation>
+        <translation>%1 a d&apos;autres noms (liens physiques)&#xa0;; ils gardent l&apos;ancien contenu</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder</source>
-        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: c&apos;est un dossier</translation>
     </message>
     <message>
         <source>%1 was written, but the drive did not confirm it: %2</source>
-        <translation>%1 a été écrit, mais le disque ne l&apos;a pas confirmé : %2</translation>
+        <translation>%1 a été écrit, mais le disque ne l&apos;a pas confirmé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -132,7 +167,7 @@ Sans lien avec Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +183,7 @@ Sans lien avec Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Modifiées (%1)</translation>
+        <translation>Modifiées (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +191,7 @@ Sans lien avec Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 uniquement dans la sauvegarde, %2 uniquement à l’écran, %3 modifiées</translation>
+        <translation>%L1 uniquement dans la sauvegarde, %L2 uniquement à l’écran, %L3 modifiées</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -185,7 +220,7 @@ Sans lien avec Dastmoor.</translation>
         <source>Restore &quot;%1&quot; from %2?
 
 This will open the backup file. Save it to replace your current file.</source>
-        <translation>Restaurer « %1 » (%2) ?
+        <translation>Restaurer «&#xa0;%1&#xa0;» (%2)&#xa0;?
 
 Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichier actuel.</translation>
     </message>
@@ -199,7 +234,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Delete backup from %1?</source>
-        <translation>Supprimer la sauvegarde (%1) ?</translation>
+        <translation>Supprimer la sauvegarde (%1)&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Backup</source>
@@ -215,7 +250,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Delete all backup files? This cannot be undone.</source>
-        <translation>Supprimer tous les fichiers de sauvegarde ? Cette action est irréversible.</translation>
+        <translation>Supprimer tous les fichiers de sauvegarde&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -235,7 +270,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Not every backup could be deleted: %1</source>
-        <translation>Certaines sauvegardes n’ont pas pu être supprimées : %1</translation>
+        <translation>Certaines sauvegardes n’ont pas pu être supprimées&#xa0;: %1</translation>
     </message>
     <message>
         <source>No backups yet</source>
@@ -294,11 +329,6 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <comment>days</comment>
         <translation>il y a %1 j</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2/%1/%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -314,6 +344,31 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Restaurer %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Comparer %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Supprimer %1</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::BackupService</name>
@@ -323,7 +378,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>The backup folder %1 is a link, not a real folder; backups are written only into a real folder you own</source>
-        <translation>Le dossier de sauvegarde %1 est un lien, pas un vrai dossier ; les sauvegardes ne sont écrites que dans un vrai dossier qui vous appartient</translation>
+        <translation>Le dossier de sauvegarde %1 est un lien, pas un vrai dossier&#xa0;; les sauvegardes ne sont écrites que dans un vrai dossier qui vous appartient</translation>
     </message>
     <message>
         <source>Cannot create the backup folder %1</source>
@@ -331,23 +386,23 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>The backup folder %1 belongs to another user; backups are written only into a folder you own</source>
-        <translation>Le dossier de sauvegarde %1 appartient à un autre utilisateur ; les sauvegardes ne sont écrites que dans un dossier qui vous appartient</translation>
+        <translation>Le dossier de sauvegarde %1 appartient à un autre utilisateur&#xa0;; les sauvegardes ne sont écrites que dans un dossier qui vous appartient</translation>
     </message>
     <message>
         <source>Cannot open the backup folder %1: %2</source>
-        <translation>Impossible d&apos;ouvrir le dossier de sauvegarde %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le dossier de sauvegarde %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2: %3</source>
-        <translation>Impossible de copier %1 vers %2 : %3</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No free backup name for %1</source>
@@ -355,7 +410,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Could not delete all backups: %1 of %2 files in %3 are left</source>
-        <translation>Impossible de supprimer toutes les sauvegardes : il reste %L1 fichiers sur %L2 dans %3</translation>
+        <translation>Impossible de supprimer toutes les sauvegardes&#xa0;: il reste %L1 fichiers sur %L2 dans %3</translation>
     </message>
 </context>
 <context>
@@ -393,7 +448,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -468,7 +523,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Minutes; 0 holds the temperature</source>
-        <translation>Minutes ; 0 maintient la température</translation>
+        <translation>Minutes&#xa0;; 0 maintient la température</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -534,7 +589,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Error exporting: %1</source>
-        <translation>Erreur lors de l&apos;exportation : %1</translation>
+        <translation>Erreur lors de l&apos;exportation&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n recipes to %1</source>
@@ -549,11 +604,11 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Error importing: %1</source>
-        <translation>Erreur lors de l&apos;importation : %1</translation>
+        <translation>Erreur lors de l&apos;importation&#xa0;: %1</translation>
     </message>
     <message>
         <source>No recipes found in file; %1</source>
-        <translation>Aucune recette trouvée dans le fichier ; %1</translation>
+        <translation>Aucune recette trouvée dans le fichier&#xa0;; %1</translation>
     </message>
     <message>
         <source>No recipes found in file</source>
@@ -561,7 +616,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Save them to a file before replacing the list?</source>
-        <translation>Les enregistrer dans un fichier avant de remplacer la liste ?</translation>
+        <translation>Les enregistrer dans un fichier avant de remplacer la liste&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Added %n recipes</source>
@@ -593,31 +648,31 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <name>hobwright::ExportService</name>
     <message>
         <source>&quot;%1&quot; must be a string</source>
-        <translation>« %1 » doit être une chaîne de caractères</translation>
+        <translation>«&#xa0;%1&#xa0;» doit être une chaîne de caractères</translation>
     </message>
     <message>
         <source>&quot;%1&quot; must be an integer</source>
-        <translation>« %1 » doit être un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» doit être un nombre entier</translation>
     </message>
     <message>
         <source>&quot;timer&quot; must be an object</source>
-        <translation>« timer » doit être un objet</translation>
+        <translation>«&#xa0;timer&#xa0;» doit être un objet</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; is not a number (read as %3)</source>
-        <translation>%1 « %2 » n&apos;est pas un nombre (lu comme %3)</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre (lu comme %3)</translation>
     </message>
     <message>
         <source>Cannot read %1: exchange files larger than %2 MiB are not read</source>
-        <translation>Impossible de lire %1 : les fichiers d&apos;échange de plus de %2 Mio ne sont pas lus</translation>
+        <translation>Impossible de lire %1&#xa0;: les fichiers d&apos;échange de plus de %2 Mio ne sont pas lus</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file is not valid UTF-8 text: %1</source>
-        <translation>Le fichier n&apos;est pas un texte UTF-8 valide : %1</translation>
+        <translation>Le fichier n&apos;est pas un texte UTF-8 valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 fields</source>
@@ -625,7 +680,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>The file holds more than %1 recipes; Hobwright reads at most %1</source>
-        <translation>Le fichier contient plus de %1 recettes ; Hobwright en lit au plus %1</translation>
+        <translation>Le fichier contient plus de %1 recettes&#xa0;; Hobwright en lit au plus %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -633,18 +688,18 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Not a file but a folder: %1</source>
-        <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+        <translation>Ce n&apos;est pas un fichier mais un dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not a regular file: %1</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire : %1</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>hobwright::FileController</name>
     <message>
         <source>Save them to a file before opening another?</source>
-        <translation>Les enregistrer dans un fichier avant d&apos;en ouvrir un autre ?</translation>
+        <translation>Les enregistrer dans un fichier avant d&apos;en ouvrir un autre&#xa0;?</translation>
     </message>
     <message>
         <source>Recipe files (*.FA1 *.fa1)</source>
@@ -656,11 +711,11 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Error loading file: %1</source>
-        <translation>Erreur lors du chargement du fichier : %1</translation>
+        <translation>Erreur lors du chargement du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved, but the drive did not confirm it; keep the drive plugged in and save again</source>
-        <translation>Enregistré, mais le lecteur ne l&apos;a pas confirmé ; laissez le lecteur branché et enregistrez à nouveau</translation>
+        <translation>Enregistré, mais le lecteur ne l&apos;a pas confirmé&#xa0;; laissez le lecteur branché et enregistrez à nouveau</translation>
     </message>
     <message>
         <source>Save Recipe File</source>
@@ -676,7 +731,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>%1 is read-only. Replace it anyway?</source>
-        <translation>%1 est en lecture seule. Le remplacer quand même ?</translation>
+        <translation>%1 est en lecture seule. Le remplacer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Its permissions say it is not to be changed. Replacing it puts the list in its place, read-only as well.</source>
@@ -688,7 +743,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>%1 has other names (hard links); they keep the old contents</source>
-        <translation>%1 a d&apos;autres noms (liens physiques) ; ils gardent l&apos;ancien contenu</translation>
+        <translation>%1 a d&apos;autres noms (liens physiques)&#xa0;; ils gardent l&apos;ancien contenu</translation>
     </message>
     <message>
         <source>Replacing it puts the list under this name only. Save elsewhere to leave the file and its names as they are.</source>
@@ -696,7 +751,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Error saving file: %1</source>
-        <translation>Erreur lors de l&apos;enregistrement du fichier : %1</translation>
+        <translation>Erreur lors de l&apos;enregistrement du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
@@ -716,11 +771,11 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Save them to a file before restoring the backup?</source>
-        <translation>Les enregistrer dans un fichier avant de restaurer la sauvegarde ?</translation>
+        <translation>Les enregistrer dans un fichier avant de restaurer la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>Error loading backup: %1</source>
-        <translation>Erreur lors du chargement de la sauvegarde : %1</translation>
+        <translation>Erreur lors du chargement de la sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <source>Backup restored. Save to keep changes.</source>
@@ -728,18 +783,18 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
-        <translation>%1 a été retiré. Vos modifications sont conservées : rebranchez le lecteur et enregistrez-les.</translation>
+        <translation>%1 a été retiré. Vos modifications sont conservées&#xa0;: rebranchez le lecteur et enregistrez-les.</translation>
     </message>
 </context>
 <context>
     <name>hobwright::FileService</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Invalid file size: expected %1, got %2</source>
-        <translation>Taille de fichier non valide : %L1 attendus, %L2 obtenus</translation>
+        <translation>Taille de fichier non valide&#xa0;: %L1 attendus, %L2 obtenus</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -747,7 +802,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Not a file but a folder: %1</source>
-        <translation>Ce n&apos;est pas un fichier mais un dossier : %1</translation>
+        <translation>Ce n&apos;est pas un fichier mais un dossier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -774,7 +829,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Stops reading the file; the list stays as it is</source>
-        <translation>Arrête la lecture du fichier ; la liste reste telle quelle</translation>
+        <translation>Arrête la lecture du fichier&#xa0;; la liste reste telle quelle</translation>
     </message>
     <message>
         <source>Moved to %1 of %2</source>
@@ -782,7 +837,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Save them to a file before closing?</source>
-        <translation>Les enregistrer dans un fichier avant de fermer ?</translation>
+        <translation>Les enregistrer dans un fichier avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Close the open dialog, then open %1 again</source>
@@ -790,7 +845,102 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier .FA1, .json ou .csv</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier .FA1, .json ou .csv</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Sans titre[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 s&apos;ouvrira dès que le fichier en cours de lecture sera prêt</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>pour Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>NON ENREGISTRÉ</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Historique des sauvegardes, export et import en CSV ou JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Aucun fichier chargé</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Unité de température %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>La plaque contient %Ln recette&#xa0;; l&apos;enregistrement laisse de côté celles après la %1e</numerusform>
+            <numerusform>La plaque contient %Ln recettes&#xa0;; l&apos;enregistrement laisse de côté celles après la %1e</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Recettes de la liste, sur la %Ln que contient la plaque</numerusform>
+            <numerusform>Recettes de la liste, sur les %Ln que contient la plaque</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 sur %Ln recette, trop nombreuses</numerusform>
+            <numerusform>%1 sur %Ln recettes, trop nombreuses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 sur %Ln recette</numerusform>
+            <numerusform>%1 sur %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Parcourir les fichiers ou ouvrir un fichier récent</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Effacer les fichiers récents</translation>
     </message>
 </context>
 <context>
@@ -811,7 +961,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>How would you like to import them?</source>
-        <translation>Comment voulez-vous les importer ?</translation>
+        <translation>Comment voulez-vous les importer&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -830,31 +980,31 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <name>hobwright::ImportReport</name>
     <message>
         <source>1 line skipped: %1</source>
-        <translation>1 ligne ignorée : %1</translation>
+        <translation>1 ligne ignorée&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n lines skipped: %1</source>
         <translation>
-            <numerusform>%n ligne ignorée : %1</numerusform>
-            <numerusform>%n lignes ignorées : %1</numerusform>
+            <numerusform>%n ligne ignorée&#xa0;: %1</numerusform>
+            <numerusform>%n lignes ignorées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>1 line read with defaults: %1</source>
-        <translation>1 ligne lue avec des valeurs par défaut : %1</translation>
+        <translation>1 ligne lue avec des valeurs par défaut&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n lines read with defaults: %1</source>
         <translation>
-            <numerusform>%n ligne lue avec des valeurs par défaut : %1</numerusform>
-            <numerusform>%n lignes lues avec des valeurs par défaut : %1</numerusform>
+            <numerusform>%n ligne lue avec des valeurs par défaut&#xa0;: %1</numerusform>
+            <numerusform>%n lignes lues avec des valeurs par défaut&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Imported %n recipes; %1</source>
         <translation>
-            <numerusform>%n recette importée ; %1</numerusform>
-            <numerusform>%n recettes importées ; %1</numerusform>
+            <numerusform>%n recette importée&#xa0;; %1</numerusform>
+            <numerusform>%n recettes importées&#xa0;; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -874,6 +1024,16 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
             <numerusform>… et %n autre</numerusform>
             <numerusform>… et %n autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>
@@ -944,7 +1104,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <name>hobwright::OnboardingDialog</name>
     <message>
         <source>Welcome!</source>
-        <translation>Bienvenue !</translation>
+        <translation>Bienvenue&#xa0;!</translation>
     </message>
     <message>
         <source>Recipe Manager helps you create and organize recipes for your Dastmoor Hobwright induction cooktop.</source>
@@ -988,7 +1148,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Save your recipes as an .FA1 file and copy it to your Hobwright&apos;s USB drive. That&apos;s it!</source>
-        <translation>Enregistrez vos recettes dans un fichier .FA1 et copiez-le sur la clé USB de votre Hobwright. C’est tout !</translation>
+        <translation>Enregistrez vos recettes dans un fichier .FA1 et copiez-le sur la clé USB de votre Hobwright. C’est tout&#xa0;!</translation>
     </message>
     <message>
         <source>Welcome to Recipe Manager</source>
@@ -1000,7 +1160,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Page %1 of %2: %3. %4</source>
-        <translation>Page %1 sur %2 : %3. %4</translation>
+        <translation>Page %1 sur %2&#xa0;: %3. %4</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -1013,6 +1173,19 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 n&apos;est pas branché</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Le lecteur où se trouvait %1 n&apos;est pas branché</translation>
     </message>
 </context>
 <context>
@@ -1573,31 +1746,31 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Candy: Thread Stage</source>
-        <translation>Sucre : stade du filet</translation>
+        <translation>Sucre&#xa0;: stade du filet</translation>
     </message>
     <message>
         <source>Candy: Soft Ball</source>
-        <translation>Sucre : petit boulé</translation>
+        <translation>Sucre&#xa0;: petit boulé</translation>
     </message>
     <message>
         <source>Candy: Firm Ball</source>
-        <translation>Sucre : grand boulé</translation>
+        <translation>Sucre&#xa0;: grand boulé</translation>
     </message>
     <message>
         <source>Candy: Hard Ball</source>
-        <translation>Sucre : boulé dur</translation>
+        <translation>Sucre&#xa0;: boulé dur</translation>
     </message>
     <message>
         <source>Candy: Soft Crack</source>
-        <translation>Sucre : petit cassé</translation>
+        <translation>Sucre&#xa0;: petit cassé</translation>
     </message>
     <message>
         <source>Candy: Hard Crack</source>
-        <translation>Sucre : grand cassé</translation>
+        <translation>Sucre&#xa0;: grand cassé</translation>
     </message>
     <message>
         <source>Candy: Caramel</source>
-        <translation>Sucre : caramel</translation>
+        <translation>Sucre&#xa0;: caramel</translation>
     </message>
     <message>
         <source>Caramel Sauce</source>
@@ -1649,6 +1822,141 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>%1s</source>
         <comment>a timer: seconds</comment>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Le lecteur où se trouvait %1 n&apos;est pas branché</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 a changé sur le disque depuis son ouverture</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Annuler l&apos;ajout de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Annuler la création de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Annuler la copie de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Annuler la modification de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Annuler la suppression de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Annuler le déplacement de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation de %Ln recette</numerusform>
+            <numerusform>Annuler l&apos;importation de %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation de %Ln recette</numerusform>
+            <numerusform>Annuler l&apos;importation de %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Annuler le remplacement de la liste par %Ln recette</numerusform>
+            <numerusform>Annuler le remplacement de la liste par %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Annuler le remplacement de la liste par %Ln recette</numerusform>
+            <numerusform>Annuler le remplacement de la liste par %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Annuler la restauration de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Rétablir l&apos;ajout de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Rétablir la création de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Rétablir la copie de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Rétablir la modification de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Rétablir la suppression de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Rétablir le déplacement de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Rétablir l&apos;importation de %Ln recette</numerusform>
+            <numerusform>Rétablir l&apos;importation de %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Rétablir l&apos;importation de %Ln recette</numerusform>
+            <numerusform>Rétablir l&apos;importation de %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Rétablir le remplacement de la liste par %Ln recette</numerusform>
+            <numerusform>Rétablir le remplacement de la liste par %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Rétablir le remplacement de la liste par %Ln recette</numerusform>
+            <numerusform>Rétablir le remplacement de la liste par %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Rétablir la restauration de la sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -1773,7 +2081,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <name>hobwright::RecipeJsonReader</name>
     <message>
         <source>Invalid JSON: %1</source>
-        <translation>JSON non valide : %1</translation>
+        <translation>JSON non valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>The JSON document must be an object</source>
@@ -1781,11 +2089,26 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>&quot;recipes&quot; must be an array</source>
-        <translation>« recipes » doit être un tableau</translation>
+        <translation>«&#xa0;recipes&#xa0;» doit être un tableau</translation>
     </message>
     <message>
         <source>Every recipe must be a JSON object</source>
         <translation>Chaque recette doit être un objet JSON</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Effacez la recherche pour réordonner</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Affichez toutes les catégories pour réordonner</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Choisissez le tri «&#xa0;Perso.&#xa0;» pour réordonner</translation>
     </message>
 </context>
 <context>
@@ -1805,12 +2128,12 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 SUR %2 AFFICHÉES</translation>
+        <translation>%L1 SUR %L2 AFFICHÉES</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RECETTES (%1)</translation>
+        <translation>RECETTES (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -1948,10 +2271,21 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
         <source>Intensity %1</source>
         <translation>Intensité %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 sur %2 affichées</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+            <numerusform>Recettes affichées&#xa0;: %1 sur %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1986,7 +2320,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Discard this recipe?</source>
-        <translation>Abandonner cette recette ?</translation>
+        <translation>Abandonner cette recette&#xa0;?</translation>
     </message>
     <message>
         <source>What you entered in the wizard will be lost.</source>
@@ -2086,7 +2420,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Step %1 of %2: %3</source>
-        <translation>Étape %1 sur %2 : %3</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Please enter a recipe name</source>
@@ -2137,15 +2471,15 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>File Saved!</source>
-        <translation>Fichier enregistré !</translation>
+        <translation>Fichier enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>No backup was made: %1</source>
-        <translation>Aucune sauvegarde n&apos;a été faite : %1</translation>
+        <translation>Aucune sauvegarde n&apos;a été faite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enjoying Recipe Manager?</source>
-        <translation>Recipe Manager vous plaît ?</translation>
+        <translation>Recipe Manager vous plaît&#xa0;?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2260,6 +2594,34 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
 </context>
 <context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>À TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUEL</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>IMMÉDIAT</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>h    min    s</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    s</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -2305,10 +2667,18 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
 </context>
 <context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::cli::CliArguments</name>
     <message>
         <source>unknown format &apos;%1&apos; (expected fa1, json or csv)</source>
-        <translation>format « %1 » inconnu (attendu : fa1, json ou csv)</translation>
+        <translation>format «&#xa0;%1&#xa0;» inconnu (attendu&#xa0;: fa1, json ou csv)</translation>
     </message>
     <message>
         <source>missing command</source>
@@ -2316,7 +2686,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>commande « %1 » inconnue</translation>
+        <translation>commande «&#xa0;%1&#xa0;» inconnue</translation>
     </message>
     <message>
         <source>convert needs IN and OUT</source>
@@ -2352,7 +2722,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>check inspects device files only: --from fa1</source>
-        <translation>check n&apos;inspecte que les fichiers d&apos;appareil : --from fa1</translation>
+        <translation>check n&apos;inspecte que les fichiers d&apos;appareil&#xa0;: --from fa1</translation>
     </message>
     <message>
         <source>reading standard input needs --from FORMAT</source>
@@ -2396,39 +2766,39 @@ unless --from gives its format; an OUT of - is standard output. convert needs --
 standard input and --to for standard output. Options may stand anywhere; after -- every
 argument is a file, so that a file whose name starts with - can be named.
 </source>
-        <translation>Utilisation :
+        <translation>Utilisation&#xa0;:
   hobwright-cli show FILE [--from FORMAT]     afficher chaque recette, dans l&apos;ordre du fichier
   hobwright-cli check FILE [--from fa1]       rendre compte de l&apos;intégrité du fichier
-                                              d&apos;appareil : code de sortie 0 s&apos;il est intact,
+                                              d&apos;appareil&#xa0;: code de sortie 0 s&apos;il est intact,
                                               1 si quelque chose ne l&apos;est pas, 2 s&apos;il ne peut
                                               pas être lu
   hobwright-cli convert IN OUT [--truncate]   convertir entre fichiers .FA1, .json et .csv,
                 [--from FORMAT] [--to FORMAT] choisis selon l&apos;extension ou donnés comme fa1,
-                                              json ou csv ; --truncate garde les 224
+                                              json ou csv&#xa0;; --truncate garde les 224
                                               premières recettes quand les autres ne tiennent
-                                              pas dans un fichier .FA1 ; code de sortie 1,
+                                              pas dans un fichier .FA1&#xa0;; code de sortie 1,
                                               sans rien écrire, quand un fichier .json ou .csv
                                               ne donne aucune recette
-  hobwright-cli diff A B [--from FORMAT]      comparer les recettes de deux fichiers :
+  hobwright-cli diff A B [--from FORMAT]      comparer les recettes de deux fichiers&#xa0;:
                                               seulement dans A, seulement dans B, et modifiées
-                                              (même nom, autres réglages) ; code de sortie 0
+                                              (même nom, autres réglages)&#xa0;; code de sortie 0
                                               quand ils contiennent les mêmes, 1 quand ils
                                               diffèrent
   hobwright-cli backups FILE                  lister les sauvegardes gardées d&apos;un fichier
-                                              d&apos;appareil, les plus récentes d&apos;abord : heure,
-                                              taille en octets, chemin ; code de sortie 1
+                                              d&apos;appareil, les plus récentes d&apos;abord&#xa0;: heure,
+                                              taille en octets, chemin&#xa0;; code de sortie 1
                                               quand il n&apos;y en a aucune
   hobwright-cli -h | --help                   afficher cette aide
   hobwright-cli -v | --version                afficher la version
 
-Les fichiers sont lus selon leur extension : .FA1 et .backup (les sauvegardes que l&apos;application
-garde) comme fichiers d&apos;appareil, .json et .csv comme fichiers d&apos;échange ; show et check lisent
+Les fichiers sont lus selon leur extension&#xa0;: .FA1 et .backup (les sauvegardes que l&apos;application
+garde) comme fichiers d&apos;appareil, .json et .csv comme fichiers d&apos;échange&#xa0;; show et check lisent
 tout autre fichier comme fichier d&apos;appareil. --from FORMAT (fa1, json ou csv) lit chaque fichier
-que la commande lit comme FORMAT ; --to FORMAT écrit le OUT de convert comme FORMAT.
+que la commande lit comme FORMAT&#xa0;; --to FORMAT écrit le OUT de convert comme FORMAT.
 Un FILE, IN, A ou B valant - est l&apos;entrée standard (pour diff, d&apos;un seul côté), lue comme fichier
-d&apos;appareil sauf si --from donne son format ; un OUT valant - est la sortie standard. convert a
+d&apos;appareil sauf si --from donne son format&#xa0;; un OUT valant - est la sortie standard. convert a
 besoin de --from pour l&apos;entrée standard et de --to pour la sortie standard. Les options peuvent
-se placer n&apos;importe où ; après --, chaque argument est un fichier, ce qui permet de nommer un
+se placer n&apos;importe où&#xa0;; après --, chaque argument est un fichier, ce qui permet de nommer un
 fichier dont le nom commence par -.
 </translation>
     </message>
@@ -2439,7 +2809,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>no backups kept in %1</source>
@@ -2454,11 +2824,11 @@ fichier dont le nom commence par -.
     <name>hobwright::cli::ConvertCommand</name>
     <message>
         <source>Unknown file type (expected .FA1, .backup, .json or .csv, or --from FORMAT)</source>
-        <translation>Type de fichier inconnu (attendu : .FA1, .backup, .json ou .csv, ou --from FORMAT)</translation>
+        <translation>Type de fichier inconnu (attendu&#xa0;: .FA1, .backup, .json ou .csv, ou --from FORMAT)</translation>
     </message>
     <message>
         <source>Unknown file type (expected .FA1, .json or .csv, or --to FORMAT)</source>
-        <translation>Type de fichier inconnu (attendu : .FA1, .json ou .csv, ou --to FORMAT)</translation>
+        <translation>Type de fichier inconnu (attendu&#xa0;: .FA1, .json ou .csv, ou --to FORMAT)</translation>
     </message>
     <message>
         <source>no recipes found</source>
@@ -2466,23 +2836,23 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>no recipes found; %1</source>
-        <translation>aucune recette trouvée ; %1</translation>
+        <translation>aucune recette trouvée&#xa0;; %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n recipes do not fit in a device file, which holds at most %2; use --truncate to keep the first %2</source>
         <translation>
-            <numerusform>%L1 recette sur %Ln ne tient pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
-            <numerusform>%L1 recettes sur %Ln ne tiennent pas dans un fichier d&apos;appareil, qui en contient au plus %L2 ; --truncate garde les %L2 premières</numerusform>
+            <numerusform>%L1 recette sur %Ln ne tient pas dans un fichier d&apos;appareil, qui en contient au plus %L2&#xa0;; --truncate garde les %L2 premières</numerusform>
+            <numerusform>%L1 recettes sur %Ln ne tiennent pas dans un fichier d&apos;appareil, qui en contient au plus %L2&#xa0;; --truncate garde les %L2 premières</numerusform>
         </translation>
     </message>
     <message>
         <source>  recipe %1 &quot;%2&quot;: %3</source>
-        <translation>  recette %1 « %2 » : %3</translation>
+        <translation>  recette %1 «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>A device file cannot hold these recipes&apos; names as they are; nothing was written:
 %1</source>
-        <translation>Un fichier d&apos;appareil ne peut pas contenir les noms de ces recettes tels quels ; rien n&apos;a été écrit :
+        <translation>Un fichier d&apos;appareil ne peut pas contenir les noms de ces recettes tels quels&#xa0;; rien n&apos;a été écrit&#xa0;:
 %1</translation>
     </message>
     <message numerus="yes">
@@ -2503,31 +2873,31 @@ fichier dont le nom commence par -.
     <message>
         <source>Size: %1 bytes
 </source>
-        <translation>Taille : %L1 octets
+        <translation>Taille&#xa0;: %L1 octets
 </translation>
     </message>
     <message>
         <source>Recipes: %1
 </source>
-        <translation>Recettes : %L1
+        <translation>Recettes&#xa0;: %L1
 </translation>
     </message>
     <message>
         <source>Result: sound
 </source>
-        <translation>Résultat : intact
+        <translation>Résultat&#xa0;: intact
 </translation>
     </message>
     <message>
         <source>Result: problems found
 </source>
-        <translation>Résultat : problèmes trouvés
+        <translation>Résultat&#xa0;: problèmes trouvés
 </translation>
     </message>
     <message>
         <source>Slots skipped for an empty name: %1
 </source>
-        <translation>Emplacements ignorés pour un nom vide : %1
+        <translation>Emplacements ignorés pour un nom vide&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -2538,40 +2908,40 @@ fichier dont le nom commence par -.
     <message>
         <source>Checksums: all correct
 </source>
-        <translation>Sommes de contrôle : toutes correctes
+        <translation>Sommes de contrôle&#xa0;: toutes correctes
 </translation>
     </message>
     <message>
         <source>Wrong checksum: slot %1 &quot;%2&quot; (byte %3)
 </source>
-        <translation>Somme de contrôle erronée : emplacement %1 « %2 » (octet %3)
+        <translation>Somme de contrôle erronée&#xa0;: emplacement %1 «&#xa0;%2&#xa0;» (octet %3)
 </translation>
     </message>
     <message>
         <source>Block separators: all intact
 </source>
-        <translation>Séparateurs de blocs : tous intacts
+        <translation>Séparateurs de blocs&#xa0;: tous intacts
 </translation>
     </message>
     <message>
         <source>Block separators broken in blocks: %1 (byte %2); from there the rest of the file is read as one run of records, without separators
 </source>
-        <translation>Séparateurs de blocs rompus dans les blocs : %1 (octet %2) ; à partir de là, le reste du fichier est lu comme une seule suite d&apos;enregistrements, sans séparateurs
+        <translation>Séparateurs de blocs rompus dans les blocs&#xa0;: %1 (octet %2)&#xa0;; à partir de là, le reste du fichier est lu comme une seule suite d&apos;enregistrements, sans séparateurs
 </translation>
     </message>
     <message>
         <source>Data after the recipes: none
 </source>
-        <translation>Données après les recettes : aucune
+        <translation>Données après les recettes&#xa0;: aucune
 </translation>
     </message>
     <message numerus="yes">
         <source>Data after the recipes: reading stops at byte %1, but bytes %2 to %3 hold data (%n bytes not 0xFF); the application never reads it and the next save drops it
 </source>
         <translation>
-            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octet différent de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+            <numerusform>Données après les recettes&#xa0;: la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octet différent de 0xFF)&#xa0;; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
 </numerusform>
-            <numerusform>Données après les recettes : la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octets différents de 0xFF) ; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
+            <numerusform>Données après les recettes&#xa0;: la lecture s&apos;arrête à l&apos;octet %1, mais les octets %2 à %3 contiennent des données (%Ln octets différents de 0xFF)&#xa0;; l&apos;application ne les lit jamais et le prochain enregistrement les supprime
 </numerusform>
         </translation>
     </message>
@@ -2580,7 +2950,7 @@ fichier dont le nom commence par -.
     <name>hobwright::cli::DiffCommand</name>
     <message>
         <source>Only in %1 (%2):</source>
-        <translation>Seulement dans %1 (%L2) :</translation>
+        <translation>Seulement dans %1 (%L2)&#xa0;:</translation>
     </message>
     <message>
         <source>Same recipes in %1 and %2
@@ -2590,7 +2960,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Changed (%1):</source>
-        <translation>Modifiées (%L1) :</translation>
+        <translation>Modifiées (%L1)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2613,18 +2983,18 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Could not write: %1</source>
-        <translation>Écriture impossible : %1</translation>
+        <translation>Écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid file size: expected %1, got more</source>
-        <translation>Taille de fichier non valide : %L1 attendus, davantage obtenus</translation>
+        <translation>Taille de fichier non valide&#xa0;: %L1 attendus, davantage obtenus</translation>
     </message>
 </context>
 <context>
     <name>hobwright::recipe_name_rules</name>
     <message>
         <source>A name holds at most %1 characters; this one has %2</source>
-        <translation>Un nom contient au plus %1 caractères ; celui-ci en a %2</translation>
+        <translation>Un nom contient au plus %1 caractères&#xa0;; celui-ci en a %2</translation>
     </message>
     <message>
         <source> Copy</source>
@@ -2644,11 +3014,11 @@ fichier dont le nom commence par -.
     <name>hobwright::save_questions</name>
     <message>
         <source>%1 and %2 would both be “%3” on the cooktop</source>
-        <translation>%1 et %2 seraient toutes deux « %3 » sur la plaque</translation>
+        <translation>%1 et %2 seraient toutes deux «&#xa0;%3&#xa0;» sur la plaque</translation>
     </message>
     <message>
         <source>%1 and %2 would all be “%3” on the cooktop</source>
-        <translation>%1 et %2 seraient toutes « %3 » sur la plaque</translation>
+        <translation>%1 et %2 seraient toutes «&#xa0;%3&#xa0;» sur la plaque</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -2670,7 +3040,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>They would be lost or changed in the file. Rename them, or save without them; they stay in the list.</source>
-        <translation>Elles seraient perdues ou modifiées dans le fichier. Renommez-les ou enregistrez sans elles ; elles restent dans la liste.</translation>
+        <translation>Elles seraient perdues ou modifiées dans le fichier. Renommez-les ou enregistrez sans elles&#xa0;; elles restent dans la liste.</translation>
     </message>
     <message numerus="yes">
         <source>%n recipes would share a name on the cooktop.</source>
@@ -2709,7 +3079,7 @@ fichier dont le nom commence par -.
     </message>
     <message>
         <source>Only the first %1 of your %2 recipes will be saved in the file; the rest stay in the list.</source>
-        <translation>Seules les %1 premières de vos %2 recettes seront enregistrées dans le fichier ; les autres restent dans la liste.</translation>
+        <translation>Seules les %1 premières de vos %2 recettes seront enregistrées dans le fichier&#xa0;; les autres restent dans la liste.</translation>
     </message>
     <message>
         <source>Save First %1</source>
@@ -2762,6 +3132,21 @@ fichier dont le nom commence par -.
     <message>
         <source>Replace</source>
         <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,41 @@ Non affiliato a Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prova «%1 --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Mostra le informazioni sulla versione ed esce.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Apre, modifica e salva i file di ricette .FA1 del piano cottura.
+Sono accettate anche le opzioni standard di Qt, come -platform, -style e
+-reverse.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Un file del dispositivo (.FA1) da aprire, oppure un file .json o .csv da importare.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>si può aprire un solo file alla volta</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -132,7 +167,7 @@ Non affiliato a Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +183,7 @@ Non affiliato a Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Modificate (%1)</translation>
+        <translation>Modificate (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +191,7 @@ Non affiliato a Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 solo nel backup, %2 solo sullo schermo, %3 modificate</translation>
+        <translation>%L1 solo nel backup, %L2 solo sullo schermo, %L3 modificate</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +329,6 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <comment>days</comment>
         <translation>%1 g fa</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2/%1/%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +343,31 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Delete</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Ripristina %1</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Confronta %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>Elimina %1</translation>
     </message>
 </context>
 <context>
@@ -792,6 +847,101 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>Impossibile aprire %1: non è un file .FA1, .json o .csv</translation>
     </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Senza titolo[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 si aprirà non appena il file in lettura sarà pronto</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>per Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>NON SALVATO</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Cronologia dei backup, esportazione e importazione in CSV o JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Nessun file caricato</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Unità di temperatura %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>Il piano cottura contiene %Ln ricetta; il salvataggio tralascia quelle dopo la %1ª</numerusform>
+            <numerusform>Il piano cottura contiene %Ln ricette; il salvataggio tralascia quelle dopo la %1ª</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Ricette nell&apos;elenco, della %Ln che il piano cottura contiene</numerusform>
+            <numerusform>Ricette nell&apos;elenco, delle %Ln che il piano cottura contiene</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 di %Ln ricetta, troppe</numerusform>
+            <numerusform>%1 di %Ln ricette, troppe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 di %Ln ricetta</numerusform>
+            <numerusform>%1 di %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Sfoglia i file o apri uno dei file recenti</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Cancella recenti</translation>
+    </message>
 </context>
 <context>
     <name>hobwright::ImportChoiceDialog</name>
@@ -874,6 +1024,16 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
             <numerusform>… e altre %n</numerusform>
             <numerusform>… e altre %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1173,19 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 non è collegato</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>L&apos;unità su cui si trovava %1 non è collegata</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1825,141 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>L&apos;unità su cui si trovava %1 non è collegata</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 è cambiato sul disco da quando è stato aperto</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Annulla: aggiungi «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Annulla: crea «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Annulla: copia «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Annulla: modifica «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Annulla: elimina «%1»</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Annulla: sposta «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Annulla: importa %Ln ricetta</numerusform>
+            <numerusform>Annulla: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Annulla: importa %Ln ricetta</numerusform>
+            <numerusform>Annulla: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Annulla: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Annulla: ripristina backup</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Ripeti: aggiungi «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Ripeti: crea «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Ripeti: copia «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Ripeti: modifica «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Ripeti: elimina «%1»</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Ripeti: sposta «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Ripeti: importa %Ln ricetta</numerusform>
+            <numerusform>Ripeti: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Ripeti: importa %Ln ricetta</numerusform>
+            <numerusform>Ripeti: importa %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricetta</numerusform>
+            <numerusform>Ripeti: sostituisci l&apos;elenco con %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Ripeti: ripristina backup</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -1789,6 +2097,21 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Cancella la ricerca per riordinare</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Mostra tutte le categorie per riordinare</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Ordina per «Personale» per riordinare</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +2128,12 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 DI %2 MOSTRATE</translation>
+        <translation>%L1 DI %L2 MOSTRATE</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RICETTE (%1)</translation>
+        <translation>RICETTE (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -1948,10 +2271,21 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
         <source>Intensity %1</source>
         <translation>Intensità %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 di %2 mostrate</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+            <numerusform>Ricette mostrate: %1 di %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2260,6 +2594,34 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
 </context>
 <context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>A TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>MANUALE</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>SUBITO</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>ore    min    sec</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    sec</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::TimerEnd</name>
     <message>
         <source>Off</source>
@@ -2302,6 +2664,14 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2758,6 +3128,21 @@ con -.
     <message>
         <source>Replace</source>
         <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,41 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
 </context>
 <context>
+    <name>hobwright::AppCommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Probeer &apos;%1 --help&apos; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Toont deze hulp en sluit af.</translation>
+    </message>
+    <message>
+        <source>Displays version information and exits.</source>
+        <translation>Toont de versie-informatie en sluit af.</translation>
+    </message>
+    <message>
+        <source>Opens, edits and saves the cooktop&apos;s .FA1 recipe files.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are taken too.</source>
+        <translation>Opent, bewerkt en bewaart de .FA1-receptbestanden van de kookplaat.
+De standaardopties van Qt, zoals -platform, -style en -reverse, worden ook
+aangenomen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the placeholder for the file to open, as the manual page&apos;s synopsis names it</comment>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>A device file (.FA1) to open, or a .json or .csv file to import.</source>
+        <translation>Een apparaatbestand (.FA1) om te openen, of een .json- of .csv-bestand om te importeren.</translation>
+    </message>
+    <message>
+        <source>only one file can be opened at a time</source>
+        <translation>er kan maar één bestand tegelijk worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::AtomicFileWriter</name>
     <message>
         <source>the drive gave back other bytes than were written</source>
@@ -132,7 +167,7 @@ Niet verbonden aan Dastmoor.</translation>
     <message>
         <source>%1 (%2)</source>
         <comment>a section: its title and how many recipes</comment>
-        <translation>%1 (%2)</translation>
+        <translation>%1 (%L2)</translation>
     </message>
     <message>
         <source>The backup holds the same recipes as the list on screen.</source>
@@ -148,7 +183,7 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
-        <translation>Gewijzigd (%1)</translation>
+        <translation>Gewijzigd (%L1)</translation>
     </message>
     <message>
         <source>   %1 — backup %2, on screen %3</source>
@@ -156,7 +191,7 @@ Niet verbonden aan Dastmoor.</translation>
     </message>
     <message>
         <source>%1 only in the backup, %2 only on screen, %3 changed</source>
-        <translation>%1 alleen in de back-up, %2 alleen op het scherm, %3 gewijzigd</translation>
+        <translation>%L1 alleen in de back-up, %L2 alleen op het scherm, %L3 gewijzigd</translation>
     </message>
     <message>
         <source>Back to the list</source>
@@ -294,11 +329,6 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <comment>days</comment>
         <translation>%1 d geleden</translation>
     </message>
-    <message>
-        <source>%1/%2/%3</source>
-        <comment>a date: month/day/year</comment>
-        <translation>%2-%1-%3</translation>
-    </message>
 </context>
 <context>
     <name>hobwright::BackupRow</name>
@@ -313,6 +343,31 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Delete</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>%1 • %2</source>
+        <comment>a backup&apos;s age and its size</comment>
+        <translation>%1 • %2</translation>
+    </message>
+    <message>
+        <source>%1 • %2 • %3</source>
+        <comment>a backup&apos;s age, its size and the folder its file was in</comment>
+        <translation>%1 • %2 • %3</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 terugzetten</translation>
+    </message>
+    <message>
+        <source>Compare %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 vergelijken</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <comment>a button&apos;s name: %1 is a backup, its file and its age</comment>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
@@ -716,15 +771,15 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Save them to a file before restoring the backup?</source>
-        <translation>Eerst in een bestand opslaan voordat de reservekopie wordt teruggezet?</translation>
+        <translation>Eerst in een bestand opslaan voordat de back-up wordt teruggezet?</translation>
     </message>
     <message>
         <source>Error loading backup: %1</source>
-        <translation>Fout bij het laden van de reservekopie: %1</translation>
+        <translation>Fout bij het laden van de back-up: %1</translation>
     </message>
     <message>
         <source>Backup restored. Save to keep changes.</source>
-        <translation>Reservekopie teruggezet. Sla op om de wijzigingen te bewaren.</translation>
+        <translation>Back-up teruggezet. Sla op om de wijzigingen te bewaren.</translation>
     </message>
     <message>
         <source>%1 was removed. Your changes are kept: put the drive back and save them.</source>
@@ -791,6 +846,101 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Cannot open %1: not a .FA1, .json or .csv file</source>
         <translation>%1 kan niet worden geopend: geen .FA1-, .json- of .csv-bestand</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <comment>the file&apos;s name, the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Untitled[*] — %1</source>
+        <comment>the unsaved mark [*] and the application&apos;s name</comment>
+        <translation>Naamloos[*] — %1</translation>
+    </message>
+    <message>
+        <source>%1 opens once the file being read is ready</source>
+        <translation>%1 wordt geopend zodra het bestand dat nu wordt gelezen klaar is</translation>
+    </message>
+    <message>
+        <source>for Hobwright</source>
+        <comment>under the application&apos;s name; Hobwright is the cooktop&apos;s brand</comment>
+        <translation>voor Hobwright</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <comment>a badge in capitals</comment>
+        <translation>NIET OPGESLAGEN</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Backup history, export to and import from CSV or JSON</source>
+        <translation>Back-upgeschiedenis, exporteren naar en importeren uit CSV of JSON</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Geen bestand geladen</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <comment>the open file&apos;s name</comment>
+        <translation>Bestand %1</translation>
+    </message>
+    <message>
+        <source>Temperature unit %1</source>
+        <comment>°F or °C</comment>
+        <translation>Temperatuureenheid %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The cooktop holds %n recipes; saving leaves out the ones after the %1th</source>
+        <translation>
+            <numerusform>De kookplaat bevat %Ln recept; bij het opslaan vallen de recepten na het %1e weg</numerusform>
+            <numerusform>De kookplaat bevat %Ln recepten; bij het opslaan vallen de recepten na het %1e weg</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recipes in the list, of the %n the cooktop holds</source>
+        <translation>
+            <numerusform>Recepten in de lijst, van het %Ln dat de kookplaat bevat</numerusform>
+            <numerusform>Recepten in de lijst, van de %Ln die de kookplaat bevat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes, too many</source>
+        <translation>
+            <numerusform>%1 van %Ln recept, te veel</numerusform>
+            <numerusform>%1 van %Ln recepten, te veel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n recipes</source>
+        <translation>
+            <numerusform>%1 van %Ln recept</numerusform>
+            <numerusform>%1 van %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Browse for a file or open one of the recent files</source>
+        <translation>Naar een bestand bladeren of een van de recente bestanden openen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren…</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>a file and the drive it is on</comment>
+        <translation>%1 op %2</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Recente bestanden wissen</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1024,16 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
             <numerusform>… en nog %n</numerusform>
             <numerusform>… en nog %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the notes of an import</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the lines an import note lists</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1173,19 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Next</source>
         <translation>Volgende</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::OpenFileDrive</name>
+    <message>
+        <source>%1 is not plugged in</source>
+        <comment>a drive</comment>
+        <translation>%1 is niet aangesloten</translation>
+    </message>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Het station waarop %1 stond, is niet aangesloten</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1825,141 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeBook</name>
+    <message>
+        <source>The drive %1 was on is not plugged in</source>
+        <comment>a file</comment>
+        <translation>Het station waarop %1 stond, is niet aangesloten</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk since it was opened</source>
+        <translation>%1 is op schijf gewijzigd sinds het werd geopend</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::RecipeBookStepText</name>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Undo Add &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ toevoegen</translation>
+    </message>
+    <message>
+        <source>Undo Create &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ maken</translation>
+    </message>
+    <message>
+        <source>Undo Copy &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ kopiëren</translation>
+    </message>
+    <message>
+        <source>Undo Edit &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ bewerken</translation>
+    </message>
+    <message>
+        <source>Undo Delete &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Undo Move &quot;%1&quot;</source>
+        <translation>Ongedaan maken: ‘%1’ verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipe</source>
+        <translation>
+            <numerusform>Ongedaan maken: %Ln recept importeren</numerusform>
+            <numerusform>Ongedaan maken: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Import %n Recipes</source>
+        <translation>
+            <numerusform>Ongedaan maken: %Ln recept importeren</numerusform>
+            <numerusform>Ongedaan maken: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Ongedaan maken: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo Restore Backup</source>
+        <translation>Ongedaan maken: back-up terugzetten</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Redo Add &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ toevoegen</translation>
+    </message>
+    <message>
+        <source>Redo Create &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ maken</translation>
+    </message>
+    <message>
+        <source>Redo Copy &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ kopiëren</translation>
+    </message>
+    <message>
+        <source>Redo Edit &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ bewerken</translation>
+    </message>
+    <message>
+        <source>Redo Delete &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>Redo Move &quot;%1&quot;</source>
+        <translation>Opnieuw: ‘%1’ verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipe</source>
+        <translation>
+            <numerusform>Opnieuw: %Ln recept importeren</numerusform>
+            <numerusform>Opnieuw: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Import %n Recipes</source>
+        <translation>
+            <numerusform>Opnieuw: %Ln recept importeren</numerusform>
+            <numerusform>Opnieuw: %Ln recepten importeren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipe</source>
+        <translation>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo Replace List with %n Recipes</source>
+        <translation>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recept</numerusform>
+            <numerusform>Opnieuw: lijst vervangen door %Ln recepten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Redo Restore Backup</source>
+        <translation>Opnieuw: back-up terugzetten</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeCategory</name>
     <message>
         <source>All</source>
@@ -1789,6 +2097,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
 </context>
 <context>
+    <name>hobwright::RecipeListFilter</name>
+    <message>
+        <source>Clear the search to reorder</source>
+        <translation>Wis de zoekopdracht om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Show all categories to reorder</source>
+        <translation>Toon alle categorieën om de volgorde te wijzigen</translation>
+    </message>
+    <message>
+        <source>Sort by Custom to reorder</source>
+        <translation>Sorteer op ‘Eigen’ om de volgorde te wijzigen</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::RecipeListPanel</name>
     <message>
         <source>Custom</source>
@@ -1805,12 +2128,12 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>SHOWING %1 OF %2</source>
         <comment>recipes shown and recipes in all</comment>
-        <translation>%1 VAN %2 GETOOND</translation>
+        <translation>%L1 VAN %L2 GETOOND</translation>
     </message>
     <message>
         <source>RECIPES (%1)</source>
         <comment>the number of recipes</comment>
-        <translation>RECEPTEN (%1)</translation>
+        <translation>RECEPTEN (%L1)</translation>
     </message>
     <message>
         <source>Recipes</source>
@@ -1948,10 +2271,21 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
         <source>Intensity %1</source>
         <translation>Intensiteit %1</translation>
     </message>
-    <message>
-        <source>Showing %1 of %2</source>
-        <comment>a number of recipes and the recipes in all</comment>
-        <translation>%1 van %2 getoond</translation>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipe</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 van %Ln recept getoond</numerusform>
+            <numerusform>%1 van %Ln recepten getoond</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n recipes</source>
+        <comment>recipes shown of the recipes in all</comment>
+        <translation>
+            <numerusform>%1 van %Ln recept getoond</numerusform>
+            <numerusform>%1 van %Ln recepten getoond</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2220,7 +2554,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Backup History</source>
-        <translation>Reservekopiegeschiedenis</translation>
+        <translation>Back-upgeschiedenis</translation>
     </message>
     <message>
         <source>Export to CSV</source>
@@ -2257,6 +2591,34 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Save As (Cmd+S)</source>
         <translation>Opslaan als (Cmd+S)</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::TimerDisplay</name>
+    <message>
+        <source>@TEMP</source>
+        <comment>the timer starts once the pan is at temperature: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>OP TEMP.</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <comment>the timer is started by hand: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>HANDMATIG</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <comment>the timer starts at once: a short capital caption painted small at the top of the timer ring</comment>
+        <translation>DIRECT</translation>
+    </message>
+    <message>
+        <source>H    M    S</source>
+        <comment>captions under the timer&apos;s hours, minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>uur    min    sec</translation>
+    </message>
+    <message>
+        <source>M    S</source>
+        <comment>captions under the timer&apos;s minutes and seconds: one short word each, four spaces apart</comment>
+        <translation>min    sec</translation>
     </message>
 </context>
 <context>
@@ -2302,6 +2664,14 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>hobwright::announce</name>
+    <message>
+        <source>%1. %2</source>
+        <comment>two announcements said one after the other</comment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +3129,21 @@ begint kan worden genoemd.
     <message>
         <source>Replace</source>
         <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a recipe&apos;s name in quotation marks</comment>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between recipe names in a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <comment>a recipe&apos;s name and what the file cannot hold</comment>
+        <translation>‘%1’: %2</translation>
     </message>
 </context>
 </TS>

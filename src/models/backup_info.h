@@ -18,12 +18,18 @@ public:
     // Where the file was when it was backed up; empty when that is not known.
     QString originalPath{};
 
-    // "512 B", "8.0 KB", "1.5 MB" in English; a translation writes the locale's numbers.
+    // "512 B", "8.0 KB", "1.5 MB" in English; a translation writes the default locale's numbers
+    // ("8,0 KB" in German).
     QString formattedSize() const;
+    static QString formattedSize(qint64 bytes);
     // How long ago the backup was made ("Just now", "5m ago", "3h ago", "2d ago"), or its date
-    // ("1/15/2024") from seven days on, in the user's language.
+    // from seven days on in the default locale's short form with the year in full ("1/15/2024"
+    // in American English, "15.01.2024" in German), in the user's language.
     QString formattedTimestamp() const;
     QString formattedTimestamp(const QDateTime& now) const;
+    // When the backup was made, date and time in the default locale's short forms with the year
+    // in full ("1/15/2024 2:05 PM" in American English, "15.01.2024 14:05" in German).
+    QString formattedDateTime() const;
 };
 
 } // namespace hobwright

@@ -1,12 +1,16 @@
 #include "platform/app_command_line.h"
 
+#include "services/ui_language.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cstdio>
+#include <string>
 
 namespace hobwright {
 
@@ -15,39 +19,48 @@ namespace {
 const char* const programName = "hobwright";
 
 void printUsageError(const QString& message) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", programName,
-                 qUtf8Printable(message), programName);
+    const QString hint =
+        AppCommandLine::tr("Try '%1 --help' for more information.").arg(QLatin1String(programName));
+    std::fprintf(stderr, "%s: %s\n%s\n", programName, qUtf8Printable(message),
+                 qUtf8Printable(hint));
 }
 
-// The parser of both readings. Single-dash words are options of their own, as Qt's are: read as
-// letters, "-reverse" would hold a "-v".
+// The parser of both readings, its texts in the language installed (English before there is an
+// application object). Single-dash words are options of their own, as Qt's are: read as letters,
+// "-reverse" would hold a "-v".
 struct AppParser {
     QCommandLineParser parser;
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Displays this help and exits.")};
+                            AppCommandLine::tr("Displays this help and exits.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Displays version information and exits.")};
+                               AppCommandLine::tr("Displays version information and exits.")};
 
     AppParser() {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
-            QStringLiteral("Opens, edits and saves the cooktop's .FA1 recipe files.\n"
-                           "Qt's standard options, such as -platform, -style and -reverse, are "
-                           "taken too."));
+            AppCommandLine::tr("Opens, edits and saves the cooktop's .FA1 recipe files.\n"
+                               "Qt's standard options, such as -platform, -style and -reverse, "
+                               "are taken too."));
         parser.addOption(help);
         parser.addOption(version);
+        const QString file = AppCommandLine::tr(
+            "FILE", "the placeholder for the file to open, as the manual page's synopsis names it");
         parser.addPositionalArgument(
-            QStringLiteral("FILE"),
-            QStringLiteral("A device file (.FA1) to open, or a .json or .csv file to import."),
-            QStringLiteral("[FILE]"));
+            file,
+            AppCommandLine::tr("A device file (.FA1) to open, or a .json or .csv file to import."),
+            QLatin1Char('[') + file + QLatin1Char(']'));
     }
 };
 
-// Without an application object the parser cannot know the program's name.
-void printHelp(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QLatin1String(programName));
-    std::fputs(qUtf8Printable(text), stdout);
+// The help names the program by the application object's first argument: "hobwright", however
+// it was started.
+void printHelp(const QString& languagePreference) {
+    std::string name = programName;
+    std::array<char*, 2> coreArgv{name.data(), nullptr};
+    int coreArgc = 1;
+    QCoreApplication core(coreArgc, coreArgv.data());
+    UiLanguage::install(core, languagePreference);
+    std::fputs(qUtf8Printable(AppParser().parser.helpText()), stdout);
 }
 
 // As QCommandLineParser::showVersion() prints it, without ending the program there.
@@ -67,12 +80,14 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 // Qt's options are not known here, so unknown options are no error yet; only help and version
-// are looked for.
-bool AppCommandLine::answeredHelpOrVersion(int argc, char* argv[]) {
+// are looked for. The translations, Qt's own texts of the help among them, need an application
+// object; a core one needs no display.
+bool AppCommandLine::answeredHelpOrVersion(int argc, char* argv[],
+                                           const QString& languagePreference) {
     AppParser app;
     app.parser.parse(argumentsOf(argc, argv));
     if (app.parser.isSet(app.help)) {
-        printHelp(app.parser);
+        printHelp(languagePreference);
         return true;
     }
     if (app.parser.isSet(app.version)) {
@@ -90,7 +105,7 @@ std::optional<QStringList> AppCommandLine::filesToOpen(const QStringList& argume
     }
     const QStringList positional = app.parser.positionalArguments();
     if (positional.size() > 1) {
-        printUsageError(QStringLiteral("only one file can be opened at a time"));
+        printUsageError(tr("only one file can be opened at a time"));
         return std::nullopt;
     }
     QStringList files;

@@ -450,6 +450,7 @@ void HomeScreen::refresh(unsigned changes) {
 // A file that shares its name with another recent file is named with its drive or folder too.
 void HomeScreen::_refreshWindowTitle() {
     const std::optional<QString>& path = _book->filePath();
+    // The application's name is its brand, the same in every language.
     const QString application = QStringLiteral("Hobwright Recipe Manager");
     const QString name =
         path ? file_place::nameTellingApart(*path, settingsService().getRecentFiles(),
@@ -458,10 +459,14 @@ void HomeScreen::_refreshWindowTitle() {
     // Without a file the marker of unsaved changes goes beside "Untitled", never before the
     // application's name.
     if (path) {
-        setWindowTitle(QStringLiteral("%1[*] \u2014 %2").arg(name, application));
+        setWindowTitle(tr("%1[*] \u2014 %2", "the file's name, the unsaved mark [*] and the "
+                                             "application's name")
+                           .arg(name, application));
     } else {
         setWindowTitle(_book->hasUnsavedChanges()
-                           ? QStringLiteral("Untitled[*] \u2014 %1").arg(application)
+                           ? tr("Untitled[*] \u2014 %1", "the unsaved mark [*] and the "
+                                                         "application's name")
+                                 .arg(application)
                            : application);
     }
     setWindowFilePath(path.value_or(QString()));

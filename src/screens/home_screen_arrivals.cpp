@@ -125,7 +125,7 @@ void HomeScreen::_openGivenFile(const QString& path) {
     if (isLoading()) {
         // The file being read would replace whatever this one brings; it waits its turn.
         _fileGivenDuringRead = path;
-        _showSnackBar(QStringLiteral("%1 opens once the file being read is ready").arg(name));
+        _showSnackBar(tr("%1 opens once the file being read is ready").arg(name));
         return;
     }
     if (QApplication::activeModalWidget() != nullptr) {

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hobwright {
 
 namespace {
@@ -75,7 +77,10 @@ QWidget* buildTitle(QWidget* parent) {
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     name->setFont(nameFont);
     name->setStyleSheet(style_parts::text(palette::textPrimary));
-    auto* subtitle = new QLabel(QStringLiteral("for Hobwright"), title);
+    auto* subtitle =
+        new QLabel(HomeScreen::tr("for Hobwright", "under the application's name; Hobwright is "
+                                                   "the cooktop's brand"),
+                   title);
     subtitle->setFont(HobwrightTheme::font(TextStyle::bodySmall));
     subtitle->setStyleSheet(style_parts::text(palette::textSecondary));
     column->addWidget(name);
@@ -123,9 +128,9 @@ QWidget* HomeScreen::_buildHeader() {
     _fileNameLabel->setStyleSheet(style_parts::text(palette::textSecondary));
     _headerRow->addWidget(_fileNameLabel);
 
-    _unsavedBadge = new QLabel(QStringLiteral("UNSAVED"), header);
+    _unsavedBadge = new QLabel(tr("UNSAVED", "a badge in capitals"), header);
     _unsavedBadge->setObjectName(QStringLiteral("unsavedBadge"));
-    _unsavedBadge->setAccessibleName(QStringLiteral("Unsaved changes"));
+    _unsavedBadge->setAccessibleName(tr("Unsaved changes"));
     QFont badgeFont = HobwrightTheme::font(TextStyle::labelSmall);
     badgeFont.setBold(true);
     _unsavedBadge->setFont(badgeFont);
@@ -209,10 +214,9 @@ QWidget* HomeScreen::_buildMoreOptionsButton(QWidget* parent) {
     button->setIcon(
         HobwrightTheme::icon(QStringLiteral("more_vert"), palette::textPrimary, headerIconSize));
     button->setIconSize(QSize(headerIconSize, headerIconSize));
-    button->setToolTip(QStringLiteral("More Options"));
-    button->setAccessibleName(QStringLiteral("More Options"));
-    button->setAccessibleDescription(
-        QStringLiteral("Backup history, export to and import from CSV or JSON"));
+    button->setToolTip(tr("More Options"));
+    button->setAccessibleName(tr("More Options"));
+    button->setAccessibleDescription(tr("Backup history, export to and import from CSV or JSON"));
     button->setCursor(Qt::PointingHandCursor);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(_commands->buildMoreOptionsMenu(button));
@@ -238,24 +242,31 @@ void HomeScreen::_fitHeaderToWidth() {
     // The room the device file's usual name needs is kept for the file name.
     const int fileNameRoom =
         _fileNameLabel->fontMetrics().horizontalAdvance(QStringLiteral("HWD310.FA1"));
+    // Without a file the label says so in a sentence, which is never shortened.
+    const int sentenceRoom =
+        _book->filePath() ? 0
+                          : _fileNameLabel->fontMetrics().horizontalAdvance(_fileNameLabel->text());
     const int titleWidth = _headerTitle->sizeHint().width() + _headerRow->spacing();
     const int withoutTitle =
         _headerRow->minimumSize().width() - (_headerTitle->isHidden() ? 0 : titleWidth);
-    _headerTitle->setVisible(withoutTitle + titleWidth + fileNameRoom <= width());
+    _headerTitle->setVisible(withoutTitle + titleWidth + std::max(fileNameRoom, sentenceRoom) <=
+                             width());
 }
 
 void HomeScreen::_refreshHeader() {
     const std::optional<QString>& path = _book->filePath();
-    const QString fileName = path ? lastPathPart(*path) : QStringLiteral("No file loaded");
+    const QString fileName = path ? lastPathPart(*path) : tr("No file loaded");
     _fileNameLabel->setText(fileName);
     _fileNameLabel->setToolTip(HobwrightTheme::plainToolTip(path.value_or(QString())));
     // The whole name, also when the label shows it shortened.
-    updateAccessibleName(_fileNameLabel, path ? QStringLiteral("File ") + fileName : fileName);
+    updateAccessibleName(_fileNameLabel,
+                         path ? tr("File %1", "the open file's name").arg(fileName) : fileName);
     _unsavedBadge->setVisible(_book->hasUnsavedChanges());
     _refreshCapacity();
     _unitButton->setText(_book->unit() == TemperatureUnit::fahrenheit ? QStringLiteral("°F")
                                                                       : QStringLiteral("°C"));
-    updateAccessibleName(_unitButton, QStringLiteral("Temperature unit ") + _unitButton->text());
+    updateAccessibleName(_unitButton,
+                         tr("Temperature unit %1", "°F or °C").arg(_unitButton->text()));
     _refreshOpenMenu();
     _fitHeaderToWidth();
 }
@@ -269,17 +280,16 @@ void HomeScreen::_refreshCapacity() {
     _capacityLabel->setText(QStringLiteral("%1 / %2").arg(count).arg(FileService::maxRecipes));
     _capacityLabel->setStyleSheet(
         style_parts::text(tooMany ? palette::error : palette::textSecondary));
-    _capacityLabel->setToolTip(tooMany ? QStringLiteral("The cooktop holds %1 recipes; saving "
-                                                        "leaves out the ones after the %1th")
-                                             .arg(FileService::maxRecipes)
-                                       : QStringLiteral("Recipes in the list, of the %1 the "
-                                                        "cooktop holds")
-                                             .arg(FileService::maxRecipes));
+    const int room = FileService::maxRecipes;
+    _capacityLabel->setToolTip(
+        tooMany ? tr("The cooktop holds %n recipes; saving leaves out the ones after the %1th",
+                     nullptr, room)
+                      .arg(room)
+                : tr("Recipes in the list, of the %n the cooktop holds", nullptr, room));
+    // Whole sentences: the recipes in the list of the ones the cooktop holds.
     updateAccessibleName(_capacityLabel,
-                         QStringLiteral("%1 of %2 recipes%3")
-                             .arg(count)
-                             .arg(FileService::maxRecipes)
-                             .arg(tooMany ? QStringLiteral(", too many") : QString()));
+                         tooMany ? tr("%1 of %n recipes, too many", nullptr, room).arg(count)
+                                 : tr("%1 of %n recipes", nullptr, room).arg(count));
 }
 
 // Read from the store at every refresh, so a file opened or removed shows at once. The menu's
@@ -302,22 +312,20 @@ void HomeScreen::_refreshOpenMenu() {
         _openButton->setAccessibleDescription(QString());
         return;
     }
-    _openButton->setAccessibleDescription(
-        QStringLiteral("Browse for a file or open one of the recent files"));
+    _openButton->setAccessibleDescription(tr("Browse for a file or open one of the recent files"));
     _openMenu = new QMenu(_openButton);
     _openMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     followMouseWhenMenuCloses(_openButton, _openMenu);
     const QColor iconColor = palette::textSecondary;
-    QAction* browse =
-        _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor),
-                             QStringLiteral("Browse..."));
+    QAction* browse = _openMenu->addAction(
+        HobwrightTheme::icon(QStringLiteral("folder_open"), iconColor), tr("Browse..."));
     connect(browse, &QAction::triggered, _commands->open, &QAction::trigger, Qt::QueuedConnection);
     _openMenu->addSeparator();
     const QFontMetrics metrics(_openMenu->font());
     for (const DeviceFileOnDrive& file : onDrives) {
-        const QString name = metrics.elidedText(
-            QStringLiteral("%1 on %2").arg(lastPathPart(file.path), file.volumeName),
-            Qt::ElideRight, recentEntryWidth);
+        const QString name = metrics.elidedText(tr("%1 on %2", "a file and the drive it is on")
+                                                    .arg(lastPathPart(file.path), file.volumeName),
+                                                Qt::ElideRight, recentEntryWidth);
         QAction* entry =
             _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("usb"), iconColor),
                                  HobwrightTheme::plainMenuText(name));
@@ -351,9 +359,8 @@ void HomeScreen::_refreshOpenMenu() {
     }
     if (!recentFiles.isEmpty()) {
         _openMenu->addSeparator();
-        QAction* clear =
-            _openMenu->addAction(HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor),
-                                 QStringLiteral("Clear Recent"));
+        QAction* clear = _openMenu->addAction(
+            HobwrightTheme::icon(QStringLiteral("clear_all"), iconColor), tr("Clear Recent"));
         connect(
             clear, &QAction::triggered, this,
             [this] {

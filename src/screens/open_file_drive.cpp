@@ -3,6 +3,7 @@
 #include "platform/mounted_volumes.h"
 #include "services/recipe_book.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +40,8 @@ std::optional<QString> OpenFileDrive::goneDriveHolding(const QString& path) cons
     if (!open) {
         return std::nullopt;
     }
-    const QString notPluggedIn = QStringLiteral("%1 is not plugged in");
+    const QString notPluggedIn =
+        QCoreApplication::translate("hobwright::OpenFileDrive", "%1 is not plugged in", "a drive");
     if (!_root.isEmpty() && isOnVolume(path, {_root, QString()})) {
         const QList<MountedVolume> mounted = mountedVolumes()->removableVolumes();
         const bool stillThere =
@@ -55,9 +57,11 @@ std::optional<QString> OpenFileDrive::goneDriveHolding(const QString& path) cons
     const bool inOpenFilesFolder =
         QFileInfo(path).absolutePath() == QFileInfo(*open).absolutePath();
     if (inOpenFilesFolder && _book.openFileDriveIsGone()) {
-        return _name.isEmpty() ? QStringLiteral("The drive %1 was on is not plugged in")
-                                     .arg(QFileInfo(*open).fileName())
-                               : notPluggedIn.arg(_name);
+        return _name.isEmpty()
+                   ? QCoreApplication::translate("hobwright::OpenFileDrive",
+                                                 "The drive %1 was on is not plugged in", "a file")
+                         .arg(QFileInfo(*open).fileName())
+                   : notPluggedIn.arg(_name);
     }
     return std::nullopt;
 }

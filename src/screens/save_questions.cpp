@@ -47,10 +47,13 @@ NamesCutAlike namesCutAlike(const RecipeList& recipes) {
         }
         QStringList quoted;
         for (const QString& name : distinct) {
-            quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+            quoted << QCoreApplication::translate("hobwright::save_questions", "\u201C%1\u201D",
+                                                  "a recipe's name in quotation marks")
+                          .arg(name);
         }
         const QString last = quoted.takeLast();
-        const QString others = quoted.join(QStringLiteral(", "));
+        const QString others = quoted.join(QCoreApplication::translate(
+            "hobwright::save_questions", ", ", "between recipe names in a list"));
         cutAlike.lines << (distinct.size() == 2 ? QCoreApplication::translate(
                                                       "hobwright::save_questions",
                                                       "%1 and %2 would both be “%3” on the cooktop")
@@ -197,7 +200,10 @@ std::optional<RecipeList> recipesToWrite(QWidget* parent, const RecipeRefs& list
     QStringList problems;
     for (const RecipeRef& recipe : list) {
         if (const auto problem = recipe_name_rules::deviceFileProblem(recipe->name())) {
-            problems << QStringLiteral("\u201C%1\u201D: %2").arg(recipe->name(), *problem);
+            problems << QCoreApplication::translate("hobwright::save_questions",
+                                                    "\u201C%1\u201D: %2",
+                                                    "a recipe's name and what the file cannot hold")
+                            .arg(recipe->name(), *problem);
         } else {
             recipes.push_back(*recipe);
         }

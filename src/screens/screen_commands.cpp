@@ -58,9 +58,9 @@ QList<QKeySequence> redoKeys() {
     return keys;
 }
 
-// "Undo Delete "Pancakes"": the step's name is the recipe's, never read as a menu's mnemonic.
-QString historyText(const QString& verb, const QString& step) {
-    return HobwrightTheme::plainMenuText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+// "Undo Delete "Pancakes"": the recipe's name in it is never read as a menu's mnemonic.
+QString historyText(const QString& sentence) {
+    return HobwrightTheme::plainMenuText(sentence);
 }
 
 } // namespace
@@ -75,8 +75,8 @@ ScreenCommands::ScreenCommands(RecipeBook& book, const FileWorkers& workers, QWi
       copy(declared(this, "copyAction", tr("Copy"), {key(Qt::CTRL | Qt::Key_D)})),
       remove(declared(this, "deleteAction", tr("Delete"),
                       {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)})),
-      undo(declared(this, "undoAction", QStringLiteral("Undo"), {key(Qt::CTRL | Qt::Key_Z)})),
-      redo(declared(this, "redoAction", QStringLiteral("Redo"), redoKeys())),
+      undo(declared(this, "undoAction", book.undoCommandText(), {key(Qt::CTRL | Qt::Key_Z)})),
+      redo(declared(this, "redoAction", book.redoCommandText(), redoKeys())),
       find(declared(this, "findAction", tr("Search"), {key(Qt::CTRL | Qt::Key_F)})),
       selectNext(
           declared(this, "selectNextAction", tr("Next Recipe"), {QKeySequence(Qt::Key_Down)})),
@@ -122,12 +122,12 @@ void ScreenCommands::_carryOutListCommands() {
     _withSelection(remove, &ScreenCommands::_deleteRecipe);
     // What came back or went again may lie outside the list shown: a screen reader is told.
     onTriggered(undo, [this] {
-        const QString step = historyText(QStringLiteral("Undo"), _book.undoText());
+        const QString step = historyText(_book.undoCommandText());
         _book.undo();
         announce(_screen, step);
     });
     onTriggered(redo, [this] {
-        const QString step = historyText(QStringLiteral("Redo"), _book.redoText());
+        const QString step = historyText(_book.redoCommandText());
         _book.redo();
         announce(_screen, step);
     });
@@ -172,9 +172,9 @@ void ScreenCommands::refresh() {
         selectionCommand->setEnabled(listFree && hasSelection);
     }
     save->setEnabled(!_book.isEmpty());
-    undo->setText(historyText(QStringLiteral("Undo"), _book.undoText()));
+    undo->setText(historyText(_book.undoCommandText()));
     undo->setEnabled(listFree && _book.canUndo());
-    redo->setText(historyText(QStringLiteral("Redo"), _book.redoText()));
+    redo->setText(historyText(_book.redoCommandText()));
     redo->setEnabled(listFree && _book.canRedo());
     const bool fahrenheit = _book.unit() == TemperatureUnit::fahrenheit;
     toggleUnit->setIconText(fahrenheit ? QStringLiteral("°F") : QStringLiteral("°C"));
@@ -247,8 +247,7 @@ void ScreenCommands::_addRecipe() {
 void ScreenCommands::_openRecipeWizard() {
     std::optional<Recipe> created = RecipeWizardDialog::showModal(_book.unit(), _screen);
     if (created) {
-        const QString step = QStringLiteral("Create \"%1\"").arg(created->name());
-        _book.add(std::move(*created), step);
+        _book.add(std::move(*created), RecipeBookStep::Command::create);
     }
 }
 
@@ -266,7 +265,7 @@ void ScreenCommands::_copyRecipe(const RecipeRef& recipe) {
     if (!name || name->isEmpty()) {
         return;
     }
-    _book.add(recipe->copyWith(*name), QStringLiteral("Copy \"%1\"").arg(recipe->name()));
+    _book.add(recipe->copyWith(*name), RecipeBookStep::Command::copy, recipe->name());
 }
 
 void ScreenCommands::_deleteRecipe(const RecipeRef& recipe) {

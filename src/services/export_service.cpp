@@ -2,7 +2,11 @@
 
 #include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
+#include "services/csv_record_reader.h"
+#include "services/exchange_record.h"
+#include "services/exchange_record_writer.h"
 #include "services/recipe_json_reader.h"
+#include "services/recipe_json_reader_fast.h"
 #include "utils/errors.h"
 
 #include <QDateTime>
@@ -12,6 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -46,18 +52,6 @@ QString exportTimestamp() {
     return text;
 }
 
-struct TimerParts {
-    std::int64_t hours;
-    std::int64_t minutes;
-    std::int64_t seconds;
-};
-
-TimerParts splitTimer(std::chrono::seconds timer) {
-    const std::int64_t total = timer.count();
-    return {total / secondsPerHour, (total % secondsPerHour) / secondsPerMinute,
-            total % secondsPerMinute};
-}
-
 // hours·3600 + minutes·60 + seconds, added up exactly. A total beyond 64 bits is held at the
 // nearest 64-bit value, which the recipe refuses as longer than 255 hours or as negative.
 std::chrono::seconds addUpTimer(std::int64_t hours, std::int64_t minutes, std::int64_t seconds) {
@@ -90,7 +84,6 @@ public:
         _out.append(escaped.data(), static_cast<qsizetype>(escaped.size()));
     }
     void string(const QString& text) { string(text.toStdString()); }
-    void number(std::int64_t value) { _out.append(QByteArray::number(value)); }
     void raw(const char* text) { _out.append(text); }
     void key(int indent, const char* name) {
         _out.append(indent, ' ');
@@ -100,38 +93,6 @@ public:
 private:
     QByteArray& _out;
 };
-
-void writeRecipe(JsonWriter& json, const Recipe& recipe) {
-    const TimerParts timer = splitTimer(recipe.timer());
-    const ControlInfo info = recipe.controlInfo();
-    json.raw("    {\n");
-    json.key(6, "name");
-    json.string(recipe.name());
-    json.raw(",\n");
-    json.key(6, "temperature");
-    json.number(recipe.temperature());
-    json.raw(",\n");
-    json.key(6, "timer");
-    json.raw("{\n");
-    json.key(8, "hours");
-    json.number(timer.hours);
-    json.raw(",\n");
-    json.key(8, "minutes");
-    json.number(timer.minutes);
-    json.raw(",\n");
-    json.key(8, "seconds");
-    json.number(timer.seconds);
-    json.raw("\n      },\n");
-    json.key(6, "intensity");
-    json.string(label(info.intensity));
-    json.raw(",\n");
-    json.key(6, "timerStart");
-    json.string(label(info.timerStart));
-    json.raw(",\n");
-    json.key(6, "timerEnd");
-    json.string(label(info.timerEnd));
-    json.raw("\n    }");
-}
 
 // The value of `key`, or nothing when the key is missing or null.
 const Json* presentValue(const Json& object, const char* key) {
@@ -335,27 +296,12 @@ QByteArray readAtMostTheLimit(const QString& path) {
     return bytes;
 }
 
-// The same check as decodeUtf8, a slice at a time, so that the text is never held twice. Slices
-// end before a character that starts in them is complete.
+// The same check as decodeUtf8, without decoding: the text is never held twice.
 void checkUtf8(const QByteArray& bytes, const QString& path) {
-    constexpr qsizetype slice = qsizetype{64} * 1024;
-    std::vector<QChar> decoded(std::size_t{slice});
-    for (qsizetype start = 0; start < bytes.size();) {
-        qsizetype end = std::min(bytes.size(), start + slice);
-        while (end < bytes.size() && end > start && (uchar(bytes.at(end)) & 0xC0) == 0x80) {
-            --end;
-        }
-        if (end == start) {
-            end = std::min(bytes.size(), start + slice);
-        }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes).sliced(start, end - start));
-        if (decoder.hasError()) {
-            throw FormatError(QCoreApplication::translate("hobwright::ExportService",
-                                                          "The file is not valid UTF-8 text: %1")
-                                  .arg(path));
-        }
-        start = end;
+    if (!ExportService::isValidUtf8(bytes)) {
+        throw FormatError(QCoreApplication::translate("hobwright::ExportService",
+                                                      "The file is not valid UTF-8 text: %1")
+                              .arg(path));
     }
 }
 
@@ -384,8 +330,9 @@ QString ExportService::toJSON(const RecipeList& recipes) {
 
 QByteArray ExportService::toJSONBytes(const RecipeList& recipes) {
     QByteArray out = jsonStart();
+    QByteArray name;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
-        out.append(jsonRecipe(recipes[i], i == 0));
+        ExchangeRecordWriter::appendJson(out, ExchangeRecord::of(recipes[i], name), i == 0);
     }
     out.append(jsonEnd(recipes.size()));
     return out;
@@ -406,9 +353,9 @@ QByteArray ExportService::jsonStart() {
 }
 
 QByteArray ExportService::jsonRecipe(const Recipe& recipe, bool first) {
-    QByteArray out(first ? "[\n" : ",\n");
-    JsonWriter json(out);
-    writeRecipe(json, recipe);
+    QByteArray out;
+    QByteArray name;
+    ExchangeRecordWriter::appendJson(out, ExchangeRecord::of(recipe, name), first);
     return out;
 }
 
@@ -421,7 +368,32 @@ RecipeList ExportService::fromJSON(const QString& text) {
     return RecipeJsonReader::read(utf8, &recipeFromJson);
 }
 
+// The usual document is read by RecipeJsonReaderFast; any other, or one with a NUL byte, again from
+// the start by RecipeJsonReader, which words its problems.
 RecipeList ExportService::fromJSONBytes(QByteArrayView utf8, const std::atomic_bool* stop) {
+    // A byte order mark, which that reader takes off, goes to it too.
+    if (!utf8.isEmpty() && !utf8.startsWith("\xEF") &&
+        std::memchr(utf8.data(), 0, std::size_t(utf8.size())) == nullptr) {
+        try {
+            RecipeList recipes;
+            RecipeJsonReaderFast reader(
+                [&](const ExchangeRecord& record) { recipes.push_back(record.toRecipe()); },
+                [&](Recipe&& recipe) { recipes.push_back(std::move(recipe)); });
+            constexpr qsizetype slice = qsizetype(1) << 20;
+            for (qsizetype at = 0; at < utf8.size(); at += slice) {
+                reader.feed(utf8.sliced(at, std::min(slice, utf8.size() - at)));
+                if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+                    return {};
+                }
+                if (recipes.size() > maxRecipes) {
+                    throw RecipeJsonReaderFast::Irregular{};
+                }
+            }
+            reader.finish();
+            return recipes;
+        } catch (const RecipeJsonReaderFast::Irregular&) {
+        }
+    }
     return RecipeJsonReader::read(std::string_view(utf8.data(), std::size_t(utf8.size())),
                                   &recipeFromJson, stop);
 }
@@ -437,8 +409,9 @@ QString ExportService::toCSV(const RecipeList& recipes) {
 
 QByteArray ExportService::toCSVBytes(const RecipeList& recipes) {
     QByteArray out = csvHeaderLine();
+    QByteArray name;
     for (const Recipe& recipe : recipes) {
-        out.append(csvLine(recipe));
+        ExchangeRecordWriter::appendCsv(out, ExchangeRecord::of(recipe, name));
     }
     return out;
 }
@@ -448,16 +421,9 @@ QByteArray ExportService::csvHeaderLine() {
 }
 
 QByteArray ExportService::csvLine(const Recipe& recipe) {
-    const TimerParts timer = splitTimer(recipe.timer());
-    const ControlInfo info = recipe.controlInfo();
-    QByteArray out = _escapeCSV(recipe.name()).toUtf8();
-    out.append(',').append(QByteArray::number(recipe.temperature())).append(',');
-    out.append(QByteArray::number(timer.hours)).append(',');
-    out.append(QByteArray::number(timer.minutes)).append(',');
-    out.append(QByteArray::number(timer.seconds)).append(',');
-    out.append(label(info.intensity).toLatin1()).append(',');
-    out.append(label(info.timerStart).toLatin1()).append(',');
-    out.append(label(info.timerEnd).toLatin1()).append('\n');
+    QByteArray out;
+    QByteArray name;
+    ExchangeRecordWriter::appendCsv(out, ExchangeRecord::of(recipe, name));
     return out;
 }
 
@@ -465,30 +431,42 @@ RecipeList ExportService::fromCSV(const QString& text, const std::atomic_bool* s
                                   ImportReport* report) {
     ImportReport unused;
     return _readCSVLines(
-        QStringView(text), [](QStringView record) { return record; }, stop,
-        report != nullptr ? *report : unused);
-}
-
-// Each record is decoded on its own, so that the file's text is never held whole beside its
-// bytes. A byte order mark starting a line stays in the text, as it does when the file is decoded
-// whole.
-RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop,
-                                       ImportReport* report) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    QString decoded;
-    ImportReport unused;
-    return _readCSVLines(
-        utf8,
-        [&](QByteArrayView record) -> QStringView {
-            decoded = decoder.decode(record);
-            return decoded;
+        QStringView(text),
+        [](QStringView record, char16_t separator, qsizetype line, ImportReport& notes) {
+            return recipeOfCSVRecord(record, separator, line, notes);
         },
         stop, report != nullptr ? *report : unused);
 }
 
-template <typename View, typename Decode>
-RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::atomic_bool* stop,
+// The usual record is read from its bytes; any other is decoded on its own, so that the file's
+// text is never held whole beside its bytes. A byte order mark starting a line stays in the text,
+// as it does when the file is decoded whole.
+RecipeList ExportService::fromCSVBytes(QByteArrayView utf8, const std::atomic_bool* stop,
+                                       ImportReport* report) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    CsvRecordReader reader;
+    ExchangeRecord values;
+    ImportReport unused;
+    return _readCSVLines(
+        utf8,
+        [&](QByteArrayView record, char16_t separator, qsizetype line,
+            ImportReport& notes) -> std::optional<Recipe> {
+            switch (reader.read(record, char(separator), values)) {
+            case CsvRecordReader::Outcome::recipe:
+                return values.toRecipe();
+            case CsvRecordReader::Outcome::blank:
+                return std::nullopt;
+            case CsvRecordReader::Outcome::other:
+                break;
+            }
+            return recipeOfCSVRecord(QString(decoder.decode(record)), separator, line, notes);
+        },
+        stop, report != nullptr ? *report : unused);
+}
+
+template <typename View, typename Read>
+RecipeList ExportService::_readCSVLines(View text, Read read, const std::atomic_bool* stop,
                                         ImportReport& report) {
     RecipeList result;
     const char16_t separator = CsvLineSplitter::separatorOf(firstLine(text));
@@ -498,8 +476,7 @@ RecipeList ExportService::_readCSVLines(View text, Decode decode, const std::ato
         if (std::exchange(header, false)) {
             return true;
         }
-        if (std::optional<Recipe> recipe =
-                recipeOfCSVRecord(decode(rawRecord), separator, lineNumber, report)) {
+        if (std::optional<Recipe> recipe = read(rawRecord, separator, lineNumber, report)) {
             // Part of a file is never returned as if it were all of it.
             if (result.size() == maxRecipes) {
                 throw tooManyRecipes();
@@ -586,6 +563,22 @@ void ExportService::checkReadableFile(const QString& path) {
     }
 }
 
+// Eight bytes at a time while they are ASCII; Qt's own check from the first byte that is not.
+bool ExportService::isValidUtf8(QByteArrayView bytes) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    while (end - at >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if ((word & highBits) != 0) {
+            break;
+        }
+        at += 8;
+    }
+    return QByteArrayView(at, end - at).isValidUtf8();
+}
+
 QString ExportService::decodeText(const QByteArray& bytes, const QString& source) {
     return decodeUtf8(bytes, source);
 }
@@ -646,21 +639,6 @@ TimerEnd ExportService::_parseTimerEnd(const QString& text) {
         return TimerEnd::repeat;
     }
     return TimerEnd::off;
-}
-
-// Besides what must be quoted in any CSV, a line break of either kind is quoted, so that the
-// reader keeps it in the name, and so is a blank starting the name, which would otherwise be
-// trimmed off with the line's.
-QString ExportService::_escapeCSV(const QString& text) {
-    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-                       !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
-                       (text.isEmpty() || !text.front().isSpace());
-    if (plain) {
-        return text;
-    }
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 Recipe ExportService::createRecipe(const QString& name, std::int64_t temperature,

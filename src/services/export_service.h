@@ -91,6 +91,9 @@ public:
     // The text of bytes read elsewhere (standard input), as readFile checks it; `source` names
     // them in the failure.
     static QString decodeText(const QByteArray& bytes, const QString& source);
+    // Whether the bytes are well-formed UTF-8, as a strict decoder takes them (no overlong forms,
+    // no surrogates, nothing above U+10FFFF, no character cut off); quick over ASCII.
+    static bool isValidUtf8(QByteArrayView bytes);
     // Replaces the file atomically; throws FileSystemError when that failed.
     static void writeFile(const QString& path, const QString& content);
     static void writeBytes(const QString& path, const QByteArray& utf8);
@@ -121,13 +124,12 @@ private:
     static TimerStart _parseTimerStart(const QString& text);
     static TimerEnd _parseTimerEnd(const QString& text);
 
-    // Reads `text` record by record, the first line being the header; `decode` turns a record
-    // into text.
-    template <typename View, typename Decode>
-    static RecipeList _readCSVLines(View text, Decode decode, const std::atomic_bool* stop,
+    // Reads `text` record by record, the first line being the header; `read` makes a record
+    // (its view, the separator, its line number and the report) into a recipe or nothing.
+    template <typename View, typename Read>
+    static RecipeList _readCSVLines(View text, Read read, const std::atomic_bool* stop,
                                     ImportReport& report);
 
-    static QString _escapeCSV(const QString& text);
     // Throws as createRecipe() does; `notes` gets the numbers that were not numbers.
     static Recipe _recipeFromCSVFields(const QStringList& fields, QStringList& notes);
 };

@@ -42,7 +42,7 @@ QString ImportReport::notes() const {
                       : tr("%n lines read with defaults: %1", nullptr, int(_defaultedCount))
                             .arg(entries));
     }
-    return parts.join(QStringLiteral("; "));
+    return parts.join(tr("; ", "between the notes of an import"));
 }
 
 QString ImportReport::summary() const {
@@ -79,7 +79,7 @@ QString ImportReport::_entries(qsizetype count, const std::vector<LineNote>& lin
     if (left > 0) {
         entries << tr("… and %n more", nullptr, int(left));
     }
-    return entries.join(QStringLiteral("; "));
+    return entries.join(tr("; ", "between the lines an import note lists"));
 }
 
 } // namespace hobwright

@@ -4,6 +4,7 @@
 #include "services/atomic_file_writer.h"
 #include "services/backup_service.h"
 #include "services/file_service.h"
+#include "services/recipe_book_step_text.h"
 #include "utils/errors.h"
 
 #include <QFileInfo>
@@ -22,15 +23,6 @@ RecipeRefs toRefs(RecipeList recipes) {
         refs.push_back(std::make_shared<Recipe>(std::move(recipe)));
     }
     return refs;
-}
-
-// The name of a step that acts on one recipe: Delete "Pancakes".
-QString quotedStep(const QString& verb, const Recipe& recipe) {
-    return QStringLiteral("%1 \"%2\"").arg(verb, recipe.name());
-}
-
-QString recipeCount(int count) {
-    return count == 1 ? QStringLiteral("1 Recipe") : QStringLiteral("%1 Recipes").arg(count);
 }
 
 } // namespace
@@ -81,9 +73,10 @@ void RecipeBook::setUnit(TemperatureUnit unit) {
     emit unitChanged(_unit);
 }
 
-RecipeRef RecipeBook::add(Recipe recipe, const QString& stepName) {
+RecipeRef RecipeBook::add(Recipe recipe, RecipeBookStep::Command command, const QString& named) {
     RecipeBookStep step;
-    step.name = stepName.isEmpty() ? quotedStep(QStringLiteral("Add"), recipe) : stepName;
+    step.command = command;
+    step.recipeName = named.isEmpty() ? recipe.name() : named;
     step.kind = RecipeBookStep::Kind::insertRows;
     step.row = static_cast<int>(recipes().size());
     step.after = {std::make_shared<Recipe>(std::move(recipe))};
@@ -99,7 +92,8 @@ void RecipeBook::replace(const RecipeRef& recipe, Recipe replacement) {
         return;
     }
     RecipeBookStep step;
-    step.name = quotedStep(QStringLiteral("Edit"), *recipe);
+    step.command = RecipeBookStep::Command::edit;
+    step.recipeName = recipe->name();
     step.kind = RecipeBookStep::Kind::replaceRow;
     step.row = row;
     step.before = {recipe};
@@ -114,7 +108,8 @@ void RecipeBook::remove(const RecipeRef& recipe) {
         return;
     }
     RecipeBookStep step;
-    step.name = quotedStep(QStringLiteral("Delete"), *recipe);
+    step.command = RecipeBookStep::Command::remove;
+    step.recipeName = recipe->name();
     step.kind = RecipeBookStep::Kind::removeRow;
     step.row = row;
     step.before = {recipe};
@@ -138,7 +133,8 @@ void RecipeBook::move(int from, int to) {
         return;
     }
     RecipeBookStep step;
-    step.name = quotedStep(QStringLiteral("Move"), *recipes()[static_cast<std::size_t>(from)]);
+    step.command = RecipeBookStep::Command::move;
+    step.recipeName = recipes()[static_cast<std::size_t>(from)]->name();
     step.kind = RecipeBookStep::Kind::moveRow;
     step.row = from;
     step.to = landing;
@@ -155,12 +151,12 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
         return;
     }
     RecipeBookStep step;
-    const QString count = recipeCount(static_cast<int>(recipes.size()));
+    step.recipeCount = static_cast<int>(recipes.size());
     step.selectedAfter = recipes.front();
     if (mode == ImportMode::replaceAll) {
         // Both lists are handed over whole, never copied: a million recipes take longer than a
         // frame to copy.
-        step.name = QStringLiteral("Replace List with %1").arg(count);
+        step.command = RecipeBookStep::Command::replaceAll;
         step.kind = RecipeBookStep::Kind::resetList;
         step.listBefore = _shareRecipes();
         step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
@@ -168,7 +164,7 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
     } else {
         step.after = std::move(recipes);
         // One signal for the whole run of rows, however long the import.
-        step.name = QStringLiteral("Import %1").arg(count);
+        step.command = RecipeBookStep::Command::import;
         step.kind = RecipeBookStep::Kind::insertRows;
         step.row = static_cast<int>(this->recipes().size());
     }
@@ -203,7 +199,7 @@ void RecipeBook::load(const QString& path, const RecipeList& recipes,
 
 void RecipeBook::restore(const QString& backupPath) {
     RecipeBookStep step;
-    step.name = QStringLiteral("Restore Backup");
+    step.command = RecipeBookStep::Command::restore;
     step.kind = RecipeBookStep::Kind::resetList;
     step.listAfter = std::make_shared<const RecipeRefs>(toRefs(FileService::loadFile(backupPath)));
     step.listBefore = _shareRecipes();
@@ -245,13 +241,11 @@ void RecipeBook::_checkBeforeReplacing(const QString& path, IfChangedOnDisk ifCh
     const FileFingerprint now = FileFingerprint::of(path);
     const QString name = QFileInfo(path).fileName();
     if (!now.exists() && !now.onSameFileSystemAs(_openFileFingerprint)) {
-        throw DriveGoneError(QStringLiteral("The drive %1 was on is not plugged in").arg(name),
-                             path);
+        throw DriveGoneError(tr("The drive %1 was on is not plugged in", "a file").arg(name), path);
     }
     if (ifChanged == IfChangedOnDisk::refuse && _openFileFingerprint.exists() && now.exists() &&
         now != _openFileFingerprint) {
-        throw FileChangedOnDiskError(
-            QStringLiteral("%1 changed on disk since it was opened").arg(name), path);
+        throw FileChangedOnDiskError(tr("%1 changed on disk since it was opened").arg(name), path);
     }
 }
 
@@ -306,11 +300,19 @@ RecipeBook::SaveOutcome RecipeBook::save(const QString& path, const RecipeList& 
 }
 
 QString RecipeBook::undoText() const {
-    return canUndo() ? _history.undoStep().name : QString();
+    return canUndo() ? RecipeBookStepText::name(_history.undoStep()) : QString();
 }
 
 QString RecipeBook::redoText() const {
-    return canRedo() ? _history.redoStep().name : QString();
+    return canRedo() ? RecipeBookStepText::name(_history.redoStep()) : QString();
+}
+
+QString RecipeBook::undoCommandText() const {
+    return RecipeBookStepText::undo(canUndo() ? &_history.undoStep() : nullptr);
+}
+
+QString RecipeBook::redoCommandText() const {
+    return RecipeBookStepText::redo(canRedo() ? &_history.redoStep() : nullptr);
 }
 
 void RecipeBook::undo() {

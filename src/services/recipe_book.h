@@ -58,9 +58,10 @@ public:
     void select(const RecipeRef& recipe);
     void setUnit(TemperatureUnit unit);
 
-    // Appends the recipe and selects it. `stepName` names the step in the history ("Copy
-    // "Pancakes""); by default it is Add and the recipe's name.
-    RecipeRef add(Recipe recipe, const QString& stepName = QString());
+    // Appends the recipe and selects it. The history names the step by `command` and `named`
+    // (a copy by its original's name), or by the recipe's name when `named` is empty.
+    RecipeRef add(Recipe recipe, RecipeBookStep::Command command = RecipeBookStep::Command::add,
+                  const QString& named = QString());
     // Puts `replacement` in the place of `recipe` and selects it; nothing when `recipe` is gone.
     void replace(const RecipeRef& recipe, Recipe replacement);
     // Removes the recipe; when it was selected, the first recipe left is selected.
@@ -118,9 +119,13 @@ public:
     bool canUndo() const { return _history.canUndo(); }
     bool canRedo() const { return _history.canRedo(); }
     // The name of the step undo() or redo() would take back or do again, such as Delete
-    // "Pancakes"; empty when there is none.
+    // "Pancakes"; empty when there is none. Always English.
     QString undoText() const;
     QString redoText() const;
+    // The Undo and Redo commands' names in the user's language, each one sentence with the step
+    // in it ("Undo Delete "Pancakes""), or "Undo" and "Redo" alone when there is no step.
+    QString undoCommandText() const;
+    QString redoCommandText() const;
     void undo();
     void redo();
 

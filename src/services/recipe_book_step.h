@@ -21,6 +21,7 @@ struct RecipeBookFileState {
 // the smallest form that lets undo and redo send the same row signals as the command did. Rows
 // are positions in the list.
 struct RecipeBookStep {
+    enum class Command { add, create, copy, edit, remove, move, import, replaceAll, restore };
     enum class Kind {
         insertRows, // `after` went in at `row`
         removeRow,  // `before` (one recipe) left `row`
@@ -29,7 +30,11 @@ struct RecipeBookStep {
         resetList,  // the whole list `listBefore` became `listAfter`, with the file state
     };
 
-    QString name; // as the menu shows it: Delete "Pancakes"
+    // What the step did, as the history's menu entries name it: the command, and the recipe it
+    // acted on (for a copy, the original) or the number of recipes it brought.
+    Command command = Command::add;
+    QString recipeName;
+    int recipeCount = 0;
     Kind kind = Kind::resetList;
     int row = 0;
     int to = 0;

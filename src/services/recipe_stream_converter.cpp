@@ -2,8 +2,12 @@
 
 #include "services/atomic_file_writer.h"
 #include "services/csv_line_splitter.h"
+#include "services/csv_record_reader.h"
+#include "services/exchange_record.h"
+#include "services/exchange_record_writer.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "services/recipe_json_reader_fast.h"
 #include "utils/errors.h"
 #include "utils/recipe_name_rules.h"
 
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -25,12 +30,13 @@ namespace hobwright {
 namespace {
 
 using Take = std::function<void(Recipe&&)>;
+using TakeRecord = std::function<void(const ExchangeRecord&)>;
 using Restart = std::function<void()>;
 
 // Bytes read at a time, and how much text at the end of what was read waits for the next read:
 // a record that starts there may go on in it (a quoted name across line breaks).
 constexpr std::streamsize chunkBytes = std::streamsize(1) << 20;
-constexpr qsizetype carriedChars = qsizetype(256) * 1024;
+constexpr qsizetype carriedBytes = qsizetype(1) << 20;
 // What is handed to the writer at a time.
 constexpr qsizetype writtenBytes = qsizetype(1) << 20;
 
@@ -53,64 +59,69 @@ bool readChunk(std::istream& input, std::vector<char>& buffer, const QString& na
     return !buffer.empty();
 }
 
-QStringView firstLineOf(QStringView text) {
+QByteArrayView firstLineOf(QByteArrayView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n') {
+        if (text[i] == '\r' || text[i] == '\n') {
             return text.first(i);
         }
     }
     return text;
 }
 
-// CSV text a chunk at a time, decoded as it comes; records are read as the whole file's would be,
-// with their line numbers counted from the file's start.
-std::size_t readCsv(std::istream& input, const QString& name, const Take& take,
-                    ImportReport& report) {
+// Where the characters that `bytes` holds whole end: before the first byte of the last one,
+// which may go on in the next chunk.
+qsizetype endOfWholeCharacters(QByteArrayView bytes) {
+    qsizetype end = std::max<qsizetype>(0, bytes.size() - 1);
+    while (end > 0 && (uchar(bytes.at(end)) & 0xC0) == 0x80) {
+        --end;
+    }
+    return end;
+}
+
+// CSV bytes a chunk at a time, checked as the whole file's reader checks them and read as it reads
+// them, with their line numbers counted from the file's start. The usual record is read from its
+// bytes; any other is decoded and read by the whole file's own reader.
+std::size_t readCsv(std::istream& input, const QString& name, const TakeRecord& takeRecord,
+                    const Take& take, ImportReport& report) {
     std::vector<char> bytes;
-    QByteArray unfinished; // the bytes of a character that the last chunk cut
+    QByteArray text;       // what waits to be read, from the start of a record on
+    qsizetype checked = 0; // the bytes of `text` that hold whole characters, checked as UTF-8
     std::size_t total = 0;
-    QString text;
     qsizetype lineBase = 0;
-    std::optional<char16_t> separator;
+    std::optional<char> separator;
     bool header = true;
     bool more = true;
+    CsvRecordReader reader;
+    // A byte order mark starting a record stays in its text, as when the file is decoded whole.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     while (more) {
         more = readChunk(input, bytes, name, total);
-        QByteArray chunk = std::move(unfinished);
-        chunk.append(bytes.data(), qsizetype(bytes.size()));
-        qsizetype end = chunk.size();
-        if (more) {
-            // Back to the first byte of the last character, which may go on in the next chunk.
-            end = std::max<qsizetype>(0, end - 1);
-            while (end > 0 && (uchar(chunk.at(end)) & 0xC0) == 0x80) {
-                --end;
-            }
+        text.append(bytes.data(), qsizetype(bytes.size()));
+        // A byte order mark is skipped at the file's start only.
+        if (total == bytes.size() && text.startsWith("\xEF\xBB\xBF")) {
+            text.remove(0, 3);
         }
-        unfinished = chunk.sliced(end);
-        // Each chunk on its own, so that a character cut off at the end of the file is an
-        // error; a byte order mark is skipped at the file's start only, as the whole file's
-        // reader does.
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               total == bytes.size() ? QStringDecoder::Flag::Stateless
-                                                     : QStringDecoder::Flag::Stateless |
-                                                           QStringDecoder::Flag::ConvertInitialBom);
-        text += decoder.decode(QByteArrayView(chunk).first(end));
-        if (decoder.hasError()) {
+        const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
+        if (!ExportService::isValidUtf8(QByteArrayView(text).sliced(checked, end - checked))) {
             throw FormatError(QStringLiteral("The file is not valid UTF-8 text: %1").arg(name));
         }
-        const QStringView first = firstLineOf(text);
-        if (!separator && (first.size() < text.size() || !more)) {
-            separator = CsvLineSplitter::separatorOf(first);
+        checked = end;
+        const QByteArrayView whole = QByteArrayView(text).first(checked);
+        const QByteArrayView first = firstLineOf(whole);
+        if (!separator && (first.size() < whole.size() || !more)) {
+            separator = char(CsvLineSplitter::separatorOf(first));
         }
         if (!separator) {
             continue;
         }
-        qsizetype consumed = text.size();
+        qsizetype consumed = whole.size();
         CsvLineSplitter::forEachRecord(
-            QStringView(text), *separator, [&](qsizetype line, QStringView record) {
-                const qsizetype start = record.constData() - text.constData();
-                const bool mayGoOn =
-                    start + carriedChars > text.size() || start + record.size() >= text.size();
+            whole, *separator, [&](qsizetype line, QByteArrayView record) {
+                const qsizetype start = record.data() - whole.data();
+                // A record near the end may go on in the next chunk, and so may its line break.
+                const bool mayGoOn = start + carriedBytes > whole.size() ||
+                                     start + record.size() + 2 >= whole.size();
                 if (more && mayGoOn) {
                     consumed = start;
                     lineBase += line - 1;
@@ -119,13 +130,25 @@ std::size_t readCsv(std::istream& input, const QString& name, const Take& take,
                 if (std::exchange(header, false)) {
                     return true;
                 }
-                if (std::optional<Recipe> recipe = ExportService::recipeOfCSVRecord(
-                        record, *separator, lineBase + line, report)) {
-                    take(std::move(*recipe));
+                ExchangeRecord values;
+                switch (reader.read(record, *separator, values)) {
+                case CsvRecordReader::Outcome::recipe:
+                    takeRecord(values);
+                    break;
+                case CsvRecordReader::Outcome::blank:
+                    break;
+                case CsvRecordReader::Outcome::other:
+                    if (std::optional<Recipe> recipe = ExportService::recipeOfCSVRecord(
+                            QString(decoder.decode(record)), char16_t(*separator), lineBase + line,
+                            report)) {
+                        take(std::move(*recipe));
+                    }
+                    break;
                 }
                 return true;
             });
         text.remove(0, consumed);
+        checked -= consumed;
     }
     return total;
 }
@@ -260,6 +283,41 @@ bool readJson(std::istream& input, const QString& name, const Take& take, const 
     return checked.wasEmpty();
 }
 
+// Reads the usual document at simdjson's speed (RecipeJsonReaderFast), throwing Irregular for any
+// other, which is for readJson to read from the start: text that is not UTF-8, a NUL byte or an
+// empty input among them, so that their problems are told in the order and words of that reader.
+void readJsonFast(std::istream& input, const QString& name, const TakeRecord& takeRecord,
+                  const Take& take) {
+    RecipeJsonReaderFast reader(takeRecord, take);
+    std::vector<char> bytes;
+    QByteArray text;
+    std::size_t total = 0;
+    bool atStart = true;
+    bool more = true;
+    while (more) {
+        more = readChunk(input, bytes, name, total);
+        text.append(bytes.data(), qsizetype(bytes.size()));
+        if (atStart && text.size() < 3 && more) {
+            continue; // too little yet to tell a byte order mark
+        }
+        if (std::exchange(atStart, false) && text.startsWith("\xEF\xBB\xBF")) {
+            text.remove(0, 3);
+        }
+        const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
+        const QByteArrayView whole = QByteArrayView(text).first(end);
+        if (!ExportService::isValidUtf8(whole) ||
+            std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
+            throw RecipeJsonReaderFast::Irregular{};
+        }
+        reader.feed(whole);
+        text.remove(0, end);
+    }
+    if (total == 0) {
+        throw RecipeJsonReaderFast::Irregular{};
+    }
+    reader.finish();
+}
+
 RecipeList readDevice(std::istream& input, const QString& name) {
     QByteArray bytes(FileService::fileSize + 1, '\0');
     input.read(bytes.data(), bytes.size());
@@ -307,25 +365,44 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
                                                              const Options& options) {
     Report report;
     QByteArray pending;
+    pending.reserve(writtenBytes + writtenBytes / 4);
     bool handedOver = false;
-    const auto out = [&](const QByteArray& bytes) {
-        pending.append(bytes);
-        if (pending.size() >= writtenBytes) {
-            write(pending);
-            pending.clear();
-            handedOver = true;
-        }
+    const auto handOver = [&] {
+        write(pending);
+        pending.resize(0);
+        handedOver = true;
     };
     const auto start = [&] {
         if (to == Format::json) {
-            out(ExportService::jsonStart());
+            pending.append(ExportService::jsonStart());
         } else if (to == Format::csv) {
-            out(ExportService::csvHeaderLine());
+            pending.append(ExportService::csvHeaderLine());
         }
     };
-    const Take take = [&](Recipe&& recipe) {
+    const TakeRecord takeRecord = [&](const ExchangeRecord& record) {
         ++report.read;
         if (to == Format::device) {
+            if (report.deviceRecipes.size() < std::size_t(FileService::maxRecipes)) {
+                report.deviceRecipes.push_back(record.toRecipe());
+            } else {
+                ++report.leftOut;
+            }
+            return;
+        }
+        if (to == Format::json) {
+            ExchangeRecordWriter::appendJson(pending, record, report.written == 0);
+        } else {
+            ExchangeRecordWriter::appendCsv(pending, record);
+        }
+        ++report.written;
+        if (pending.size() >= writtenBytes) {
+            handOver();
+        }
+    };
+    QByteArray nameBytes;
+    const Take take = [&](Recipe&& recipe) {
+        if (to == Format::device) {
+            ++report.read;
             if (report.deviceRecipes.size() < std::size_t(FileService::maxRecipes)) {
                 report.deviceRecipes.push_back(std::move(recipe));
             } else {
@@ -333,9 +410,7 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
             }
             return;
         }
-        out(to == Format::json ? ExportService::jsonRecipe(recipe, report.written == 0)
-                               : ExportService::csvLine(recipe));
-        ++report.written;
+        takeRecord(ExchangeRecord::of(recipe, nameBytes));
     };
     // A JSON document that gives "recipes" again: the last one counts.
     const Restart restart = [&] {
@@ -347,7 +422,24 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
                                              "once; only a whole list can be converted"));
         }
         report = Report{};
-        pending.clear();
+        pending.resize(0);
+        handedOver = false;
+        start();
+    };
+
+    // The usual JSON document is read quickly, any other from the start again by the reader that
+    // words its problems: the input must be one that can be read again, and the output one that
+    // can start again (a device file's is written at the end).
+    const std::istream::pos_type origin =
+        from == Format::json ? input.tellg() : std::istream::pos_type(-1);
+    const bool canReadAgain =
+        origin != std::istream::pos_type(-1) && (to == Format::device || options.rewindOutput);
+    const auto startAgain = [&] {
+        if (handedOver && !options.rewindOutput()) {
+            throw FormatError(QStringLiteral("The JSON document could not be read again"));
+        }
+        report = Report{};
+        pending.resize(0);
         handedOver = false;
         start();
     };
@@ -360,10 +452,21 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         }
         break;
     case Format::json:
+        if (canReadAgain) {
+            try {
+                readJsonFast(input, options.inputName, takeRecord, take);
+                break;
+            } catch (const RecipeJsonReaderFast::Irregular&) {
+                startAgain();
+                input.clear();
+                input.seekg(origin);
+            }
+        }
         report.inputWasEmpty = readJson(input, options.inputName, take, restart);
         break;
     case Format::csv:
-        report.inputWasEmpty = readCsv(input, options.inputName, take, report.import) == 0;
+        report.inputWasEmpty =
+            readCsv(input, options.inputName, takeRecord, take, report.import) == 0;
         break;
     }
     report.import.setRecipeCount(report.read);
@@ -372,10 +475,10 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
     } else if (to == Format::device) {
         refuseWhatDoesNotFit(report.read, options.truncate);
         refuseNamesTheDeviceFileCannotHold(report.deviceRecipes);
-        out(FileService::buildFileData(report.deviceRecipes));
+        pending.append(FileService::buildFileData(report.deviceRecipes));
         report.written = report.deviceRecipes.size();
     } else if (to == Format::json) {
-        out(ExportService::jsonEnd(report.written));
+        pending.append(ExportService::jsonEnd(report.written));
     }
     if (!pending.isEmpty()) {
         write(pending);

@@ -97,11 +97,20 @@ QString UiLanguage::resolve(const QString& preference, const QStringList& system
     return sourceLanguage;
 }
 
+QLocale UiLanguage::shownLocale(const QString& code, const QString& systemLocaleName) {
+    if (code == sourceLanguage) {
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    const QLocale own(code);
+    const QLocale system(systemLocaleName);
+    return system.language() == own.language() ? system : own;
+}
+
 QString UiLanguage::install(QCoreApplication& app, const QString& preference) {
     const QString code = resolve(preference, QLocale::system().uiLanguages());
-    if (code == preference) {
-        QLocale::setDefault(QLocale(code));
-    }
+    // By its name: the system locale itself writes numbers as LC_NUMERIC says, and with
+    // LANGUAGE=de on an English system it is named German but writes English numbers.
+    QLocale::setDefault(shownLocale(code, QLocale::system().name()));
     if (code != sourceLanguage) {
         installTranslation(app, filePrefix + code, translationsFolder);
         installTranslation(app, QStringLiteral("qtbase_") + code,

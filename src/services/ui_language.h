@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +30,15 @@ public:
     static QString resolve(const QString& preference, const QStringList& systemLanguages);
 
     // Installs the application's translation and Qt's own (file dialogs, standard buttons) for the
-    // language chosen by the preference or the system, and returns that language's code. A
-    // language chosen in the application also sets the locale numbers and dates are shown in;
-    // otherwise they follow the system's.
+    // language chosen by the preference or the system, sets the default locale to
+    // shownLocale() of it, and returns that language's code.
     static QString install(QCoreApplication& app, const QString& preference);
+    // The locale numbers and dates are shown in for a language: the system's (by its name, as
+    // "de_CH") when it is of that language, so Swiss German keeps its own numbers, else the
+    // language's own, so a German window on an English system writes German numbers. English takes
+    // the American forms ("1/15/2024") whatever the system; its texts write plain numbers ("RECIPES
+    // (1500)"), only translations put them in the locale's form (%L1).
+    static QLocale shownLocale(const QString& code, const QString& systemLocaleName);
 };
 
 } // namespace hobwright

@@ -85,13 +85,13 @@ bool RecipeListFilter::isFiltered(const QString& searchQuery, const QString& cat
 QString RecipeListFilter::reorderRefusal(const QString& searchQuery, const QString& category,
                                          SortOrder sortOrder) {
     if (!searchQuery.isEmpty()) {
-        return QStringLiteral("Clear the search to reorder");
+        return tr("Clear the search to reorder");
     }
     if (category != allCategories) {
-        return QStringLiteral("Show all categories to reorder");
+        return tr("Show all categories to reorder");
     }
     if (sortOrder != SortOrder::custom) {
-        return QStringLiteral("Sort by Custom to reorder");
+        return tr("Sort by Custom to reorder");
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "utils/recipe_category.h"
 #include "utils/sort_order.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,8 @@ namespace hobwright {
 // The recipe list's view of the home screen's recipes: search, category filter, sort order and
 // the drag-to-reorder rule. Works on shared references so the very recipe objects are kept.
 class RecipeListFilter {
+    Q_DECLARE_TR_FUNCTIONS(hobwright::RecipeListFilter)
+
 public:
     static inline const QString allCategories = QStringLiteral("All");
 

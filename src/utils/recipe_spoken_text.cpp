@@ -91,10 +91,13 @@ QString RecipeSpokenText::summary(const Recipe& recipe, TemperatureUnit unit) {
 }
 
 QString RecipeSpokenText::count(bool filtered, int shown, int total) {
+    // One sentence with the plural of the recipes in all, which the noun agrees with.
     if (filtered) {
-        return tr("Showing %1 of %2", "a number of recipes and the recipes in all")
-            .arg(shown)
-            .arg(recipes(total));
+        return total == 1
+                   ? tr("Showing %1 of %n recipe", "recipes shown of the recipes in all", total)
+                         .arg(shown)
+                   : tr("Showing %1 of %n recipes", "recipes shown of the recipes in all", total)
+                         .arg(shown);
     }
     return recipes(total);
 }

@@ -4,6 +4,7 @@
 #include "services/file_service.h"
 #include "services/onboarding_flag.h"
 #include "services/settings_service.h"
+#include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_access.h"
 #include "support/home_screen_test_case.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -91,6 +93,10 @@ private slots:
         finish();
         plugIn({});
         _drive.reset();
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 
     void aDrivePluggedInIsOfferedAndOpened() {
@@ -132,14 +138,32 @@ private slots:
 
     // The drive of the open file is taken out, leaving the folder it was mounted on: Save says
     // so and writes nothing there; the changes stay, and Save As saves them elsewhere.
+    // In German the question names the drive in a German sentence.
     void saveNeverWritesIntoTheFolderADriveLeft_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cancel") << QStringLiteral("Cancel");
-        QTest::newRow("save as") << QStringLiteral("Save As\u2026");
+        QTest::addColumn<QString>("question");
+        const QString english = QStringLiteral(
+            "USBNAME is not plugged in\nNothing was saved, and your changes are kept. Put the "
+            "drive back and save again, or save the list somewhere else.");
+        QTest::newRow("cancel") << "en" << QStringLiteral("Cancel") << english;
+        QTest::newRow("save as") << "en" << QStringLiteral("Save As\u2026") << english;
+        QTest::newRow("German save as")
+            << "de" << QStringLiteral("Speichern unter\u2026")
+            << QStringLiteral("USBNAME ist nicht eingesteckt\nEs wurde nichts gespeichert, und "
+                              "Ihre Änderungen bleiben erhalten. Stecken Sie das Laufwerk wieder "
+                              "ein und speichern Sie erneut, oder speichern Sie die Liste an "
+                              "einem anderen Ort.");
     }
 
     void saveNeverWritesIntoTheFolderADriveLeft() {
+        QFETCH(QString, language);
         QFETCH(QString, answer);
+        QFETCH(QString, question);
+        if (language != QLatin1String("en")) {
+            UiLanguage::install(*qApp, language);
+            startScreen();
+        }
         plugIn({drive(_drive->path())});
         openFromBanner();
         Access::setRecipes(screen(), {std::make_shared<Recipe>(makeRecipe("Soup", 200))}, true);
@@ -159,9 +183,7 @@ private slots:
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 
-        QCOMPARE(asked, QStringLiteral("USBNAME is not plugged in\nNothing was saved, and your "
-                                       "changes are kept. Put the drive back and save again, or "
-                                       "save the list somewhere else."));
+        QCOMPARE(asked, question);
         QVERIFY(
             QDir(_drive->path())
                 .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));

@@ -157,14 +157,6 @@ bool sameInEveryLanguage(const QString& text) {
         [&text](const UiLanguage::Choice& choice) { return choice.nativeName == text; });
 }
 
-// The header's file name and badge and the menu's undo and redo entries, which are still English
-// in every language (the README says so); they are translated on their own.
-bool notYetTranslated(const QString& text) {
-    return text == QLatin1String("No file loaded") || text == QLatin1String("UNSAVED") ||
-           text == QLatin1String("Undo") || text == QLatin1String("Redo") ||
-           text.startsWith(QLatin1String("Undo ")) || text.startsWith(QLatin1String("Redo "));
-}
-
 // The length of what a person reads of a text, without its markup.
 qsizetype shownLength(const QString& text) {
     if (!Qt::mightBeRichText(text)) {
@@ -385,7 +377,7 @@ private slots:
             const QSet<QString> kept = keptOnPurpose(language);
             for (const auto& [text, where] : _shown) {
                 if (_english.contains(text) && hasWords(text) && !dataNames().contains(text) &&
-                    !kept.contains(text) && !sameInEveryLanguage(text) && !notYetTranslated(text)) {
+                    !kept.contains(text) && !sameInEveryLanguage(text)) {
                     _faults << where + QStringLiteral(": still English: ") + text;
                 }
             }

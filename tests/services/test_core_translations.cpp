@@ -4,49 +4,24 @@
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "services/import_report.h"
+#include "services/recipe_book.h"
 #include "services/ui_language.h"
+#include "support/cli_runner.h"
 #include "support/recipe_fixtures.h"
 #include "utils/errors.h"
 #include "utils/recipe_category.h"
 #include "utils/recipe_name_rules.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTranslator>
 
 using namespace hobwright;
 using namespace std::chrono_literals;
+using hobwright::testing::CliRun;
+using hobwright::testing::runCliInLanguage;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// The tool as started on a system whose language is `language` (LANGUAGE), whatever the
-// language of the machine the tests run on.
-CliRun runCliIn(const QString& language, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LANGUAGE"), language);
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
-    process.closeWriteChannel();
-    CliRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 QString loadFailure(const QString& path) {
     try {
@@ -126,8 +101,8 @@ void addLanguages() {
                                            "Fichier introuvable",
                                            "Tee copie",
                                            "8,0 Ko",
-                                           "hobwright-cli: commande « bake » inconnue",
-                                           "Essayez « hobwright-cli --help » pour plus "
+                                           "hobwright-cli: commande «\u00A0bake\u00A0» inconnue",
+                                           "Essayez «\u00A0hobwright-cli --help\u00A0» pour plus "
                                            "d'informations.",
                                            "Fichier introuvable"};
     QTest::newRow("Spanish") << "es"
@@ -236,11 +211,13 @@ private slots:
         QTest::newRow("French")
             << "fr"
             << QStringList{
-                   "1 recette importée ; 1 ligne ignorée : ligne 3, seulement 2 champs sur 8",
-                   "1 recette importée ; 3 lignes ignorées : ligne 3, seulement 2 champs "
-                   "sur 8; ligne 4, seulement 2 champs sur 8; ligne 5, seulement 2 champs "
+                   "1 recette importée\u00A0; 1 ligne ignorée\u00A0: ligne 3, seulement 2 champs "
                    "sur 8",
-                   "JSON non valide : %1", "Le document JSON doit être un objet"};
+                   "1 recette importée\u00A0; 3 lignes ignorées\u00A0: ligne 3, seulement 2 champs "
+                   "sur 8\u00A0; ligne 4, seulement 2 champs sur 8\u00A0; ligne 5, seulement 2 "
+                   "champs "
+                   "sur 8",
+                   "JSON non valide\u00A0: %1", "Le document JSON doit être un objet"};
         QTest::newRow("Spanish")
             << "es"
             << QStringList{"1 receta importada; 1 línea omitida: línea 3, solo 2 de 8 campos",
@@ -316,11 +293,11 @@ private slots:
     void commandLineToolSpeaksTheSystemsLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, expected);
-        const CliRun refused = runCliIn(language, {QStringLiteral("bake")});
+        const CliRun refused = runCliInLanguage(language, {QStringLiteral("bake")});
         QCOMPARE(refused.exitCode, 2);
         QCOMPARE(refused.err, expected.at(7) + '\n' + expected.at(8) + '\n');
-        const CliRun failed =
-            runCliIn(language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
+        const CliRun failed = runCliInLanguage(
+            language, {QStringLiteral("show"), QStringLiteral("/nonexistent/a.FA1")});
         QCOMPARE(failed.exitCode, 2);
         QCOMPARE(failed.err,
                  QStringLiteral("hobwright-cli: /nonexistent/a.FA1: %1\n").arg(expected.at(9)));
@@ -333,7 +310,7 @@ private slots:
         QTest::newRow("German") << "de"
                                 << "Aufruf:";
         QTest::newRow("French") << "fr"
-                                << "Utilisation :";
+                                << "Utilisation\u00A0:";
         QTest::newRow("Spanish") << "es"
                                  << "Uso:";
         QTest::newRow("Italian") << "it"
@@ -346,7 +323,7 @@ private slots:
     void helpIsTranslatedAroundTheCommands() {
         QFETCH(QString, language);
         QFETCH(QString, firstLine);
-        const CliRun help = runCliIn(language, {QStringLiteral("--help")});
+        const CliRun help = runCliInLanguage(language, {QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         QCOMPARE(help.out.section('\n', 0, 0), firstLine);
         for (const char* synopsis :
@@ -367,11 +344,85 @@ private slots:
     }
     void commandLineToolStaysEnglishOtherwise() {
         QFETCH(QString, language);
-        const CliRun refused = runCliIn(language, {QStringLiteral("convert"), QStringLiteral("a")});
+        const CliRun refused =
+            runCliInLanguage(language, {QStringLiteral("convert"), QStringLiteral("a")});
         QCOMPARE(refused.err, QStringLiteral("hobwright-cli: convert needs IN and OUT\n"
                                              "Try 'hobwright-cli --help' for more information.\n"));
-        QVERIFY(runCliIn(language, {QStringLiteral("--help")})
+        QVERIFY(runCliInLanguage(language, {QStringLiteral("--help")})
                     .out.startsWith(QLatin1String("Usage:\n  hobwright-cli show FILE")));
+    }
+
+    // Each command's Undo and Redo is one sentence of the language, with the recipe's name or
+    // the number of recipes in it.
+    void historyStepsAreWholeSentences_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("redo");
+        const auto row = [](const char* language, const char* command, const char* undo,
+                            const char* redo) {
+            QTest::addRow("%s %s", language, command) << language << command << undo << redo;
+        };
+        row("de", "add", "Rückgängig: „Pancakes“ hinzufügen", "Wiederholen: „Pancakes“ hinzufügen");
+        row("de", "create", "Rückgängig: „Pancakes“ erstellen",
+            "Wiederholen: „Pancakes“ erstellen");
+        row("de", "copy", "Rückgängig: „Egg“ kopieren", "Wiederholen: „Egg“ kopieren");
+        row("de", "edit", "Rückgängig: „Egg“ bearbeiten", "Wiederholen: „Egg“ bearbeiten");
+        row("de", "delete", "Rückgängig: „Egg“ löschen", "Wiederholen: „Egg“ löschen");
+        row("de", "move", "Rückgängig: „Egg“ verschieben", "Wiederholen: „Egg“ verschieben");
+        row("de", "import one", "Rückgängig: 1 Rezept importieren",
+            "Wiederholen: 1 Rezept importieren");
+        row("de", "import", "Rückgängig: 2 Rezepte importieren",
+            "Wiederholen: 2 Rezepte importieren");
+        row("de", "replace all", "Rückgängig: Liste durch 2 Rezepte ersetzen",
+            "Wiederholen: Liste durch 2 Rezepte ersetzen");
+        row("fr", "copy", "Annuler la copie de «\u00A0Egg\u00A0»",
+            "Rétablir la copie de «\u00A0Egg\u00A0»");
+        row("fr", "import one", "Annuler l'importation de 1 recette",
+            "Rétablir l'importation de 1 recette");
+        row("es", "replace all", "Deshacer: reemplazar la lista por 2 recetas",
+            "Rehacer: reemplazar la lista por 2 recetas");
+        row("it", "edit", "Annulla: modifica «Egg»", "Ripeti: modifica «Egg»");
+        row("nl", "import", "Ongedaan maken: 2 recepten importeren",
+            "Opnieuw: 2 recepten importeren");
+        row("en", "import one", "Undo Import 1 Recipe", "Redo Import 1 Recipe");
+        row("en", "replace all", "Undo Replace List with 2 Recipes",
+            "Redo Replace List with 2 Recipes");
+    }
+    void historyStepsAreWholeSentences() {
+        QFETCH(QString, language);
+        QFETCH(QString, command);
+        QFETCH(QString, undo);
+        QFETCH(QString, redo);
+        UiLanguage::install(*QCoreApplication::instance(), language);
+        RecipeBook book;
+        book.setRecipes(testing::refsNamed({"Tea", "Egg", "Soup"}), false);
+        const RecipeRef egg = book.recipes().at(1);
+        book.select(egg);
+        const RecipeList two{testing::makeRecipe("A", 200), testing::makeRecipe("B", 200)};
+        if (command == QLatin1String("add")) {
+            book.add(testing::makeRecipe("Pancakes", 350));
+        } else if (command == QLatin1String("create")) {
+            book.add(testing::makeRecipe("Pancakes", 350), RecipeBookStep::Command::create);
+        } else if (command == QLatin1String("copy")) {
+            book.add(egg->copyWith(QStringLiteral("Egg 2")), RecipeBookStep::Command::copy,
+                     egg->name());
+        } else if (command == QLatin1String("edit")) {
+            book.replace(egg, testing::makeRecipe("Boiled Egg", 210));
+        } else if (command == QLatin1String("delete")) {
+            book.remove(egg);
+        } else if (command == QLatin1String("move")) {
+            book.move(1, 3);
+        } else if (command == QLatin1String("import one")) {
+            book.importRecipes(RecipeList{two.front()}, RecipeBook::ImportMode::addToExisting);
+        } else if (command == QLatin1String("import")) {
+            book.importRecipes(two, RecipeBook::ImportMode::addToExisting);
+        } else if (command == QLatin1String("replace all")) {
+            book.importRecipes(two, RecipeBook::ImportMode::replaceAll);
+        }
+        QCOMPARE(book.undoCommandText(), undo);
+        book.undo();
+        QCOMPARE(book.redoCommandText(), redo);
     }
 };
 

@@ -454,6 +454,8 @@ private slots:
         recipes.push_back(makeRecipe(QStringLiteral("Two\nlines"), 300));
         recipes.push_back(makeRecipe(QStringLiteral("Carriage\rreturn"), 300));
         recipes.push_back(makeRecipe(QStringLiteral(" Blank first"), 300));
+        recipes.push_back(makeRecipe(QStringLiteral("\u3000Wide blank first"), 300));
+        recipes.push_back(makeRecipe(QString(), 300));
         recipes.push_back(Recipe(QStringLiteral("Short"), SettingsBytes{0, 0}));
         QCOMPARE(ExportService::toCSV(recipes),
                  header +
@@ -464,6 +466,8 @@ private slots:
                                     "\"Two\nlines\",300,0,0,0,Low,Immediate,Off\n"
                                     "\"Carriage\rreturn\",300,0,0,0,Low,Immediate,Off\n"
                                     "\" Blank first\",300,0,0,0,Low,Immediate,Off\n"
+                                    "\"\u3000Wide blank first\",300,0,0,0,Low,Immediate,Off\n"
+                                    ",300,0,0,0,Low,Immediate,Off\n"
                                     "Short,0,0,0,0,Low,Immediate,Off\n"));
     }
 

@@ -45,8 +45,11 @@ void perform(RecipeBook& book, const QString& command, const QString& backupPath
     const RecipeRef egg = book.recipes().at(1);
     if (command == QLatin1String("add")) {
         book.add(makeRecipe("Pancakes", 350));
+    } else if (command == QLatin1String("create")) {
+        book.add(makeRecipe("Pancakes", 350), RecipeBookStep::Command::create);
     } else if (command == QLatin1String("copy")) {
-        book.add(egg->copyWith(QStringLiteral("Egg 2")), QStringLiteral("Copy \"Egg\""));
+        book.add(egg->copyWith(QStringLiteral("Egg 2")), RecipeBookStep::Command::copy,
+                 egg->name());
     } else if (command == QLatin1String("edit")) {
         book.replace(egg, makeRecipe("Boiled Egg", 210));
     } else if (command == QLatin1String("delete")) {
@@ -473,6 +476,9 @@ private slots:
         QTest::newRow("add") << "add"
                              << "Add \"Pancakes\"" << QStringList{"rowRemoved(3)"}
                              << QStringList{"rowsInserted(3,3)"};
+        QTest::newRow("create") << "create"
+                                << "Create \"Pancakes\"" << QStringList{"rowRemoved(3)"}
+                                << QStringList{"rowsInserted(3,3)"};
         QTest::newRow("copy") << "copy"
                               << "Copy \"Egg\"" << QStringList{"rowRemoved(3)"}
                               << QStringList{"rowsInserted(3,3)"};
@@ -514,6 +520,9 @@ private slots:
         const RecipeRef selectedAfter = book.selected();
         QVERIFY(after != before);
         QCOMPARE(book.undoText(), stepName);
+        // The commands' English names are the step's with the command before it.
+        QCOMPARE(book.undoCommandText(), QStringLiteral("Undo ") + stepName);
+        QCOMPARE(book.redoCommandText(), QStringLiteral("Redo"));
         QVERIFY(!book.canRedo());
 
         const QList<QSignalSpy*> spies{new QSignalSpy(&book, &RecipeBook::rowsInserted),
@@ -529,6 +538,8 @@ private slots:
         QVERIFY(!book.hasUnsavedChanges());
         QVERIFY(!book.canUndo());
         QCOMPARE(book.redoText(), stepName);
+        QCOMPARE(book.redoCommandText(), QStringLiteral("Redo ") + stepName);
+        QCOMPARE(book.undoCommandText(), QStringLiteral("Undo"));
 
         book.redo();
         QCOMPARE(rowSignals(spies), redoSignals);

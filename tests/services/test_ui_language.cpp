@@ -1,6 +1,8 @@
 #include "services/ui_language.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -54,6 +56,61 @@ private slots:
                  QStringLiteral("Abbrechen"));
         QCOMPARE(QLocale().language(), QLocale::German);
         QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1.234,5"));
+    }
+
+    // Numbers and dates follow the window's language; a system locale of that language keeps its
+    // own forms, and English keeps the American ones ("1/15/2024") whatever the system.
+    void showsNumbersInTheLocaleOfTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("German on an English system") << "de"
+                                                     << "en_US"
+                                                     << "1.500,5"
+                                                     << "15.01.24";
+        QTest::newRow("German on the C locale") << "de"
+                                                << "C"
+                                                << "1.500,5"
+                                                << "15.01.24";
+        QTest::newRow("Swiss German") << "de"
+                                      << "de_CH"
+                                      << "1’500.5"
+                                      << "15.01.24";
+        QTest::newRow("Belgian Dutch") << "nl"
+                                       << "nl_BE"
+                                       << "1.500,5"
+                                       << "15/01/2024";
+        QTest::newRow("Dutch on a French system") << "nl"
+                                                  << "fr_FR"
+                                                  << "1.500,5"
+                                                  << "15-01-2024";
+        QTest::newRow("English on a British system") << "en"
+                                                     << "en_GB"
+                                                     << "1,500.5"
+                                                     << "1/15/24";
+        QTest::newRow("English on a German system") << "en"
+                                                    << "de_DE"
+                                                    << "1,500.5"
+                                                    << "1/15/24";
+    }
+    void showsNumbersInTheLocaleOfTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        const QLocale shown = UiLanguage::shownLocale(language, system);
+        QTEST(shown.toString(1500.5, 'f', 1), "number");
+        QTEST(shown.toString(QDate(2024, 1, 15), QLocale::ShortFormat), "date");
+    }
+
+    // Run with LANGUAGE=de on an English system (test_ui_language_german_window): the system
+    // locale is then named German but writes English numbers, and the window writes German ones.
+    void germanWindowOnAnEnglishSystemWritesGermanNumbers() {
+        if (!QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de"))) {
+            QSKIP("needs LANGUAGE=de");
+        }
+        QCOMPARE(UiLanguage::install(*QCoreApplication::instance(), QString()),
+                 QStringLiteral("de"));
+        QCOMPARE(QLocale().toString(1500.5, 'f', 1), QStringLiteral("1.500,5"));
     }
 
     void cleanupTestCase() {

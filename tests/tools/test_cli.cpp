@@ -1,6 +1,7 @@
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "support/cli_runner.h"
 #include "support/recipe_fixtures.h"
 
 #include <QDir>
@@ -16,46 +17,13 @@
 
 using namespace hobwright;
 using namespace std::chrono_literals;
+using hobwright::testing::CliRun;
+using hobwright::testing::CliStart;
+using hobwright::testing::finishCli;
 using hobwright::testing::makeRecipe;
+using hobwright::testing::runCli;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun finish(QProcess& process) {
-    CliRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-CliRun runCli(const QStringList& arguments, const QByteArray& input = QByteArray()) {
-    QProcess process;
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    return finish(process);
-}
-
-// Like runCli, in `directory`, so that a file may be named by a name that looks like an option.
-CliRun runCliIn(const QString& directory, const QStringList& arguments,
-                const QByteArray& input = QByteArray()) {
-    QProcess process;
-    process.setWorkingDirectory(directory);
-    process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    return finish(process);
-}
 
 // Like runCli, for output that is not text.
 QByteArray runCliForBytes(const QStringList& arguments, const QByteArray& input) {
@@ -79,7 +47,7 @@ CliRun runCliWithRawName(const QString& directory, const QStringList& arguments,
     process.start(QStringLiteral("/bin/sh"),
                   QStringList{"-c", script, QStringLiteral(HOBWRIGHT_CLI_PATH), printfName} +
                       arguments);
-    return finish(process);
+    return finishCli(process);
 }
 
 // Names and settings that every format carries: Latin-1 names without line feeds or blanks at
@@ -839,7 +807,7 @@ private slots:
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
         process.start(QStringLiteral(HOBWRIGHT_CLI_PATH), arguments);
-        const CliRun run = finish(process);
+        const CliRun run = finishCli(process);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.err, QStringLiteral("hobwright-cli: standard output: Could not write: %1\n")
                               .arg(qt_error_string(ENOSPC)));
@@ -906,8 +874,9 @@ private slots:
         QFETCH(QString, err);
         QTemporaryDir folder;
         FileService::saveFile(QDir(folder.path()).filePath("-tea.FA1"), {makeRecipe("Tea", 212)});
-        const CliRun run = runCliIn(folder.path(), arguments,
-                                    FileService::buildFileData({makeRecipe("Tea", 212)}));
+        const CliRun run =
+            runCli(CliStart{arguments, FileService::buildFileData({makeRecipe("Tea", 212)}),
+                            folder.path(), QString()});
         QCOMPARE(run.err, err);
         QCOMPARE(run.out, out);
         QCOMPARE(run.exitCode, exitCode);

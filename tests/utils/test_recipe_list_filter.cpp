@@ -1,7 +1,10 @@
+#include "services/ui_language.h"
 #include "support/recipe_fixtures.h"
 #include "utils/recipe_list_filter.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace hobwright;
 using hobwright::testing::makeRecipe;
@@ -126,6 +129,38 @@ private slots:
         RecipeRefs recipes = refs({"a", "b", "c", "d"});
         RecipeListFilter::reorderRecipe(recipes, oldIndex, newIndex);
         QCOMPARE(namesOf(recipes), expected);
+    }
+
+    // The snack bar shows the refusal in the user's language.
+    void reorderRefusalsSpeakEveryLanguage() {
+        const auto refusals = [] {
+            return QStringList{RecipeListFilter::reorderRefusal(
+                                   QStringLiteral("tea"), QStringLiteral("All"), SortOrder::custom),
+                               RecipeListFilter::reorderRefusal(QString(), QStringLiteral("Eggs"),
+                                                                SortOrder::custom),
+                               RecipeListFilter::reorderRefusal(QString(), QStringLiteral("All"),
+                                                                SortOrder::name)};
+        };
+        const QStringList english = refusals();
+        QCOMPARE(english.first(), QStringLiteral("Clear the search to reorder"));
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            if (choice.code == UiLanguage::sourceLanguage) {
+                continue;
+            }
+            const auto cleanup = qScopeGuard([] {
+                for (QTranslator* translator :
+                     QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+            });
+            QCOMPARE(UiLanguage::install(*QCoreApplication::instance(), choice.code), choice.code);
+            const QStringList shown = refusals();
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QVERIFY2(!shown[i].isEmpty() && shown[i] != english[i],
+                         qPrintable(choice.code + QLatin1Char(' ') + english[i]));
+            }
+        }
     }
 
     void reorderMovesThePressedRecipeAmongNamesakes() {

@@ -75,21 +75,31 @@ private slots:
         QCOMPARE(RecipeSpokenText::summary(steak, unit), summary);
     }
 
+    // The noun agrees with the recipes in all, in each language.
     void countLineReadsAsASentence_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("filtered");
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("all shown") << false << 12 << 12 << "12 recipes";
-        QTest::newRow("one recipe") << false << 1 << 1 << "1 recipe";
-        QTest::newRow("filtered") << true << 3 << 12 << "Showing 3 of 12 recipes";
-        QTest::newRow("filtered to none") << true << 0 << 1 << "Showing 0 of 1 recipe";
+        QTest::newRow("all shown") << "en" << false << 12 << 12 << "12 recipes";
+        QTest::newRow("one recipe") << "en" << false << 1 << 1 << "1 recipe";
+        QTest::newRow("filtered") << "en" << true << 3 << 12 << "Showing 3 of 12 recipes";
+        QTest::newRow("filtered to none") << "en" << true << 0 << 1 << "Showing 0 of 1 recipe";
+        QTest::newRow("de filtered") << "de" << true << 3 << 12 << "3 von 12 Rezepten angezeigt";
+        QTest::newRow("de of one") << "de" << true << 0 << 1 << "0 von 1 Rezept angezeigt";
+        QTest::newRow("fr filtered")
+            << "fr" << true << 3 << 12 << "Recettes affichées\u00A0: 3 sur 12";
+        QTest::newRow("es of one") << "es" << true << 0 << 1 << "Mostrando 0 de 1 receta";
+        QTest::newRow("nl filtered") << "nl" << true << 3 << 12 << "3 van 12 recepten getoond";
     }
     void countLineReadsAsASentence() {
+        QFETCH(QString, language);
         QFETCH(bool, filtered);
         QFETCH(int, shown);
         QFETCH(int, total);
         QFETCH(QString, spoken);
+        QCOMPARE(UiLanguage::install(*QCoreApplication::instance(), language), language);
         QCOMPARE(RecipeSpokenText::count(filtered, shown, total), spoken);
     }
 

@@ -1,4 +1,5 @@
 #include "services/backup_service.h"
+#include "services/ui_language.h"
 #include "utils/errors.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -177,6 +179,8 @@ private slots:
     void summaryShowsCountAndTotal_data();
     void summaryShowsCountAndTotal();
     void listsBackupsOfAllFilesNewestFirst();
+    void numbersAndDatesFollowTheLanguage_data();
+    void numbersAndDatesFollowTheLanguage();
     void restoreAsksFirstAndHandsBackThePath();
     void showModalReturnsTheRestoredPath();
     void deleteAsksFirstAndReloads();
@@ -329,6 +333,106 @@ void TestBackupHistoryDialog::listsBackupsOfAllFilesNewestFirst() {
              QStringLiteral("Restore"));
     QCOMPARE(list[0]->findChild<QToolButton*>(QStringLiteral("deleteButton"))->toolTip(),
              QStringLiteral("Delete"));
+}
+
+// What a person reads in each language: the language's relative times, its own date order with
+// the year in full, and its decimal and thousands separators, whatever the system's locale
+// (English in this test).
+void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("recent");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("oldSize");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("compareName");
+    QTest::addColumn<QString>("timeFormat");
+    const QChar thin(0x202F);
+    QTest::newRow("English") << "en"
+                             << "5m ago • 1024.0 KB"
+                             << "M/d/yyyy"
+                             << "8.0 KB"
+                             << "2 backups"
+                             << "1.0 MB"
+                             << "Compare HWD310.FA1 from 5m ago"
+                             << "h:mm AP";
+    QTest::newRow("German") << "de"
+                            << "vor 5 Min. • 1.024,0 KB"
+                            << "dd.MM.yyyy"
+                            << "8,0 KB"
+                            << "2 Sicherungen"
+                            << "1,0 MB"
+                            << "HWD310.FA1 (vor 5 Min.) vergleichen"
+                            << "HH:mm";
+    QTest::newRow("French") << "fr"
+                            << QStringLiteral("il y a 5 min • 1") + thin +
+                                   QStringLiteral("024,0 Ko")
+                            << "dd/MM/yyyy"
+                            << "8,0 Ko"
+                            << "2 sauvegardes"
+                            << "1,0 Mo"
+                            << "Comparer HWD310.FA1 (il y a 5 min)"
+                            << "HH:mm";
+    // Spanish groups thousands only from five digits on.
+    QTest::newRow("Spanish") << "es"
+                             << "hace 5 min • 1024,0 KB"
+                             << "d/M/yyyy"
+                             << "8,0 KB"
+                             << "2 copias"
+                             << "1,0 MB"
+                             << "Comparar HWD310.FA1 (hace 5 min)"
+                             << "H:mm";
+    QTest::newRow("Italian") << "it"
+                             << "5 min fa • 1.024,0 KB"
+                             << "dd/MM/yyyy"
+                             << "8,0 KB"
+                             << "2 backup"
+                             << "1,0 MB"
+                             << "Confronta HWD310.FA1 (5 min fa)"
+                             << "HH:mm";
+    QTest::newRow("Dutch") << "nl"
+                           << "5 min geleden • 1.024,0 KB"
+                           << "dd-MM-yyyy"
+                           << "8,0 KB"
+                           << "2 back-ups"
+                           << "1,0 MB"
+                           << "HWD310.FA1 (5 min geleden) vergelijken"
+                           << "HH:mm";
+}
+
+void TestBackupHistoryDialog::numbersAndDatesFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, oldSize);
+    QFETCH(QString, recent);
+    const auto restore = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(UiLanguage::install(*qApp, language), language);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime longAgo = now.addDays(-12);
+    writeBackup(QStringLiteral("HWD310.FA1"), now.addSecs(-5 * 60 - 10), 1048575);
+    writeBackup(QStringLiteral("HWD310.FA1"), longAgo, 8192);
+
+    BackupHistoryDialog dialog;
+    QVERIFY(openAndWait(dialog));
+    const auto list = rows(dialog);
+    QCOMPARE(list.size(), 2);
+    const QString place = QStringLiteral(" • /media/usb");
+    QCOMPARE(labelText(list[0], QStringLiteral("backupSubtitle")), recent + place);
+    QCOMPARE(labelText(list[1], QStringLiteral("backupSubtitle")),
+             longAgo.date().toString(dateFormat) + QStringLiteral(" • ") + oldSize + place);
+    QTEST(labelText(dialog, QStringLiteral("backupCount")), "count");
+    QTEST(labelText(dialog, QStringLiteral("backupTotalSize")), "total");
+    QTEST(rowButton(list[0], QStringLiteral("compareButton"))->accessibleName(), "compareName");
+    QFETCH(QString, timeFormat);
+    QCOMPARE(list[1]->findChild<QLabel*>(QStringLiteral("backupSubtitle"))->toolTip(),
+             longAgo.toString(dateFormat + QLatin1Char(' ') + timeFormat));
 }
 
 void TestBackupHistoryDialog::restoreAsksFirstAndHandsBackThePath() {

@@ -1,9 +1,42 @@
+#include "services/ui_language.h"
 #include "widgets/views/timer_display.h"
 
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
+
+#include <cmath>
 
 using namespace hobwright;
 using namespace std::chrono;
+
+namespace {
+
+// Within a circle around the ring's centre: 46 is the inner edge of the ring's 4-pixel stroke,
+// whose centre line has radius 48; 50 its outer edge.
+bool within(qreal radius, const QPointF& point) {
+    return std::hypot(point.x() - 50, point.y() - 50) <= radius;
+}
+
+// The outline of a rounded rectangle: the middles of its sides and the middles of its corners.
+QList<QPointF> outline(const QRectF& box, qreal cornerRadius) {
+    const qreal r = std::min(cornerRadius, box.height() / 2);
+    const qreal in = r - r * std::sqrt(0.5);
+    return {QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()),
+            box.topLeft() + QPointF(in, in),       box.topRight() + QPointF(-in, in),
+            box.bottomLeft() + QPointF(in, -in),   box.bottomRight() + QPointF(-in, -in)};
+}
+
+void removeTranslations() {
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+} // namespace
 
 class TestTimerDisplay : public QObject {
     Q_OBJECT
@@ -63,6 +96,72 @@ private slots:
         QCOMPARE(TimerDisplay::startText(TimerStart::immediate), QStringLiteral("NOW"));
         QCOMPARE(TimerDisplay::startText(TimerStart::atTemp), QStringLiteral("@TEMP"));
         QCOMPARE(TimerDisplay::startText(TimerStart::manual), QStringLiteral("MANUAL"));
+    }
+
+    // Every painted caption is the language's own, whole and inside the ring, at 8 pixels
+    // where it fits and never below 6.
+    void captionsFitTheRingInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const UiLanguage::Choice& choice : UiLanguage::available()) {
+            QTest::newRow(qPrintable(choice.code)) << choice.code;
+        }
+    }
+    void captionsFitTheRingInEveryLanguage() {
+        QFETCH(QString, language);
+        const auto cleanup = qScopeGuard(removeTranslations);
+        QCOMPARE(UiLanguage::install(*qApp, language), language);
+        const bool english = language == UiLanguage::sourceLanguage;
+
+        QStringList captions;
+        for (const TimerStart start :
+             {TimerStart::immediate, TimerStart::atTemp, TimerStart::manual}) {
+            const QString text = TimerDisplay::startText(start);
+            const TimerDisplay::StartLabel label = TimerDisplay::startLabel(start);
+            captions << text;
+            // The label may lie over the ring's stroke, as in English, but never past it.
+            for (const QPointF& point : outline(label.pill, 8)) {
+                QVERIFY2(within(50, point), qPrintable(text));
+            }
+            QVERIFY2(QFontMetricsF(label.font).horizontalAdvance(text) <= label.text.width(),
+                     qPrintable(text));
+            QVERIFY(label.pill.contains(label.text.adjusted(0, 0.01, 0, -0.01)));
+            QVERIFY(label.font.pixelSize() >= 6);
+            if (english) {
+                QCOMPARE(label.font.pixelSize(), 8);
+            }
+        }
+        for (const QString& digits : {QStringLiteral("01:05:30"), QStringLiteral("05:30")}) {
+            const QString legend = TimerDisplay::legend(digits.size() > 5 ? 1 : 0);
+            const TimerDisplay::Legend layout = TimerDisplay::legendLayout(digits, legend, 60);
+            captions << layout.texts;
+            QCOMPARE(layout.captions.size(), digits.count(QLatin1Char(':')) + 1);
+            QVERIFY(layout.font.pixelSize() >= 6);
+            for (qsizetype i = 0; i < layout.captions.size(); ++i) {
+                const QRectF& caption = layout.captions[i];
+                QVERIFY2(QFontMetricsF(layout.font).horizontalAdvance(layout.texts[i]) <=
+                             caption.width() + 0.01,
+                         qPrintable(layout.texts[i]));
+                for (const QPointF& point : outline(caption, 0)) {
+                    QVERIFY2(within(46, point), qPrintable(layout.texts[i]));
+                }
+                if (i > 0) {
+                    QVERIFY2(layout.captions[i - 1].right() + 1 <= caption.left(),
+                             qPrintable(legend));
+                }
+            }
+        }
+        const QStringList inEnglish{QStringLiteral("NOW"),    QStringLiteral("@TEMP"),
+                                    QStringLiteral("MANUAL"), QStringLiteral("H"),
+                                    QStringLiteral("M"),      QStringLiteral("S")};
+        if (!english) {
+            QVERIFY2(
+                captions.filter(QRegularExpression(QStringLiteral("^(NOW|@TEMP|H)$"))).isEmpty(),
+                qPrintable(captions.join(QLatin1Char('|'))));
+        } else {
+            for (const QString& caption : captions) {
+                QVERIFY(inEnglish.contains(caption));
+            }
+        }
     }
 
     void longestTimerDrawsTheWholeRing() {

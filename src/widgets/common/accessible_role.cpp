@@ -5,6 +5,7 @@
 #include "widgets/common/temperature_slider_accessible.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QTimer>
@@ -137,7 +138,11 @@ void announce(QWidget* context, const QString& text) {
     // A screen reader fetches the text once it gets to the announcement: what was said in the
     // same turn of the event loop (a new choice and what it shows) is said together.
     QString said = announcer->property(announcedInThisTurn).toString();
-    said = said.isEmpty() ? text : said + QStringLiteral(". ") + text;
+    said = said.isEmpty()
+               ? text
+               : QCoreApplication::translate("hobwright::announce", "%1. %2",
+                                             "two announcements said one after the other")
+                     .arg(said, text);
     if (!announcer->property(announcedInThisTurn).isValid()) {
         QTimer::singleShot(
             0, announcer, [announcer] { announcer->setProperty(announcedInThisTurn, QVariant()); });

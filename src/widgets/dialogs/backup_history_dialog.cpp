@@ -210,15 +210,7 @@ void BackupHistoryDialog::_closeComparison() {
 }
 
 QString BackupHistoryDialog::_formatSize(qint64 bytes) {
-    if (bytes < 1024) {
-        return QCoreApplication::translate("hobwright::BackupInfo", "%1 B", "bytes").arg(bytes);
-    }
-    if (bytes < 1048576) {
-        return QCoreApplication::translate("hobwright::BackupInfo", "%1 KB", "kilobytes")
-            .arg(double(bytes) / 1024.0, 0, 'f', 1);
-    }
-    return QCoreApplication::translate("hobwright::BackupInfo", "%1 MB", "megabytes")
-        .arg(double(bytes) / 1048576.0, 0, 'f', 1);
+    return BackupInfo::formattedSize(bytes);
 }
 
 void BackupHistoryDialog::_runJob(std::function<Listing()> job) {

@@ -53,12 +53,16 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
     _title->setAccessibleName(backup.originalName);
     _title->installEventFilter(this);
     // The folder tells apart the backups of files of one name kept in different places.
-    QString details = backup.formattedTimestamp() + QStringLiteral(" • ") + backup.formattedSize();
-    if (!backup.originalPath.isEmpty()) {
-        details += QStringLiteral(" • ") + file_place::placeOf(backup.originalPath, {});
-    }
+    const QString details =
+        backup.originalPath.isEmpty()
+            ? tr("%1 • %2", "a backup's age and its size")
+                  .arg(backup.formattedTimestamp(), backup.formattedSize())
+            : tr("%1 • %2 • %3", "a backup's age, its size and the folder its file was in")
+                  .arg(backup.formattedTimestamp(), backup.formattedSize(),
+                       file_place::placeOf(backup.originalPath, {}));
     auto* subtitle = textLabel(details);
     subtitle->setObjectName(QStringLiteral("backupSubtitle"));
+    subtitle->setToolTip(backup.formattedDateTime());
     subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(_title);
     texts->addWidget(subtitle);
@@ -66,13 +70,16 @@ BackupRow::BackupRow(const BackupInfo& backup, const Icons& icons, QWidget* pare
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(_makeButton(Action::restore, icons.restore, tr("Restore"),
-                                   QStringLiteral("restoreButton"), which));
-    buttons->addWidget(_makeButton(Action::compare, icons.compare,
-                                   tr("Compare with the list on screen"),
-                                   QStringLiteral("compareButton"), which));
-    buttons->addWidget(_makeButton(Action::remove, icons.remove, tr("Delete"),
-                                   QStringLiteral("deleteButton"), which));
+    buttons->addWidget(_makeButton(
+        Action::restore, icons.restore, tr("Restore"), QStringLiteral("restoreButton"),
+        tr("Restore %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
+    buttons->addWidget(_makeButton(
+        Action::compare, icons.compare, tr("Compare with the list on screen"),
+        QStringLiteral("compareButton"),
+        tr("Compare %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
+    buttons->addWidget(_makeButton(
+        Action::remove, icons.remove, tr("Delete"), QStringLiteral("deleteButton"),
+        tr("Delete %1", "a button's name: %1 is a backup, its file and its age").arg(which)));
     layout->addLayout(buttons);
     setCurrent(false);
 }
@@ -136,13 +143,13 @@ bool BackupRow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QToolButton* BackupRow::_makeButton(Action action, const QIcon& icon, const QString& toolTip,
-                                    const QString& objectName, const QString& which) {
+                                    const QString& objectName, const QString& accessibleName) {
     auto* button = new QToolButton;
     button->setObjectName(objectName);
     button->setIcon(icon);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + which);
+    button->setAccessibleName(accessibleName);
     button->setCursor(Qt::PointingHandCursor);
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, action] { emit triggered(this, action); });

@@ -57,7 +57,7 @@ protected:
 
 private:
     QToolButton* _makeButton(Action action, const QIcon& icon, const QString& toolTip,
-                             const QString& objectName, const QString& which);
+                             const QString& objectName, const QString& accessibleName);
     void _elideTitle();
 
     BackupInfo _backup;

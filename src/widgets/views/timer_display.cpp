@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hobwright {
 
@@ -78,6 +79,22 @@ private:
         painter.drawImage(QPointF(-margin, -margin), glow);
     }
 };
+
+// Whether a rounded box lies within the ring's outer edge (it may lie over the stroke, as the
+// start label does): the box is its inner rectangle grown by the corner radius, so the inner
+// rectangle's corners must lie that much inside the edge.
+bool withinTheRing(const QRectF& box, qreal cornerRadius) {
+    const QPointF centre(TimerDisplay::displaySize / 2.0, TimerDisplay::displaySize / 2.0);
+    const qreal room = TimerDisplay::displaySize / 2.0 - 0.5 - cornerRadius;
+    const QRectF inner = box.adjusted(cornerRadius, cornerRadius, -cornerRadius, -cornerRadius);
+    for (const QPointF& corner :
+         {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+        if (std::hypot(corner.x() - centre.x(), corner.y() - centre.y()) > room) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct Split {
     qint64 hours;
@@ -175,17 +192,85 @@ QString TimerDisplay::startIcon(TimerStart timerStart) {
 QString TimerDisplay::startText(TimerStart timerStart) {
     switch (timerStart) {
     case TimerStart::atTemp:
-        return QStringLiteral("@TEMP");
+        return tr("@TEMP", "the timer starts once the pan is at temperature: a short capital "
+                           "caption painted small at the top of the timer ring");
     case TimerStart::manual:
-        return QStringLiteral("MANUAL");
+        return tr("MANUAL", "the timer is started by hand: a short capital caption painted "
+                            "small at the top of the timer ring");
     case TimerStart::immediate:
         break;
     }
-    return QStringLiteral("NOW");
+    return tr("NOW", "the timer starts at once: a short capital caption painted small at the "
+                     "top of the timer ring");
 }
 
 QString TimerDisplay::legend(qint64 hours) {
-    return hours >= 1 ? QStringLiteral("H    M    S") : QStringLiteral("M    S");
+    return hours >= 1 ? tr("H    M    S", "captions under the timer's hours, minutes and "
+                                          "seconds: one short word each, four spaces apart")
+                      : tr("M    S", "captions under the timer's minutes and seconds: one "
+                                     "short word each, four spaces apart");
+}
+
+TimerDisplay::StartLabel TimerDisplay::startLabel(TimerStart timerStart) {
+    constexpr qreal iconSize = 10;
+    constexpr qreal paddingX = 6;
+    constexpr qreal paddingY = 2;
+    constexpr qreal iconGap = 2;
+    constexpr qreal top = 12;
+    constexpr qreal cornerRadius = 8;
+    const QString text = startText(timerStart);
+    StartLabel label;
+    for (int pixels = captionPixels; pixels >= smallestCaptionPixels; --pixels) {
+        label.font = pixelFont(pixels, QFont::Bold);
+        label.font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+        const QFontMetricsF metrics(label.font);
+        const qreal textWidth = metrics.horizontalAdvance(text);
+        const qreal width = paddingX + iconSize + iconGap + textWidth + paddingX;
+        const qreal height = std::max(iconSize, metrics.height()) + 2 * paddingY;
+        label.pill = QRectF((displaySize - width) / 2, top, width, height);
+        label.text =
+            QRectF(label.pill.left() + paddingX + iconSize + iconGap, top, textWidth, height);
+        if (withinTheRing(label.pill, std::min(cornerRadius, height / 2))) {
+            break;
+        }
+    }
+    return label;
+}
+
+// Set as one spaced-out line the hours legend would be wider than the ring, so each caption sits
+// centred under its digit group instead, and may use half of each colon beside it, less a pixel.
+TimerDisplay::Legend TimerDisplay::legendLayout(const QString& digits, const QString& legend,
+                                                qreal top) {
+    QFont digitsFont = HobwrightTheme::monoFont(10, QFont::Bold);
+    digitsFont.setPixelSize(18);
+    const QFontMetricsF digitMetrics(digitsFont);
+    const qreal charWidth = digitMetrics.horizontalAdvance(QLatin1Char('0'));
+    const QStringList groups = digits.split(QLatin1Char(':'));
+    Legend layout;
+    layout.texts = legend.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qreal room = 3 * charWidth - 2;
+    for (int pixels = captionPixels; pixels >= smallestCaptionPixels; --pixels) {
+        layout.font = pixelFont(pixels);
+        const QFontMetricsF metrics(layout.font);
+        qreal widest = 0;
+        for (const QString& text : std::as_const(layout.texts)) {
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        if (widest <= room) {
+            break;
+        }
+    }
+    const QFontMetricsF metrics(layout.font);
+    qreal groupLeft = (displaySize - digitMetrics.horizontalAdvance(digits)) / 2;
+    for (qsizetype i = 0; i < groups.size() && i < layout.texts.size(); ++i) {
+        const qreal groupWidth = charWidth * groups[i].size();
+        const qreal width = metrics.horizontalAdvance(layout.texts[i]);
+        layout.captions << QRectF(groupLeft + (groupWidth - width) / 2, top, width,
+                                  metrics.height());
+        groupLeft += groupWidth + charWidth; // the group and its colon
+    }
+    layout.texts = layout.texts.mid(0, layout.captions.size());
+    return layout;
 }
 
 void TimerDisplay::paintEvent(QPaintEvent*) {
@@ -227,50 +312,28 @@ void TimerDisplay::_paintDigits(QPainter& painter) const {
     painter.setPen(color);
     painter.drawText(digitsRect, Qt::AlignCenter, _layers->digits);
 
-    painter.setFont(legendFont);
+    const Legend legend = legendLayout(_layers->digits, _layers->legend, digitsRect.bottom());
+    painter.setFont(legend.font);
     painter.setPen(palette::textTertiary);
-    const QRectF legendRow(0, digitsRect.bottom(), displaySize, legendHeight);
-    _paintLegend(painter, legendRow, QFontMetricsF(digitsFont));
-}
-
-// Each legend letter sits centred under its digit group. Set as one spaced-out line the hours
-// legend is wider than the ring, so the letters are placed group by group instead.
-void TimerDisplay::_paintLegend(QPainter& painter, const QRectF& row,
-                                const QFontMetricsF& digitMetrics) const {
-    const QStringList letters = _layers->legend.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QStringList groups = _layers->digits.split(QLatin1Char(':'));
-    const qreal charWidth = digitMetrics.horizontalAdvance(QLatin1Char('0'));
-    qreal groupLeft = (displaySize - digitMetrics.horizontalAdvance(_layers->digits)) / 2;
-    for (qsizetype i = 0; i < groups.size() && i < letters.size(); ++i) {
-        const qreal groupWidth = charWidth * groups[i].size();
-        const QRectF cell(groupLeft, row.top(), groupWidth, row.height());
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextDontClip, letters[i]);
-        groupLeft += groupWidth + charWidth; // the group and its colon
+    for (qsizetype i = 0; i < legend.captions.size(); ++i) {
+        painter.drawText(legend.captions[i], Qt::AlignCenter | Qt::TextDontClip, legend.texts[i]);
     }
 }
 
 void TimerDisplay::_paintStartIndicator(QPainter& painter) const {
-    QFont textFont = pixelFont(8, QFont::Bold);
-    textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    const QString text = startText(_layers->timerStart);
-    const QFontMetricsF metrics(textFont);
-    constexpr qreal iconSize = 10;
-    constexpr qreal paddingX = 6;
-    constexpr qreal paddingY = 2;
-    const qreal width = paddingX + iconSize + 2 + metrics.horizontalAdvance(text) + paddingX;
-    const qreal height = std::max(iconSize, metrics.height()) + 2 * paddingY;
-    const QRectF pill((displaySize - width) / 2, 12, width, height);
-
+    const StartLabel label = startLabel(_layers->timerStart);
     painter.setPen(QPen(trackColor, 1));
     painter.setBrush(palette::raised);
-    painter.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    const QRectF icon(pill.left() + paddingX, pill.center().y() - iconSize / 2, iconSize, iconSize);
+    painter.drawRoundedRect(label.pill.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    constexpr qreal iconSize = 10;
+    const QRectF icon(label.text.left() - 2 - iconSize, label.pill.center().y() - iconSize / 2,
+                      iconSize, iconSize);
     RecipeViewIcons::paint(painter, icon, startIcon(_layers->timerStart), 10,
                            palette::textSecondary);
-    painter.setFont(textFont);
+    painter.setFont(label.font);
     painter.setPen(palette::textSecondary);
-    painter.drawText(QRectF(icon.right() + 2, pill.top(), width, pill.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(label.text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     startText(_layers->timerStart));
 }
 
 } // namespace hobwright

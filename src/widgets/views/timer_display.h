@@ -34,6 +34,27 @@ public:
     // "H    M    S" or "M    S", under the digit groups.
     static QString legend(qint64 hours);
 
+    // Where the start label is painted: its pill, its text's place and font, 8 pixels unless a
+    // translation needs a smaller one to keep the pill within the ring's outer edge.
+    struct StartLabel {
+        QRectF pill;
+        QRectF text;
+        QFont font;
+    };
+    static StartLabel startLabel(TimerStart timerStart);
+    // The legend's captions, each centred under its group of `digits` (as formatTime writes
+    // them), and their font, 8 pixels unless a translated caption needs a smaller one to stay
+    // clear of its neighbours.
+    struct Legend {
+        QList<QRectF> captions;
+        QStringList texts;
+        QFont font;
+    };
+    static Legend legendLayout(const QString& digits, const QString& legend, qreal top);
+    // The font sizes a painted caption may shrink to.
+    static constexpr int captionPixels = 8;
+    static constexpr int smallestCaptionPixels = 6;
+
     QSize sizeHint() const override { return QSize(displaySize, displaySize); }
 
 protected:
@@ -44,8 +65,6 @@ private:
 
     void _rebuild(bool force);
     void _paintDigits(QPainter& painter) const;
-    void _paintLegend(QPainter& painter, const QRectF& row,
-                      const QFontMetricsF& digitMetrics) const;
     void _paintStartIndicator(QPainter& painter) const;
 
     std::chrono::microseconds _duration;
