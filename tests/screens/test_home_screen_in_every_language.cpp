@@ -148,7 +148,7 @@ QSet<QString> keptOnPurpose(const QString& language) {
 
 // The application's name beside its logo, and each language by its own name in the menu.
 bool sameInEveryLanguage(const QString& text) {
-    if (text == QLatin1String("RECIPE MANAGER") || text == QLatin1String("for Hobwright")) {
+    if (text == QLatin1String("RECIPE MANAGER")) {
         return true;
     }
     const QList<UiLanguage::Choice> languages = UiLanguage::available();
