@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hobwright {
 
 namespace {
@@ -240,10 +242,15 @@ void HomeScreen::_fitHeaderToWidth() {
     // The room the device file's usual name needs is kept for the file name.
     const int fileNameRoom =
         _fileNameLabel->fontMetrics().horizontalAdvance(QStringLiteral("HWD310.FA1"));
+    // Without a file the label says so in a sentence, which is never shortened.
+    const int sentenceRoom =
+        _book->filePath() ? 0
+                          : _fileNameLabel->fontMetrics().horizontalAdvance(_fileNameLabel->text());
     const int titleWidth = _headerTitle->sizeHint().width() + _headerRow->spacing();
     const int withoutTitle =
         _headerRow->minimumSize().width() - (_headerTitle->isHidden() ? 0 : titleWidth);
-    _headerTitle->setVisible(withoutTitle + titleWidth + fileNameRoom <= width());
+    _headerTitle->setVisible(withoutTitle + titleWidth + std::max(fileNameRoom, sentenceRoom) <=
+                             width());
 }
 
 void HomeScreen::_refreshHeader() {

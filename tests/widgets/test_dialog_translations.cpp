@@ -1,10 +1,12 @@
 // The dialogs in every language the application speaks: each dialog is opened in English and
 // then in the language, and no text a person sees may still be the English one unless the
-// translation deliberately keeps it ("Timer" is German too); every single-line label shows its
-// whole text.
+// translation deliberately keeps it ("Timer" is German too); and no text is cut, overlaps another
+// or pushes the dialog into scrolling sideways.
 #include "services/backup_service.h"
 #include "services/ui_language.h"
+#include "support/dialog_catalogue.h"
 #include "support/gui_test_environment.h"
+#include "support/layout_faults.h"
 #include "support/recipe_fixtures.h"
 #include "widgets/dialogs/about_dialog.h"
 #include "widgets/dialogs/add_recipe_dialog.h"
@@ -41,12 +43,6 @@
 
 using namespace hobwright;
 using namespace hobwright::testing;
-
-using DialogMaker = std::function<QDialog*(QWidget* window)>;
-Q_DECLARE_METATYPE(DialogMaker)
-// What a person does in the dialog before it is read: the texts that only show after it.
-using DialogAction = std::function<void(QDialog& dialog)>;
-Q_DECLARE_METATYPE(DialogAction)
 
 namespace {
 
@@ -86,11 +82,6 @@ const QSet<QString> recipeNames{QStringLiteral("Buy Me a Coffee"), QStringLitera
                                 QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"),
                                 QStringLiteral("Pancakes")};
 
-RecipeRefs someRecipes() {
-    return refsNamed(
-        {QStringLiteral("Green Tea"), QStringLiteral("Beef Stock"), QStringLiteral("Pancakes")});
-}
-
 void removeTranslations() {
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
@@ -126,59 +117,9 @@ QList<ShownText> shownTexts(QDialog& dialog) {
     return texts;
 }
 
-std::unique_ptr<QDialog> open(const DialogMaker& make, const DialogAction& act, QWidget* window) {
-    std::unique_ptr<QDialog> dialog(make(window));
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get())) {
-        qFatal("the dialog did not open");
-    }
-    if (act) {
-        act(*dialog);
-    }
-    QTest::qWait(20);
-    return dialog;
-}
-
-void retype(QDialog& dialog, const char* field, const QString& text) {
-    auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(field));
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    // One key event a character: QTest::keyClicks takes Latin-1 only.
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// A saved file and the backup its save left, in the test's home folder.
-void saveWithBackup() {
-    if (!BackupService::getBackups().isEmpty()) {
-        return;
-    }
-    const QString path = qEnvironmentVariable("HOME") + QStringLiteral("/HWD310.FA1");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(8192, '\0')) != 8192) {
-        qFatal("the file could not be written");
-    }
-    file.close();
-    if (!BackupService::createBackup(path).has_value()) {
-        qFatal("the backup could not be made");
-    }
-}
-
 void click(QDialog& dialog, const char* button) {
     QTest::mouseClick(dialog.findChild<QAbstractButton*>(QString::fromLatin1(button)),
                       Qt::LeftButton);
-}
-
-// Turns the introduction's pages with Next until `page` (counted from 1) is in view.
-DialogAction turnTo(int page) {
-    return [page](QDialog& dialog) {
-        for (int i = 1; i < page; ++i) {
-            click(dialog, "nextButton");
-            QTest::qWait(400);
-        }
-    };
 }
 
 // Numbers, units and signs are the same in every language; a text needs words to be English.
@@ -228,179 +169,51 @@ private slots:
 
     void everyTextIsTranslatedAndWhole_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<DialogMaker>("make");
-        QTest::addColumn<DialogAction>("act");
-        const Recipe tea = makeRecipe(QStringLiteral("Green Tea"), 175, std::chrono::minutes(3));
-        const DialogMaker edit = [tea](QWidget* window) -> QDialog* {
-            return new EditRecipeDialog(tea, someRecipes(), TemperatureUnit::fahrenheit, window);
-        };
-        const DialogMaker copy = [](QWidget* window) -> QDialog* {
-            return new CopyRecipePrompt(QStringLiteral("Green Tea"), window);
-        };
-        const DialogMaker add = [](QWidget* window) -> QDialog* {
-            return new AddRecipeDialog(someRecipes(), TemperatureUnit::celsius, window);
-        };
-        const DialogMaker wizard = [](QWidget* window) -> QDialog* {
-            return new RecipeWizardDialog(TemperatureUnit::fahrenheit, window);
-        };
-        const DialogMaker introduction = [](QWidget* window) -> QDialog* {
-            return new OnboardingDialog(window);
-        };
-        const DialogMaker history = [](QWidget* window) -> QDialog* {
-            return new BackupHistoryDialog(window);
-        };
-        const QList<std::tuple<const char*, DialogMaker, DialogAction>> dialogs{
-            {"edit", edit, {}},
-            {"edit refusing", edit,
-             [](QDialog& dialog) {
-                 retype(dialog, "nameField", QString());
-                 retype(dialog, "timerField", QStringLiteral("1:30"));
-                 click(dialog, "saveButton");
-             }},
-            {"delete",
-             [](QWidget* window) -> QDialog* {
-                 return new DeleteRecipeConfirmation(QStringLiteral("Green Tea"), window);
-             },
-             {}},
-            {"copy", copy, {}},
-            {"copy refusing", copy,
-             [](QDialog& dialog) {
-                 retype(dialog, "copyNameField", QStringLiteral("Green Tea \u2605"));
-                 click(dialog, "copyButton");
-             }},
-            {"saved",
-             [](QWidget* window) -> QDialog* { return new SaveSuccessDialog(window, QString()); },
-             {}},
-            {"saved without a backup",
-             [](QWidget* window) -> QDialog* {
-                 return new SaveSuccessDialog(window, QStringLiteral("/backups: disk full"));
-             },
-             {}},
-            {"import",
-             [](QWidget* window) -> QDialog* {
-                 return new ImportChoiceDialog(40, QString(), window);
-             },
-             {}},
-            {"import one",
-             [](QWidget* window) -> QDialog* {
-                 return new ImportChoiceDialog(1, QString(), window);
-             },
-             {}},
-            {"add", add, {}},
-            {"add from a category", add,
-             [](QDialog& dialog) {
-                 auto* categories =
-                     dialog.findChild<QComboBox*>(QStringLiteral("categoryDropdown"));
-                 categories->setFocus();
-                 QTest::keyClick(categories, Qt::Key_Down);
-                 click(dialog, "addButton");
-             }},
-            {"add from a copy", add,
-             [](QDialog& dialog) {
-                 QTest::keyClick(dialog.findChild<QTabBar*>(QStringLiteral("tabs")), Qt::Key_Right);
-                 click(dialog, "addButton");
-             }},
-            {"wizard", wizard, {}},
-            {"backup history", history, {}},
-            {"introduction", introduction, {}},
-            {"introduction's files", introduction, turnTo(2)},
-            {"introduction's new recipes", introduction, turnTo(3)},
-            {"introduction's order", introduction, turnTo(4)},
-            {"introduction's keys", introduction, turnTo(5)},
-            {"introduction's end", introduction, turnTo(6)},
-            {"about", [](QWidget* window) -> QDialog* { return new AboutDialog(window); }, {}},
-            {"licences",
-             [](QWidget* window) -> QDialog* { return new LicencesDialog(window); },
-             {}},
-            {"backup history listing",
-             [](QWidget* window) -> QDialog* {
-                 saveWithBackup();
-                 return new BackupHistoryDialog(window);
-             },
-             [](QDialog& dialog) {
-                 QTRY_VERIFY(dialog.findChild<QWidget*>(QStringLiteral("backupRow")) != nullptr);
-             }},
-            {"wizard's timer", wizard,
-             [](QDialog& dialog) {
-                 click(dialog, "nextButton");
-                 QTest::qWait(400);
-                 click(dialog, "timerSwitch");
-             }},
-            {"wizard holding", wizard,
-             [](QDialog& dialog) {
-                 click(dialog, "nextButton");
-                 QTest::qWait(400);
-             }},
-            {"wizard's summary", wizard, [](QDialog& dialog) {
-                 click(dialog, "nextButton");
-                 QTest::qWait(400);
-                 click(dialog, "timerSwitch");
-                 click(dialog, "nextButton");
-                 QTest::qWait(400);
-             }}};
+        QTest::addColumn<int>("visit");
+        const QList<DialogVisit> dialogs = everyDialog();
         for (const UiLanguage::Choice& choice : UiLanguage::available()) {
             if (choice.code == UiLanguage::sourceLanguage) {
                 continue;
             }
-            for (const auto& [name, make, act] : dialogs) {
-                QTest::addRow("%s %s", name, qPrintable(choice.code)) << choice.code << make << act;
+            for (qsizetype visit = 0; visit < dialogs.size(); ++visit) {
+                QTest::addRow("%s %s", qPrintable(dialogs.at(visit).name), qPrintable(choice.code))
+                    << choice.code << static_cast<int>(visit);
             }
         }
     }
 
     void everyTextIsTranslatedAndWhole() {
         QFETCH(QString, language);
-        QFETCH(DialogMaker, make);
-        QFETCH(DialogAction, act);
-        QSet<QString> english;
-        {
-            const std::unique_ptr<QDialog> dialog = open(make, act, _window.get());
-            for (const ShownText& shown : shownTexts(*dialog)) {
-                english.insert(shown.text);
+        QFETCH(int, visit);
+        const DialogVisit dialogs = everyDialog().at(visit);
+        QList<QSet<QString>> english;
+        walkThrough(dialogs, _window.get(), [&english](QDialog& dialog, const QString&) {
+            QSet<QString>& texts = english.emplace_back();
+            for (const ShownText& shown : shownTexts(dialog)) {
+                texts.insert(shown.text);
             }
-        }
+        });
         QTranslator translation;
         QVERIFY(
             translation.load(QStringLiteral("hobwright_") + language, QStringLiteral(":/i18n")));
         QCOMPARE(UiLanguage::install(*qApp, language), language);
 
-        const std::unique_ptr<QDialog> dialog = open(make, act, _window.get());
-        for (const ShownText& shown : shownTexts(*dialog)) {
-            const bool stillEnglish = english.contains(shown.text) && hasWords(shown.text) &&
-                                      !recipeNames.contains(shown.text) &&
-                                      !keptOnPurpose(translation, shown.text);
-            QVERIFY2(!stillEnglish, qPrintable(shown.where + QStringLiteral(": ") + shown.text));
-        }
-        // The card keeps its width: nothing pushes the body or a list into scrolling sideways.
-        const QList<QScrollArea*> areas = dialog->findChildren<QScrollArea*>();
-        QVERIFY(!areas.isEmpty());
-        for (auto* area : areas) {
-            QVERIFY2(!area->isVisible() || !area->horizontalScrollBar()->isVisible(),
-                     qPrintable(area->objectName()));
-        }
-        // Every button as wide as its text and icon ask.
-        for (auto* button : dialog->findChildren<QPushButton*>()) {
-            if (button->isVisible() && !button->text().isEmpty()) {
-                QVERIFY2(button->width() >= button->sizeHint().width(),
-                         qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
-                                        .arg(button->text())
-                                        .arg(button->sizeHint().width())
-                                        .arg(button->width())));
+        QStringList faults;
+        qsizetype index = 0;
+        walkThrough(dialogs, _window.get(), [&](QDialog& dialog, const QString& step) {
+            const QSet<QString>& before = english.at(index++);
+            const QString where = step.isEmpty() ? QString() : step + QStringLiteral(": ");
+            for (const ShownText& shown : shownTexts(dialog)) {
+                if (before.contains(shown.text) && hasWords(shown.text) &&
+                    !recipeNames.contains(shown.text) && !keptOnPurpose(translation, shown.text)) {
+                    faults << where + shown.where + QStringLiteral(" is English: ") + shown.text;
+                }
             }
-        }
-        for (auto* label : dialog->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->wordWrap() ||
-                label->inherits("hobwright::ElidedLabel") || label->text().isEmpty() ||
-                label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('\n'))) {
-                continue;
+            for (const QString& fault : layoutFaults(dialog, recipeNames)) {
+                faults << where + fault;
             }
-            const int needed = label->fontMetrics().horizontalAdvance(label->text());
-            QVERIFY2(needed <= label->contentsRect().width(),
-                     qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
-                                    .arg(label->text())
-                                    .arg(needed)
-                                    .arg(label->contentsRect().width())));
-        }
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The recipe shown beside the list, as wide as an 800 pixel window leaves it: its captions,

@@ -78,6 +78,7 @@ BackupDifferenceView::BackupDifferenceView(QWidget* parent) : QFrame(parent) {
 
     _summary = textLabel(QString(), style_parts::text(palette::textPrimary, 12, 500), this);
     _summary->setObjectName(QStringLiteral("differenceSummary"));
+    _summary->setWordWrap(true);
     layout->addWidget(_summary);
 
     // Long lines wrap at spaces; a name too long for a line scrolls sideways.

@@ -23,7 +23,7 @@ namespace hobwright {
 
 namespace {
 
-constexpr int cardWidth = 640;
+constexpr int cardWidth = 680;
 constexpr int cardHeight = 520;
 constexpr int cardMargin = 24;
 
@@ -70,7 +70,7 @@ LicencesDialog::LicencesDialog(QWidget* parent)
     _tabs->tabBar()->setDrawBase(false);
     _tabs->setStyleSheet(HobwrightTheme::styled(QStringLiteral(
         "QTabWidget::pane { border: none; }"
-        " QTabBar::tab { background: transparent; color: {secondaryText}; padding: 10px 16px;"
+        " QTabBar::tab { background: transparent; color: {secondaryText}; padding: 10px 12px;"
         " border: none; border-bottom: 1px solid {border}; }"
         " QTabBar::tab:selected { color: {primary}; border-bottom: 2px solid {primary}; }")));
     column->addWidget(_tabs, 1);

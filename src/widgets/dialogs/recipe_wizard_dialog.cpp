@@ -388,9 +388,12 @@ QWidget* RecipeWizardDialog::_buildHoldPanel() {
     title->setFont(font);
     column->addWidget(title, 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    column->addWidget(makeLabel(tr("Temperature will be maintained until manually stopped"),
-                                QStringLiteral("secondary")),
-                      0, Qt::AlignHCenter);
+    // Wrapped in longer languages, centred line by line.
+    QLabel* note = makeLabel(tr("Temperature will be maintained until manually stopped"),
+                             QStringLiteral("secondary"));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignHCenter);
+    column->addWidget(note);
     column->addStretch(1);
     return panel;
 }
