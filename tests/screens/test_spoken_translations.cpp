@@ -426,6 +426,54 @@ private slots:
         }
         QVERIFY2(english.isEmpty(), "the texts above are still English");
     }
+
+    // The keys a description or a tool tip names are called as the language's keyboards and Qt's
+    // own menus call them: the header's Open, the recipe's Edit and Delete, the list's Clear.
+    void keysAreNamedAsTheLanguageNamesThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("de") << "de"
+                            << QStringList{"Öffnen (Strg+O)", "Dieses Rezept bearbeiten (Eingabe)",
+                                           "Dieses Rezept löschen (Entf)",
+                                           "Setzt Suche, Kategorie und Sortierung zurück (Esc)"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Ouvrir (Ctrl+O)", "Modifier cette recette (Entrée)",
+                                           "Supprimer cette recette (Suppr)",
+                                           "Réinitialise la recherche, la catégorie et le tri "
+                                           "(Échap)"};
+        QTest::newRow("es") << "es"
+                            << QStringList{"Abrir (Control+O)", "Editar esta receta (Intro)",
+                                           "Eliminar esta receta (Supr)",
+                                           "Restablece la búsqueda, la categoría y el orden (Esc)"};
+        QTest::newRow("it") << "it"
+                            << QStringList{"Apri (Ctrl+O)", "Modifica questa ricetta (Invio)",
+                                           "Elimina questa ricetta (Canc)",
+                                           "Azzera la ricerca, la categoria e l’ordinamento (Esc)"};
+        QTest::newRow("nl") << "nl"
+                            << QStringList{"Openen (Ctrl+O)", "Dit recept bewerken (Enter)",
+                                           "Dit recept verwijderen (Delete)",
+                                           "Wist de zoekopdracht, de categorie en de sortering "
+                                           "(Esc)"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Open (Ctrl+O)", "Edit this recipe (Return)",
+                                           "Delete this recipe (Delete)",
+                                           "Clears the search, the category and the sort order "
+                                           "(Escape)"};
+    }
+    void keysAreNamedAsTheLanguageNamesThem() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        UiLanguage::install(*qApp, language);
+        startScreen();
+        const QString path = writeDeviceFile(_env.path(QStringLiteral("kitchen.FA1")), {"Steak"});
+        fileDialog()->setNextFileName(path);
+        pressKey(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(Access::waitForLoad(*_screen));
+        QCOMPARE(child<QWidget>("openButton")->toolTip(), expected.at(0));
+        QCOMPARE(child<QWidget>("editButton")->accessibleDescription(), expected.at(1));
+        QCOMPARE(child<QWidget>("deleteButton")->accessibleDescription(), expected.at(2));
+        QCOMPARE(child<QWidget>("clearFilters")->accessibleDescription(), expected.at(3));
+    }
 };
 
 QTEST_MAIN(TestSpokenTranslations)
