@@ -1,6 +1,6 @@
 #include "platform/shortcut_text.h"
 
-#include <QCoreApplication>
+#include <QKeySequence>
 
 namespace hobwright {
 
@@ -8,10 +8,11 @@ QString shortcutText(const QString& text) {
 #ifdef Q_OS_MACOS
     return text;
 #else
-    // The key as Qt's own translation names it in menus and shortcuts: "Strg" in German.
+    // Control as Qt's own translation names it in menus and shortcuts: "Strg+" in German.
+    const QString control = QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText);
     QString result = text;
     return result.replace(QLatin1String("Cmd+"),
-                          QCoreApplication::translate("QShortcut", "Ctrl") + QLatin1Char('+'));
+                          control.left(control.lastIndexOf(QLatin1Char('+')) + 1));
 #endif
 }
 
