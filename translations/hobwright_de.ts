@@ -2071,7 +2071,7 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
     <message>
         <source>Edit this recipe (Return)</source>
-        <translation>Dieses Rezept bearbeiten (Return)</translation>
+        <translation>Dieses Rezept bearbeiten (Eingabe)</translation>
     </message>
     <message>
         <source>Copy this recipe under a new name (Cmd+D)</source>
@@ -2079,7 +2079,7 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
     <message>
         <source>Delete this recipe (Delete)</source>
-        <translation>Dieses Rezept löschen (Delete)</translation>
+        <translation>Dieses Rezept löschen (Entf)</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2181,7 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
     <message>
         <source>Clears the search, the category and the sort order (Escape)</source>
-        <translation>Setzt Suche, Kategorie und Sortierung zurück (Escape)</translation>
+        <translation>Setzt Suche, Kategorie und Sortierung zurück (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>SHOWING %1 OF %n</source>

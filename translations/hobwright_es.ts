@@ -2071,7 +2071,7 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>Edit this recipe (Return)</source>
-        <translation>Editar esta receta (Return)</translation>
+        <translation>Editar esta receta (Intro)</translation>
     </message>
     <message>
         <source>Copy this recipe under a new name (Cmd+D)</source>
@@ -2079,7 +2079,7 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>Delete this recipe (Delete)</source>
-        <translation>Eliminar esta receta (Delete)</translation>
+        <translation>Eliminar esta receta (Supr)</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2181,7 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
     <message>
         <source>Clears the search, the category and the sort order (Escape)</source>
-        <translation>Restablece la búsqueda, la categoría y el orden (Escape)</translation>
+        <translation>Restablece la búsqueda, la categoría y el orden (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>SHOWING %1 OF %n</source>

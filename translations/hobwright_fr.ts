@@ -2071,7 +2071,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Edit this recipe (Return)</source>
-        <translation>Modifier cette recette (Return)</translation>
+        <translation>Modifier cette recette (Entrée)</translation>
     </message>
     <message>
         <source>Copy this recipe under a new name (Cmd+D)</source>
@@ -2079,7 +2079,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Delete this recipe (Delete)</source>
-        <translation>Supprimer cette recette (Delete)</translation>
+        <translation>Supprimer cette recette (Suppr)</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2181,7 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
     </message>
     <message>
         <source>Clears the search, the category and the sort order (Escape)</source>
-        <translation>Réinitialise la recherche, la catégorie et le tri (Escape)</translation>
+        <translation>Réinitialise la recherche, la catégorie et le tri (Échap)</translation>
     </message>
     <message numerus="yes">
         <source>SHOWING %1 OF %n</source>

@@ -2071,7 +2071,7 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
     <message>
         <source>Edit this recipe (Return)</source>
-        <translation>Modifica questa ricetta (Return)</translation>
+        <translation>Modifica questa ricetta (Invio)</translation>
     </message>
     <message>
         <source>Copy this recipe under a new name (Cmd+D)</source>
@@ -2079,7 +2079,7 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
     <message>
         <source>Delete this recipe (Delete)</source>
-        <translation>Elimina questa ricetta (Delete)</translation>
+        <translation>Elimina questa ricetta (Canc)</translation>
     </message>
 </context>
 <context>
@@ -2181,7 +2181,7 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
     </message>
     <message>
         <source>Clears the search, the category and the sort order (Escape)</source>
-        <translation>Azzera la ricerca, la categoria e l’ordinamento (Escape)</translation>
+        <translation>Azzera la ricerca, la categoria e l’ordinamento (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>SHOWING %1 OF %n</source>

@@ -2071,7 +2071,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Edit this recipe (Return)</source>
-        <translation>Dit recept bewerken (Return)</translation>
+        <translation>Dit recept bewerken (Enter)</translation>
     </message>
     <message>
         <source>Copy this recipe under a new name (Cmd+D)</source>
@@ -2181,7 +2181,7 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
     </message>
     <message>
         <source>Clears the search, the category and the sort order (Escape)</source>
-        <translation>Wist de zoekopdracht, de categorie en de sortering (Escape)</translation>
+        <translation>Wist de zoekopdracht, de categorie en de sortering (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>SHOWING %1 OF %n</source>

@@ -74,7 +74,7 @@ private slots:
                                                "Ungespeicherte Änderungen",
                                                "Verwerfen",
                                                "Aus JSON importieren",
-                                               "Speichern unter (Ctrl+S)",
+                                               "Speichern unter (Strg+S)",
                                                "Keine Rezepte geladen"};
         QTest::newRow("French") << "fr"
                                 << QStringList{"Aucune recette à exporter",
@@ -92,7 +92,7 @@ private slots:
                                                 "Cambios sin guardar",
                                                 "Descartar",
                                                 "Importar desde JSON",
-                                                "Guardar como (Ctrl+S)",
+                                                "Guardar como (Control+S)",
                                                 "No hay recetas cargadas"};
         QTest::newRow("Italian") << "it"
                                  << QStringList{"Nessuna ricetta da esportare",
