@@ -34,6 +34,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -588,10 +589,18 @@ void HomeScreen::_keepTheKeyboard() {
     });
 }
 
+// The screen is a Tab stop of its own (the window's name is read there); reached by Tab it keeps
+// the focus, so that the next Tab goes on to the header rather than back to the list.
+void HomeScreen::focusInEvent(QFocusEvent* event) {
+    _focusedByTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QWidget::focusInEvent(event);
+}
+
 // The list is where the keys go once there is one: a screen reader reads the selected recipe
 // there, and follows it as it changes. A control the person chose keeps the focus.
 void HomeScreen::_focusListWhenWindowHasFocus() {
-    const bool windowHasFocus = !focusWidget() || focusWidget() == this;
+    const bool windowHasFocus = !focusWidget() || (focusWidget() == this && !_focusedByTab);
     if (windowHasFocus && _recipeListPanel && _recipeListPanel->isVisible()) {
         _recipeListPanel->listView()->setFocus(Qt::OtherFocusReason);
     }

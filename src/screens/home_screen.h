@@ -63,6 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -140,6 +141,8 @@ private:
     QString _selectedCategory = QStringLiteral("All");
     SortOrder _sortOrder = SortOrder::custom;
     bool _onboardingDue = false;
+    // Whether the screen itself was last given the focus by Tab or Shift+Tab
+    bool _focusedByTab = false;
     // What the book changed since the views were last brought up to date
     unsigned _bookChanges = 0;
     int _rowChangeCount = 0;

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -350,6 +351,33 @@ private slots:
         press(Qt::Key_Space);
         QTRY_COMPARE(_screen->book().filePath().value_or(QString()),
                      _env.path(QStringLiteral("first.FA1")));
+    }
+
+    // Tab and Shift+Tab go round the same controls: the header, the list's filters, the list and
+    // the detail's buttons, whichever way a person goes.
+    void tabGoesRoundEveryControlBothWays() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        QTRY_COMPARE(QApplication::focusWidget(), listPanel()->listView());
+        const auto round = [](Qt::Key key) {
+            QList<QWidget*> stops;
+            QWidget* start = QApplication::focusWidget();
+            for (int i = 0; i < 60; ++i) {
+                press(key);
+                QTest::qWait(1); // what the window does with the focus between two keys
+                QWidget* now = QApplication::focusWidget();
+                if (now == start) {
+                    break;
+                }
+                stops << now;
+            }
+            return stops;
+        };
+        const QList<QWidget*> forward = round(Qt::Key_Tab);
+        QList<QWidget*> backward = round(Qt::Key_Backtab);
+        std::reverse(backward.begin(), backward.end());
+        QVERIFY(forward.contains(child<QWidget>("openButton")));
+        QVERIFY(forward.contains(child<QWidget>("deleteButton")));
+        QCOMPARE(forward, backward);
     }
 
     // Tab shows where it went; a click puts the ring away; text fields show their own focus.
