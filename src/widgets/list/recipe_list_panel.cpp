@@ -419,6 +419,9 @@ QWidget* RecipeListPanel::_buildListPage() {
     connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         emit recipeSelected(_model->recipeAt(index.row()));
     });
+    connect(
+        _list, &RecipeCardListView::selectionMovedByKey, this,
+        [this](const QModelIndex& index) { emit recipeSelected(_model->recipeAt(index.row())); });
     connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
     connect(_list, &RecipeCardListView::dragRefused, this, &RecipeListPanel::reorderRefused);
     layout->addWidget(_list, 1);
