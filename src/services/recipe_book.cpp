@@ -164,11 +164,18 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
         step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
         step.fileAfter = _file();
     } else {
-        step.after = std::move(recipes);
         // One signal for the whole run of rows, however long the import.
         step.command = RecipeBookStep::Command::import;
         step.kind = RecipeBookStep::Kind::insertRows;
         step.row = static_cast<int>(this->recipes().size());
+        if (recipes.size() >= workInPartsFrom) {
+            // The longer list is made once and kept with the list before it: undo and redo hand
+            // them over as whole lists do.
+            step.listBefore = _shareRecipes();
+            step.listAfter =
+                std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
+        }
+        step.after = std::move(recipes);
     }
     _perform(std::move(step));
 }
@@ -356,7 +363,13 @@ void RecipeBook::_apply(const RecipeBookStep& step) {
     using Kind = RecipeBookStep::Kind;
     switch (step.kind) {
     case Kind::insertRows:
-        _insertRows(step.row, step.after);
+        if (step.listAfter) {
+            _setJoinedRecipes(step.listAfter);
+            _touch();
+            emit rowsInserted(step.row, step.row + static_cast<int>(step.after.size()) - 1);
+        } else {
+            _insertRows(step.row, step.after);
+        }
         break;
     case Kind::removeRow:
         _removeRows(step.row, 1);
@@ -379,7 +392,13 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
     using Kind = RecipeBookStep::Kind;
     switch (step.kind) {
     case Kind::insertRows:
-        _removeRows(step.row, static_cast<int>(step.after.size()));
+        if (step.listBefore) {
+            _setJoinedRecipes(step.listBefore);
+            _touch();
+            emit listReset();
+        } else {
+            _removeRows(step.row, static_cast<int>(step.after.size()));
+        }
         break;
     case Kind::removeRow:
         _insertRows(step.row, step.before);
@@ -507,10 +526,13 @@ void RecipeBook::_setFilePath(std::optional<QString> path) {
 // A large change is made as a new list, shared as a whole-list step's is: the list panel builds
 // its index from it apart, without copying it.
 void RecipeBook::_setJoinedRecipes(RecipeRefs recipes) {
+    _setJoinedRecipes(std::make_shared<const RecipeRefs>(std::move(recipes)));
+}
+
+void RecipeBook::_setJoinedRecipes(std::shared_ptr<const RecipeRefs> recipes) {
     const std::size_t ownSize = _recipes.size();
     releaseApart(std::exchange(_recipes, {}), ownSize);
-    std::shared_ptr<const RecipeRefs> before =
-        std::exchange(_sharedRecipes, std::make_shared<const RecipeRefs>(std::move(recipes)));
+    std::shared_ptr<const RecipeRefs> before = std::exchange(_sharedRecipes, std::move(recipes));
     const std::size_t sharedSize = before ? before->size() : 0;
     releaseApart(std::move(before), sharedSize);
 }

@@ -153,6 +153,7 @@ private:
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
     void _setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes, const RecipeRef& selected);
     void _setJoinedRecipes(RecipeRefs recipes);
+    void _setJoinedRecipes(std::shared_ptr<const RecipeRefs> recipes);
     // The list as it is, made shared without a copy.
     std::shared_ptr<const RecipeRefs> _shareRecipes();
     // The list to change in place: a shared list is copied first, the history keeping it.

@@ -1,6 +1,7 @@
 #include "utils/work_in_parts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -28,8 +29,15 @@ RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces)
     for (const std::span<const RecipeRef> piece : pieces) {
         total += piece.size();
     }
-    // Empty pointers first, then filled in place: the helpers allocate nothing.
-    RecipeRefs joined(total);
+    // The memory is touched first in parts, so that the pages are taken from the system on
+    // several threads; then empty pointers, then filled in place: the helpers allocate nothing.
+    RecipeRefs joined;
+    joined.reserve(total);
+    auto* const storage = reinterpret_cast<unsigned char*>(joined.data());
+    workInParts(total, [&](std::size_t, std::size_t begin, std::size_t end) {
+        std::memset(storage + begin * sizeof(RecipeRef), 0, (end - begin) * sizeof(RecipeRef));
+    });
+    joined.resize(total);
     workInParts(total, [&](std::size_t, std::size_t begin, std::size_t end) {
         std::size_t pieceStart = 0;
         for (const std::span<const RecipeRef> piece : pieces) {
