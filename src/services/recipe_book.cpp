@@ -393,9 +393,7 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
     switch (step.kind) {
     case Kind::insertRows:
         if (step.listBefore) {
-            _setJoinedRecipes(step.listBefore);
-            _touch();
-            emit listReset();
+            _setSharedRecipes(step.listBefore, step.selectedBefore);
         } else {
             _removeRows(step.row, static_cast<int>(step.after.size()));
         }
