@@ -148,7 +148,19 @@ void RecipeBook::importRecipes(RecipeList recipes, ImportMode mode) {
     importRecipes(toRefs(std::move(recipes)), mode);
 }
 
+void RecipeBook::prepareAddition(const RecipeRefs& recipes) {
+    _preparedAddition.reset();
+    if (recipes.size() >= workInPartsFrom) {
+        _preparedAddition = std::make_unique<RecipeBookAddition>(_shareRecipes(), recipes);
+    }
+}
+
+void RecipeBook::forgetPreparedAddition() {
+    _preparedAddition.reset();
+}
+
 void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
+    std::unique_ptr<RecipeBookAddition> prepared = std::move(_preparedAddition);
     if (recipes.empty()) {
         return;
     }
@@ -163,6 +175,12 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
         step.listBefore = _shareRecipes();
         step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
         step.fileAfter = _file();
+        if (prepared) {
+            prepared->cancel();
+            // A longer list still being made reads these recipes: it is waited for apart, with
+            // the list holding them kept until then (a pair lets go of its second first).
+            releaseApart(std::pair(step.listAfter, std::move(prepared)), workInPartsFrom);
+        }
     } else {
         // One signal for the whole run of rows, however long the import.
         step.command = RecipeBookStep::Command::import;
@@ -172,10 +190,18 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
             // The longer list is made once and kept with the list before it: undo and redo hand
             // them over as whole lists do.
             step.listBefore = _shareRecipes();
-            step.listAfter =
-                std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
+            step.listAfter = prepared ? prepared->takeFor(step.listBefore, recipes) : nullptr;
+            if (!step.listAfter) {
+                step.listAfter =
+                    std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
+            }
+            // The joined list holds the recipes now; the worker is done with this one.
+            prepared.reset();
+            const std::size_t count = recipes.size();
+            releaseApart(std::move(recipes), count);
+        } else {
+            step.after = std::move(recipes);
         }
-        step.after = std::move(recipes);
     }
     _perform(std::move(step));
 }
@@ -366,7 +392,7 @@ void RecipeBook::_apply(const RecipeBookStep& step) {
         if (step.listAfter) {
             _setJoinedRecipes(step.listAfter);
             _touch();
-            emit rowsInserted(step.row, step.row + static_cast<int>(step.after.size()) - 1);
+            emit rowsInserted(step.row, step.row + step.recipeCount - 1);
         } else {
             _insertRows(step.row, step.after);
         }

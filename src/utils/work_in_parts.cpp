@@ -24,7 +24,19 @@ std::size_t workInParts(std::size_t count,
     return parts;
 }
 
-RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces) {
+namespace {
+
+// How many pointers a part copies between two looks at the stop flag.
+constexpr std::size_t stopCheckedEvery = 16384;
+
+bool stopped(const std::atomic<bool>* stop) {
+    return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces,
+                       const std::atomic<bool>* stop) {
     std::size_t total = 0;
     for (const std::span<const RecipeRef> piece : pieces) {
         total += piece.size();
@@ -35,18 +47,26 @@ RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces)
     joined.reserve(total);
     auto* const storage = reinterpret_cast<unsigned char*>(joined.data());
     workInParts(total, [&](std::size_t, std::size_t begin, std::size_t end) {
-        std::memset(storage + begin * sizeof(RecipeRef), 0, (end - begin) * sizeof(RecipeRef));
+        for (std::size_t from = begin; from < end && !stopped(stop); from += stopCheckedEvery) {
+            const std::size_t to = std::min(end, from + stopCheckedEvery);
+            std::memset(storage + from * sizeof(RecipeRef), 0, (to - from) * sizeof(RecipeRef));
+        }
     });
+    if (stopped(stop)) {
+        return {};
+    }
     joined.resize(total);
     workInParts(total, [&](std::size_t, std::size_t begin, std::size_t end) {
         std::size_t pieceStart = 0;
         for (const std::span<const RecipeRef> piece : pieces) {
             const std::size_t from = std::max(begin, pieceStart);
             const std::size_t to = std::min(end, pieceStart + piece.size());
-            if (from < to) {
-                std::copy(piece.begin() + std::ptrdiff_t(from - pieceStart),
-                          piece.begin() + std::ptrdiff_t(to - pieceStart),
-                          joined.begin() + std::ptrdiff_t(from));
+            for (std::size_t block = from; block < to && !stopped(stop);
+                 block += stopCheckedEvery) {
+                const std::size_t blockEnd = std::min(to, block + stopCheckedEvery);
+                std::copy(piece.begin() + std::ptrdiff_t(block - pieceStart),
+                          piece.begin() + std::ptrdiff_t(blockEnd - pieceStart),
+                          joined.begin() + std::ptrdiff_t(block));
             }
             pieceStart += piece.size();
         }
