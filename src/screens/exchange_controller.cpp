@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -185,6 +186,9 @@ bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
         }
         return false;
     }
+    // A large import's longer list is made on a worker while the person chooses.
+    _book.prepareAddition(recipes);
+    const auto forgetAddition = qScopeGuard([this] { _book.forgetPreparedAddition(); });
     const ImportChoiceDialog::Choice choice =
         ImportChoiceDialog::ask(count, report.notes(), _screen);
     if (choice == ImportChoiceDialog::Choice::cancel) {

@@ -148,7 +148,19 @@ void RecipeBook::importRecipes(RecipeList recipes, ImportMode mode) {
     importRecipes(toRefs(std::move(recipes)), mode);
 }
 
+void RecipeBook::prepareAddition(const RecipeRefs& recipes) {
+    _preparedAddition.reset();
+    if (recipes.size() >= workInPartsFrom) {
+        _preparedAddition = std::make_unique<RecipeBookAddition>(_shareRecipes(), recipes);
+    }
+}
+
+void RecipeBook::forgetPreparedAddition() {
+    _preparedAddition.reset();
+}
+
 void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
+    std::unique_ptr<RecipeBookAddition> prepared = std::move(_preparedAddition);
     if (recipes.empty()) {
         return;
     }
@@ -163,12 +175,33 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
         step.listBefore = _shareRecipes();
         step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
         step.fileAfter = _file();
+        if (prepared) {
+            prepared->cancel();
+            // A longer list still being made reads these recipes: it is waited for apart, with
+            // the list holding them kept until then (a pair lets go of its second first).
+            releaseApart(std::pair(step.listAfter, std::move(prepared)), workInPartsFrom);
+        }
     } else {
-        step.after = std::move(recipes);
         // One signal for the whole run of rows, however long the import.
         step.command = RecipeBookStep::Command::import;
         step.kind = RecipeBookStep::Kind::insertRows;
         step.row = static_cast<int>(this->recipes().size());
+        if (recipes.size() >= workInPartsFrom) {
+            // The longer list is made once and kept with the list before it: undo and redo hand
+            // them over as whole lists do.
+            step.listBefore = _shareRecipes();
+            step.listAfter = prepared ? prepared->takeFor(step.listBefore, recipes) : nullptr;
+            if (!step.listAfter) {
+                step.listAfter =
+                    std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
+            }
+            // The joined list holds the recipes now; the worker is done with this one.
+            prepared.reset();
+            const std::size_t count = recipes.size();
+            releaseApart(std::move(recipes), count);
+        } else {
+            step.after = std::move(recipes);
+        }
     }
     _perform(std::move(step));
 }
@@ -356,7 +389,13 @@ void RecipeBook::_apply(const RecipeBookStep& step) {
     using Kind = RecipeBookStep::Kind;
     switch (step.kind) {
     case Kind::insertRows:
-        _insertRows(step.row, step.after);
+        if (step.listAfter) {
+            _setJoinedRecipes(step.listAfter);
+            _touch();
+            emit rowsInserted(step.row, step.row + step.recipeCount - 1);
+        } else {
+            _insertRows(step.row, step.after);
+        }
         break;
     case Kind::removeRow:
         _removeRows(step.row, 1);
@@ -379,7 +418,11 @@ void RecipeBook::_applyBackwards(const RecipeBookStep& step) {
     using Kind = RecipeBookStep::Kind;
     switch (step.kind) {
     case Kind::insertRows:
-        _removeRows(step.row, static_cast<int>(step.after.size()));
+        if (step.listBefore) {
+            _setSharedRecipes(step.listBefore, step.selectedBefore);
+        } else {
+            _removeRows(step.row, static_cast<int>(step.after.size()));
+        }
         break;
     case Kind::removeRow:
         _insertRows(step.row, step.before);
@@ -507,10 +550,13 @@ void RecipeBook::_setFilePath(std::optional<QString> path) {
 // A large change is made as a new list, shared as a whole-list step's is: the list panel builds
 // its index from it apart, without copying it.
 void RecipeBook::_setJoinedRecipes(RecipeRefs recipes) {
+    _setJoinedRecipes(std::make_shared<const RecipeRefs>(std::move(recipes)));
+}
+
+void RecipeBook::_setJoinedRecipes(std::shared_ptr<const RecipeRefs> recipes) {
     const std::size_t ownSize = _recipes.size();
     releaseApart(std::exchange(_recipes, {}), ownSize);
-    std::shared_ptr<const RecipeRefs> before =
-        std::exchange(_sharedRecipes, std::make_shared<const RecipeRefs>(std::move(recipes)));
+    std::shared_ptr<const RecipeRefs> before = std::exchange(_sharedRecipes, std::move(recipes));
     const std::size_t sharedSize = before ? before->size() : 0;
     releaseApart(std::move(before), sharedSize);
 }

@@ -4,6 +4,7 @@
 #include "models/temperature_unit.h"
 #include "services/atomic_file_writer.h"
 #include "services/file_fingerprint.h"
+#include "services/recipe_book_addition.h"
 #include "services/recipe_book_history.h"
 
 #include <QObject>
@@ -75,6 +76,11 @@ public:
     // The same with recipes made elsewhere (on the worker that read them), which nothing else
     // holds.
     void importRecipes(RecipeRefs recipes, ImportMode mode);
+    // Starts making, on a worker, the list that adding these recipes gives, while the person is
+    // asked what to do with them: importRecipes() of the very same list then takes it. The
+    // recipes must stay unchanged and in place until then, or until forgetPreparedAddition().
+    void prepareAddition(const RecipeRefs& recipes);
+    void forgetPreparedAddition();
     // Makes these very recipes the whole list, the first one selected, with the file kept. The
     // history starts again from here.
     void setRecipes(RecipeRefs recipes, bool unsaved);
@@ -153,6 +159,7 @@ private:
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
     void _setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes, const RecipeRef& selected);
     void _setJoinedRecipes(RecipeRefs recipes);
+    void _setJoinedRecipes(std::shared_ptr<const RecipeRefs> recipes);
     // The list as it is, made shared without a copy.
     std::shared_ptr<const RecipeRefs> _shareRecipes();
     // The list to change in place: a shared list is copied first, the history keeping it.
@@ -182,6 +189,7 @@ private:
     bool _hasUnsavedChanges = false;
     TemperatureUnit _unit = TemperatureUnit::fahrenheit;
     RecipeBookHistory _history;
+    std::unique_ptr<RecipeBookAddition> _preparedAddition;
     int _batchDepth = 0;
     bool _batchChanged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -22,6 +23,9 @@ std::size_t workInParts(std::size_t count,
 
 // The pieces one after the other in a new list, copied in parts: each copied pointer counts its
 // holder up, and a million of them take a thread longer than a frame.
-RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces);
+// With `stop`, the parts look at it now and then and end early once it is set; the list given
+// then is unfinished, to be thrown away.
+RecipeRefs joinInParts(std::initializer_list<std::span<const RecipeRef>> pieces,
+                       const std::atomic<bool>* stop = nullptr);
 
 } // namespace hobwright

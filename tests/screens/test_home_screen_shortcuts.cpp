@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
@@ -171,6 +172,53 @@ private slots:
         QCOMPARE(selectedIndex(), 1);
         pressKey(Qt::Key_Up);
         QCOMPARE(selectedIndex(), 0);
+        QVERIFY(!Access::unsaved(screen()));
+    }
+
+    // The detail pane's name for the recipe shown there.
+    QString shownName() {
+        return _screen->findChild<QWidget*>(QStringLiteral("detailPane"))
+            ->findChild<QLabel*>(QStringLiteral("recipeName"))
+            ->text();
+    }
+
+    // A long list is laid out in parts between frames: End goes to its last card all the same,
+    // and the list shows it once it is laid out.
+    void listKeysMoveTheSelectionAndTheDetailPane_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("40 recipes") << 40;
+        QTest::newRow("60 000 recipes") << 60000;
+    }
+
+    void listKeysMoveTheSelectionAndTheDetailPane() {
+        QFETCH(int, count);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("Recipe %1").arg(i);
+        }
+        load(names);
+        QListView* list = _screen->findChild<RecipeListPanel*>()->listView();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        const auto shows = [&](int row) {
+            return selectedIndex() == row && shownName() == names.at(row) &&
+                   list->currentIndex().row() == row;
+        };
+
+        pressKey(Qt::Key_End);
+        QVERIFY(shows(count - 1));
+        QTRY_VERIFY(list->viewport()->rect().contains(
+            list->visualRect(list->model()->index(count - 1, 0)).center()));
+        pressKey(Qt::Key_PageUp);
+        const int pagedUp = selectedIndex();
+        QVERIFY(pagedUp > 0 && pagedUp < count - 1);
+        QVERIFY(shows(pagedUp));
+        pressKey(Qt::Key_Home);
+        QVERIFY(shows(0));
+        pressKey(Qt::Key_PageDown);
+        const int pagedDown = selectedIndex();
+        QVERIFY(pagedDown > 0 && pagedDown < count - 1);
+        QVERIFY(shows(pagedDown));
         QVERIFY(!Access::unsaved(screen()));
     }
 

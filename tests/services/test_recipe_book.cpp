@@ -695,6 +695,44 @@ private slots:
         QVERIFY(*redone == joined);
     }
 
+    // The longer list made while the person chooses is the one added only while the book's
+    // list is still the one it was made from.
+    void aPreparedAdditionGivesTheListAsItIsThen_data() {
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("added") << false << false;
+        QTest::newRow("a recipe added meanwhile") << true << false;
+        QTest::newRow("replaced instead") << false << true;
+    }
+
+    void aPreparedAdditionGivesTheListAsItIsThen() {
+        QFETCH(bool, changedMeanwhile);
+        QFETCH(bool, replaced);
+        RecipeBook book;
+        book.setRecipes(refsNamed({"A", "B"}), false);
+        RecipeRefs imported;
+        for (int i = 0; i < 60000; ++i) {
+            imported.push_back(std::make_shared<Recipe>(makeRecipe(QString::number(i), 200)));
+        }
+        const RecipeRefs kept = imported;
+        book.prepareAddition(imported);
+        if (changedMeanwhile) {
+            book.add(makeRecipe(QStringLiteral("Z"), 200));
+        }
+        RecipeRefs expected = replaced ? RecipeRefs{} : book.recipes();
+        expected.insert(expected.end(), kept.begin(), kept.end());
+        book.importRecipes(std::move(imported), replaced ? RecipeBook::ImportMode::replaceAll
+                                                         : RecipeBook::ImportMode::addToExisting);
+        QVERIFY(book.recipes() == expected);
+        QCOMPARE(book.selected(), kept.front());
+        book.undo();
+        const QStringList before =
+            changedMeanwhile ? QStringList{"A", "B", "Z"} : QStringList{"A", "B"};
+        QCOMPARE(namesOf(book), before);
+        book.redo();
+        QVERIFY(book.recipes() == expected);
+    }
+
     // A large list the history held is let go of on a worker once a file is opened, and one
     // undone and then replaced by a new step once that step is done.
     void largeListsLeftBehindAreLetGoOf() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -140,6 +141,55 @@ void RecipeCardListView::_endRefusedDrag() {
     if (_refusingDrag) {
         _refusingDrag = false;
         viewport()->unsetCursor();
+    }
+}
+
+// The view moves its own current card for the keys the window does not take; the selection that
+// follows is reported, so that the rest of the window shows the card the key went to.
+void RecipeCardListView::keyPressEvent(QKeyEvent* event) {
+    static const QList<int> movingKeys{Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    const bool moving = movingKeys.contains(event->key()) &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!moving || !selectionModel()) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex before = selectionModel()->currentIndex();
+    QListView::keyPressEvent(event);
+    const QModelIndex after = selectionModel()->currentIndex();
+    if (after.isValid() && after != before) {
+        emit selectionMovedByKey(after);
+    }
+}
+
+// A long list is laid out in parts between frames, and the view knows only the rows laid out so
+// far: Home and End go to the ends of the whole list all the same.
+QModelIndex RecipeCardListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (rows > 0 && (action == MoveHome || action == MoveEnd)) {
+        return model()->index(action == MoveHome ? 0 : rows - 1, modelColumn(), rootIndex());
+    }
+    return QListView::moveCursor(action, modifiers);
+}
+
+// A card not laid out yet has no place to scroll to: it is brought into sight once it has one.
+void RecipeCardListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.isValid() && !visualRect(index).isValid()) {
+        _pendingScroll = index;
+        _pendingScrollHint = hint;
+        return;
+    }
+    _pendingScroll = QPersistentModelIndex();
+    QListView::scrollTo(index, hint);
+}
+
+// Called again when the last part of the rows has been laid out.
+void RecipeCardListView::updateGeometries() {
+    QListView::updateGeometries();
+    if (_pendingScroll.isValid() && visualRect(_pendingScroll).isValid()) {
+        const QModelIndex index = _pendingScroll;
+        _pendingScroll = QPersistentModelIndex();
+        QListView::scrollTo(index, _pendingScrollHint);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPoint>
 
 #include <optional>
@@ -20,8 +21,12 @@ public:
     // Where the drop marker is drawn now, in the viewport; nothing while no card is dragged.
     std::optional<int> dropMarkerY() const { return _dropMarkerY; }
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void dragRefused();
+    // Home, End, Page Up or Page Down moved the selected card.
+    void selectionMovedByKey(const QModelIndex& index);
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -32,6 +37,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
 
 private:
     QPixmap _translucentCard(const QModelIndex& index) const;
@@ -40,6 +48,9 @@ private:
     void _endRefusedDrag();
 
     QPoint _pressPosition;
+    // A card a key moved to before the view had laid it out; it is brought into sight then.
+    QPersistentModelIndex _pendingScroll;
+    ScrollHint _pendingScrollHint = EnsureVisible;
     std::optional<int> _dropMarkerY;
     bool _refusingDrag = false;
 };

@@ -264,7 +264,13 @@ void RecipeListPanel::_keepSelectionInView() {
 void RecipeListPanel::_repaintCardsNamed(const QString& name, const QString& otherName) {
     const QRect area = _list->viewport()->rect();
     const QModelIndex first = _list->indexAt(QPoint(area.center().x(), area.top()));
-    for (int row = first.isValid() ? first.row() : 0; row < _model->rowCount(); ++row) {
+    // The cards touch one another: with none at the top, the rows laid out so far end above the
+    // part shown (a list just replaced, still scrolled far down), and the view paints the cards
+    // there when it lays them out.
+    if (!first.isValid()) {
+        return;
+    }
+    for (int row = first.row(); row < _model->rowCount(); ++row) {
         const QRect card = _list->visualRect(_model->index(row));
         // Rows not laid out yet have no place; the view paints them when it lays them out.
         if (!card.isValid() || card.top() > area.bottom()) {
@@ -419,6 +425,9 @@ QWidget* RecipeListPanel::_buildListPage() {
     connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) {
         emit recipeSelected(_model->recipeAt(index.row()));
     });
+    connect(
+        _list, &RecipeCardListView::selectionMovedByKey, this,
+        [this](const QModelIndex& index) { emit recipeSelected(_model->recipeAt(index.row())); });
     connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
     connect(_list, &RecipeCardListView::dragRefused, this, &RecipeListPanel::reorderRefused);
     layout->addWidget(_list, 1);
