@@ -26,10 +26,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
 #include <vector>
 
 #include "models/recipe.h"
+#include "process_usage.h"
 
 #ifdef HOBWRIGHT_HAVE_SIMDJSON
 #include <simdjson.h>
@@ -258,21 +258,10 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// This process's CPU time (user and system) and peak memory, printed as it ends.
-void printUsage() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    std::printf("CPU %.3f s, peak %.1f MiB\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
-                double(usage.ru_maxrss) / 1024.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::atexit(printUsage);
+    std::atexit(hobwright::bench::printProcessUsage);
     if (argc == 4 && std::string_view(argv[1]) == "--import") {
         return import(argv[2], argv[3]);
     }

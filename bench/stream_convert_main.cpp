@@ -3,6 +3,7 @@
 // json or csv; a device file keeps the first 224 recipes), and stream_convert --import INPUT
 // FORMAT reads an exchange file whole into recipes, as the window's import does. Each prints its
 // CPU time and peak memory as it ends.
+#include "process_usage.h"
 #include "services/export_service.h"
 #include "services/recipe_stream_converter.h"
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <sys/resource.h>
 
 using namespace hobwright;
 
@@ -26,21 +26,10 @@ RecipeStreamConverter::Format formatNamed(const char* name) {
                           : RecipeStreamConverter::Format::csv;
 }
 
-// This process's CPU time (user and system) and peak memory, printed as it ends.
-void printUsage() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    std::printf("CPU %.3f s, peak %.1f MiB\n", seconds(usage.ru_utime) + seconds(usage.ru_stime),
-                double(usage.ru_maxrss) / 1024.0);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::atexit(printUsage);
+    std::atexit(hobwright::bench::printProcessUsage);
     const bool import = argc == 4 && QByteArray(argv[1]) == "--import";
     if (argc != 5 && !import) {
         std::fprintf(stderr, "usage: stream_convert INPUT FROM OUTPUT TO\n"

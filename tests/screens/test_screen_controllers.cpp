@@ -9,6 +9,7 @@
 #include "services/settings_service.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "support/screen_controllers_test_case.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -21,16 +22,8 @@
 using namespace hobwright;
 using namespace hobwright::testing;
 
-class TestScreenControllers : public QObject {
+class TestScreenControllers : public ScreenControllersTestCase {
     Q_OBJECT
-
-    GuiTestEnvironment _env;
-    std::unique_ptr<QWidget> _screen;
-    RecipeBook* _book = nullptr;
-    FileWorkers* _workers = nullptr;
-    FileController* _files = nullptr;
-    ExchangeController* _exchange = nullptr;
-    QStringList _messages;
 
     QString writeDeviceFile(const QString& name, const QStringList& names) {
         return testing::writeDeviceFile(_env.path(name), names);
@@ -49,27 +42,9 @@ class TestScreenControllers : public QObject {
     }
 
 private slots:
-    void init() {
-        _env.reset();
-        _messages.clear();
-        _screen = std::make_unique<QWidget>();
-        _screen->resize(900, 700);
-        _book = new RecipeBook(_screen.get());
-        _workers = new FileWorkers(_screen.get());
-        _files = new FileController(*_book, *_workers, _screen.get());
-        _exchange = new ExchangeController(*_book, *_workers, *_files, _screen.get());
-        const auto note = [this](const QString& text, int) { _messages << text; };
-        connect(_files, &FileController::message, this, note);
-        connect(_exchange, &ExchangeController::message, this, note);
-        _screen->show();
-        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
-    }
+    void init() { startControllers(); }
 
-    void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
-    }
+    void cleanup() { stopControllers(); }
 
     // A device file is read on the workers and arrives in one step; it becomes a recent file.
     // One that cannot be read leaves the list as it was and says why.

@@ -10,6 +10,7 @@
 #include "services/ui_language.h"
 #include "support/gui_test_environment.h"
 #include "support/recipe_fixtures.h"
+#include "support/screen_controllers_test_case.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,38 +24,14 @@
 using namespace hobwright;
 using namespace hobwright::testing;
 
-class TestScreenTranslations : public QObject {
+class TestScreenTranslations : public ScreenControllersTestCase {
     Q_OBJECT
 
-    GuiTestEnvironment _env;
-    std::unique_ptr<QWidget> _screen;
-    RecipeBook* _book = nullptr;
-    FileWorkers* _workers = nullptr;
-    FileController* _files = nullptr;
-    ExchangeController* _exchange = nullptr;
-    QStringList _messages;
-
 private slots:
-    void init() {
-        _env.reset();
-        _messages.clear();
-        _screen = std::make_unique<QWidget>();
-        _screen->resize(900, 700);
-        _book = new RecipeBook(_screen.get());
-        _workers = new FileWorkers(_screen.get());
-        _files = new FileController(*_book, *_workers, _screen.get());
-        _exchange = new ExchangeController(*_book, *_workers, *_files, _screen.get());
-        const auto note = [this](const QString& text, int) { _messages << text; };
-        connect(_files, &FileController::message, this, note);
-        connect(_exchange, &ExchangeController::message, this, note);
-        _screen->show();
-        QVERIFY(QTest::qWaitForWindowActive(_screen.get()));
-    }
+    void init() { startControllers(); }
 
     void cleanup() {
-        fileDialog()->clearNextFileName();
-        closeModals();
-        _screen.reset();
+        stopControllers();
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
