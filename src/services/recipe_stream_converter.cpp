@@ -428,13 +428,20 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
     };
 
     // The usual JSON document is read quickly, any other from the start again by the reader that
-    // words its problems: the input must be one that can be read again, and the output one that
-    // can start again (a device file's is written at the end).
+    // words its problems, for which the input must be one that can be read again. The recipes the
+    // quick reader handed over are that reader's first ones: an output that can start again (a
+    // device file's is written at the end) starts again, any other keeps what it was given and
+    // takes that reader's recipes from the first one it had not been given on.
     const std::istream::pos_type origin =
         from == Format::json ? input.tellg() : std::istream::pos_type(-1);
-    const bool canReadAgain =
-        origin != std::istream::pos_type(-1) && (to == Format::device || options.rewindOutput);
+    const bool canReadAgain = origin != std::istream::pos_type(-1);
+    const bool canStartAgain = to == Format::device || options.rewindOutput;
+    std::size_t alreadyTaken = 0;
     const auto startAgain = [&] {
+        if (!canStartAgain) {
+            alreadyTaken = report.read;
+            return;
+        }
         if (handedOver && !options.rewindOutput()) {
             throw FormatError(QStringLiteral("The JSON document could not be read again"));
         }
@@ -442,6 +449,22 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         pending.resize(0);
         handedOver = false;
         start();
+    };
+    std::size_t given = 0;
+    const Take takeAgain = [&](Recipe&& recipe) {
+        if (given++ >= alreadyTaken) {
+            take(std::move(recipe));
+        }
+    };
+    const Restart restartAgain = [&] {
+        if (given < alreadyTaken) {
+            // Only before the list the quick reader read from.
+            if (given > 0) {
+                throw FormatError(QStringLiteral("The JSON document could not be read again"));
+            }
+            return;
+        }
+        restart();
     };
 
     start();
@@ -462,7 +485,7 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
                 input.seekg(origin);
             }
         }
-        report.inputWasEmpty = readJson(input, options.inputName, take, restart);
+        report.inputWasEmpty = readJson(input, options.inputName, takeAgain, restartAgain);
         break;
     case Format::csv:
         report.inputWasEmpty =
