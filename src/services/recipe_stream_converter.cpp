@@ -216,7 +216,8 @@ private:
     }
 
     void noteFirstNul(QByteArrayView text) {
-        if (_firstNul) {
+        // memchr() must not be given the null pointer of an empty input.
+        if (_firstNul || text.isEmpty()) {
             return;
         }
         const auto* nul =
@@ -250,6 +251,10 @@ private:
     bool _sawNewline = false;
     std::optional<Position> _firstNul;
 };
+
+FormatError cannotReadAgain() {
+    return FormatError(QStringLiteral("The JSON document could not be read again"));
+}
 
 FormatError nulAfterDocument(const CheckedJsonInput::Position& at) {
     return FormatError(QStringLiteral("Invalid JSON: parse error at line %1, column %2: syntax "
@@ -306,7 +311,7 @@ void readJsonFast(std::istream& input, const QString& name, const TakeRecord& ta
         const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
         const QByteArrayView whole = QByteArrayView(text).first(end);
         if (!ExportService::isValidUtf8(whole) ||
-            std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
+            (!whole.isEmpty() && std::memchr(whole.data(), 0, std::size_t(whole.size())))) {
             throw RecipeJsonReaderFast::Irregular{};
         }
         reader.feed(whole);
@@ -443,7 +448,7 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
             return;
         }
         if (handedOver && !options.rewindOutput()) {
-            throw FormatError(QStringLiteral("The JSON document could not be read again"));
+            throw cannotReadAgain();
         }
         report = Report{};
         pending.resize(0);
@@ -460,7 +465,7 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
         if (given < alreadyTaken) {
             // Only before the list the quick reader read from.
             if (given > 0) {
-                throw FormatError(QStringLiteral("The JSON document could not be read again"));
+                throw cannotReadAgain();
             }
             return;
         }
@@ -486,6 +491,9 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
             }
         }
         report.inputWasEmpty = readJson(input, options.inputName, takeAgain, restartAgain);
+        if (given < alreadyTaken) {
+            throw cannotReadAgain();
+        }
         break;
     case Format::csv:
         report.inputWasEmpty =
