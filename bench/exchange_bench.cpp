@@ -2,11 +2,11 @@
 // peak memory (its largest resident size, which includes the few megabytes of this launcher's
 // own), interleaved in each iteration with what they are measured against:
 //
-// - `hobwright-cli convert` (CSV to JSON, JSON to CSV, JSON to a device file with --truncate) and
-//   the window's import readers (ExportService::importFile, through build/bench/stream_convert
-//   --import) at 100 000 and 1 000 000 recipes, against the least hand-written C++ doing the same
-//   (build/bench/minimal_convert: a plain CSV splitter, simdjson for JSON, Recipe::create for
-//   the import's recipes);
+// - `hobwright-cli convert` (CSV to JSON, JSON to CSV to a file and to standard output, JSON to a
+//   device file with --truncate) and the window's import readers (ExportService::importFile,
+//   through build/bench/stream_convert --import) at 100 000 and 1 000 000 recipes, against the
+//   least hand-written C++ doing the same (build/bench/minimal_convert: a plain CSV splitter,
+//   simdjson for JSON, Recipe::create for the import's recipes);
 // - `hobwright-cli convert` against the same conversion in Python (json.load and the csv module)
 //   at 1 000, 100 000 and 1 000 000 recipes, the Python interpreter's own start-up (measured
 //   alone in the same iteration) taken off its figures.
@@ -79,8 +79,9 @@ struct Outcome {
     double cpuSeconds = 0;
 };
 
-// Runs the program to its end; its time and its largest resident size.
-Outcome run(const std::vector<std::string>& arguments) {
+// Runs the program to its end; its time and its largest resident size. What it prints goes to
+// `output`.
+Outcome run(const std::vector<std::string>& arguments, const char* output = "/dev/null") {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -88,10 +89,11 @@ Outcome run(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    // What the programs print goes nowhere; their failures still show.
+    // Their failures still show.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) {
@@ -191,10 +193,11 @@ void interleave(benchmark::State& state, Pair& into, const Ours& ours, const Flo
 std::map<std::string, Pair> againstFloor;
 std::map<std::string, Pair> againstPython;
 
-enum class Job { csvToJson, jsonToCsv, jsonToDevice, importCsv, importJson };
+enum class Job { csvToJson, jsonToCsv, jsonToDevice, importCsv, importJson, jsonToCsvOutput };
 
 std::string nameOf(Job job, int count) {
-    const char* names[] = {"CSV->JSON", "JSON->CSV", "JSON->FA1", "import CSV", "import JSON"};
+    const char* names[] = {"CSV->JSON",  "JSON->CSV",   "JSON->FA1",
+                           "import CSV", "import JSON", "JSON->CSV -"};
     char text[64];
     std::snprintf(text, sizeof text, "%-11s %8d", names[int(job)], count);
     return text;
@@ -206,8 +209,9 @@ void BM_AgainstFloor(benchmark::State& state) {
     const bool fromJson = job != Job::csvToJson && job != Job::importCsv;
     const std::string input = inputFile(count, fromJson);
     const char* outputs[] = {"out.json", "out.csv", "out.fa1"};
-    const std::string ours = pathOf(outputs[std::min(int(job), 2)]);
-    const std::string floor = pathOf(QStringLiteral("floor-") + outputs[std::min(int(job), 2)]);
+    const char* output = outputs[job == Job::jsonToCsvOutput ? 1 : std::min(int(job), 2)];
+    const std::string ours = pathOf(output);
+    const std::string floor = pathOf(QStringLiteral("floor-") + output);
     const std::string format = fromJson ? "json" : "csv";
     interleave(
         state, againstFloor[nameOf(job, count)],
@@ -218,6 +222,10 @@ void BM_AgainstFloor(benchmark::State& state) {
                 return run({HOBWRIGHT_STREAM_CONVERT_PATH, "--import", input, format});
             case Job::jsonToDevice:
                 return run({HOBWRIGHT_CLI_PATH, "convert", "--truncate", input, ours});
+            case Job::jsonToCsvOutput:
+                // Standard output is a file, as the floor's output.
+                return run({HOBWRIGHT_CLI_PATH, "convert", input, "-", "--to", "csv"},
+                           ours.c_str());
             default:
                 return run({HOBWRIGHT_CLI_PATH, "convert", input, ours});
             }
@@ -232,7 +240,7 @@ void BM_AgainstFloor(benchmark::State& state) {
 
 BENCHMARK(BM_AgainstFloor)
     ->ArgsProduct({{int(Job::csvToJson), int(Job::jsonToCsv), int(Job::jsonToDevice),
-                    int(Job::importCsv), int(Job::importJson)},
+                    int(Job::importCsv), int(Job::importJson), int(Job::jsonToCsvOutput)},
                    {100000, 1000000}})
     ->Iterations(3)
     ->UseManualTime()

@@ -209,6 +209,7 @@ void RecipeJsonReaderFast::scanOutsideList(QByteArrayView text, qsizetype& at) {
         _listIsNext = false;
         ++_depth;
         _phase = Phase::inList;
+        checkTextBeforeList();
         return;
     }
     if (c == ':' && _lastStringIsRecipes) {
@@ -223,6 +224,19 @@ void RecipeJsonReaderFast::scanOutsideList(QByteArrayView text, qsizetype& at) {
         ++_depth;
     } else if (c == '}' || c == ']') {
         --_depth;
+    }
+}
+
+// The recipes are handed over only after the text before them has been found to be JSON, so that
+// those handed over before anything irregular turns up are the ones the reader of the whole text
+// gives first, in the same order: a writer that cannot take back what it wrote can go on from
+// there with that reader, leaving out as many as it has.
+void RecipeJsonReaderFast::checkTextBeforeList() {
+    std::string closed = _outside;
+    closed.append("]}");
+    simdjson::dom::object document;
+    if (_parser->dom.parse(closed).get_object().get(document) != simdjson::SUCCESS) {
+        throw Irregular{};
     }
 }
 

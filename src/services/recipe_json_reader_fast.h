@@ -20,7 +20,9 @@ namespace hobwright {
 // Whatever else a document holds (text that is not JSON, a NUL byte, a key written with escapes
 // where "recipes" may stand, "recipes" given twice or not as an array, a recipe the importer
 // refuses, a huge element) throws Irregular, and is for RecipeJsonReader to read from the start,
-// which words the problems; the recipes handed over by then are to be discarded.
+// which words the problems. The recipes handed over by then are the first ones that reader gives,
+// in the same order: a recipe is handed over only once the text before the list and the elements
+// up to it have been parsed.
 class RecipeJsonReaderFast {
 public:
     struct Irregular {};
@@ -44,6 +46,7 @@ private:
     enum class Phase { beforeList, inList, afterList };
 
     void scanOutsideList(QByteArrayView text, qsizetype& at);
+    void checkTextBeforeList();
     void scanList(QByteArrayView text, qsizetype& at);
     void endElement(bool lastOfList);
     void readBatch();

@@ -216,7 +216,8 @@ private:
     }
 
     void noteFirstNul(QByteArrayView text) {
-        if (_firstNul) {
+        // memchr() must not be given the null pointer of an empty input.
+        if (_firstNul || text.isEmpty()) {
             return;
         }
         const auto* nul =
@@ -250,6 +251,10 @@ private:
     bool _sawNewline = false;
     std::optional<Position> _firstNul;
 };
+
+FormatError cannotReadAgain() {
+    return FormatError(QStringLiteral("The JSON document could not be read again"));
+}
 
 FormatError nulAfterDocument(const CheckedJsonInput::Position& at) {
     return FormatError(QStringLiteral("Invalid JSON: parse error at line %1, column %2: syntax "
@@ -306,7 +311,7 @@ void readJsonFast(std::istream& input, const QString& name, const TakeRecord& ta
         const qsizetype end = more ? endOfWholeCharacters(text) : text.size();
         const QByteArrayView whole = QByteArrayView(text).first(end);
         if (!ExportService::isValidUtf8(whole) ||
-            std::memchr(whole.data(), 0, std::size_t(whole.size()))) {
+            (!whole.isEmpty() && std::memchr(whole.data(), 0, std::size_t(whole.size())))) {
             throw RecipeJsonReaderFast::Irregular{};
         }
         reader.feed(whole);
@@ -428,20 +433,43 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
     };
 
     // The usual JSON document is read quickly, any other from the start again by the reader that
-    // words its problems: the input must be one that can be read again, and the output one that
-    // can start again (a device file's is written at the end).
+    // words its problems, for which the input must be one that can be read again. The recipes the
+    // quick reader handed over are that reader's first ones: an output that can start again (a
+    // device file's is written at the end) starts again, any other keeps what it was given and
+    // takes that reader's recipes from the first one it had not been given on.
     const std::istream::pos_type origin =
         from == Format::json ? input.tellg() : std::istream::pos_type(-1);
-    const bool canReadAgain =
-        origin != std::istream::pos_type(-1) && (to == Format::device || options.rewindOutput);
+    const bool canReadAgain = origin != std::istream::pos_type(-1);
+    const bool canStartAgain = to == Format::device || options.rewindOutput;
+    std::size_t alreadyTaken = 0;
     const auto startAgain = [&] {
+        if (!canStartAgain) {
+            alreadyTaken = report.read;
+            return;
+        }
         if (handedOver && !options.rewindOutput()) {
-            throw FormatError(QStringLiteral("The JSON document could not be read again"));
+            throw cannotReadAgain();
         }
         report = Report{};
         pending.resize(0);
         handedOver = false;
         start();
+    };
+    std::size_t given = 0;
+    const Take takeAgain = [&](Recipe&& recipe) {
+        if (given++ >= alreadyTaken) {
+            take(std::move(recipe));
+        }
+    };
+    const Restart restartAgain = [&] {
+        if (given < alreadyTaken) {
+            // Only before the list the quick reader read from.
+            if (given > 0) {
+                throw cannotReadAgain();
+            }
+            return;
+        }
+        restart();
     };
 
     start();
@@ -462,7 +490,10 @@ RecipeStreamConverter::Report RecipeStreamConverter::convert(std::istream& input
                 input.seekg(origin);
             }
         }
-        report.inputWasEmpty = readJson(input, options.inputName, take, restart);
+        report.inputWasEmpty = readJson(input, options.inputName, takeAgain, restartAgain);
+        if (given < alreadyTaken) {
+            throw cannotReadAgain();
+        }
         break;
     case Format::csv:
         report.inputWasEmpty =

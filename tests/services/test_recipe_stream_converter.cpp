@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 using namespace hobwright;
 using namespace std::chrono_literals;
@@ -74,6 +76,39 @@ Converted convert(const QByteArray& input, Format from, Format to, bool truncate
              result.output.clear();
              return true;
          }});
+    return result;
+}
+
+// An input that can be read only once, as a pipe: the converter cannot go back to its start.
+class InputReadOnce : public std::streambuf {
+public:
+    explicit InputReadOnce(std::string& text) {
+        setg(text.data(), text.data(), text.data() + text.size());
+    }
+};
+
+// What an output that cannot start again, as standard output, was handed of a JSON document
+// converted to CSV, and the problem told, if any.
+struct HandedOver {
+    QByteArray bytes;
+    QString problem;
+};
+
+HandedOver convertToAnOutputThatCannotStartAgain(const QByteArray& input, bool readOnce) {
+    std::string text = input.toStdString();
+    std::istringstream again(text);
+    InputReadOnce once(text);
+    std::istream onceOnly(&once);
+    HandedOver result;
+    RecipeStreamConverter::Options options;
+    options.inputName = QStringLiteral("input");
+    try {
+        RecipeStreamConverter::convert(
+            readOnce ? onceOnly : again, Format::json,
+            [&](const QByteArray& bytes) { result.bytes += bytes; }, Format::csv, options);
+    } catch (const FormatError& error) {
+        result.problem = error.message();
+    }
     return result;
 }
 
@@ -347,6 +382,52 @@ private slots:
                  whole);
         QCOMPARE(outcomeOf([&] { return convert(input, Format::json, Format::csv).output; }),
                  whole);
+        const HandedOver toStandardOutput = convertToAnOutputThatCannotStartAgain(input, false);
+        QCOMPARE(toStandardOutput.problem.isEmpty()
+                     ? QStringLiteral("read: ") + QString::fromUtf8(toStandardOutput.bytes)
+                     : toStandardOutput.problem,
+                 whole);
+    }
+
+    // An output that cannot start again is handed the same bytes, up to the same problem, whether
+    // the input is read quickly until something irregular turns up and then again from its start,
+    // or read once by the reader that words the problems: also when much was handed over first.
+    void handsOverWhatTheWholeTextReaderGivesUpToItsProblem_data() {
+        QTest::addColumn<QByteArray>("input");
+        const QByteArray large = ExportService::toJSONBytes(recipes(30000));
+        const qsizetype listEnd = large.lastIndexOf(']');
+        const qsizetype documentEnd = large.lastIndexOf('}');
+        const auto row = [](const char* name, const QByteArray& input) {
+            QTest::newRow(name) << input;
+        };
+        row("the usual layout", large);
+        row("not JSON before the list", QByteArray(large).insert(1, "\"x\": tru, "));
+        row("a key without its value before the list", QByteArray(large).insert(1, "\"x\", "));
+        row("the document an array", "[" + large.mid(1));
+        row("a recipe refused at the end",
+            QByteArray(large).insert(listEnd, ", {\"timer\": {\"hours\": 300}}"));
+        row("a recipe that is no object at the end", QByteArray(large).insert(listEnd, ", 5"));
+        row("recipes given twice",
+            QByteArray(large).insert(documentEnd, ", \"recipes\": [{\"name\": \"Tea\"}]"));
+        row("recipes given twice, the first short",
+            "{\"recipes\": [{\"name\": \"Tea\"}], " + large.mid(1));
+        row("not JSON after the list", QByteArray(large).insert(listEnd + 1, " 5"));
+        row("text after the document", large + " x");
+        row("cut off in the list", large.chopped(100));
+        row("NUL far into the list", QByteArray(large).insert(listEnd - 3, QByteArray(1, '\0')));
+        row("not UTF-8 near the end of the list",
+            QByteArray(large).replace("Soup 29990", "Soup\xC3(29990"));
+        row("a recipe larger than a batch at the end",
+            QByteArray(large).insert(listEnd,
+                                     ", {\"notes\": \"" + QByteArray(3 << 20, 'x') + "\"}"));
+    }
+    void handsOverWhatTheWholeTextReaderGivesUpToItsProblem() {
+        QFETCH(QByteArray, input);
+        const HandedOver readOnce = convertToAnOutputThatCannotStartAgain(input, true);
+        const HandedOver readAgain = convertToAnOutputThatCannotStartAgain(input, false);
+        QCOMPARE(readAgain.problem, readOnce.problem);
+        QCOMPARE(readAgain.bytes.size(), readOnce.bytes.size());
+        QVERIFY(readAgain.bytes == readOnce.bytes);
     }
 
     // JSON that is no UTF-8 text, or has a NUL byte after the document, is refused in the whole
