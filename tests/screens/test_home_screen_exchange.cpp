@@ -10,17 +10,22 @@
 #include "support/home_screen_test_access.h"
 #include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_list_filter.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/list/recipe_list_panel.h"
 #include "widgets/views/loading_spinner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -451,7 +457,8 @@ private slots:
         fileDialog()->setNextFileName(path);
         choose(QStringLiteral("Import from JSON"));
 
-        auto* spinner = _screen->findChild<LoadingSpinner*>();
+        auto* spinner = _screen->findChild<QWidget*>(QStringLiteral("loadingPage"))
+                            ->findChild<LoadingSpinner*>();
         QVERIFY(spinner);
         QVERIFY(screen().isLoading());
         PaintCounter counter;
@@ -466,6 +473,71 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Access::recipes(screen()), before);
         QVERIFY(!Access::unsaved(screen()));
+    }
+
+    // With the list sorted by name, neither Replace All with a large import nor its undo shows a
+    // card out of that order while the new list's index is built apart, and what is typed into
+    // the search meanwhile is applied once it arrives.
+    void aSortedListStaysSortedWhileALargeListIsIndexed() {
+        const auto numbered = [](const QString& prefix, int count) {
+            RecipeList recipes;
+            for (int i = count - 1; i >= 0; --i) { // the file's order is the names' reversed
+                recipes.push_back(makeRecipe(
+                    prefix + QStringLiteral("%1").arg(i, 5, 10, QChar('0')), 200 + i % 300));
+            }
+            return recipes;
+        };
+        RecipeRefs kept;
+        for (Recipe& recipe : numbered(QStringLiteral("Kept "), 60000)) {
+            kept.push_back(std::make_shared<Recipe>(std::move(recipe)));
+        }
+        Access::setRecipes(screen(), kept, false);
+        auto* panel = _screen->findChild<RecipeListPanel*>();
+        QTRY_VERIFY(panel && !panel->isIndexing());
+        auto* sort = panel->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        sort->setFocus();
+        QTest::keyClick(sort, Qt::Key_N);
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Kept 00000"));
+        const QString path = _env.path(QStringLiteral("large.json"));
+        ExportService::exportFile(path, ExportService::Format::json,
+                                  numbered(QStringLiteral("Imported "), 60000));
+
+        QStringList wrongCards;
+        const auto checkShown = [&] {
+            const QStringList shown = names(panel->model()->recipes());
+            const QString query = panel->searchField()->text();
+            if (!std::is_sorted(shown.begin(), shown.end())) {
+                wrongCards << QStringLiteral("out of order: ") + shown.value(0);
+            }
+            for (const QString& name : shown) {
+                if (!name.contains(query, Qt::CaseInsensitive)) {
+                    wrongCards << QStringLiteral("not found by %1: %2").arg(query, name);
+                    break;
+                }
+            }
+        };
+        connect(panel->model(), &QAbstractItemModel::modelReset, _polls.get(), checkShown);
+        connect(panel->model(), &QAbstractItemModel::rowsInserted, _polls.get(), checkShown);
+        connect(panel->model(), &QAbstractItemModel::layoutChanged, _polls.get(), checkShown);
+        importAnswering(QStringLiteral("Import from JSON"), path, QStringLiteral("Replace All"));
+        QTRY_VERIFY(Access::recipes(screen()).front()->name().startsWith("Imported") &&
+                    !panel->isIndexing());
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Imported 00000"));
+        QCOMPARE(panel->model()->rowCount(), 60000);
+
+        panel->listView()->setFocus();
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(panel->isIndexing());
+        panel->searchField()->setFocus();
+        QTest::keyClicks(panel->searchField(), QStringLiteral("0001"));
+        QTRY_VERIFY(!panel->isIndexing());
+        QCOMPARE(names(panel->model()->recipes()),
+                 names(RecipeListFilter::filteredRecipes(kept, QStringLiteral("0001"),
+                                                         RecipeListFilter::allCategories,
+                                                         SortOrder::name)));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("SHOWING 16 OF 60000"));
+        QVERIFY2(wrongCards.isEmpty(), qPrintable(wrongCards.join(QStringLiteral("; "))));
     }
 
     void exportWritesEveryRecipeInStoredOrder_data() {

@@ -90,12 +90,14 @@ private:
     QWidget* _buildSearchField();
     QWidget* _buildSelectorRow();
     QWidget* _buildCountLine();
+    QWidget* _buildIndexingNote(QWidget* parent);
     // standIn: a large list's index is being built apart, and the list is shown as it is in the
     // meantime; building: it still is.
     enum class ListUpdate { none, oneRow, whole, standIn, building };
     ListUpdate _updateIndex(const State& state);
     bool _applyRowChange(const RowChange& change, const RecipeRefs& recipes);
     void _showRecipes(const State& state, bool filtered, ListUpdate update);
+    void _showWhileIndexing(bool filtered, ListUpdate update);
     void _showAllRecipes(const State& state, ListUpdate update);
     void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
@@ -113,6 +115,8 @@ private:
     QLabel* _count = nullptr;
     QPushButton* _clear = nullptr;
     RecipeCardListView* _list = nullptr;
+    QWidget* _indexingNote = nullptr;
+    QLabel* _indexingText = nullptr;
     RecipeListModel* _model = nullptr;
 
     // The whole list with its search keys, and what of it is shown now
@@ -126,6 +130,9 @@ private:
     // from is shown, and the last state asked for is kept to be shown with it.
     RecipeListIndexBuilder* _builder = nullptr;
     std::shared_ptr<const RecipeRefs> _standIn;
+    // The stand-in is in file order and unfiltered: any other view shows no cards but a note
+    // until the index arrives.
+    bool _waitingForIndex = false;
     RecipeRef _askedSelection;
     QString _askedQuery;
     QString _askedCategory;
