@@ -53,6 +53,24 @@ RecipeList namedRecipes(const QString& prefix, int count) {
     return recipes;
 }
 
+// Named `prefix` and a number, the file's order the names' reversed.
+RecipeList reversedNumbered(const QString& prefix, int count) {
+    RecipeList recipes;
+    for (int i = count - 1; i >= 0; --i) {
+        recipes.push_back(
+            makeRecipe(prefix + QStringLiteral("%1").arg(i, 5, 10, QChar('0')), 200 + i % 300));
+    }
+    return recipes;
+}
+
+RecipeRefs toRefs(RecipeList recipes) {
+    RecipeRefs refs;
+    for (Recipe& recipe : recipes) {
+        refs.push_back(std::make_shared<Recipe>(std::move(recipe)));
+    }
+    return refs;
+}
+
 QStringList names(const RecipeRefs& recipes) {
     QStringList list;
     for (const RecipeRef& recipe : recipes) {
@@ -157,6 +175,19 @@ private:
         const QString path = _env.path(name);
         ExportService::writeFile(path, text);
         return path;
+    }
+
+    // Makes `recipes` the list and sorts it by name as a person does; the list's panel.
+    RecipeListPanel* showSortedByName(const RecipeRefs& recipes) {
+        Access::setRecipes(screen(), recipes, false);
+        auto* panel = _screen->findChild<RecipeListPanel*>();
+        if (!panel || !QTest::qWaitFor([panel] { return !panel->isIndexing(); })) {
+            return nullptr;
+        }
+        auto* sort = panel->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        sort->setFocus();
+        QTest::keyClick(sort, Qt::Key_N);
+        return panel;
     }
 
     // Imports `path` through the menu entry and answers the choice dialog with `choice`.
@@ -479,28 +510,13 @@ private slots:
     // card out of that order while the new list's index is built apart, and what is typed into
     // the search meanwhile is applied once it arrives.
     void aSortedListStaysSortedWhileALargeListIsIndexed() {
-        const auto numbered = [](const QString& prefix, int count) {
-            RecipeList recipes;
-            for (int i = count - 1; i >= 0; --i) { // the file's order is the names' reversed
-                recipes.push_back(makeRecipe(
-                    prefix + QStringLiteral("%1").arg(i, 5, 10, QChar('0')), 200 + i % 300));
-            }
-            return recipes;
-        };
-        RecipeRefs kept;
-        for (Recipe& recipe : numbered(QStringLiteral("Kept "), 60000)) {
-            kept.push_back(std::make_shared<Recipe>(std::move(recipe)));
-        }
-        Access::setRecipes(screen(), kept, false);
-        auto* panel = _screen->findChild<RecipeListPanel*>();
-        QTRY_VERIFY(panel && !panel->isIndexing());
-        auto* sort = panel->findChild<QComboBox*>(QStringLiteral("sortSelector"));
-        sort->setFocus();
-        QTest::keyClick(sort, Qt::Key_N);
+        const RecipeRefs kept = toRefs(reversedNumbered(QStringLiteral("Kept "), 60000));
+        RecipeListPanel* panel = showSortedByName(kept);
+        QVERIFY(panel);
         QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Kept 00000"));
         const QString path = _env.path(QStringLiteral("large.json"));
         ExportService::exportFile(path, ExportService::Format::json,
-                                  numbered(QStringLiteral("Imported "), 60000));
+                                  reversedNumbered(QStringLiteral("Imported "), 60000));
 
         QStringList wrongCards;
         const auto checkShown = [&] {
@@ -538,6 +554,33 @@ private slots:
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
                  QStringLiteral("SHOWING 16 OF 60000"));
         QVERIFY2(wrongCards.isEmpty(), qPrintable(wrongCards.join(QStringLiteral("; "))));
+    }
+
+    // A person who takes a moment to choose finds a large import sorted at once after Replace
+    // All: its index is made while the choice is shown.
+    void aLargeImportIsShownSortedAtOnceAfterTheChoice() {
+        RecipeListPanel* panel =
+            showSortedByName(toRefs(reversedNumbered(QStringLiteral("Own "), 60000)));
+        QVERIFY(panel);
+        const QString path = _env.path(QStringLiteral("large.json"));
+        ExportService::exportFile(path, ExportService::Format::json,
+                                  reversedNumbered(QStringLiteral("Imported "), 60000));
+        fileDialog()->setNextFileName(path);
+        whenModal(
+            _polls.get(), QStringLiteral("importChoiceDialog"),
+            [](QWidget* dialog) {
+                QTest::qWait(1500);
+                QTest::mouseClick(findButton(dialog, QStringLiteral("Replace All")),
+                                  Qt::LeftButton);
+            },
+            &_dialogSeen);
+        choose(QStringLiteral("Import from JSON"));
+        QTRY_VERIFY(Access::recipes(screen()).front()->name().startsWith("Imported"));
+        QVERIFY(!panel->isIndexing());
+        QCOMPARE(panel->model()->rowCount(), 60000);
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Imported 00000"));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("SHOWING 60000 OF 60000"));
     }
 
     void exportWritesEveryRecipeInStoredOrder_data() {

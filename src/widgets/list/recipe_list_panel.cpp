@@ -59,6 +59,9 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
+// Larger lists take longer than a frame to index on the window's thread.
+constexpr std::size_t builtApartFrom = 50000;
+
 } // namespace
 
 RecipeListPanel::RecipeListPanel(QWidget* parent)
@@ -70,7 +73,27 @@ RecipeListPanel::RecipeListPanel(QWidget* parent)
 }
 
 bool RecipeListPanel::isIndexing() const {
-    return _builder->isBuilding();
+    return _builder->isBuilding() && !_preparedList;
+}
+
+// A list too large to index within a frame, which nothing is being indexed for now.
+void RecipeListPanel::prepareIndex(std::shared_ptr<const RecipeRefs> recipes) {
+    forgetPreparedIndex();
+    if (!recipes || recipes->size() < builtApartFrom || _builder->isBuilding()) {
+        return;
+    }
+    _preparedList = std::move(recipes);
+    _builder->start(_preparedList);
+}
+
+void RecipeListPanel::forgetPreparedIndex() {
+    if (!_preparedList) {
+        return;
+    }
+    if (!_preparedIndex) {
+        _builder->cancel();
+    }
+    _releaseApart(std::exchange(_preparedIndex, {}), std::exchange(_preparedList, {}));
 }
 
 QListView* RecipeListPanel::listView() const {
@@ -99,7 +122,7 @@ void RecipeListPanel::setState(const State& state) {
 }
 
 RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
-    if (_builder->isBuilding()) {
+    if (isIndexing()) {
         if (state.listUnchanged) {
             return ListUpdate::building;
         }
@@ -116,8 +139,10 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
             return ListUpdate::none;
         }
     }
-    // Larger lists take longer than a frame to work out on the window's thread.
-    constexpr std::size_t builtApartFrom = 50000;
+    if (_preparedList && _preparedList.get() == &state.recipes) {
+        return _takePreparedIndex();
+    }
+    forgetPreparedIndex();
     if (state.recipes.size() >= builtApartFrom) {
         // A list the book shares is taken as it is: copying a million recipe pointers costs
         // the window's thread several frames, touching every recipe's count of holders.
@@ -136,10 +161,37 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
     return ListUpdate::whole;
 }
 
-// The index built apart becomes the list's, and the list is shown as last asked for. The old
-// index and the stand-in list are let go of on a worker, a million recipes taking a while to
-// release, which then hands their memory back.
+// The list prepared for is shown: from its index at once when that is ready, else as a list
+// waiting for its index.
+RecipeListPanel::ListUpdate RecipeListPanel::_takePreparedIndex() {
+    if (!_preparedIndex) {
+        _standIn = std::exchange(_preparedList, {});
+        return ListUpdate::standIn;
+    }
+    auto old = std::make_shared<RecipeListIndex>(std::exchange(_index, std::move(*_preparedIndex)));
+    _preparedIndex.reset();
+    _releaseApart(std::move(old), std::exchange(_preparedList, {}));
+    return ListUpdate::whole;
+}
+
+// A million recipes' index takes a while to release: it is let go of on a worker, with the list
+// it was made from, which then hands their memory back.
+void RecipeListPanel::_releaseApart(std::shared_ptr<RecipeListIndex> index,
+                                    std::shared_ptr<const RecipeRefs> list) {
+    apartReleaseWorker().start([index = std::move(index), list = std::move(list)]() mutable {
+        index.reset();
+        list.reset();
+        giveFreedMemoryBack();
+    });
+}
+
+// The index built apart becomes the list's, and the list is shown as last asked for; an index
+// prepared is kept until its list is shown.
 void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) {
+    if (_preparedList) {
+        _preparedIndex = std::make_shared<RecipeListIndex>(std::move(*index));
+        return;
+    }
     auto old = std::make_shared<RecipeListIndex>(std::move(_index));
     _index = std::move(*index);
     std::shared_ptr<const RecipeRefs> standIn = std::move(_standIn);
@@ -154,11 +206,7 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
     _shownPositions.reset();
     _showRecipes(state, filtered, ListUpdate::whole);
     _syncControls(state, filtered, _model->rowCount());
-    apartReleaseWorker().start([old = std::move(old), standIn = std::move(standIn)]() mutable {
-        old.reset();
-        standIn.reset();
-        giveFreedMemoryBack();
-    });
+    _releaseApart(std::move(old), std::move(standIn));
 }
 
 // Each inserted row moves the positions after it in both sort orders: a few rows are put in

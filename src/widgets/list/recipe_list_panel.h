@@ -66,6 +66,11 @@ public:
     // True while a large list's index is built apart; the memory of the list it replaces is
     // handed back once it is in place.
     bool isIndexing() const;
+    // Starts building apart the index of a large list that may be shown next, an import while
+    // the person chooses what to do with it, so that any view of it shows at once. Prepared
+    // while no index is built for the list shown; kept until forgotten or its list is shown.
+    void prepareIndex(std::shared_ptr<const RecipeRefs> recipes);
+    void forgetPreparedIndex();
 
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
@@ -107,6 +112,9 @@ private:
     void _syncControls(const State& state, bool filtered, int shown);
     bool _isSmallChange(const RowChange& change) const;
     void _takeIndex(const std::shared_ptr<RecipeListIndex>& index);
+    ListUpdate _takePreparedIndex();
+    static void _releaseApart(std::shared_ptr<RecipeListIndex> index,
+                              std::shared_ptr<const RecipeRefs> list);
 
     QLineEdit* _search = nullptr;
     QAction* _clearSearch = nullptr;
@@ -133,6 +141,9 @@ private:
     // The stand-in is in file order and unfiltered: any other view shows no cards but a note
     // until the index arrives.
     bool _waitingForIndex = false;
+    // A list that may be shown next, and its index once built.
+    std::shared_ptr<const RecipeRefs> _preparedList;
+    std::shared_ptr<RecipeListIndex> _preparedIndex;
     RecipeRef _askedSelection;
     QString _askedQuery;
     QString _askedCategory;
