@@ -233,9 +233,9 @@ private slots:
                                   RecipeSpokenText::summary(egg, TemperatureUnit::fahrenheit)}));
     }
 
-    // While a large list's index is built, a search typed is said once to be under way, and
-    // then what it found; nothing else is said meanwhile.
-    void aSearchTypedWhileALargeListIsIndexedIsSaidOnce() {
+    // While a large list's index is built, a search typed is not said to be under way: what it
+    // found is said once the index is there, and nothing else meanwhile.
+    void aSearchTypedWhileALargeListIsIndexedIsSaidOnceFound() {
         openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
         RecipeRefs large;
         for (int i = 0; i < 60000; ++i) {
@@ -250,10 +250,10 @@ private slots:
         QTRY_VERIFY(!listPanel()->isIndexing());
         const auto found = RecipeListFilter::filteredRecipes(
             large, QStringLiteral("12"), RecipeListFilter::allCategories, SortOrder::custom);
-        QTRY_COMPARE(
-            _recorder->names(QAccessible::Alert),
-            (QStringList{QStringLiteral("Searching 60000 recipes"),
-                         QStringLiteral("Showing %1 of 60000 recipes").arg(found.size())}));
+        const QString foundSaid = QStringLiteral("Showing %1 of 60000 recipes").arg(found.size());
+        QTRY_COMPARE(_recorder->names(QAccessible::Alert), QStringList{foundSaid});
+        QCOMPARE(accessibleName(listPanel()->findChild<QLabel*>(QStringLiteral("countLine"))),
+                 foundSaid);
     }
 
     // Undo and redo may change what the filter hides: each is said.

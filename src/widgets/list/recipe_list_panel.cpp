@@ -466,7 +466,8 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
             ? RecipeSpokenText::count(filtered, shownCount, total)
             : tr("Searching %n recipes", "spoken while the recipes shown are looked for", total);
     const bool filterFocused = _search->hasFocus() || _category->hasFocus();
-    if (_count->accessibleName() != spokenCount && filterFocused) {
+    // What is still being looked for is not said: what it found is, once the index is there.
+    if (_count->accessibleName() != spokenCount && filterFocused && countKnown) {
         announce(this, spokenCount); // what the typing or the category found
     }
     updateAccessibleName(_count, spokenCount);
