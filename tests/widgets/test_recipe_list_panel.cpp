@@ -342,6 +342,50 @@ private slots:
         QCOMPARE(panel.widget.listView()->currentIndex().data().toString(), recipes[7]->name());
     }
 
+    // An index prepared for a list that may come next serves that very list alone, and only
+    // until it is forgotten; any other list is indexed as it comes.
+    void aPreparedIndexServesItsOwnListAlone_data() {
+        QTest::addColumn<bool>("theListPrepared");
+        QTest::addColumn<bool>("forgottenFirst");
+        QTest::addColumn<bool>("shownAtOnce");
+        QTest::newRow("its list") << true << false << true;
+        QTest::newRow("another list") << false << false << false;
+        QTest::newRow("forgotten first") << true << true << false;
+    }
+    void aPreparedIndexServesItsOwnListAlone() {
+        QFETCH(bool, theListPrepared);
+        QFETCH(bool, forgottenFirst);
+        QFETCH(bool, shownAtOnce);
+        const auto largeList = [](const QString& name) {
+            auto list = std::make_shared<RecipeRefs>();
+            for (int i = 59999; i >= 0; --i) {
+                list->push_back(ref(name + QString::number(100000 + i)));
+            }
+            return std::shared_ptr<const RecipeRefs>(std::move(list));
+        };
+        const auto prepared = largeList(QStringLiteral("Eggnog "));
+        const auto shown = theListPrepared ? prepared : largeList(QStringLiteral("Tea "));
+        Panel panel;
+        const RecipeListPanel::State small{.recipes = threeRecipes(), .sortOrder = SortOrder::name};
+        panel.widget.setState(small);
+        panel.widget.prepareIndex(prepared);
+        QVERIFY(!panel.widget.isIndexing());
+        RecipeListPanel::State unchanged = small;
+        unchanged.listUnchanged = true;
+        panel.widget.setState(unchanged); // the list shown stays as it is meanwhile
+        QCOMPARE(panel.widget.model()->rowCount(), 3);
+        QTest::qWait(700); // the person takes a moment to choose
+        if (forgottenFirst) {
+            panel.widget.forgetPreparedIndex();
+        }
+        panel.widget.setState(
+            {.recipes = *shown, .sortOrder = SortOrder::name, .sharedRecipes = shown});
+        QCOMPARE(panel.widget.isIndexing(), !shownAtOnce);
+        QTRY_VERIFY(!panel.widget.isIndexing());
+        QCOMPARE(panel.widget.model()->recipeAt(0), shown->back());
+        QCOMPARE(panel.widget.model()->rowCount(), 60000);
+    }
+
     // Many rows added to a large list, an import added to it, are shown at once and searched
     // once the longer list's index, built apart, arrives: putting them into the sort orders one
     // by one would hold the window for as long as the list is long, per row.
