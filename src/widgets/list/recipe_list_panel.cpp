@@ -76,7 +76,8 @@ bool RecipeListPanel::isIndexing() const {
     return _builder->isBuilding() && !_preparedList;
 }
 
-// A list too large to index within a frame, which nothing is being indexed for now.
+// Only a list too large to index within a frame is prepared for, and only while no index is
+// being built for the list shown.
 void RecipeListPanel::prepareIndex(std::shared_ptr<const RecipeRefs> recipes) {
     forgetPreparedIndex();
     if (!recipes || recipes->size() < builtApartFrom || _builder->isBuilding()) {
