@@ -2191,6 +2191,38 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
             <numerusform>%L1 VON %Ln REZEPTEN</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Sorting %n recipes…</source>
+        <comment>while the sorted list is worked out</comment>
+        <translation>
+            <numerusform>%Ln Rezept wird sortiert…</numerusform>
+            <numerusform>%Ln Rezepte werden sortiert…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes…</source>
+        <comment>while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>%Ln Rezept wird durchsucht…</numerusform>
+            <numerusform>%Ln Rezepte werden durchsucht…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes</source>
+        <comment>spoken while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>%Ln Rezept wird durchsucht</numerusform>
+            <numerusform>%Ln Rezepte werden durchsucht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SHOWING … OF %n</source>
+        <comment>recipes shown, not yet known, of all</comment>
+        <translation>
+            <numerusform>… VON %Ln REZEPT</numerusform>
+            <numerusform>… VON %Ln REZEPTEN</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>

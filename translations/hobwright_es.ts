@@ -2191,6 +2191,38 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
             <numerusform>%L1 DE %Ln RECETAS</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Sorting %n recipes…</source>
+        <comment>while the sorted list is worked out</comment>
+        <translation>
+            <numerusform>Ordenando %Ln receta…</numerusform>
+            <numerusform>Ordenando %Ln recetas…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes…</source>
+        <comment>while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Buscando en %Ln receta…</numerusform>
+            <numerusform>Buscando en %Ln recetas…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes</source>
+        <comment>spoken while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Buscando en %Ln receta</numerusform>
+            <numerusform>Buscando en %Ln recetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SHOWING … OF %n</source>
+        <comment>recipes shown, not yet known, of all</comment>
+        <translation>
+            <numerusform>… DE %Ln RECETA</numerusform>
+            <numerusform>… DE %Ln RECETAS</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>

@@ -2191,6 +2191,38 @@ Le fichier de sauvegarde sera ouvert. Enregistrez-le pour remplacer votre fichie
             <numerusform>%L1 SUR %Ln RECETTES</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Sorting %n recipes…</source>
+        <comment>while the sorted list is worked out</comment>
+        <translation>
+            <numerusform>Tri de %Ln recette…</numerusform>
+            <numerusform>Tri de %Ln recettes…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes…</source>
+        <comment>while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Recherche dans %Ln recette…</numerusform>
+            <numerusform>Recherche dans %Ln recettes…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes</source>
+        <comment>spoken while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Recherche dans %Ln recette</numerusform>
+            <numerusform>Recherche dans %Ln recettes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SHOWING … OF %n</source>
+        <comment>recipes shown, not yet known, of all</comment>
+        <translation>
+            <numerusform>… SUR %Ln RECETTE</numerusform>
+            <numerusform>… SUR %Ln RECETTES</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>

@@ -2191,6 +2191,38 @@ Verrà aperto il file di backup. Salvalo per sostituire il file attuale.</transl
             <numerusform>%L1 DI %Ln RICETTE</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Sorting %n recipes…</source>
+        <comment>while the sorted list is worked out</comment>
+        <translation>
+            <numerusform>Ordinamento di %Ln ricetta…</numerusform>
+            <numerusform>Ordinamento di %Ln ricette…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes…</source>
+        <comment>while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Ricerca in %Ln ricetta…</numerusform>
+            <numerusform>Ricerca in %Ln ricette…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes</source>
+        <comment>spoken while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>Ricerca in %Ln ricetta</numerusform>
+            <numerusform>Ricerca in %Ln ricette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SHOWING … OF %n</source>
+        <comment>recipes shown, not yet known, of all</comment>
+        <translation>
+            <numerusform>… DI %Ln RICETTA</numerusform>
+            <numerusform>… DI %Ln RICETTE</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>

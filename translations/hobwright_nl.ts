@@ -2191,6 +2191,38 @@ Het back-upbestand wordt geopend. Sla het op om uw huidige bestand te vervangen.
             <numerusform>%L1 VAN %Ln RECEPTEN</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Sorting %n recipes…</source>
+        <comment>while the sorted list is worked out</comment>
+        <translation>
+            <numerusform>%Ln recept wordt gesorteerd…</numerusform>
+            <numerusform>%Ln recepten worden gesorteerd…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes…</source>
+        <comment>while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>%Ln recept wordt doorzocht…</numerusform>
+            <numerusform>%Ln recepten worden doorzocht…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching %n recipes</source>
+        <comment>spoken while the recipes shown are looked for</comment>
+        <translation>
+            <numerusform>%Ln recept wordt doorzocht</numerusform>
+            <numerusform>%Ln recepten worden doorzocht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SHOWING … OF %n</source>
+        <comment>recipes shown, not yet known, of all</comment>
+        <translation>
+            <numerusform>… VAN %Ln RECEPT</numerusform>
+            <numerusform>… VAN %Ln RECEPTEN</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hobwright::RecipeSpokenText</name>

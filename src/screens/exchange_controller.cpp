@@ -186,9 +186,15 @@ bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
         }
         return false;
     }
-    // A large import's longer list is made on a worker while the person chooses.
-    _book.prepareAddition(recipes);
-    const auto forgetAddition = qScopeGuard([this] { _book.forgetPreparedAddition(); });
+    // A large import's longer list, and the index of the list as it is, are made on workers
+    // while the person chooses.
+    auto shared = std::make_shared<const RecipeRefs>(std::move(recipes));
+    _book.prepareAddition(*shared);
+    emit importOffered(shared);
+    const auto forgetAddition = qScopeGuard([this] {
+        _book.forgetPreparedAddition();
+        emit importOfferEnded();
+    });
     const ImportChoiceDialog::Choice choice =
         ImportChoiceDialog::ask(count, report.notes(), _screen);
     if (choice == ImportChoiceDialog::Choice::cancel) {
@@ -199,8 +205,8 @@ bool ExchangeController::_offerImport(RecipeRefs recipes, const ImportReport& re
                        tr("Save them to a file before replacing the list?"))) {
         return false;
     }
-    _book.importRecipes(std::move(recipes), adding ? RecipeBook::ImportMode::addToExisting
-                                                   : RecipeBook::ImportMode::replaceAll);
+    _book.importRecipes(std::move(shared), adding ? RecipeBook::ImportMode::addToExisting
+                                                  : RecipeBook::ImportMode::replaceAll);
     emit message(adding ? tr("Added %n recipes", nullptr, count)
                         : tr("Replaced with %n recipes", nullptr, count),
                  usualDurationMs);

@@ -39,6 +39,10 @@ public:
 
 signals:
     void message(const QString& text, int durationMs);
+    // An import is offered: the person is asked what to do with its recipes, which Replace All
+    // makes the list as they are shared here. The offer ends once the answer is carried out.
+    void importOffered(std::shared_ptr<const hobwright::RecipeRefs> recipes);
+    void importOfferEnded();
 
 private:
     // Both return true when the recipes replaced the list.

@@ -267,6 +267,10 @@ void HomeScreen::_buildRecipeList() {
             &HomeScreen::_reorderRecipe);
     connect(_recipeListPanel, &RecipeListPanel::reorderRefused, this,
             [this] { _showSnackBar(_reorderRefusal()); });
+    connect(_exchange, &ExchangeController::importOffered, _recipeListPanel,
+            &RecipeListPanel::prepareIndex);
+    connect(_exchange, &ExchangeController::importOfferEnded, _recipeListPanel,
+            &RecipeListPanel::forgetPreparedIndex);
 }
 
 // The pane scrolls when the window is too small for it; it never makes the window grow.

@@ -160,20 +160,27 @@ void RecipeBook::forgetPreparedAddition() {
 }
 
 void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
-    std::unique_ptr<RecipeBookAddition> prepared = std::move(_preparedAddition);
-    if (recipes.empty()) {
+    if (mode == ImportMode::addToExisting && recipes.size() < workInPartsFrom) {
+        _addImported(std::move(recipes));
+    } else {
+        importRecipes(std::make_shared<const RecipeRefs>(std::move(recipes)), mode);
+    }
+}
+
+void RecipeBook::importRecipes(std::shared_ptr<const RecipeRefs> shared, ImportMode mode) {
+    const RecipeRefs& recipes = *shared;
+    if (recipes.empty() ||
+        (mode == ImportMode::addToExisting && recipes.size() < workInPartsFrom)) {
+        _addImported(recipes);
         return;
     }
-    RecipeBookStep step;
-    step.recipeCount = static_cast<int>(recipes.size());
-    step.selectedAfter = recipes.front();
+    std::unique_ptr<RecipeBookAddition> prepared = std::move(_preparedAddition);
+    RecipeBookStep step = _importStep(recipes, mode);
     if (mode == ImportMode::replaceAll) {
         // Both lists are handed over whole, never copied: a million recipes take longer than a
         // frame to copy.
-        step.command = RecipeBookStep::Command::replaceAll;
-        step.kind = RecipeBookStep::Kind::resetList;
         step.listBefore = _shareRecipes();
-        step.listAfter = std::make_shared<const RecipeRefs>(std::move(recipes));
+        step.listAfter = std::move(shared);
         step.fileAfter = _file();
         if (prepared) {
             prepared->cancel();
@@ -182,28 +189,47 @@ void RecipeBook::importRecipes(RecipeRefs recipes, ImportMode mode) {
             releaseApart(std::pair(step.listAfter, std::move(prepared)), workInPartsFrom);
         }
     } else {
-        // One signal for the whole run of rows, however long the import.
+        // The longer list is made once and kept with the list before it: undo and redo hand
+        // them over as whole lists do.
+        step.listBefore = _shareRecipes();
+        step.listAfter = prepared ? prepared->takeFor(step.listBefore, recipes) : nullptr;
+        if (!step.listAfter) {
+            step.listAfter =
+                std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
+        }
+        // The joined list holds the recipes now; the worker is done with this one.
+        prepared.reset();
+        const std::size_t count = recipes.size();
+        releaseApart(std::move(shared), count);
+    }
+    _perform(std::move(step));
+}
+
+// A few recipes added go in as rows.
+void RecipeBook::_addImported(RecipeRefs recipes) {
+    _preparedAddition.reset();
+    if (recipes.empty()) {
+        return;
+    }
+    RecipeBookStep step = _importStep(recipes, ImportMode::addToExisting);
+    step.after = std::move(recipes);
+    _perform(std::move(step));
+}
+
+// One step for the whole import, one signal for its run of rows however long it is.
+RecipeBookStep RecipeBook::_importStep(const RecipeRefs& recipes, ImportMode mode) const {
+    RecipeBookStep step;
+    step.recipeCount = static_cast<int>(recipes.size());
+    step.selectedAfter = recipes.front();
+    if (mode == ImportMode::replaceAll) {
+        step.command = RecipeBookStep::Command::replaceAll;
+        step.kind = RecipeBookStep::Kind::resetList;
+    } else {
         step.command = RecipeBookStep::Command::import;
         step.kind = RecipeBookStep::Kind::insertRows;
         step.row = static_cast<int>(this->recipes().size());
-        if (recipes.size() >= workInPartsFrom) {
-            // The longer list is made once and kept with the list before it: undo and redo hand
-            // them over as whole lists do.
-            step.listBefore = _shareRecipes();
-            step.listAfter = prepared ? prepared->takeFor(step.listBefore, recipes) : nullptr;
-            if (!step.listAfter) {
-                step.listAfter =
-                    std::make_shared<const RecipeRefs>(joinInParts({*step.listBefore, recipes}));
-            }
-            // The joined list holds the recipes now; the worker is done with this one.
-            prepared.reset();
-            const std::size_t count = recipes.size();
-            releaseApart(std::move(recipes), count);
-        } else {
-            step.after = std::move(recipes);
-        }
     }
-    _perform(std::move(step));
+    return step;
 }
 
 void RecipeBook::setRecipes(RecipeRefs recipes, bool unsaved) {

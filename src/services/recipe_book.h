@@ -76,6 +76,9 @@ public:
     // The same with recipes made elsewhere (on the worker that read them), which nothing else
     // holds.
     void importRecipes(RecipeRefs recipes, ImportMode mode);
+    // The same with a list shared already, which nothing changes: Replace All keeps it as the
+    // book's list.
+    void importRecipes(std::shared_ptr<const RecipeRefs> recipes, ImportMode mode);
     // Starts making, on a worker, the list that adding these recipes gives, while the person is
     // asked what to do with them: importRecipes() of the very same list then takes it. The
     // recipes must stay unchanged and in place until then, or until forgetPreparedAddition().
@@ -157,6 +160,8 @@ private:
 
     void _touch() { _batchChanged = true; }
     void _setRecipes(RecipeRefs recipes, const RecipeRef& selected);
+    void _addImported(RecipeRefs recipes);
+    RecipeBookStep _importStep(const RecipeRefs& recipes, ImportMode mode) const;
     void _setSharedRecipes(std::shared_ptr<const RecipeRefs> recipes, const RecipeRef& selected);
     void _setJoinedRecipes(RecipeRefs recipes);
     void _setJoinedRecipes(std::shared_ptr<const RecipeRefs> recipes);

@@ -8,6 +8,7 @@
 #include "support/gui_test_environment.h"
 #include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_list_filter.h"
 #include "utils/recipe_spoken_text.h"
 #include "widgets/common/app_info.h"
 #include "widgets/common/keyboard_focus_ring.h"
@@ -230,6 +231,29 @@ private slots:
                      (QStringList{QStringLiteral("Showing 3 of 3 recipes"), // "e"
                                   QStringLiteral("Showing 1 of 3 recipes"), // "eg"
                                   RecipeSpokenText::summary(egg, TemperatureUnit::fahrenheit)}));
+    }
+
+    // While a large list's index is built, a search typed is not said to be under way: what it
+    // found is said once the index is there, and nothing else meanwhile.
+    void aSearchTypedWhileALargeListIsIndexedIsSaidOnceFound() {
+        openFile(QStringLiteral("three.FA1"), {steak, egg, tea});
+        RecipeRefs large;
+        for (int i = 0; i < 60000; ++i) {
+            large.push_back(
+                std::make_shared<Recipe>(makeRecipe(QStringLiteral("Dish %1").arg(i), 200)));
+        }
+        _screen->book().setRecipes(large, false);
+        press(Qt::Key_F, Qt::ControlModifier);
+        _recorder->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QVERIFY(listPanel()->isIndexing());
+        QTRY_VERIFY(!listPanel()->isIndexing());
+        const auto found = RecipeListFilter::filteredRecipes(
+            large, QStringLiteral("12"), RecipeListFilter::allCategories, SortOrder::custom);
+        const QString foundSaid = QStringLiteral("Showing %1 of 60000 recipes").arg(found.size());
+        QTRY_COMPARE(_recorder->names(QAccessible::Alert), QStringList{foundSaid});
+        QCOMPARE(accessibleName(listPanel()->findChild<QLabel*>(QStringLiteral("countLine"))),
+                 foundSaid);
     }
 
     // Undo and redo may change what the filter hides: each is said.

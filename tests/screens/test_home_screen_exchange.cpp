@@ -10,17 +10,22 @@
 #include "support/home_screen_test_access.h"
 #include "support/home_screen_test_case.h"
 #include "support/recipe_fixtures.h"
+#include "utils/recipe_list_filter.h"
 #include "widgets/dialogs/backup_history_dialog.h"
 #include "widgets/dialogs/question_dialog.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/list/recipe_list_panel.h"
 #include "widgets/views/loading_spinner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -45,6 +51,24 @@ RecipeList namedRecipes(const QString& prefix, int count) {
         recipes.push_back(makeRecipe(prefix + QString::number(i), 200 + i));
     }
     return recipes;
+}
+
+// Named `prefix` and a number, the file's order the names' reversed.
+RecipeList reversedNumbered(const QString& prefix, int count) {
+    RecipeList recipes;
+    for (int i = count - 1; i >= 0; --i) {
+        recipes.push_back(
+            makeRecipe(prefix + QStringLiteral("%1").arg(i, 5, 10, QChar('0')), 200 + i % 300));
+    }
+    return recipes;
+}
+
+RecipeRefs toRefs(RecipeList recipes) {
+    RecipeRefs refs;
+    for (Recipe& recipe : recipes) {
+        refs.push_back(std::make_shared<Recipe>(std::move(recipe)));
+    }
+    return refs;
 }
 
 QStringList names(const RecipeRefs& recipes) {
@@ -151,6 +175,19 @@ private:
         const QString path = _env.path(name);
         ExportService::writeFile(path, text);
         return path;
+    }
+
+    // Makes `recipes` the list and sorts it by name as a person does; the list's panel.
+    RecipeListPanel* showSortedByName(const RecipeRefs& recipes) {
+        Access::setRecipes(screen(), recipes, false);
+        auto* panel = _screen->findChild<RecipeListPanel*>();
+        if (!panel || !QTest::qWaitFor([panel] { return !panel->isIndexing(); })) {
+            return nullptr;
+        }
+        auto* sort = panel->findChild<QComboBox*>(QStringLiteral("sortSelector"));
+        sort->setFocus();
+        QTest::keyClick(sort, Qt::Key_N);
+        return panel;
     }
 
     // Imports `path` through the menu entry and answers the choice dialog with `choice`.
@@ -451,7 +488,8 @@ private slots:
         fileDialog()->setNextFileName(path);
         choose(QStringLiteral("Import from JSON"));
 
-        auto* spinner = _screen->findChild<LoadingSpinner*>();
+        auto* spinner = _screen->findChild<QWidget*>(QStringLiteral("loadingPage"))
+                            ->findChild<LoadingSpinner*>();
         QVERIFY(spinner);
         QVERIFY(screen().isLoading());
         PaintCounter counter;
@@ -466,6 +504,83 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Access::recipes(screen()), before);
         QVERIFY(!Access::unsaved(screen()));
+    }
+
+    // With the list sorted by name, neither Replace All with a large import nor its undo shows a
+    // card out of that order while the new list's index is built apart, and what is typed into
+    // the search meanwhile is applied once it arrives.
+    void aSortedListStaysSortedWhileALargeListIsIndexed() {
+        const RecipeRefs kept = toRefs(reversedNumbered(QStringLiteral("Kept "), 60000));
+        RecipeListPanel* panel = showSortedByName(kept);
+        QVERIFY(panel);
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Kept 00000"));
+        const QString path = _env.path(QStringLiteral("large.json"));
+        ExportService::exportFile(path, ExportService::Format::json,
+                                  reversedNumbered(QStringLiteral("Imported "), 60000));
+
+        QStringList wrongCards;
+        const auto checkShown = [&] {
+            const QStringList shown = names(panel->model()->recipes());
+            const QString query = panel->searchField()->text();
+            if (!std::is_sorted(shown.begin(), shown.end())) {
+                wrongCards << QStringLiteral("out of order: ") + shown.value(0);
+            }
+            for (const QString& name : shown) {
+                if (!name.contains(query, Qt::CaseInsensitive)) {
+                    wrongCards << QStringLiteral("not found by %1: %2").arg(query, name);
+                    break;
+                }
+            }
+        };
+        connect(panel->model(), &QAbstractItemModel::modelReset, _polls.get(), checkShown);
+        connect(panel->model(), &QAbstractItemModel::rowsInserted, _polls.get(), checkShown);
+        connect(panel->model(), &QAbstractItemModel::layoutChanged, _polls.get(), checkShown);
+        importAnswering(QStringLiteral("Import from JSON"), path, QStringLiteral("Replace All"));
+        QTRY_VERIFY(Access::recipes(screen()).front()->name().startsWith("Imported") &&
+                    !panel->isIndexing());
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Imported 00000"));
+        QCOMPARE(panel->model()->rowCount(), 60000);
+
+        panel->listView()->setFocus();
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(panel->isIndexing());
+        panel->searchField()->setFocus();
+        QTest::keyClicks(panel->searchField(), QStringLiteral("0001"));
+        QTRY_VERIFY(!panel->isIndexing());
+        QCOMPARE(names(panel->model()->recipes()),
+                 names(RecipeListFilter::filteredRecipes(kept, QStringLiteral("0001"),
+                                                         RecipeListFilter::allCategories,
+                                                         SortOrder::name)));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("SHOWING 16 OF 60000"));
+        QVERIFY2(wrongCards.isEmpty(), qPrintable(wrongCards.join(QStringLiteral("; "))));
+    }
+
+    // A person who takes a moment to choose finds a large import sorted at once after Replace
+    // All: its index is made while the choice is shown.
+    void aLargeImportIsShownSortedAtOnceAfterTheChoice() {
+        RecipeListPanel* panel =
+            showSortedByName(toRefs(reversedNumbered(QStringLiteral("Own "), 60000)));
+        QVERIFY(panel);
+        const QString path = _env.path(QStringLiteral("large.json"));
+        ExportService::exportFile(path, ExportService::Format::json,
+                                  reversedNumbered(QStringLiteral("Imported "), 60000));
+        fileDialog()->setNextFileName(path);
+        whenModal(
+            _polls.get(), QStringLiteral("importChoiceDialog"),
+            [](QWidget* dialog) {
+                QTest::qWait(1500);
+                QTest::mouseClick(findButton(dialog, QStringLiteral("Replace All")),
+                                  Qt::LeftButton);
+            },
+            &_dialogSeen);
+        choose(QStringLiteral("Import from JSON"));
+        QTRY_VERIFY(Access::recipes(screen()).front()->name().startsWith("Imported"));
+        QVERIFY(!panel->isIndexing());
+        QCOMPARE(panel->model()->rowCount(), 60000);
+        QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Imported 00000"));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("SHOWING 60000 OF 60000"));
     }
 
     void exportWritesEveryRecipeInStoredOrder_data() {

@@ -700,14 +700,18 @@ private slots:
     void aPreparedAdditionGivesTheListAsItIsThen_data() {
         QTest::addColumn<bool>("changedMeanwhile");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("added") << false << false;
-        QTest::newRow("a recipe added meanwhile") << true << false;
-        QTest::newRow("replaced instead") << false << true;
+        QTest::addColumn<bool>("shared"); // the import handed over as a shared list
+        QTest::newRow("added") << false << false << false;
+        QTest::newRow("a recipe added meanwhile") << true << false << false;
+        QTest::newRow("replaced instead") << false << true << false;
+        QTest::newRow("added, shared") << false << false << true;
+        QTest::newRow("replaced, shared") << false << true << true;
     }
 
     void aPreparedAdditionGivesTheListAsItIsThen() {
         QFETCH(bool, changedMeanwhile);
         QFETCH(bool, replaced);
+        QFETCH(bool, shared);
         RecipeBook book;
         book.setRecipes(refsNamed({"A", "B"}), false);
         RecipeRefs imported;
@@ -721,8 +725,16 @@ private slots:
         }
         RecipeRefs expected = replaced ? RecipeRefs{} : book.recipes();
         expected.insert(expected.end(), kept.begin(), kept.end());
-        book.importRecipes(std::move(imported), replaced ? RecipeBook::ImportMode::replaceAll
-                                                         : RecipeBook::ImportMode::addToExisting);
+        const auto mode =
+            replaced ? RecipeBook::ImportMode::replaceAll : RecipeBook::ImportMode::addToExisting;
+        if (shared) {
+            const auto list = std::make_shared<const RecipeRefs>(std::move(imported));
+            book.importRecipes(list, mode);
+            // Replace All keeps the very list, which another thread may be reading.
+            QCOMPARE(book.sharedRecipes() == list, replaced);
+        } else {
+            book.importRecipes(std::move(imported), mode);
+        }
         QVERIFY(book.recipes() == expected);
         QCOMPARE(book.selected(), kept.front());
         book.undo();

@@ -263,6 +263,129 @@ private slots:
         QCOMPARE(panel.widget.listView()->currentIndex().row(), 1);
     }
 
+    // While a large list's index is built, the list is at hand only in file order: a sorted or
+    // filtered view shows a note in place of cards, and the cards it asks for once the index
+    // arrives; the view in file order shows the list at once.
+    void aSortedOrFilteredViewWaitsForTheIndexOfALargeList_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<SortOrder>("sortOrder");
+        QTest::addColumn<QString>("countLine");
+        QTest::addColumn<QString>("spokenCount");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("by name") << ""
+                                 << "All" << SortOrder::name << "SHOWING 60002 OF 60002"
+                                 << "Showing 60002 of 60002 recipes"
+                                 << "Sorting 60002 recipes…";
+        QTest::newRow("search") << "nog"
+                                << "All" << SortOrder::custom << "SHOWING … OF 60002"
+                                << "Searching 60002 recipes"
+                                << "Searching 60002 recipes…";
+        QTest::newRow("category by temperature")
+            << ""
+            << "Eggs" << SortOrder::temperature << "SHOWING … OF 60002"
+            << "Searching 60002 recipes"
+            << "Searching 60002 recipes…";
+    }
+    void aSortedOrFilteredViewWaitsForTheIndexOfALargeList() {
+        QFETCH(QString, query);
+        QFETCH(QString, category);
+        QFETCH(SortOrder, sortOrder);
+        QFETCH(QString, countLine);
+        QFETCH(QString, spokenCount);
+        QFETCH(QString, note);
+        RecipeRefs recipes;
+        for (int i = 60001; i >= 0; --i) {
+            recipes.push_back(i % 2 == 0 ? ref(QStringLiteral("Eggnog %1").arg(i), 100 + i % 300)
+                                         : ref(QStringLiteral("Tea %1").arg(i)));
+        }
+        Panel panel;
+        panel.widget.setState({.recipes = threeRecipes(), .selectedRecipe = threeRecipes()[0]});
+        auto* noteText = panel.widget.findChild<QLabel*>("indexingText");
+        const RecipeListPanel::State asked{.recipes = recipes,
+                                           .selectedRecipe = recipes[7],
+                                           .searchQuery = query,
+                                           .selectedCategory = category,
+                                           .sortOrder = sortOrder};
+        panel.widget.setState(asked);
+        QVERIFY(panel.widget.isIndexing());
+        QCOMPARE(panel.widget.model()->rowCount(), 0);
+        QVERIFY(noteText->isVisible());
+        QCOMPARE(noteText->text(), note);
+        QCOMPARE(panel.count()->text(), countLine);
+        QCOMPARE(panel.count()->accessibleName(), spokenCount);
+        QVERIFY(panel.clear()->isVisible());
+
+        // Back to the file's order and again to the view asked for, before the index arrives.
+        RecipeListPanel::State plain = asked;
+        plain.searchQuery.clear();
+        plain.selectedCategory = QStringLiteral("All");
+        plain.sortOrder = SortOrder::custom;
+        plain.listUnchanged = true;
+        panel.widget.setState(plain);
+        QCOMPARE(panel.widget.model()->rowOf(recipes[7]), 7);
+        QVERIFY(!noteText->isVisible());
+        QCOMPARE(panel.count()->text(), QStringLiteral("RECIPES (60002)"));
+        RecipeListPanel::State again = asked;
+        again.listUnchanged = true;
+        panel.widget.setState(again);
+        QVERIFY(panel.widget.isIndexing());
+        QCOMPARE(panel.widget.model()->rowCount(), 0);
+
+        QTRY_VERIFY(!panel.widget.isIndexing());
+        QVERIFY(!noteText->isVisible());
+        const RecipeRefs expected =
+            RecipeListFilter::filteredRecipes(recipes, query, category, sortOrder);
+        QCOMPARE(namesOf(panel.widget.model()->recipes()), namesOf(expected));
+        QCOMPARE(panel.count()->text(),
+                 RecipeListPanel::countText(true, int(expected.size()), int(recipes.size())));
+        QCOMPARE(panel.widget.listView()->currentIndex().data().toString(), recipes[7]->name());
+    }
+
+    // An index prepared for a list that may come next serves that very list alone, and only
+    // until it is forgotten; any other list is indexed as it comes.
+    void aPreparedIndexServesItsOwnListAlone_data() {
+        QTest::addColumn<bool>("theListPrepared");
+        QTest::addColumn<bool>("forgottenFirst");
+        QTest::addColumn<bool>("shownAtOnce");
+        QTest::newRow("its list") << true << false << true;
+        QTest::newRow("another list") << false << false << false;
+        QTest::newRow("forgotten first") << true << true << false;
+    }
+    void aPreparedIndexServesItsOwnListAlone() {
+        QFETCH(bool, theListPrepared);
+        QFETCH(bool, forgottenFirst);
+        QFETCH(bool, shownAtOnce);
+        const auto largeList = [](const QString& name) {
+            auto list = std::make_shared<RecipeRefs>();
+            for (int i = 59999; i >= 0; --i) {
+                list->push_back(ref(name + QString::number(100000 + i)));
+            }
+            return std::shared_ptr<const RecipeRefs>(std::move(list));
+        };
+        const auto prepared = largeList(QStringLiteral("Eggnog "));
+        const auto shown = theListPrepared ? prepared : largeList(QStringLiteral("Tea "));
+        Panel panel;
+        const RecipeListPanel::State small{.recipes = threeRecipes(), .sortOrder = SortOrder::name};
+        panel.widget.setState(small);
+        panel.widget.prepareIndex(prepared);
+        QVERIFY(!panel.widget.isIndexing());
+        RecipeListPanel::State unchanged = small;
+        unchanged.listUnchanged = true;
+        panel.widget.setState(unchanged); // the list shown stays as it is meanwhile
+        QCOMPARE(panel.widget.model()->rowCount(), 3);
+        QTest::qWait(700); // the person takes a moment to choose
+        if (forgottenFirst) {
+            panel.widget.forgetPreparedIndex();
+        }
+        panel.widget.setState(
+            {.recipes = *shown, .sortOrder = SortOrder::name, .sharedRecipes = shown});
+        QCOMPARE(panel.widget.isIndexing(), !shownAtOnce);
+        QTRY_VERIFY(!panel.widget.isIndexing());
+        QCOMPARE(panel.widget.model()->recipeAt(0), shown->back());
+        QCOMPARE(panel.widget.model()->rowCount(), 60000);
+    }
+
     // Many rows added to a large list, an import added to it, are shown at once and searched
     // once the longer list's index, built apart, arrives: putting them into the sort orders one
     // by one would hold the window for as long as the list is long, per row.

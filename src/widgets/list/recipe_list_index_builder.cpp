@@ -1,5 +1,7 @@
 #include "widgets/list/recipe_list_index_builder.h"
 
+#include "services/apart_release.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -16,7 +18,11 @@ void RecipeListIndexBuilder::start(std::shared_ptr<const RecipeRefs> recipes) {
         watcher->deleteLater();
         std::shared_ptr<RecipeListIndex> index = watcher->future().result();
         if (generation != _generation) {
-            return; // a later list was started, or the build was cancelled
+            // A later list was started, or the build was cancelled: a large index is let go of
+            // apart, as the window would wait for it.
+            const auto size = std::size_t(index->size());
+            releaseApart(std::move(*index), size);
+            return;
         }
         _building = false;
         _recipes.reset();

@@ -16,11 +16,13 @@
 #include "widgets/list/recipe_card_list_view.h"
 #include "widgets/list/recipe_list_index_builder.h"
 #include "widgets/list/recipe_list_model.h"
+#include "widgets/views/loading_spinner.h"
 #include "widgets/views/recipe_view_icons.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -57,6 +59,9 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
+// Larger lists take longer than a frame to index on the window's thread.
+constexpr std::size_t builtApartFrom = 50000;
+
 } // namespace
 
 RecipeListPanel::RecipeListPanel(QWidget* parent)
@@ -68,7 +73,28 @@ RecipeListPanel::RecipeListPanel(QWidget* parent)
 }
 
 bool RecipeListPanel::isIndexing() const {
-    return _builder->isBuilding();
+    return _builder->isBuilding() && !_preparedList;
+}
+
+// Only a list too large to index within a frame is prepared for, and only while no index is
+// being built for the list shown.
+void RecipeListPanel::prepareIndex(std::shared_ptr<const RecipeRefs> recipes) {
+    forgetPreparedIndex();
+    if (!recipes || recipes->size() < builtApartFrom || _builder->isBuilding()) {
+        return;
+    }
+    _preparedList = std::move(recipes);
+    _builder->start(_preparedList);
+}
+
+void RecipeListPanel::forgetPreparedIndex() {
+    if (!_preparedList) {
+        return;
+    }
+    if (!_preparedIndex) {
+        _builder->cancel();
+    }
+    _releaseApart(std::exchange(_preparedIndex, {}), std::exchange(_preparedList, {}));
 }
 
 QListView* RecipeListPanel::listView() const {
@@ -97,7 +123,7 @@ void RecipeListPanel::setState(const State& state) {
 }
 
 RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
-    if (_builder->isBuilding()) {
+    if (isIndexing()) {
         if (state.listUnchanged) {
             return ListUpdate::building;
         }
@@ -114,8 +140,10 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
             return ListUpdate::none;
         }
     }
-    // Larger lists take longer than a frame to work out on the window's thread.
-    constexpr std::size_t builtApartFrom = 50000;
+    if (_preparedList && _preparedList.get() == &state.recipes) {
+        return _takePreparedIndex();
+    }
+    forgetPreparedIndex();
     if (state.recipes.size() >= builtApartFrom) {
         // A list the book shares is taken as it is: copying a million recipe pointers costs
         // the window's thread several frames, touching every recipe's count of holders.
@@ -134,10 +162,37 @@ RecipeListPanel::ListUpdate RecipeListPanel::_updateIndex(const State& state) {
     return ListUpdate::whole;
 }
 
-// The index built apart becomes the list's, and the list is shown as last asked for. The old
-// index and the stand-in list are let go of on a worker, a million recipes taking a while to
-// release, which then hands their memory back.
+// The list prepared for is shown: from its index at once when that is ready, else as a list
+// waiting for its index.
+RecipeListPanel::ListUpdate RecipeListPanel::_takePreparedIndex() {
+    if (!_preparedIndex) {
+        _standIn = std::exchange(_preparedList, {});
+        return ListUpdate::standIn;
+    }
+    auto old = std::make_shared<RecipeListIndex>(std::exchange(_index, std::move(*_preparedIndex)));
+    _preparedIndex.reset();
+    _releaseApart(std::move(old), std::exchange(_preparedList, {}));
+    return ListUpdate::whole;
+}
+
+// A million recipes' index takes a while to release: it is let go of on a worker, with the list
+// it was made from, which then hands their memory back.
+void RecipeListPanel::_releaseApart(std::shared_ptr<RecipeListIndex> index,
+                                    std::shared_ptr<const RecipeRefs> list) {
+    apartReleaseWorker().start([index = std::move(index), list = std::move(list)]() mutable {
+        index.reset();
+        list.reset();
+        giveFreedMemoryBack();
+    });
+}
+
+// The index built apart becomes the list's, and the list is shown as last asked for; an index
+// prepared is kept until its list is shown.
 void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) {
+    if (_preparedList) {
+        _preparedIndex = std::make_shared<RecipeListIndex>(std::move(*index));
+        return;
+    }
     auto old = std::make_shared<RecipeListIndex>(std::move(_index));
     _index = std::move(*index);
     std::shared_ptr<const RecipeRefs> standIn = std::move(_standIn);
@@ -152,11 +207,7 @@ void RecipeListPanel::_takeIndex(const std::shared_ptr<RecipeListIndex>& index) 
     _shownPositions.reset();
     _showRecipes(state, filtered, ListUpdate::whole);
     _syncControls(state, filtered, _model->rowCount());
-    apartReleaseWorker().start([old = std::move(old), standIn = std::move(standIn)]() mutable {
-        old.reset();
-        standIn.reset();
-        giveFreedMemoryBack();
-    });
+    _releaseApart(std::move(old), std::move(standIn));
 }
 
 // Each inserted row moves the positions after it in both sort orders: a few rows are put in
@@ -215,15 +266,15 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate
         update != ListUpdate::none || state.searchQuery.toLower() != _shownLowerQuery ||
         state.selectedCategory != _shownCategory || state.sortOrder != _shownSortOrder;
     // The rows first: until they follow the list, the model must not be asked for any.
-    if (update == ListUpdate::standIn) {
-        _shownPositions.reset();
-        _model->setStandInRecipes(_standIn);
-    } else if (update == ListUpdate::building) {
-        // The stand-in stays until the index arrives.
-    } else if (filtered) {
-        _showFilteredRecipes(state, update);
+    if (update == ListUpdate::standIn || update == ListUpdate::building) {
+        _showWhileIndexing(filtered, update);
     } else {
-        _showAllRecipes(state, update);
+        _waitingForIndex = false;
+        if (filtered) {
+            _showFilteredRecipes(state, update);
+        } else {
+            _showAllRecipes(state, update);
+        }
     }
     _model->setTemperatureUnit(state.unit);
     _shownLowerQuery = state.searchQuery.toLower();
@@ -248,6 +299,20 @@ void RecipeListPanel::_showRecipes(const State& state, bool filtered, ListUpdate
     if (selectionChanged) {
         _announceSelection(_model->rowOf(state.selectedRecipe));
     }
+}
+
+// The stand-in is the list in file order, which is what the unfiltered view shows; a sorted or
+// filtered view would be wrong in it, so none of its cards are shown until the index arrives.
+void RecipeListPanel::_showWhileIndexing(bool filtered, ListUpdate update) {
+    _shownPositions.reset();
+    if (filtered) {
+        if (!_waitingForIndex) {
+            _model->setRecipes({}, false);
+        }
+    } else if (_waitingForIndex || update == ListUpdate::standIn) {
+        _model->setStandInRecipes(_standIn);
+    }
+    _waitingForIndex = filtered;
 }
 
 // The view follows its current card only through the selection model's signals, which are kept
@@ -380,11 +445,30 @@ void RecipeListPanel::_syncControls(const State& state, bool filtered, int shown
     _category->setCurrentIndex(categoryIndex);
     _sort->setCurrentIndex(_sort->findData(QVariant::fromValue(state.sortOrder)));
     const int total = static_cast<int>(state.recipes.size());
-    _count->setText(countText(filtered, shown, total));
+    // Sorted alone, every recipe is shown; how many a search or a category shows is known only
+    // from the index.
+    const bool sortedOnly =
+        state.searchQuery.isEmpty() && state.selectedCategory == RecipeListFilter::allCategories;
+    const bool countKnown = !_waitingForIndex || sortedOnly;
+    if (_waitingForIndex) {
+        _indexingText->setText(
+            sortedOnly
+                ? tr("Sorting %n recipes…", "while the sorted list is worked out", total)
+                : tr("Searching %n recipes…", "while the recipes shown are looked for", total));
+    }
+    _indexingNote->setVisible(_waitingForIndex);
+    const int shownCount = _waitingForIndex ? total : shown;
+    _count->setText(countKnown
+                        ? countText(filtered, shownCount, total)
+                        : tr("SHOWING … OF %n", "recipes shown, not yet known, of all", total));
     // The painted line is capitals with wide spacing; screen readers get a sentence.
-    const QString spokenCount = RecipeSpokenText::count(filtered, shown, total);
+    const QString spokenCount =
+        countKnown
+            ? RecipeSpokenText::count(filtered, shownCount, total)
+            : tr("Searching %n recipes", "spoken while the recipes shown are looked for", total);
     const bool filterFocused = _search->hasFocus() || _category->hasFocus();
-    if (_count->accessibleName() != spokenCount && filterFocused) {
+    // What is still being looked for is not said: what it found is, once the index is there.
+    if (_count->accessibleName() != spokenCount && filterFocused && countKnown) {
         announce(this, spokenCount); // what the typing or the category found
     }
     updateAccessibleName(_count, spokenCount);
@@ -430,8 +514,31 @@ QWidget* RecipeListPanel::_buildListPage() {
         [this](const QModelIndex& index) { emit recipeSelected(_model->recipeAt(index.row())); });
     connect(_model, &RecipeListModel::reorderRequested, this, &RecipeListPanel::reorderRequested);
     connect(_list, &RecipeCardListView::dragRefused, this, &RecipeListPanel::reorderRefused);
-    layout->addWidget(_list, 1);
+    // The note lies over the middle of the list, which keeps the focus and the keys meanwhile.
+    auto* listArea = new QGridLayout;
+    listArea->addWidget(_list, 0, 0);
+    listArea->addWidget(_buildIndexingNote(page), 0, 0, Qt::AlignCenter);
+    layout->addLayout(listArea, 1);
     return page;
+}
+
+// Calm and quiet: a spinner and a line of text, which screen readers find among the list's
+// neighbours but are not told of; the count line says what is looked for.
+QWidget* RecipeListPanel::_buildIndexingNote(QWidget* parent) {
+    _indexingNote = new QWidget(parent);
+    _indexingNote->setObjectName(QStringLiteral("indexingNote"));
+    _indexingNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(_indexingNote);
+    layout->setSpacing(12);
+    layout->addWidget(new LoadingSpinner(_indexingNote), 0, Qt::AlignHCenter);
+    _indexingText = new QLabel(_indexingNote);
+    _indexingText->setObjectName(QStringLiteral("indexingText"));
+    _indexingText->setAlignment(Qt::AlignHCenter);
+    _indexingText->setFont(pixelFont(13));
+    _indexingText->setStyleSheet(style_parts::text(palette::textSecondary));
+    layout->addWidget(_indexingText, 0, Qt::AlignHCenter);
+    _indexingNote->hide();
+    return _indexingNote;
 }
 
 QWidget* RecipeListPanel::_buildSearchField() {

@@ -66,6 +66,11 @@ public:
     // True while a large list's index is built apart; the memory of the list it replaces is
     // handed back once it is in place.
     bool isIndexing() const;
+    // Starts building apart the index of a large list that may be shown next, an import while
+    // the person chooses what to do with it, so that any view of it shows at once. Prepared
+    // while no index is built for the list shown; kept until forgotten or its list is shown.
+    void prepareIndex(std::shared_ptr<const RecipeRefs> recipes);
+    void forgetPreparedIndex();
 
     // "RECIPES (12)" or "SHOWING 3 OF 12".
     static QString countText(bool filtered, int shown, int total);
@@ -90,12 +95,14 @@ private:
     QWidget* _buildSearchField();
     QWidget* _buildSelectorRow();
     QWidget* _buildCountLine();
+    QWidget* _buildIndexingNote(QWidget* parent);
     // standIn: a large list's index is being built apart, and the list is shown as it is in the
     // meantime; building: it still is.
     enum class ListUpdate { none, oneRow, whole, standIn, building };
     ListUpdate _updateIndex(const State& state);
     bool _applyRowChange(const RowChange& change, const RecipeRefs& recipes);
     void _showRecipes(const State& state, bool filtered, ListUpdate update);
+    void _showWhileIndexing(bool filtered, ListUpdate update);
     void _showAllRecipes(const State& state, ListUpdate update);
     void _showFilteredRecipes(const State& state, ListUpdate update);
     void _syncViewSelection(const RecipeRef& selected);
@@ -105,6 +112,9 @@ private:
     void _syncControls(const State& state, bool filtered, int shown);
     bool _isSmallChange(const RowChange& change) const;
     void _takeIndex(const std::shared_ptr<RecipeListIndex>& index);
+    ListUpdate _takePreparedIndex();
+    static void _releaseApart(std::shared_ptr<RecipeListIndex> index,
+                              std::shared_ptr<const RecipeRefs> list);
 
     QLineEdit* _search = nullptr;
     QAction* _clearSearch = nullptr;
@@ -113,6 +123,8 @@ private:
     QLabel* _count = nullptr;
     QPushButton* _clear = nullptr;
     RecipeCardListView* _list = nullptr;
+    QWidget* _indexingNote = nullptr;
+    QLabel* _indexingText = nullptr;
     RecipeListModel* _model = nullptr;
 
     // The whole list with its search keys, and what of it is shown now
@@ -126,6 +138,12 @@ private:
     // from is shown, and the last state asked for is kept to be shown with it.
     RecipeListIndexBuilder* _builder = nullptr;
     std::shared_ptr<const RecipeRefs> _standIn;
+    // The stand-in is in file order and unfiltered: any other view shows no cards but a note
+    // until the index arrives.
+    bool _waitingForIndex = false;
+    // A list that may be shown next, and its index once built.
+    std::shared_ptr<const RecipeRefs> _preparedList;
+    std::shared_ptr<RecipeListIndex> _preparedIndex;
     RecipeRef _askedSelection;
     QString _askedQuery;
     QString _askedCategory;
