@@ -143,6 +143,12 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
     setRecipe(recipe);
 }
 
+void RecipeDetail::prepareGlows(int temperature, const QString& name,
+                                std::chrono::microseconds timer, TemperatureUnit unit) {
+    TemperatureDial::prepareGlows(temperature, dialSize, unit, name);
+    TimerDisplay::prepareGlows(timer);
+}
+
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _unit = unit;
     // Another recipe is shown by the views already there: building the pane anew for every
@@ -220,7 +226,8 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    auto* dial = new TemperatureDial(recipe.temperature(), 140, _unit, recipe.name(), true, row);
+    auto* dial =
+        new TemperatureDial(recipe.temperature(), dialSize, _unit, recipe.name(), true, row);
     layout->addWidget(dial);
     layout->addStretch();
     _gauges = layout;

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QBoxLayout;
 class QSpacerItem;
 class QToolButton;
@@ -19,7 +21,15 @@ class RecipeDetail : public QWidget {
     Q_OBJECT
 
 public:
+    // The diameter of the temperature dial.
+    static constexpr qreal dialSize = 140;
+
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+
+    // Makes the glows and shadows the pane paints for a recipe of these values, so that showing
+    // it later paints from the cache; any thread may call it.
+    static void prepareGlows(int temperature, const QString& name, std::chrono::microseconds timer,
+                             TemperatureUnit unit);
 
     // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
     // was, and the focus stays on the same control.

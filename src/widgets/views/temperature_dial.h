@@ -46,6 +46,11 @@ public:
     // Where the label of an end of the range is drawn.
     QRectF rangeLabelBounds(RangeEnd end, TemperatureUnit unit) const;
 
+    // Makes the glows and the shadow a dial of these values paints, so that painting it later
+    // finds them made; any thread may call it.
+    static void prepareGlows(int temperature, qreal size, TemperatureUnit unit,
+                             const std::optional<QString>& recipeName);
+
     static double temperatureToAngle(int temperature);
     static QColor dialColor(int temperature, const std::optional<QString>& recipeName);
     // The number with its degree sign ("212°"), and the unit letter below it.
