@@ -24,6 +24,10 @@ constexpr int imageOffset = 16;
 RecipeCardListView::RecipeCardListView(QWidget* parent) : QListView(parent) {
     // The marker below replaces the style's own thin indicator.
     setDropIndicatorShown(false);
+    // The cards lie on the window's surface, which the view paints itself: nothing behind it is
+    // painted again for a card that changes, and scrolling moves what is painted instead of
+    // painting every card again.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void RecipeCardListView::startDrag(Qt::DropActions supportedActions) {
@@ -102,6 +106,7 @@ void RecipeCardListView::_setDropMarker(std::optional<int> y) {
 }
 
 void RecipeCardListView::paintEvent(QPaintEvent* event) {
+    QPainter(viewport()).fillRect(event->rect(), palette::surface);
     QListView::paintEvent(event);
     _prepareDetailsInSight();
     if (!_dropMarkerY) {

@@ -8,50 +8,59 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include <chrono>
 #include <deque>
+#include <functional>
 
 namespace hobwright {
 
 namespace {
 
-constexpr int workerCount = 2;
+constexpr int workerCount = 3;
 
-// What a recipe's glows depend on, copied on the window's thread.
-struct GlowValues {
-    int temperature;
-    QString name;
-    std::chrono::seconds timer;
-};
+using Job = std::function<void()>;
+
+std::vector<Job> jobsFor(const Recipe& recipe, TemperatureUnit unit) {
+    return RecipeDetail::glowJobs(recipe.temperature(), recipe.name(), recipe.timer(), unit);
+}
 
 class GlowQueue {
 public:
-    void replace(const std::vector<RecipeRef>& recipes, TemperatureUnit unit) {
+    void addFirst(std::vector<Job> jobs) {
         QMutexLocker lock(&_mutex);
-        _waiting.clear();
-        for (const RecipeRef& recipe : recipes) {
-            _waiting.push_back({recipe->temperature(), recipe->name(), recipe->timer()});
+        for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+            _first.push_front(std::move(*job));
         }
-        _unit = unit;
-        while (_running < workerCount && _running < static_cast<int>(_waiting.size())) {
+        _startWorkers();
+    }
+
+    void replaceWaiting(std::vector<Job> jobs) {
+        QMutexLocker lock(&_mutex);
+        _waiting.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+        _startWorkers();
+    }
+
+private:
+    // With the lock held.
+    void _startWorkers() {
+        const auto jobs = static_cast<int>(_first.size() + _waiting.size());
+        while (_running < workerCount && _running < jobs) {
             ++_running;
             _pool().start([this] { _work(); });
         }
     }
 
-private:
     void _work() {
         for (;;) {
             QMutexLocker lock(&_mutex);
-            if (_waiting.empty()) {
+            std::deque<Job>& from = _first.empty() ? _waiting : _first;
+            if (from.empty()) {
                 --_running;
                 return;
             }
-            const GlowValues values = std::move(_waiting.front());
-            _waiting.pop_front();
-            const TemperatureUnit unit = _unit;
+            const Job job = std::move(from.front());
+            from.pop_front();
             lock.unlock();
-            RecipeDetail::prepareGlows(values.temperature, values.name, values.timer, unit);
+            job();
         }
     }
 
@@ -61,27 +70,48 @@ private:
         if (!pool) {
             pool = new QThreadPool(QCoreApplication::instance());
             pool->setMaxThreadCount(workerCount);
-            pool->setThreadPriority(QThread::LowPriority);
+            // Threads kept for good keep the fonts they have loaded.
+            pool->setExpiryTimeout(-1);
         }
         return *pool;
     }
 
     QMutex _mutex;
-    std::deque<GlowValues> _waiting;
-    TemperatureUnit _unit = TemperatureUnit::fahrenheit;
+    std::deque<Job> _first;
+    std::deque<Job> _waiting;
     int _running = 0;
 };
 
-} // namespace
-
-void DetailGlowPreparer::prepare(const std::vector<RecipeRef>& recipes, TemperatureUnit unit) {
-    if (recipes.empty() || !QCoreApplication::instance()) {
-        return;
+GlowQueue* glowQueue() {
+    if (!QCoreApplication::instance()) {
+        return nullptr;
     }
     // The fonts are loaded here, on the window's thread, before a worker asks for them.
     HobwrightTheme::monoFamily();
     static GlowQueue queue;
-    queue.replace(recipes, unit);
+    return &queue;
+}
+
+} // namespace
+
+void DetailGlowPreparer::prepareFirst(const Recipe& recipe, TemperatureUnit unit) {
+    if (GlowQueue* queue = glowQueue()) {
+        queue->addFirst(jobsFor(recipe, unit));
+    }
+}
+
+void DetailGlowPreparer::prepare(const std::vector<RecipeRef>& recipes, TemperatureUnit unit) {
+    GlowQueue* queue = glowQueue();
+    if (!queue) {
+        return;
+    }
+    std::vector<Job> jobs;
+    for (const RecipeRef& recipe : recipes) {
+        for (Job& job : jobsFor(*recipe, unit)) {
+            jobs.push_back(std::move(job));
+        }
+    }
+    queue->replaceWaiting(std::move(jobs));
 }
 
 } // namespace hobwright

@@ -7,11 +7,15 @@
 
 namespace hobwright {
 
-// Makes the detail pane's glows and shadows for the recipes a person may choose next (the cards
-// in sight) on worker threads of its own, so that choosing one paints from the cache instead of
-// blurring on the window's thread. Each call replaces the recipes still waiting from the last.
+// Makes the detail pane's glows and shadows on worker threads of its own, so that the window's
+// thread paints them from the cache instead of blurring: those of the recipe being shown first,
+// each on a worker of its own while the window lays out the pane, then those of the recipes a
+// person may choose next (the cards in sight).
 class DetailGlowPreparer {
 public:
+    // Before anything waiting; stays until made.
+    static void prepareFirst(const Recipe& recipe, TemperatureUnit unit);
+    // Replaces the recipes still waiting from the last call.
     static void prepare(const std::vector<RecipeRef>& recipes, TemperatureUnit unit);
 };
 

@@ -7,6 +7,7 @@
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
 #include "widgets/common/widget_factory.h"
+#include "widgets/views/detail_glow_preparer.h"
 #include "widgets/views/recipe_view_icons.h"
 #include "widgets/views/temperature_dial.h"
 #include "widgets/views/timer_display.h"
@@ -143,10 +144,15 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
     setRecipe(recipe);
 }
 
-void RecipeDetail::prepareGlows(int temperature, const QString& name,
-                                std::chrono::microseconds timer, TemperatureUnit unit) {
-    TemperatureDial::prepareGlows(temperature, dialSize, unit, name);
-    TimerDisplay::prepareGlows(timer);
+std::vector<std::function<void()>> RecipeDetail::glowJobs(int temperature, const QString& name,
+                                                          std::chrono::microseconds timer,
+                                                          TemperatureUnit unit) {
+    std::vector<std::function<void()>> jobs =
+        TemperatureDial::glowJobs(temperature, dialSize, unit, name);
+    for (std::function<void()>& job : TimerDisplay::glowJobs(timer)) {
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
 }
 
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
@@ -154,6 +160,8 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     // Another recipe is shown by the views already there: building the pane anew for every
     // selection would cost more than the list itself.
     if (_content) {
+        // Its glows are made on workers while the views take the new values.
+        DetailGlowPreparer::prepareFirst(recipe, unit);
         _update(recipe);
         return;
     }

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QSpacerItem;
@@ -26,10 +28,11 @@ public:
 
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
 
-    // Makes the glows and shadows the pane paints for a recipe of these values, so that showing
-    // it later paints from the cache; any thread may call it.
-    static void prepareGlows(int temperature, const QString& name, std::chrono::microseconds timer,
-                             TemperatureUnit unit);
+    // Each makes one of the glows and shadows the pane paints for a recipe of these values, so
+    // that showing it later paints from the cache; any thread may run them.
+    static std::vector<std::function<void()>> glowJobs(int temperature, const QString& name,
+                                                       std::chrono::microseconds timer,
+                                                       TemperatureUnit unit);
 
     // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
     // was, and the focus stays on the same control.

@@ -228,15 +228,19 @@ void TemperatureDial::_rebuild(bool force) {
     }
 }
 
-void TemperatureDial::prepareGlows(int temperature, qreal size, TemperatureUnit unit,
-                                   const std::optional<QString>& recipeName) {
+std::vector<std::function<void()>>
+TemperatureDial::glowJobs(int temperature, qreal size, TemperatureUnit unit,
+                          const std::optional<QString>& recipeName) {
     const double angle = temperatureToAngle(temperature);
     const QColor color = dialColor(temperature, recipeName);
+    std::vector<std::function<void()>> jobs;
     if (angle > 0) {
-        GradientArcPainter::glow(size, angle);
-        IndicatorDotPainter::glow(color);
+        jobs.emplace_back([=] { GradientArcPainter::glow(size, angle); });
+        jobs.emplace_back([=] { IndicatorDotPainter::glow(color); });
     }
-    numberShadow(size, centreNumber(temperature, unit), color);
+    jobs.emplace_back(
+        [=, number = centreNumber(temperature, unit)] { numberShadow(size, number, color); });
+    return jobs;
 }
 
 double TemperatureDial::temperatureToAngle(int temperature) {

@@ -313,16 +313,19 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     _paintStartIndicator(painter);
 }
 
-void TimerDisplay::prepareGlows(std::chrono::microseconds duration) {
+std::vector<std::function<void()>> TimerDisplay::glowJobs(std::chrono::microseconds duration) {
+    std::vector<std::function<void()>> jobs;
     if (duration.count() <= 0) {
-        return;
+        return jobs;
     }
     const TimerRingPainter ring{timerColor(duration), progress(duration), true};
     if (ring.progress < 1) {
-        ring.glow(QSizeF(displaySize, displaySize));
+        jobs.emplace_back([ring] { ring.glow(QSizeF(displaySize, displaySize)); });
     }
     const Split parts = split(duration);
-    digitsShadow(formatTime(parts.hours, parts.minutes, parts.seconds), ring.color);
+    jobs.emplace_back([digits = formatTime(parts.hours, parts.minutes, parts.seconds),
+                       color = ring.color] { digitsShadow(digits, color); });
+    return jobs;
 }
 
 void TimerDisplay::_paintDigits(QPainter& painter) const {
