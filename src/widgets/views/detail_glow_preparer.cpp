@@ -27,9 +27,8 @@ class GlowQueue {
 public:
     void addFirst(std::vector<Job> jobs) {
         QMutexLocker lock(&_mutex);
-        for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-            _first.push_front(std::move(*job));
-        }
+        _first.insert(_first.begin(), std::make_move_iterator(jobs.begin()),
+                      std::make_move_iterator(jobs.end()));
         _startWorkers();
     }
 

@@ -172,6 +172,11 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     pane->addWidget(_buildScrollingViews(recipe), 1);
     pane->addWidget(_buildButtons());
     layout()->addWidget(_content);
+    // Both kinds of views are made and polished now, so that the first recipe of the other kind
+    // only shows them.
+    _addTimerViews(recipe);
+    _addHoldRow();
+    _content->ensurePolished();
     _showTimerViews(recipe);
 }
 
@@ -244,21 +249,11 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
 
 void RecipeDetail::_showTimerViews(const Recipe& recipe) {
     const bool timer = recipe.hasTimer();
-    if (timer && !_timerRows) {
-        _addTimerViews(recipe);
-    }
-    if (!timer && !_holdRow) {
-        _addHoldRow();
-    }
-    if (_timerRows) {
-        _ring->setVisible(timer);
-        _timerRows->setVisible(timer);
-        _ringGap->changeSize(timer ? 32 : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        _gauges->invalidate();
-    }
-    if (_holdRow) {
-        _holdRow->setVisible(!timer);
-    }
+    _ring->setVisible(timer);
+    _timerRows->setVisible(timer);
+    _ringGap->changeSize(timer ? 32 : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    _gauges->invalidate();
+    _holdRow->setVisible(!timer);
 }
 
 // The ring beside the dial, and the timer's rows below the intensity.

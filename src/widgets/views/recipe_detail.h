@@ -58,8 +58,8 @@ private:
     void _addHoldRow();
 
     QWidget* _content = nullptr;
-    // The views of a timer and the row of a recipe without one are made when first needed and
-    // then shown or hidden, so that moving between the two kinds rebuilds nothing.
+    // The views of a timer and the row of a recipe without one are made with the pane and then
+    // shown or hidden, so that moving between the two kinds rebuilds nothing.
     QBoxLayout* _gauges = nullptr;
     QSpacerItem* _ringGap = nullptr;
     QWidget* _ring = nullptr;

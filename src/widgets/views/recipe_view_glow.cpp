@@ -22,7 +22,7 @@ namespace hobwright {
 namespace {
 
 // Room for the glows of a few screens of recipes (about 250 KiB each).
-constexpr qsizetype cacheBytes = 24 * 1024 * 1024;
+constexpr qsizetype cacheBytes = qsizetype{24} * 1024 * 1024;
 
 class GlowCache {
 public:
