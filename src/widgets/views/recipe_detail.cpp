@@ -178,6 +178,17 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _addHoldRow();
     _content->ensurePolished();
     _showTimerViews(recipe);
+    _loadRingFonts();
+}
+
+// A ring of a long timer painted once aside loads the fonts and glyphs of its digits, captions
+// and start label now, rather than when the first recipe with a timer is shown.
+void RecipeDetail::_loadRingFonts() {
+    TimerDisplay ring(std::chrono::hours(12) + std::chrono::minutes(34) + std::chrono::seconds(56),
+                      TimerStart::atTemp);
+    QImage scratch(ring.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    ring.render(&scratch);
 }
 
 // The name, the dial and the timer come first and the buttons stay at the bottom: a short pane

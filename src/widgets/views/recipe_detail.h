@@ -56,6 +56,7 @@ private:
     void _showTimerViews(const Recipe& recipe);
     void _addTimerViews(const Recipe& recipe);
     void _addHoldRow();
+    void _loadRingFonts();
 
     QWidget* _content = nullptr;
     // The views of a timer and the row of a recipe without one are made with the pane and then
