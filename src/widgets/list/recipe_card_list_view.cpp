@@ -30,6 +30,10 @@ RecipeCardListView::RecipeCardListView(QWidget* parent) : QListView(parent) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+RecipeCardListView::~RecipeCardListView() {
+    DetailGlowPreparer::finish();
+}
+
 void RecipeCardListView::startDrag(Qt::DropActions supportedActions) {
     const QModelIndexList indexes = selectedIndexes();
     if (indexes.isEmpty() || !(model()->flags(indexes.first()) & Qt::ItemIsDragEnabled)) {

@@ -21,6 +21,7 @@ class RecipeCardListView : public QListView {
 
 public:
     explicit RecipeCardListView(QWidget* parent = nullptr);
+    ~RecipeCardListView() override;
 
     // Where the drop marker is drawn now, in the viewport; nothing while no card is dragged.
     std::optional<int> dropMarkerY() const { return _dropMarkerY; }

@@ -38,6 +38,17 @@ public:
         _startWorkers();
     }
 
+    void finish() {
+        {
+            QMutexLocker lock(&_mutex);
+            _first.clear();
+            _waiting.clear();
+        }
+        if (_threads) {
+            _threads->waitForDone();
+        }
+    }
+
 private:
     // With the lock held.
     void _startWorkers() {
@@ -63,23 +74,28 @@ private:
         }
     }
 
-    // Owned by the application, so that its workers are done before it and the caches go.
-    static QThreadPool& _pool() {
-        static QPointer<QThreadPool> pool;
-        if (!pool) {
-            pool = new QThreadPool(QCoreApplication::instance());
-            pool->setMaxThreadCount(workerCount);
+    // Owned by the application, which outlives the views that ask for glows.
+    QThreadPool& _pool() {
+        if (!_threads) {
+            _threads = new QThreadPool(QCoreApplication::instance());
+            _threads->setMaxThreadCount(workerCount);
             // Threads kept for good keep the fonts they have loaded.
-            pool->setExpiryTimeout(-1);
+            _threads->setExpiryTimeout(-1);
         }
-        return *pool;
+        return *_threads;
     }
 
+    QPointer<QThreadPool> _threads;
     QMutex _mutex;
     std::deque<Job> _first;
     std::deque<Job> _waiting;
     int _running = 0;
 };
+
+GlowQueue& theQueue() {
+    static GlowQueue queue;
+    return queue;
+}
 
 GlowQueue* glowQueue() {
     if (!QCoreApplication::instance()) {
@@ -87,8 +103,7 @@ GlowQueue* glowQueue() {
     }
     // The fonts are loaded here, on the window's thread, before a worker asks for them.
     HobwrightTheme::monoFamily();
-    static GlowQueue queue;
-    return &queue;
+    return &theQueue();
 }
 
 } // namespace
@@ -97,6 +112,10 @@ void DetailGlowPreparer::prepareFirst(const Recipe& recipe, TemperatureUnit unit
     if (GlowQueue* queue = glowQueue()) {
         queue->addFirst(jobsFor(recipe, unit));
     }
+}
+
+void DetailGlowPreparer::finish() {
+    theQueue().finish();
 }
 
 void DetailGlowPreparer::prepare(const std::vector<RecipeRef>& recipes, TemperatureUnit unit) {

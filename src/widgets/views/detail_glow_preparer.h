@@ -17,6 +17,9 @@ public:
     static void prepareFirst(const Recipe& recipe, TemperatureUnit unit);
     // Replaces the recipes still waiting from the last call.
     static void prepare(const std::vector<RecipeRef>& recipes, TemperatureUnit unit);
+    // Drops what is waiting and waits for the glows being made, so that no worker paints while
+    // the views that asked for them, and then the application, go away.
+    static void finish();
 };
 
 } // namespace hobwright

@@ -155,6 +155,10 @@ std::vector<std::function<void()>> RecipeDetail::glowJobs(int temperature, const
     return jobs;
 }
 
+RecipeDetail::~RecipeDetail() {
+    DetailGlowPreparer::finish();
+}
+
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _unit = unit;
     // Another recipe is shown by the views already there: building the pane anew for every

@@ -27,6 +27,7 @@ public:
     static constexpr qreal dialSize = 140;
 
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+    ~RecipeDetail() override;
 
     // Each makes one of the glows and shadows the pane paints for a recipe of these values, so
     // that showing it later paints from the cache; any thread may run them.
