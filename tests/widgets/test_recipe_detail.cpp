@@ -16,14 +16,6 @@ using hobwright::testing::makeRecipe;
 
 namespace {
 
-QStringList texts(const QWidget& parent, const QString& objectName) {
-    QStringList result;
-    for (const QLabel* label : parent.findChildren<QLabel*>(objectName)) {
-        result << label->text();
-    }
-    return result;
-}
-
 // The texts of the labels a person sees.
 QStringList shownTexts(const QWidget& parent, const QString& objectName) {
     QStringList result;
@@ -57,10 +49,15 @@ class TestRecipeDetail : public QObject {
 private slots:
     void recipeWithoutTimerShowsTheDialAloneAndHoldTemp() {
         RecipeDetail detail(makeRecipe("Tea", 212));
+        detail.resize(700, 800);
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
         QCOMPARE(detail.findChildren<TemperatureDial*>().size(), 1);
-        QVERIFY(detail.findChildren<TimerDisplay*>().isEmpty());
-        QCOMPARE(texts(detail, "settingLabel"), (QStringList{"Intensity", "Timer"}));
-        QCOMPARE(texts(detail, "settingValue"), QStringList{"None (hold temp)"});
+        for (const TimerDisplay* ring : detail.findChildren<TimerDisplay*>()) {
+            QVERIFY(!ring->isVisible());
+        }
+        QCOMPARE(shownTexts(detail, "settingLabel"), (QStringList{"Intensity", "Timer"}));
+        QCOMPARE(shownTexts(detail, "settingValue"), QStringList{"None (hold temp)"});
     }
 
     void recipeWithTimerShowsTheRingAndFourRows() {
@@ -71,11 +68,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&detail));
         auto* dial = detail.findChild<TemperatureDial*>();
         auto* ring = detail.findChild<TimerDisplay*>();
-        QVERIFY(ring);
+        QVERIFY(ring && ring->isVisible());
         QCOMPARE(ring->x() - (dial->x() + dial->width()), 32);
-        QCOMPARE(texts(detail, "settingLabel"),
+        QCOMPARE(shownTexts(detail, "settingLabel"),
                  (QStringList{"Intensity", "Timer", "Timer Start", "Timer End"}));
-        QCOMPARE(texts(detail, "settingValue"), (QStringList{"5m30s", "At Temp", "Keep Warm"}));
+        QCOMPARE(shownTexts(detail, "settingValue"),
+                 (QStringList{"5m30s", "At Temp", "Keep Warm"}));
     }
 
     // Moving between recipes with and without a timer changes the views in place: the rows and

@@ -6,8 +6,12 @@
 #include "widgets/views/recipe_view_icons.h"
 #include "widgets/views/temperature_chip.h"
 
+#include <QAbstractItemView>
+#include <QCache>
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace hobwright {
 
@@ -21,6 +25,8 @@ constexpr int nameToDetailsGap = 4;
 constexpr int namePixels = 14;
 constexpr int timerPixels = 11;
 constexpr int checkMarkSize = 18;
+// Room for the pictures of a few screens of cards.
+constexpr qsizetype cardCacheBytes = qsizetype{16} * 1024 * 1024;
 
 // Four small bars, lit from the left up to the intensity level.
 class IntensityBadge {
@@ -130,8 +136,49 @@ void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (!recipe) {
         return;
     }
-    paintCard(*painter, option.rect, *recipe, index.data(RecipeListModel::SelectedRole).toBool(),
-              model->temperatureUnit());
+    const bool selected = index.data(RecipeListModel::SelectedRole).toBool();
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (view && painter->device() == view->viewport() &&
+        view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        painter->drawImage(option.rect.topLeft(),
+                           _cardOnSurface(option.rect.size(), *recipe, selected,
+                                          model->temperatureUnit(),
+                                          view->viewport()->devicePixelRatioF()));
+        return;
+    }
+    paintCard(*painter, option.rect, *recipe, selected, model->temperatureUnit());
+}
+
+// A list that paints the window's surface under its cards is painted again whole when it gains or
+// loses the focus or its rows change, so the cards in sight are kept as pictures on that surface:
+// painted once, they are then copied, pixel for pixel the same as painted there.
+QImage RecipeCardDelegate::_cardOnSurface(const QSize& size, const Recipe& recipe, bool selected,
+                                          TemperatureUnit unit, qreal pixelRatio) {
+    static QCache<QString, QImage> cards(cardCacheBytes);
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6x%7|%8|%9|%10")
+                            .arg(recipe.name())
+                            .arg(recipe.temperature())
+                            .arg(recipe.timer().count())
+                            .arg(value(recipe.controlInfo().intensity))
+                            .arg(selected ? 1 : 0)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(static_cast<int>(unit))
+                            .arg(pixelRatio)
+                            .arg(reinterpret_cast<quintptr>(&ThemeLook::active()));
+    if (const QImage* card = cards.object(key)) {
+        return *card;
+    }
+    // The format of the window's own picture, so that blending gives the same pixels.
+    QImage card(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(pixelRatio);
+    card.fill(palette::surface);
+    {
+        QPainter painter(&card);
+        paintCard(painter, QRect(QPoint(0, 0), size), recipe, selected, unit);
+    }
+    cards.insert(key, new QImage(card), std::max<qsizetype>(1, card.sizeInBytes()));
+    return card;
 }
 
 void RecipeCardDelegate::paintCard(QPainter& painter, const QRect& rowRect, const Recipe& recipe,

@@ -29,6 +29,10 @@ public:
 
     static void paintCard(QPainter& painter, const QRect& rowRect, const Recipe& recipe,
                           bool isSelected, TemperatureUnit unit);
+
+private:
+    static QImage _cardOnSurface(const QSize& size, const Recipe& recipe, bool selected,
+                                 TemperatureUnit unit, qreal pixelRatio);
 };
 
 } // namespace hobwright

@@ -1,6 +1,8 @@
 #include "widgets/list/recipe_card_list_view.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/list/recipe_list_model.h"
+#include "widgets/views/detail_glow_preparer.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -8,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace hobwright {
 
@@ -20,6 +24,14 @@ constexpr int imageOffset = 16;
 RecipeCardListView::RecipeCardListView(QWidget* parent) : QListView(parent) {
     // The marker below replaces the style's own thin indicator.
     setDropIndicatorShown(false);
+    // The cards lie on the window's surface, which the view paints itself: nothing behind it is
+    // painted again for a card that changes, and scrolling moves what is painted instead of
+    // painting every card again.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+RecipeCardListView::~RecipeCardListView() {
+    DetailGlowPreparer::finish();
 }
 
 void RecipeCardListView::startDrag(Qt::DropActions supportedActions) {
@@ -98,7 +110,9 @@ void RecipeCardListView::_setDropMarker(std::optional<int> y) {
 }
 
 void RecipeCardListView::paintEvent(QPaintEvent* event) {
+    QPainter(viewport()).fillRect(event->rect(), palette::surface);
     QListView::paintEvent(event);
+    _prepareDetailsInSight();
     if (!_dropMarkerY) {
         return;
     }
@@ -109,6 +123,42 @@ void RecipeCardListView::paintEvent(QPaintEvent* event) {
     const QRectF line(8, *_dropMarkerY - markerThickness / 2.0, viewport()->width() - 16,
                       markerThickness);
     painter.drawRoundedRect(line, markerThickness / 2.0, markerThickness / 2.0);
+}
+
+// Any card in sight may be chosen next, the neighbours of the current one first (the arrow keys
+// go there): their detail pane's glows are made on workers meanwhile.
+void RecipeCardListView::_prepareDetailsInSight() {
+    const auto* cards = qobject_cast<const RecipeListModel*>(model());
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    if (!cards || !top.isValid()) {
+        return;
+    }
+    QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+    if (!bottom.isValid()) {
+        bottom = cards->index(cards->rowCount() - 1, 0);
+    }
+    const int current = currentIndex().isValid() ? currentIndex().row() : top.row();
+    std::vector<RecipeRef> recipes;
+    auto add = [&](int row) {
+        if (row < 0 || row >= cards->rowCount()) {
+            return;
+        }
+        RecipeRef recipe = cards->recipeAt(row);
+        if (recipe && std::find(recipes.begin(), recipes.end(), recipe) == recipes.end()) {
+            recipes.push_back(std::move(recipe));
+        }
+    };
+    add(current + 1);
+    add(current - 1);
+    for (int row = top.row(); row <= bottom.row(); ++row) {
+        add(row);
+    }
+    if (recipes == _detailsPrepared && cards->temperatureUnit() == _detailsPreparedUnit) {
+        return;
+    }
+    DetailGlowPreparer::prepare(recipes, cards->temperatureUnit());
+    _detailsPrepared = std::move(recipes);
+    _detailsPreparedUnit = cards->temperatureUnit();
 }
 
 void RecipeCardListView::mousePressEvent(QMouseEvent* event) {

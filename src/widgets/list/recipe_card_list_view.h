@@ -1,10 +1,14 @@
 #pragma once
 
+#include "models/recipe.h"
+#include "models/temperature_unit.h"
+
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QPoint>
 
 #include <optional>
+#include <vector>
 
 namespace hobwright {
 
@@ -17,6 +21,7 @@ class RecipeCardListView : public QListView {
 
 public:
     explicit RecipeCardListView(QWidget* parent = nullptr);
+    ~RecipeCardListView() override;
 
     // Where the drop marker is drawn now, in the viewport; nothing while no card is dragged.
     std::optional<int> dropMarkerY() const { return _dropMarkerY; }
@@ -46,6 +51,7 @@ private:
     std::optional<int> _landingLineAt(const QPoint& position) const;
     void _setDropMarker(std::optional<int> y);
     void _endRefusedDrag();
+    void _prepareDetailsInSight();
 
     QPoint _pressPosition;
     // A card a key moved to before the view had laid it out; it is brought into sight then.
@@ -53,6 +59,9 @@ private:
     ScrollHint _pendingScrollHint = EnsureVisible;
     std::optional<int> _dropMarkerY;
     bool _refusingDrag = false;
+    // The cards whose details were last handed to be prepared, and in which unit.
+    std::vector<RecipeRef> _detailsPrepared;
+    TemperatureUnit _detailsPreparedUnit = TemperatureUnit::fahrenheit;
 };
 
 } // namespace hobwright

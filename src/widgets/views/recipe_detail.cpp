@@ -7,6 +7,7 @@
 #include "widgets/common/accessible_role.h"
 #include "widgets/common/elided_label.h"
 #include "widgets/common/widget_factory.h"
+#include "widgets/views/detail_glow_preparer.h"
 #include "widgets/views/recipe_view_icons.h"
 #include "widgets/views/temperature_dial.h"
 #include "widgets/views/timer_display.h"
@@ -143,11 +144,28 @@ RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : QWidget(pare
     setRecipe(recipe);
 }
 
+std::vector<std::function<void()>> RecipeDetail::glowJobs(int temperature, const QString& name,
+                                                          std::chrono::microseconds timer,
+                                                          TemperatureUnit unit) {
+    std::vector<std::function<void()>> jobs =
+        TemperatureDial::glowJobs(temperature, dialSize, unit, name);
+    for (std::function<void()>& job : TimerDisplay::glowJobs(timer)) {
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+RecipeDetail::~RecipeDetail() {
+    DetailGlowPreparer::finish();
+}
+
 void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     _unit = unit;
     // Another recipe is shown by the views already there: building the pane anew for every
     // selection would cost more than the list itself.
     if (_content) {
+        // Its glows are made on workers while the views take the new values.
+        DetailGlowPreparer::prepareFirst(recipe, unit);
         _update(recipe);
         return;
     }
@@ -158,7 +176,23 @@ void RecipeDetail::setRecipe(const Recipe& recipe, TemperatureUnit unit) {
     pane->addWidget(_buildScrollingViews(recipe), 1);
     pane->addWidget(_buildButtons());
     layout()->addWidget(_content);
+    // Both kinds of views are made and polished now, so that the first recipe of the other kind
+    // only shows them.
+    _addTimerViews(recipe);
+    _addHoldRow();
+    _content->ensurePolished();
     _showTimerViews(recipe);
+    _loadRingFonts();
+}
+
+// A ring of a long timer painted once aside loads the fonts and glyphs of its digits, captions
+// and start label now, rather than when the first recipe with a timer is shown.
+void RecipeDetail::_loadRingFonts() {
+    TimerDisplay ring(std::chrono::hours(12) + std::chrono::minutes(34) + std::chrono::seconds(56),
+                      TimerStart::atTemp);
+    QImage scratch(ring.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    ring.render(&scratch);
 }
 
 // The name, the dial and the timer come first and the buttons stay at the bottom: a short pane
@@ -220,7 +254,8 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch();
-    auto* dial = new TemperatureDial(recipe.temperature(), 140, _unit, recipe.name(), true, row);
+    auto* dial =
+        new TemperatureDial(recipe.temperature(), dialSize, _unit, recipe.name(), true, row);
     layout->addWidget(dial);
     layout->addStretch();
     _gauges = layout;
@@ -229,21 +264,11 @@ QWidget* RecipeDetail::_buildGauges(const Recipe& recipe) {
 
 void RecipeDetail::_showTimerViews(const Recipe& recipe) {
     const bool timer = recipe.hasTimer();
-    if (timer && !_timerRows) {
-        _addTimerViews(recipe);
-    }
-    if (!timer && !_holdRow) {
-        _addHoldRow();
-    }
-    if (_timerRows) {
-        _ring->setVisible(timer);
-        _timerRows->setVisible(timer);
-        _ringGap->changeSize(timer ? 32 : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
-        _gauges->invalidate();
-    }
-    if (_holdRow) {
-        _holdRow->setVisible(!timer);
-    }
+    _ring->setVisible(timer);
+    _timerRows->setVisible(timer);
+    _ringGap->changeSize(timer ? 32 : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    _gauges->invalidate();
+    _holdRow->setVisible(!timer);
 }
 
 // The ring beside the dial, and the timer's rows below the intensity.

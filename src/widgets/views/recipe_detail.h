@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
+#include <vector>
+
 class QBoxLayout;
 class QSpacerItem;
 class QToolButton;
@@ -19,7 +23,17 @@ class RecipeDetail : public QWidget {
     Q_OBJECT
 
 public:
+    // The diameter of the temperature dial.
+    static constexpr qreal dialSize = 140;
+
     explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+    ~RecipeDetail() override;
+
+    // Each makes one of the glows and shadows the pane paints for a recipe of these values, so
+    // that showing it later paints from the cache; any thread may run them.
+    static std::vector<std::function<void()>> glowJobs(int temperature, const QString& name,
+                                                       std::chrono::microseconds timer,
+                                                       TemperatureUnit unit);
 
     // Shows `recipe`, with temperatures in `unit`; the raw data section stays open or closed as it
     // was, and the focus stays on the same control.
@@ -43,10 +57,11 @@ private:
     void _showTimerViews(const Recipe& recipe);
     void _addTimerViews(const Recipe& recipe);
     void _addHoldRow();
+    void _loadRingFonts();
 
     QWidget* _content = nullptr;
-    // The views of a timer and the row of a recipe without one are made when first needed and
-    // then shown or hidden, so that moving between the two kinds rebuilds nothing.
+    // The views of a timer and the row of a recipe without one are made with the pane and then
+    // shown or hidden, so that moving between the two kinds rebuilds nothing.
     QBoxLayout* _gauges = nullptr;
     QSpacerItem* _ringGap = nullptr;
     QWidget* _ring = nullptr;

@@ -1,40 +1,83 @@
 #include "widgets/views/recipe_view_glow.h"
 
 #include <QCache>
-#include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <QWaitCondition>
+#include <QtWidgets/qtwidgetsglobal.h>
 
 #include <algorithm>
 #include <cmath>
+
+QT_BEGIN_NAMESPACE
+// The blur of QGraphicsBlurEffect, exported by Qt Widgets; it works on an image alone, so any
+// thread may use it.
+Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality,
+                                   bool alphaOnly, int transposed);
+QT_END_NAMESPACE
 
 namespace hobwright {
 
 namespace {
 
-constexpr int cacheEntries = 64;
+// Room for the glows of a few screens of recipes (about 250 KiB each).
+constexpr qsizetype cacheBytes = qsizetype{24} * 1024 * 1024;
 
-QCache<QString, QImage>& glowCache() {
-    static QCache<QString, QImage> cache(cacheEntries);
+class GlowCache {
+public:
+    // The cached glow of `key`, waiting while another thread makes it; a null image when nobody
+    // has it, in which case the caller makes it and must hand it to store().
+    QImage take(const QString& key) {
+        QMutexLocker lock(&_mutex);
+        for (;;) {
+            if (const QImage* cached = _images.object(key)) {
+                return *cached;
+            }
+            if (!_making.contains(key)) {
+                _making.insert(key);
+                return {};
+            }
+            _made.wait(&_mutex);
+        }
+    }
+
+    void store(const QString& key, const QImage& image) {
+        QMutexLocker lock(&_mutex);
+        _making.remove(key);
+        _images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+        _made.wakeAll();
+    }
+
+private:
+    QMutex _mutex;
+    QWaitCondition _made;
+    QCache<QString, QImage> _images{cacheBytes};
+    QSet<QString> _making;
+};
+
+GlowCache& glowCache() {
+    static GlowCache cache;
     return cache;
 }
 
+// QGraphicsBlurEffect's radius spans roughly two standard deviations; the effect pads the source
+// by 2.5 radii and a pixel and blurs with 2.5 times the radius. This does the same on the image.
 QImage blurImage(const QImage& source, qreal sigma) {
-    QGraphicsScene scene;
-    auto* item = new QGraphicsPixmapItem(QPixmap::fromImage(source));
-    auto* effect = new QGraphicsBlurEffect;
-    // QGraphicsBlurEffect's radius spans roughly two standard deviations.
-    effect->setBlurRadius(2.0 * sigma);
-    effect->setBlurHints(QGraphicsBlurEffect::QualityHint);
-    item->setGraphicsEffect(effect);
-    scene.addItem(item);
-
+    const qreal radius = 2.0 * sigma;
+    const auto pad = static_cast<int>(std::ceil(2.5 * radius + 1));
+    QImage padded(source.size() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+    padded.fill(Qt::transparent);
+    {
+        QPainter painter(&padded);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(pad, pad, source);
+    }
     QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    const QRectF area(QPointF(0, 0), source.size());
-    scene.render(&painter, area, area);
+    painter.translate(-pad, -pad);
+    qt_blurImage(&painter, padded, 2.5 * radius, true, false, 0);
     return result;
 }
 
@@ -69,8 +112,9 @@ QImage RecipeViewGlow::blurred(const QString& cacheKey, const QSize& size, qreal
                                const std::function<void(QPainter&)>& draw, bool fadeAtEdges) {
     const QString key =
         cacheKey + QStringLiteral("|%1x%2|%3").arg(size.width()).arg(size.height()).arg(sigma);
-    if (const QImage* cached = glowCache().object(key)) {
-        return *cached;
+    GlowCache& cache = glowCache();
+    if (QImage cached = cache.take(key); !cached.isNull()) {
+        return cached;
     }
     const int pad = margin(sigma);
     QImage source(size + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
@@ -85,7 +129,7 @@ QImage RecipeViewGlow::blurred(const QString& cacheKey, const QSize& size, qreal
     if (fadeAtEdges) {
         fadeOutsideCanvas(result, pad);
     }
-    glowCache().insert(key, new QImage(result));
+    cache.store(key, result);
     return result;
 }
 

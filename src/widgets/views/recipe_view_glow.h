@@ -9,8 +9,10 @@ class QPainter;
 
 namespace hobwright {
 
-// Soft glows and text shadows for the gauges. A glow is drawn once into an image, blurred with
-// QGraphicsBlurEffect and kept in a small cache, so repainting an unchanged gauge costs one blit.
+// Soft glows and text shadows for the gauges. A glow is drawn once into an image, blurred as
+// QGraphicsBlurEffect blurs it and kept in a cache, so repainting an unchanged gauge costs one
+// blit. The blur works on images alone, so glows may also be made ahead on a worker thread; the
+// cache is shared, and a glow being made elsewhere is waited for rather than made twice.
 class RecipeViewGlow {
 public:
     // The image of `draw` (painting into a canvas of `size`) blurred by a normal blur of `sigma`.

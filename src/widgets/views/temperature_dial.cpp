@@ -95,22 +95,24 @@ public:
         if (angle <= 0) {
             return;
         }
-        const QPainterPath path = arcPath(size, TemperatureDial::startAngle, angle);
-        const QConicalGradient gradient = trackGradient(size);
-        const QImage glow = RecipeViewGlow::blurred(
-            QStringLiteral("dial-arc|%1").arg(angle), QSize(qCeil(size), qCeil(size)), glowSigma,
-            [&](QPainter& p) {
-                p.setPen(QPen(QBrush(gradient), glowWidth, Qt::SolidLine, Qt::RoundCap));
-                p.drawPath(path);
-            },
-            true);
         const int margin = RecipeViewGlow::margin(glowSigma);
-        painter.drawImage(QPointF(-margin, -margin), glow);
-        painter.setPen(QPen(QBrush(gradient), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.drawImage(QPointF(-margin, -margin), glow(size, angle));
+        painter.setPen(QPen(QBrush(trackGradient(size)), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        const QPainterPath path = arcPath(size, TemperatureDial::startAngle, angle);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
     bool shouldRepaint(const GradientArcPainter& old) const { return angle != old.angle; }
+
+    static QImage glow(qreal size, double angle) {
+        return RecipeViewGlow::blurred(
+            QStringLiteral("dial-arc|%1").arg(angle), QSize(qCeil(size), qCeil(size)), glowSigma,
+            [&](QPainter& p) {
+                p.setPen(QPen(QBrush(trackGradient(size)), glowWidth, Qt::SolidLine, Qt::RoundCap));
+                p.drawPath(arcPath(size, TemperatureDial::startAngle, angle));
+            },
+            true);
+    }
 };
 
 class IndicatorDotPainter {
@@ -125,15 +127,8 @@ public:
         }
         const QPointF centre = TemperatureDial::pointAt(TemperatureDial::startAngle + angle,
                                                         (size - strokeWidth) / 2, size);
-        const QImage glow =
-            RecipeViewGlow::blurred(QStringLiteral("dial-dot|%1").arg(color.name()), QSize(12, 12),
-                                    glowSigma, [&](QPainter& p) {
-                                        p.setPen(Qt::NoPen);
-                                        p.setBrush(HobwrightTheme::withOpacity(color, 0.4));
-                                        p.drawEllipse(QPointF(6, 6), 6, 6);
-                                    });
         const int margin = RecipeViewGlow::margin(glowSigma);
-        painter.drawImage(centre - QPointF(6 + margin, 6 + margin), glow);
+        painter.drawImage(centre - QPointF(6 + margin, 6 + margin), glow(color));
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
         painter.drawEllipse(centre, 4, 4);
@@ -142,6 +137,15 @@ public:
     }
     bool shouldRepaint(const IndicatorDotPainter& old) const {
         return angle != old.angle || color != old.color;
+    }
+
+    static QImage glow(const QColor& color) {
+        return RecipeViewGlow::blurred(QStringLiteral("dial-dot|%1").arg(color.name()),
+                                       QSize(12, 12), glowSigma, [&](QPainter& p) {
+                                           p.setPen(Qt::NoPen);
+                                           p.setBrush(HobwrightTheme::withOpacity(color, 0.4));
+                                           p.drawEllipse(QPointF(6, 6), 6, 6);
+                                       });
     }
 };
 
@@ -156,6 +160,21 @@ QFont numberFont(qreal size) {
     QFont font = HobwrightTheme::monoFont(10, QFont::Bold);
     font.setPixelSize(std::max(1, qRound(0.28 * size)));
     return font;
+}
+
+// The number's shadow: blur radius 10 is a normal blur of sigma 10 * 0.57735 + 0.5.
+constexpr qreal shadowSigma = 10 * 0.57735 + 0.5;
+
+QImage numberShadow(qreal size, const QString& number, const QColor& color) {
+    const QFont font = numberFont(size);
+    const qreal numberHeight = QFontMetricsF(font).height();
+    return RecipeViewGlow::blurred(
+        QStringLiteral("dial-text|%1|%2").arg(number, color.name()),
+        QSize(qCeil(size), qCeil(numberHeight)), shadowSigma, [&](QPainter& p) {
+            p.setFont(font);
+            p.setPen(HobwrightTheme::withOpacity(color, 0.5));
+            p.drawText(QRectF(0, 0, size, numberHeight), Qt::AlignCenter, number);
+        });
 }
 
 } // namespace
@@ -207,6 +226,21 @@ void TemperatureDial::_rebuild(bool force) {
     if (changed) {
         update();
     }
+}
+
+std::vector<std::function<void()>>
+TemperatureDial::glowJobs(int temperature, qreal size, TemperatureUnit unit,
+                          const std::optional<QString>& recipeName) {
+    const double angle = temperatureToAngle(temperature);
+    const QColor color = dialColor(temperature, recipeName);
+    std::vector<std::function<void()>> jobs;
+    if (angle > 0) {
+        jobs.emplace_back([=] { GradientArcPainter::glow(size, angle); });
+        jobs.emplace_back([=] { IndicatorDotPainter::glow(color); });
+    }
+    jobs.emplace_back(
+        [=, number = centreNumber(temperature, unit)] { numberShadow(size, number, color); });
+    return jobs;
 }
 
 double TemperatureDial::temperatureToAngle(int temperature) {
@@ -270,17 +304,9 @@ void TemperatureDial::_paintCentreText(QPainter& painter, const QColor& color,
     const QRectF numberRect(0, (_size - columnHeight) / 2, _size, numberHeight);
     const QString& number = _layers->number;
 
-    // The text's shadow: blur radius 10 is a normal blur of sigma 10 * 0.57735 + 0.5.
-    constexpr qreal shadowSigma = 10 * 0.57735 + 0.5;
-    const QImage shadow = RecipeViewGlow::blurred(
-        QStringLiteral("dial-text|%1|%2").arg(number, color.name()),
-        QSize(qCeil(_size), qCeil(numberHeight)), shadowSigma, [&](QPainter& p) {
-            p.setFont(font);
-            p.setPen(HobwrightTheme::withOpacity(color, 0.5));
-            p.drawText(QRectF(0, 0, _size, numberHeight), Qt::AlignCenter, number);
-        });
     const int margin = RecipeViewGlow::margin(shadowSigma);
-    painter.drawImage(numberRect.topLeft() - QPointF(margin, margin), shadow);
+    painter.drawImage(numberRect.topLeft() - QPointF(margin, margin),
+                      numberShadow(_size, number, color));
 
     painter.setFont(font);
     painter.setPen(color);

@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace hobwright {
 
@@ -45,6 +47,12 @@ public:
     static QRectF capBounds(RangeEnd end, qreal size);
     // Where the label of an end of the range is drawn.
     QRectF rangeLabelBounds(RangeEnd end, TemperatureUnit unit) const;
+
+    // Each makes one of the glows and shadows a dial of these values paints, so that painting it
+    // later finds them made; any thread may run them.
+    static std::vector<std::function<void()>> glowJobs(int temperature, qreal size,
+                                                       TemperatureUnit unit,
+                                                       const std::optional<QString>& recipeName);
 
     static double temperatureToAngle(int temperature);
     static QColor dialColor(int temperature, const std::optional<QString>& recipeName);

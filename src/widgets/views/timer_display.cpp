@@ -47,16 +47,12 @@ public:
             painter.drawEllipse(centre, radius, radius);
             return;
         }
-        const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-        QPainterPath arc;
-        // From twelve o'clock, clockwise; QPainterPath counts degrees counter-clockwise.
-        arc.arcMoveTo(bounds, 90);
-        arc.arcTo(bounds, 90, -progress * 360.0);
         if (showGlow) {
-            _paintGlow(painter, size, arc);
+            const int margin = RecipeViewGlow::margin(glowSigma);
+            painter.drawImage(QPointF(-margin, -margin), glow(size));
         }
         painter.setPen(mainStroke);
-        painter.drawPath(arc);
+        painter.drawPath(arcOf(size));
     }
 
     bool shouldRepaint(const TimerRingPainter& old) const {
@@ -64,19 +60,29 @@ public:
         return color != old.color || !(progress == old.progress) || showGlow != old.showGlow;
     }
 
-private:
-    void _paintGlow(QPainter& painter, const QSizeF& size, const QPainterPath& arc) const {
-        const QImage glow = RecipeViewGlow::blurred(
+    // The glow under a ring that is not full.
+    QImage glow(const QSizeF& size) const {
+        return RecipeViewGlow::blurred(
             QStringLiteral("timer-ring|%1|%2").arg(color.name()).arg(progress), size.toSize(),
             glowSigma,
             [&](QPainter& p) {
                 p.setPen(
                     QPen(HobwrightTheme::withOpacity(color, 0.3), 8, Qt::SolidLine, Qt::RoundCap));
-                p.drawPath(arc);
+                p.drawPath(arcOf(size));
             },
             true);
-        const int margin = RecipeViewGlow::margin(glowSigma);
-        painter.drawImage(QPointF(-margin, -margin), glow);
+    }
+
+private:
+    QPainterPath arcOf(const QSizeF& size) const {
+        const QPointF centre(size.width() / 2, size.height() / 2);
+        const qreal radius = (size.width() - 4) / 2;
+        const QRectF bounds(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        QPainterPath arc;
+        // From twelve o'clock, clockwise; QPainterPath counts degrees counter-clockwise.
+        arc.arcMoveTo(bounds, 90);
+        arc.arcTo(bounds, 90, -progress * 360.0);
+        return arc;
     }
 };
 
@@ -105,6 +111,27 @@ struct Split {
 Split split(std::chrono::microseconds duration) {
     return {duration_cast<hours>(duration).count(), duration_cast<minutes>(duration).count() % 60,
             duration_cast<seconds>(duration).count() % 60};
+}
+
+QFont digitFont() {
+    QFont font = HobwrightTheme::monoFont(10, QFont::Bold);
+    font.setPixelSize(18);
+    return font;
+}
+
+constexpr qreal digitsShadowSigma = 8 * 0.57735 + 0.5;
+
+QImage digitsShadow(const QString& digits, const QColor& color) {
+    const QFont font = digitFont();
+    const qreal height = QFontMetricsF(font).height();
+    const int size = TimerDisplay::displaySize;
+    return RecipeViewGlow::blurred(QStringLiteral("timer-text|%1|%2").arg(digits, color.name()),
+                                   QSize(size, qCeil(height)), digitsShadowSigma, [&](QPainter& p) {
+                                       p.setFont(font);
+                                       p.setPen(HobwrightTheme::withOpacity(color, 0.3));
+                                       p.drawText(QRectF(0, 0, size, height), Qt::AlignCenter,
+                                                  digits);
+                                   });
 }
 
 } // namespace
@@ -241,9 +268,7 @@ TimerDisplay::StartLabel TimerDisplay::startLabel(TimerStart timerStart) {
 // centred under its digit group instead, and may use half of each colon beside it, less a pixel.
 TimerDisplay::Legend TimerDisplay::legendLayout(const QString& digits, const QString& legend,
                                                 qreal top) {
-    QFont digitsFont = HobwrightTheme::monoFont(10, QFont::Bold);
-    digitsFont.setPixelSize(18);
-    const QFontMetricsF digitMetrics(digitsFont);
+    const QFontMetricsF digitMetrics(digitFont());
     const qreal charWidth = digitMetrics.horizontalAdvance(QLatin1Char('0'));
     const QStringList groups = digits.split(QLatin1Char(':'));
     Legend layout;
@@ -288,9 +313,23 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     _paintStartIndicator(painter);
 }
 
+std::vector<std::function<void()>> TimerDisplay::glowJobs(std::chrono::microseconds duration) {
+    std::vector<std::function<void()>> jobs;
+    if (duration.count() <= 0) {
+        return jobs;
+    }
+    const TimerRingPainter ring{timerColor(duration), progress(duration), true};
+    if (ring.progress < 1) {
+        jobs.emplace_back([ring] { ring.glow(QSizeF(displaySize, displaySize)); });
+    }
+    const Split parts = split(duration);
+    jobs.emplace_back([digits = formatTime(parts.hours, parts.minutes, parts.seconds),
+                       color = ring.color] { digitsShadow(digits, color); });
+    return jobs;
+}
+
 void TimerDisplay::_paintDigits(QPainter& painter) const {
-    QFont digitsFont = HobwrightTheme::monoFont(10, QFont::Bold);
-    digitsFont.setPixelSize(18);
+    const QFont digitsFont = digitFont();
     const QFont legendFont = pixelFont(8);
     const qreal digitsHeight = QFontMetricsF(digitsFont).height();
     const qreal legendHeight = QFontMetricsF(legendFont).height();
@@ -298,16 +337,9 @@ void TimerDisplay::_paintDigits(QPainter& painter) const {
     const QRectF digitsRect(0, top, displaySize, digitsHeight);
     const QColor color = _layers->ring.color;
 
-    constexpr qreal shadowSigma = 8 * 0.57735 + 0.5;
-    const QImage shadow = RecipeViewGlow::blurred(
-        QStringLiteral("timer-text|%1|%2").arg(_layers->digits, color.name()),
-        QSize(displaySize, qCeil(digitsHeight)), shadowSigma, [&](QPainter& p) {
-            p.setFont(digitsFont);
-            p.setPen(HobwrightTheme::withOpacity(color, 0.3));
-            p.drawText(QRectF(0, 0, displaySize, digitsHeight), Qt::AlignCenter, _layers->digits);
-        });
-    const int margin = RecipeViewGlow::margin(shadowSigma);
-    painter.drawImage(digitsRect.topLeft() - QPointF(margin, margin), shadow);
+    const int margin = RecipeViewGlow::margin(digitsShadowSigma);
+    painter.drawImage(digitsRect.topLeft() - QPointF(margin, margin),
+                      digitsShadow(_layers->digits, color));
     painter.setFont(digitsFont);
     painter.setPen(color);
     painter.drawText(digitsRect, Qt::AlignCenter, _layers->digits);

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace hobwright {
 
@@ -24,6 +26,9 @@ public:
     ~TimerDisplay() override;
 
     void setTimer(std::chrono::microseconds duration, TimerStart timerStart);
+    // Each makes the glow or the shadow a ring of this timer paints, so that painting it later
+    // finds them made; any thread may run them.
+    static std::vector<std::function<void()>> glowJobs(std::chrono::microseconds duration);
 
     static QString formatTime(qint64 hours, qint64 minutes, qint64 seconds);
     static double progress(std::chrono::microseconds duration);
