@@ -4,13 +4,12 @@
 
 namespace hobwright {
 
-// The threads the index of a large list is made on, after Replace All, its undo or redo, or a
-// large addition. They run below the window's thread, and so do the helper threads a build
-// starts: when the window and the build want the same core, the window has it at once, and paints
-// the new list while its index is made; cores nothing else wants run the build at full speed.
-// Work the window may wait for (an import's longer list) and work that holds the allocator's
-// locks (letting go of lists) stay at the window's priority: on a machine with every core taken,
-// work below the window waits for as long as the other programs keep them.
+// The threads the long work behind a large list runs on: its index, after Replace All, its undo or
+// redo or a large addition, and an import's longer list while the person is asked what to do with
+// it. They run below the window's thread, as the worker that lets go of large lists does, and so
+// do the helper threads they start: when the window and such work want the same core, the window
+// has it at once and keeps painting; cores nothing else wants run the work at full speed. On a
+// machine whose every core other programs keep busy, such work waits for them.
 QThreadPool& backgroundWorkers();
 
 } // namespace hobwright

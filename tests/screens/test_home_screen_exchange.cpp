@@ -180,8 +180,9 @@ private:
                                           Qt::LeftButton);
                     },
                     &_confirmationSeen);
-                auto* row = history->findChild<QWidget*>(QStringLiteral("backupRow"));
-                QVERIFY(row);
+                // The rows come once the folder is read, as a person sees them appear.
+                QWidget* row = nullptr;
+                QTRY_VERIFY((row = history->findChild<QWidget*>(QStringLiteral("backupRow"))));
                 QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("restoreButton")),
                                   Qt::LeftButton);
             },
