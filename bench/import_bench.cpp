@@ -47,6 +47,7 @@
 #include <memory>
 #include <string>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace hobwright;
@@ -140,6 +141,24 @@ QString inputFile(ExportService::Format format) {
     return path;
 }
 
+// With HOBWRIGHT_BENCH_PAUSE_TRACE set to a number of milliseconds, every pause of the window at
+// least that long is written to the standard error with its start and end on the monotonic clock
+// (seconds, as `perf record -k CLOCK_MONOTONIC` stamps its samples), to look up what the window's
+// thread did then.
+const int tracedPauseMs = qEnvironmentVariableIntValue("HOBWRIGHT_BENCH_PAUSE_TRACE");
+
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void traceStep(const char* step) {
+    if (tracedPauseMs > 0) {
+        std::fprintf(stderr, "%s: %.6f\n", step, monotonicSeconds());
+    }
+}
+
 // The longest time the window's event loop went without turning, measured by a timer that asks
 // to fire every 5 ms; and the longest since the last mark (the answer that applies the import).
 class PauseMeter : public QObject {
@@ -150,6 +169,11 @@ public:
             const qint64 pause = _sinceLast.restart();
             _longest = std::max(_longest, pause);
             _longestSinceMark = std::max(_longestSinceMark, pause);
+            if (tracedPauseMs > 0 && pause >= tracedPauseMs) {
+                const double end = monotonicSeconds();
+                std::fprintf(stderr, "pause %lld ms: %.6f to %.6f\n", static_cast<long long>(pause),
+                             end - double(pause) / 1000.0, end);
+            }
         });
         _sinceLast.start();
         _timer.start();
@@ -186,6 +210,7 @@ public:
         if (auto* choice = qobject_cast<ImportChoiceDialog*>(watched); choice && !choiceSeen) {
             choicePainted = std::chrono::steady_clock::now();
             choiceSeen = true;
+            traceStep("choice painted");
             longestPauseUntilChoice = _pauses ? _pauses->longestMilliseconds() : 0;
             _clickLater(choice, _choice);
         } else if (auto* question = qobject_cast<QuestionDialog*>(watched)) {
@@ -204,6 +229,7 @@ private:
                     if (_pauses != nullptr) {
                         _pauses->mark();
                     }
+                    traceStep(qPrintable(text));
                     button->click();
                     answered = true;
                     return;
@@ -296,6 +322,7 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     DialogAnswerer answerer(&pauses, choice);
     qApp->installEventFilter(&answerer);
     const auto start = std::chrono::steady_clock::now();
+    traceStep("import");
     f.chooseMenuEntry(format == ExportService::Format::json
                           ? QStringLiteral("importFromJSONAction")
                           : QStringLiteral("importFromCSVAction"));
@@ -309,7 +336,9 @@ ImportTimes importThroughTheMenu(const QString& path, ExportService::Format form
     times.replaceMs = millisecondsSince(answerer.choicePainted);
     // A large list's index is built on a worker while the list shows; the window keeps painting
     // (the pause meter runs on) until the list is shown from it.
+    traceStep("painted");
     untilIndexed();
+    traceStep("indexed");
     times.indexedMs = millisecondsSince(answerer.choicePainted);
     settle();
     times.longestPauseUntilChoiceMs = double(answerer.longestPauseUntilChoice);
@@ -339,6 +368,7 @@ StepTimes pressForList(int key, Qt::KeyboardModifiers modifiers, std::size_t cou
     QWidget* focused = QApplication::focusWidget();
     PauseMeter pauses;
     const auto start = std::chrono::steady_clock::now();
+    traceStep("key");
     QTest::keyClick(focused ? focused : f.screen.get(), Qt::Key(key), modifiers);
     expect(f.screen->book().recipes().size() == count, "the key changes the list");
     untilPainted();

@@ -41,7 +41,7 @@ void giveFreedMemoryBack() {
 }
 
 void giveFreedMemoryBackApart() {
-    apartReleaseWorker().start([] { giveFreedMemoryBack(); });
+    afterReleasesApart([] { giveFreedMemoryBack(); });
 }
 
 } // namespace hobwright

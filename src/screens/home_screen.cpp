@@ -482,6 +482,7 @@ void HomeScreen::_refreshListPane() {
     if (isLoading()) {
         _listPane->setCurrentWidget(_loadingPage ? _loadingPage : _buildLoadingPage());
         _cancelImportButton->setVisible(_workers->canCancel());
+        _buildPanesWhileReading();
         return;
     }
     if (!_recipeListPanel && _book->isEmpty()) {
@@ -515,6 +516,26 @@ void HomeScreen::_refreshListPane() {
     }
     _rowChangeCount = 0;
     _rowChange.reset();
+}
+
+// A large file read into an empty window is shown in a list and a detail not built yet: they are
+// built while the file is read, one in each of two turns of the event loop, rather than all at
+// once with a large list when it arrives, which would freeze the window for more than a frame.
+void HomeScreen::_buildPanesWhileReading() {
+    if (_recipeListPanel && _recipeDetail) {
+        return;
+    }
+    constexpr int aFrameLater = 20;
+    QTimer::singleShot(0, this, [this] {
+        if (isLoading() && !_recipeListPanel) {
+            _buildRecipeList();
+        }
+        QTimer::singleShot(aFrameLater, this, [this] {
+            if (isLoading() && !_recipeDetail) {
+                _buildRecipeDetail();
+            }
+        });
+    });
 }
 
 bool HomeScreen::isLoading() const {

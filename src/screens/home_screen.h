@@ -75,6 +75,7 @@ private:
     QWidget* _buildListPane();
     void _buildRecipeList();
     QWidget* _buildLoadingPage();
+    void _buildPanesWhileReading();
     QWidget* _buildDetailPane();
     void _buildRecipeDetail();
     QWidget* _buildDriveBanner();

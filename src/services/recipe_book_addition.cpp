@@ -1,8 +1,10 @@
 #include "services/recipe_book_addition.h"
 
 #include "services/apart_release.h"
+#include "utils/background_workers.h"
 #include "utils/work_in_parts.h"
 
+#include <exception>
 #include <span>
 
 namespace hobwright {
@@ -10,9 +12,20 @@ namespace hobwright {
 RecipeBookAddition::RecipeBookAddition(std::shared_ptr<const RecipeRefs> list,
                                        const RecipeRefs& added)
     : _list(std::move(list)), _added(added.data()), _addedCount(added.size()) {
-    _joined = std::async(std::launch::async, [this, list = _list, added = std::span(added)] {
-        return std::make_shared<const RecipeRefs>(joinInParts({*list, added}, &_stop));
-    });
+    auto joining = std::make_shared<std::promise<std::shared_ptr<const RecipeRefs>>>();
+    _joined = joining->get_future();
+    // Ahead of any index waiting for a thread there: the person's answer may wait for this list.
+    constexpr int beforeQueuedWork = 1;
+    backgroundWorkers().start(
+        [this, joining, list = _list, added = std::span(added)] {
+            try {
+                joining->set_value(
+                    std::make_shared<const RecipeRefs>(joinInParts({*list, added}, &_stop)));
+            } catch (...) {
+                joining->set_exception(std::current_exception());
+            }
+        },
+        beforeQueuedWork);
 }
 
 // The imported recipes may go once this is gone: the worker is stopped and waited for. A list

@@ -217,8 +217,9 @@ private:
                                           Qt::LeftButton);
                     },
                     &_confirmationSeen);
-                auto* row = history->findChild<QWidget*>(QStringLiteral("backupRow"));
-                QVERIFY(row);
+                // The rows come once the folder is read, as a person sees them appear.
+                QWidget* row = nullptr;
+                QTRY_VERIFY((row = history->findChild<QWidget*>(QStringLiteral("backupRow"))));
                 QTest::mouseClick(row->findChild<QToolButton*>(QStringLiteral("restoreButton")),
                                   Qt::LeftButton);
             },
@@ -581,6 +582,53 @@ private slots:
         QCOMPARE(panel->model()->recipeAt(0)->name(), QStringLiteral("Imported 00000"));
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("countLine"))->text(),
                  QStringLiteral("SHOWING 60000 OF 60000"));
+    }
+
+    // A large file read into an empty window has its list and detail made while it is read: a
+    // cancelled read leaves the invitation, a list taken shows with its first recipe chosen.
+    void largeImportIntoAnEmptyWindow_data() {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("replacing the empty list") << true;
+    }
+
+    void largeImportIntoAnEmptyWindow() {
+        QFETCH(bool, taken);
+        const QString path = _env.path(QStringLiteral("large.json"));
+        RecipeList large;
+        for (int i = 0; i < 300000; ++i) {
+            large.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
+        }
+        ExportService::exportFile(path, ExportService::Format::json, large);
+        whenModal(
+            _polls.get(), QStringLiteral("importChoiceDialog"),
+            [](QWidget* dialog) {
+                QTest::mouseClick(findButton(dialog, QStringLiteral("Replace All")),
+                                  Qt::LeftButton);
+            },
+            &_dialogSeen);
+        fileDialog()->setNextFileName(path);
+        choose(QStringLiteral("Import from JSON"));
+        QVERIFY(screen().isLoading());
+        if (!taken) {
+            auto* cancel = _screen->findChild<QPushButton*>(QStringLiteral("cancelImportButton"));
+            QTRY_VERIFY(cancel && cancel->isVisible());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+
+        QTRY_VERIFY(!screen().isLoading());
+        QTRY_COMPARE(_dialogSeen, taken);
+        const auto* invitation = _screen->findChild<QWidget*>(QStringLiteral("invitationPage"));
+        const auto* list = _screen->findChild<QWidget*>(QStringLiteral("recipeList"));
+        QCOMPARE(invitation->isVisible(), !taken);
+        QCOMPARE(list && list->isVisible(), taken);
+        QCOMPARE(Access::recipes(screen()).size(), taken ? large.size() : 0);
+        if (taken) {
+            QCOMPARE(Access::selected(screen())->name(), QStringLiteral("Imported 0"));
+            const auto* name = _screen->findChild<QLabel*>(QStringLiteral("recipeName"));
+            QVERIFY(name && name->isVisible());
+            QCOMPARE(name->text(), QStringLiteral("Imported 0"));
+        }
     }
 
     void exportWritesEveryRecipeInStoredOrder_data() {

@@ -477,8 +477,10 @@ private slots:
                 report.tabStops = tabCycle(confirmation, QStringLiteral("Cancel"));
                 confirmation->close();
             });
-            QTest::mouseClick(history->findChild<QAbstractButton*>("restoreButton"),
-                              Qt::LeftButton);
+            // The rows come once the folder is read, as a person sees them appear.
+            QAbstractButton* restore = nullptr;
+            QTRY_VERIFY((restore = history->findChild<QAbstractButton*>("restoreButton")));
+            QTest::mouseClick(restore, Qt::LeftButton);
             history->close();
         });
         press(Qt::Key_B, Qt::ControlModifier);

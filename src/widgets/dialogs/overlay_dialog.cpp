@@ -5,6 +5,7 @@
 #include "widgets/dialogs/dialog_body.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -109,7 +111,9 @@ void OverlayDialog::done(int result) {
 
 void OverlayDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!_hostPicture.isNull()) {
+    if (const QImage* window = _hostWindowImage()) {
+        painter.drawImage(0, 0, *window);
+    } else if (!_hostPicture.isNull()) {
         painter.drawPixmap(0, 0, _hostPicture);
     }
     painter.fillRect(rect(), barrierColor);
@@ -209,10 +213,31 @@ void OverlayDialog::_fitCard() {
     }
 }
 
+// A window painted into an image in memory (on every platform that paints widgets without the
+// graphics card) holds its picture as it last painted it: showing that costs a copy, where
+// painting the whole window again takes longer than a frame with a large list in it. A window
+// not painted that way yet, or of another size than the image, is painted again.
+const QImage* OverlayDialog::_hostWindowImage() const {
+    const QWidget* host = _hostWindow();
+    if (!host || !host->isVisible() || !host->windowHandle() ||
+        !host->windowHandle()->isExposed() || !host->backingStore()) {
+        return nullptr;
+    }
+    const QPaintDevice* device = host->backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->isNull() || image->deviceIndependentSize().toSize() != host->size()) {
+        return nullptr;
+    }
+    return image;
+}
+
 void OverlayDialog::_pictureHostWindow() {
     _pictureDue = false;
     QWidget* host = _hostWindow();
-    _hostPicture = host ? host->grab() : QPixmap();
+    _hostPicture = host && !_hostWindowImage() ? host->grab() : QPixmap();
     update();
 }
 

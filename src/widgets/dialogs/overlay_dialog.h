@@ -72,12 +72,14 @@ protected:
 
 private:
     QWidget* _hostWindow() const;
+    const QImage* _hostWindowImage() const;
     void _coverHostWindow();
     void _fitCard();
     void _pictureHostWindow();
     void _pictureHostWindowSoon();
     void _placeFirstFocus();
 
+    // The window painted again, where its own picture cannot be shown.
     QPixmap _hostPicture;
     bool _pictureDue = false;
 

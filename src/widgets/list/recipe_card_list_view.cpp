@@ -161,6 +161,17 @@ void RecipeCardListView::_prepareDetailsInSight() {
     _detailsPreparedUnit = cards->temperatureUnit();
 }
 
+// A card looks the same whether the window is active or not, so a dialog opening over the
+// window, or closing, repaints none of them: Qt's views repaint every card shown then, which with
+// a screenful of cards takes a few milliseconds each time.
+bool RecipeCardListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        // Past the item view on purpose: all it does with these is repaint every card.
+        return QAbstractScrollArea::viewportEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    }
+    return QListView::viewportEvent(event);
+}
+
 void RecipeCardListView::mousePressEvent(QMouseEvent* event) {
     _pressPosition = event->position().toPoint();
     QListView::mousePressEvent(event);

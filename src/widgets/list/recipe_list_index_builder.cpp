@@ -1,6 +1,7 @@
 #include "widgets/list/recipe_list_index_builder.h"
 
 #include "services/apart_release.h"
+#include "utils/background_workers.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,7 +29,7 @@ void RecipeListIndexBuilder::start(std::shared_ptr<const RecipeRefs> recipes) {
         _recipes.reset();
         emit built(std::move(index));
     });
-    watcher->setFuture(QtConcurrent::run([list = _recipes] {
+    watcher->setFuture(QtConcurrent::run(&backgroundWorkers(), [list = _recipes] {
         auto index = std::make_shared<RecipeListIndex>();
         index->reset(*list);
         return index;
