@@ -36,7 +36,7 @@ class TestRecipeListAccessibility : public QObject {
 private slots:
     // Screen readers count a list's entries one by one over the bus whenever it takes the focus,
     // which a long list holds up for minutes; a table they measure at once. The focused card is
-    // read, and where it stands, without touching the others.
+    // read with its place in the list, without touching the others.
     void aLongListIsMeasuredAtOnceAndItsFocusedCardRead() {
         const RecipeRefs recipes = numbered(QStringLiteral("Soup"), 100000);
         RecipeListPanel panel;
@@ -61,6 +61,7 @@ private slots:
         QAccessibleInterface* focused = face->focusChild();
         QVERIFY(focused);
         QCOMPARE(focused->text(QAccessible::Name), spokenCard(list->model(), 42));
+        QCOMPARE(focused->text(QAccessible::Description), QStringLiteral("43 of 100000"));
         QVERIFY(focused->state().focused);
         QVERIFY(!focused->state().invisible);
         QCOMPARE(focused->tableCellInterface()->rowIndex(), 42);

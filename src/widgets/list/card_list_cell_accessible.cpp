@@ -1,6 +1,7 @@
 #include "widgets/list/card_list_cell_accessible.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QWindow>
@@ -42,8 +43,17 @@ QString CardListCellAccessible::text(QAccessible::Text t) const {
         const QString spoken = index.data(Qt::AccessibleTextRole).toString();
         return spoken.isEmpty() ? index.data(Qt::DisplayRole).toString() : spoken;
     }
-    case QAccessible::Description:
-        return index.data(Qt::AccessibleDescriptionRole).toString();
+    case QAccessible::Description: {
+        const QString description = index.data(Qt::AccessibleDescriptionRole).toString();
+        if (!description.isEmpty() || !index.isValid()) {
+            return description;
+        }
+        // A table's cells say nothing of where they stand: the card's place is its description.
+        return QCoreApplication::translate("hobwright::CardListAccessible", "%1 of %2",
+                                           "a card's place in the list, read after the card")
+            .arg(_row + 1)
+            .arg(_view->model()->rowCount(_view->rootIndex()));
+    }
     default:
         return {};
     }

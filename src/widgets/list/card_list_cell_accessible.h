@@ -9,7 +9,8 @@ class QModelIndex;
 namespace hobwright {
 
 // One card of a CardListAccessible, as a cell of its only column: read by the card's spoken
-// text, selected and focused as the view's selection and current card are.
+// text and its place in the list ("3 of 60000"), selected and focused as the view's selection
+// and current card are.
 class CardListCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CardListCellAccessible(QListView* view, int row);
