@@ -414,6 +414,14 @@ Die Sicherungsdatei wird geöffnet. Speichern Sie sie, um Ihre aktuelle Datei zu
     </message>
 </context>
 <context>
+    <name>hobwright::CardListAccessible</name>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s place in the list, read after the card</comment>
+        <translation>%L1 von %L2</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::CopyRecipePrompt</name>
     <message>
         <source>Copy Recipe</source>

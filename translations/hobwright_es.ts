@@ -414,6 +414,14 @@ Se abrirá el archivo de la copia de seguridad. Guárdelo para reemplazar su arc
     </message>
 </context>
 <context>
+    <name>hobwright::CardListAccessible</name>
+    <message>
+        <source>%1 of %2</source>
+        <comment>a card&apos;s place in the list, read after the card</comment>
+        <translation>%L1 de %L2</translation>
+    </message>
+</context>
+<context>
     <name>hobwright::CopyRecipePrompt</name>
     <message>
         <source>Copy Recipe</source>

@@ -1,6 +1,7 @@
 #include "widgets/list/recipe_card_list_view.h"
 
 #include "theme/hobwright_theme.h"
+#include "widgets/list/card_list_accessible.h"
 #include "widgets/list/recipe_list_model.h"
 #include "widgets/views/detail_glow_preparer.h"
 
@@ -19,9 +20,23 @@ namespace {
 constexpr int markerThickness = 3;
 constexpr qreal draggedCardOpacity = 0.5;
 constexpr int imageOffset = 16;
+
+QAccessibleInterface* cardListAccessibleFactory(const QString&, QObject* object) {
+    auto* view = qobject_cast<RecipeCardListView*>(object);
+    return view ? new CardListAccessible(view) : nullptr;
+}
+
+void installCardListAccessibleOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(cardListAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 } // namespace
 
 RecipeCardListView::RecipeCardListView(QWidget* parent) : QListView(parent) {
+    installCardListAccessibleOnce();
     // The marker below replaces the style's own thin indicator.
     setDropIndicatorShown(false);
     // The cards lie on the window's surface, which the view paints itself: nothing behind it is

@@ -16,6 +16,7 @@ namespace hobwright {
 // will land and the card under the mouse is drawn half transparent, so the cards around the gap
 // stay in sight. Where the list cannot be reordered (a filtered or sorted view), pressing a card
 // and moving shows the "no" cursor and reports dragRefused() once, so the person is told why.
+// Screen readers meet it as a CardListAccessible, quick at any length.
 class RecipeCardListView : public QListView {
     Q_OBJECT
 
