@@ -168,7 +168,10 @@ void RecipeCardListView::_prepareDetailsInSight() {
     for (int row = top.row(); row <= bottom.row(); ++row) {
         add(row);
     }
-    if (recipes == _detailsPrepared && cards->temperatureUnit() == _detailsPreparedUnit) {
+    // A click on a card in sight changes only the order: what was handed is made or waiting.
+    if (cards->temperatureUnit() == _detailsPreparedUnit &&
+        std::is_permutation(recipes.begin(), recipes.end(), _detailsPrepared.begin(),
+                            _detailsPrepared.end())) {
         return;
     }
     DetailGlowPreparer::prepare(recipes, cards->temperatureUnit());

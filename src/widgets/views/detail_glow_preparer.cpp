@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QMutex>
-#include <QPointer>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 #include <deque>
 #include <functional>
@@ -16,6 +16,14 @@ namespace hobwright {
 namespace {
 
 constexpr int workerCount = 3;
+
+// The glows are painted on threads of Qt's global pool: the raster engine splits a large fill
+// across that pool's threads and waits for them, unless the painting thread is one of them. On a
+// pool of their own, a blur's arc and image fills were handed out and waited for, each glow took
+// a third longer and waited for threads the window's own fills wait for too.
+QThreadPool& workers() {
+    return *QThreadPool::globalInstance();
+}
 
 using Job = std::function<void()>;
 
@@ -44,8 +52,9 @@ public:
             _first.clear();
             _waiting.clear();
         }
-        if (_threads) {
-            _threads->waitForDone();
+        QMutexLocker lock(&_mutex);
+        while (_running > 0) {
+            _idle.wait(&_mutex);
         }
     }
 
@@ -55,7 +64,7 @@ private:
         const auto jobs = static_cast<int>(_first.size() + _waiting.size());
         while (_running < workerCount && _running < jobs) {
             ++_running;
-            _pool().start([this] { _work(); });
+            workers().start([this] { _work(); });
         }
     }
 
@@ -65,6 +74,7 @@ private:
             std::deque<Job>& from = _first.empty() ? _waiting : _first;
             if (from.empty()) {
                 --_running;
+                _idle.wakeAll();
                 return;
             }
             const Job job = std::move(from.front());
@@ -74,19 +84,8 @@ private:
         }
     }
 
-    // Owned by the application, which outlives the views that ask for glows.
-    QThreadPool& _pool() {
-        if (!_threads) {
-            _threads = new QThreadPool(QCoreApplication::instance());
-            _threads->setMaxThreadCount(workerCount);
-            // Threads kept for good keep the fonts they have loaded.
-            _threads->setExpiryTimeout(-1);
-        }
-        return *_threads;
-    }
-
-    QPointer<QThreadPool> _threads;
     QMutex _mutex;
+    QWaitCondition _idle;
     std::deque<Job> _first;
     std::deque<Job> _waiting;
     int _running = 0;

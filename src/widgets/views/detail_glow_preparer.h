@@ -7,10 +7,10 @@
 
 namespace hobwright {
 
-// Makes the detail pane's glows and shadows on worker threads of its own, so that the window's
-// thread paints them from the cache instead of blurring: those of the recipe being shown first,
-// each on a worker of its own while the window lays out the pane, then those of the recipes a
-// person may choose next (the cards in sight).
+// Makes the detail pane's glows and shadows on a few threads of Qt's global pool, so that the
+// window's thread paints them from the cache instead of blurring: those of the recipe being shown
+// first, each on a worker of its own while the window lays out the pane, then those of the recipes
+// a person may choose next (the cards in sight).
 class DetailGlowPreparer {
 public:
     // Before anything waiting; stays until made.
