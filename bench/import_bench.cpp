@@ -23,6 +23,7 @@
 #include "widgets/dialogs/question_dialog.h"
 #include "widgets/list/recipe_list_model.h"
 
+#include "load_average.h"
 #include "window_bench_environment.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,7 @@
 
 using namespace hobwright;
 using hobwright::bench::expect;
+using hobwright::bench::loadAverage;
 using hobwright::bench::untilPainted;
 
 namespace {
@@ -526,15 +528,6 @@ void openSmallFile() {
     while (settling.elapsed() < 2000) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-}
-
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    std::string one;
-    std::string five;
-    std::string fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "utils/recipe_category.h"
 #include "widgets/list/recipe_list_model.h"
 
+#include "load_average.h"
 #include "window_bench_environment.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@
 
 using namespace hobwright;
 using hobwright::bench::expect;
+using hobwright::bench::loadAverage;
 using hobwright::bench::untilPainted;
 
 namespace {
@@ -439,15 +441,6 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
-
-std::string loadAverage() {
-    std::ifstream file("/proc/loadavg");
-    std::string one;
-    std::string five;
-    std::string fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
 
 } // namespace
 

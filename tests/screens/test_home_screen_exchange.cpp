@@ -53,6 +53,15 @@ RecipeList namedRecipes(const QString& prefix, int count) {
     return recipes;
 }
 
+// Enough recipes that reading them takes the window several frames: "Imported 0" and on.
+RecipeList manyImported() {
+    RecipeList recipes;
+    for (int i = 0; i < 300000; ++i) {
+        recipes.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
+    }
+    return recipes;
+}
+
 // Named `prefix` and a number, the file's order the names' reversed.
 RecipeList reversedNumbered(const QString& prefix, int count) {
     RecipeList recipes;
@@ -478,10 +487,7 @@ private slots:
         openDeviceFile(QStringLiteral("HWD310.FA1"), namedRecipes(QStringLiteral("Own "), 2));
         const RecipeRefs before = Access::recipes(screen());
         const QString path = _env.path(QStringLiteral("large.json"));
-        RecipeList large;
-        for (int i = 0; i < 300000; ++i) {
-            large.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
-        }
+        const RecipeList large = manyImported();
         ExportService::exportFile(path, ExportService::Format::json, large);
         whenModal(
             _polls.get(), QStringLiteral("importChoiceDialog"),
@@ -595,10 +601,7 @@ private slots:
     void largeImportIntoAnEmptyWindow() {
         QFETCH(bool, taken);
         const QString path = _env.path(QStringLiteral("large.json"));
-        RecipeList large;
-        for (int i = 0; i < 300000; ++i) {
-            large.push_back(makeRecipe(QStringLiteral("Imported %1").arg(i), 200 + i % 300));
-        }
+        const RecipeList large = manyImported();
         ExportService::exportFile(path, ExportService::Format::json, large);
         whenModal(
             _polls.get(), QStringLiteral("importChoiceDialog"),
